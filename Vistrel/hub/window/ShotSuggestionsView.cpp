@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/ShotSuggestionsView.h"
 
+#include "Vistrel/design/art/StudioReactorDot.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -18,9 +19,15 @@ ShotSuggestionsView::ShotSuggestionsView(HubModel& hub, QWidget* parent) : QWidg
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* header = new VLabel(tr("NILO SUGGESTS"), {.size = 10, .weight = QFont::DemiBold, .color = VColor::faint}, this);
-    header->setHeading(true);
-    column->addWidget(header);
+    // Nilo's light before the heading, as wherever Nilo speaks up.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(new StudioReactorDot(14, this), 0, Qt::AlignVCenter);
+    auto* heading = new VLabel(tr("NILO SUGGESTS"), {.size = 10, .weight = QFont::DemiBold, .color = VColor::faint}, this);
+    heading->setHeading(true);
+    header->addWidget(heading, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    column->addLayout(header);
     cards_ = new QWidget(this);
     auto* row = new QHBoxLayout(cards_);
     row->setContentsMargins(0, 0, 0, 0);

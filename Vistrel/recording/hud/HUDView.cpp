@@ -50,6 +50,20 @@ protected:
     }
 };
 
+// A row under a warm rule across its top, as the shot targets sit under the dial.
+class RuledRow final : public QWidget {
+public:
+    static constexpr int kRuleGap = 14; // above the rule
+    static constexpr int kRowGap = 10;  // between the rule and the row
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRectF(0, kRuleGap, width(), 1), HUDChrome::warmLine.color(ThemeContext::of(this).palette));
+    }
+};
+
 // The key legend: key caps and their words in one line.
 class Legend final : public QWidget {
 public:
@@ -159,7 +173,6 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     advice_->setObjectName(QStringLiteral("hud.advice"));
     advice_->setMinimumHeight(legend_->sizeHint().height());
     advice_->hide();
-    column->addWidget(advice_);
     if (controller.photo()) {
         photoBar_ = buildPhotoBar();
         column->addWidget(photoBar_);
@@ -176,20 +189,11 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
         photoLegend_->setObjectName(QStringLiteral("hud.photoLegend"));
         column->addWidget(photoLegend_);
         connect(controller.photo(), &HUDPhotoMode::changed, this, &HUDView::refresh);
+        connect(shotScreenCheck_, &PreflightRow::adviceChanged, this, &HUDView::refreshAdvice);
     }
-    connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
-        advice_->setText(advice);
-        // As tall as its lines at the console's width, at least as tall as the legend it replaces.
-        // The width is the console's inner one: a label never laid out yet has a default width
-        // that would wrap it into many lines and squeeze the dial's row.
-        const QMargins margins = layout()->contentsMargins();
-        const int width = HUDController::kSize.width() - margins.left() - margins.right();
-        advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
-        advice_->setToolTip(advice);
-        const bool photo = controller_.photo() && controller_.photo()->isOn();
-        advice_->setVisible(!advice.isEmpty() && !photo);
-        legend_->setVisible(advice.isEmpty() && !photo);
-    });
+    // Last: in either mode it takes the place of the legend over it, the other mode's rows hidden.
+    column->addWidget(advice_);
+    connect(checks_, &PreflightRow::adviceChanged, this, &HUDView::refreshAdvice);
     column->addStretch();
 
     sweep_ = new HUDBootSweep(this);
@@ -278,6 +282,23 @@ QWidget* HUDView::buildLegend() {
                               this);
     legend->setObjectName(QStringLiteral("hud.legend"));
     return legend;
+}
+
+void HUDView::refreshAdvice() {
+    const bool photo = controller_.photo() && controller_.photo()->isOn();
+    // Each mode tells what to do after the fixes of its own checks.
+    const QString advice = (photo ? shotScreenCheck_ : checks_)->adviceText();
+    advice_->setText(advice);
+    // As tall as its lines at the console's width, at least as tall as the legend it replaces.
+    // The width is the console's inner one: a label never laid out yet has a default width
+    // that would wrap it into many lines and squeeze the dial's row.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = HUDController::kSize.width() - margins.left() - margins.right();
+    advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
+    advice_->setToolTip(advice);
+    advice_->setVisible(!advice.isEmpty());
+    legend_->setVisible(!photo && advice.isEmpty());
+    if (photoLegend_) photoLegend_->setVisible(photo && advice.isEmpty());
 }
 
 QString HUDView::legendText() const {
@@ -404,12 +425,11 @@ void HUDView::buildPhotoCards(QLayout& left, QLayout& right) {
 }
 
 QWidget* HUDView::buildPhotoBar() {
-    auto* bar = new QWidget(this);
+    auto* bar = new RuledRow(this);
     bar->setObjectName(QStringLiteral("hud.shot.targets"));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 14, 0, 4);
+    row->setContentsMargins(0, RuledRow::kRuleGap + 1 + RuledRow::kRowGap, 0, 4);
     row->setSpacing(8);
-    row->addStretch();
     HUDPhotoMode& photo = *controller_.photo();
     for (const ShotCaptureMode mode : HUDPhotoMode::targets()) {
         // SCROLL and WEB are words of their own; the others are the mode's name in capitals.
@@ -426,6 +446,10 @@ QWidget* HUDView::buildPhotoBar() {
         row->addWidget(button);
     }
     row->addStretch();
+    // A shot needs screen access alone (a web page shot not even that): its check ends the row.
+    shotScreenCheck_ = new PreflightRow(controller_.model(), controller_.services().reveal, nullptr, bar,
+                                        {.scope = PreflightRow::Scope::screen});
+    row->addWidget(shotScreenCheck_, 0, Qt::AlignVCenter);
     bar->hide();
     return bar;
 }
@@ -437,11 +461,8 @@ void HUDView::refreshPhoto() {
     for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_, storage_}) card->setVisible(!on);
     for (HUDCard* card : {shotTimer_, shotPointer_, shotFreeze_, shotIcons_, shotLook_, shotTarget_}) card->setVisible(on);
     checks_->setVisible(!on);
-    // The pre-flight advice belongs to recordings.
-    advice_->setVisible(!on && !advice_->text().isEmpty());
-    legend_->setVisible(!on && advice_->text().isEmpty());
     photoBar_->setVisible(on);
-    photoLegend_->setVisible(on);
+    refreshAdvice();
 
     // Filled while hidden too: assistive technologies list hidden cards, and none goes unnamed.
     const ShotSettings& shots = photo->settings();

@@ -58,6 +58,8 @@ public:
     HUDCard* shotLookCard() const { return shotLook_; }
     HUDCard* shotTargetCard() const { return shotTarget_; }
     const std::vector<HUDButton*>& shotTargetButtons() const { return shotTargets_; }
+    // The screen's check at the end of the shot targets' row.
+    PreflightRow* shotScreenCheck() const { return shotScreenCheck_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +73,8 @@ private:
     void buildPhotoCards(QLayout& left, QLayout& right);
     QWidget* buildPhotoBar();
     void refreshPhoto();
+    // The advice of the shown mode's checks, in place of its legend while there is some.
+    void refreshAdvice();
     void refresh();
 
     HUDController& controller_;
@@ -99,6 +103,7 @@ private:
     HUDCard* shotLook_ = nullptr;
     HUDCard* shotTarget_ = nullptr;
     std::vector<HUDButton*> shotTargets_;
+    PreflightRow* shotScreenCheck_ = nullptr;
     QWidget* photoBar_ = nullptr;
     QWidget* photoLegend_ = nullptr;
 };

@@ -117,11 +117,13 @@ QString mark(Preflight::Status status) {
 
 } // namespace
 
-PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice, QWidget* parent)
-    : QWidget(parent), model_(model), reveal_(reveal), voice_(voice) {
+PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice, QWidget* parent,
+                           Options options)
+    : QWidget(parent), model_(model), reveal_(reveal), voice_(voice), options_(options) {
     AccessibleHosts::install();
-    setObjectName(QStringLiteral("hud.preflight"));
-    setAccessibleName(tr("Pre-flight checks"));
+    const bool all = options.scope == Scope::all;
+    setObjectName(all ? QStringLiteral("hud.preflight") : QStringLiteral("hud.shot.screenCheck"));
+    setAccessibleName(all ? tr("Pre-flight checks") : tr("Screen check"));
     setMouseTracking(true);
     connect(&model, &HUDModel::changed, this, &PreflightRow::refresh);
     if (Permissions* permissions = model.permissions())
@@ -170,9 +172,11 @@ Preflight::Readings PreflightRow::readings() const {
 }
 
 void PreflightRow::refresh() {
+    const bool all = options_.scope == Scope::all;
     // Opening a camera is the only way to know it opens; it is tried once per camera chosen.
-    if (model_.recorder().options.cameraID && !model_.recorder().isTakeRunning()) cameraOpens();
+    if (all && model_.recorder().options.cameraID && !model_.recorder().isTakeRunning()) cameraOpens();
     std::vector<Preflight::Check> now = Preflight::evaluate(readings());
+    if (!all) std::erase_if(now, [](const Preflight::Check& check) { return check.item != Preflight::Item::screen; });
     if (now == checks_) return;
     checks_ = std::move(now);
     const bool anyFailing = std::any_of(checks_.begin(), checks_.end(), [](const auto& c) {
@@ -183,6 +187,7 @@ void PreflightRow::refresh() {
         emit adviceChanged(advice_);
     }
     AccessibleHosts::announceChange(this);
+    updateGeometry(); // the marks differ in width
     update();
 }
 
@@ -227,7 +232,7 @@ void PreflightRow::say(const QString& advice) {
 std::vector<std::pair<Preflight::Item, QRectF>> PreflightRow::layoutChecks() const {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const QFontMetricsF metrics(ThemeFonts::labelFont(theme, 11, QFont::Medium));
-    const double top = kRuleGap + 1 + kRowGap;
+    const double top = rowTop();
     std::vector<std::pair<Preflight::Item, QRectF>> boxes;
     double x = 0;
     for (const Preflight::Check& check : checks_) {
@@ -239,15 +244,23 @@ std::vector<std::pair<Preflight::Item, QRectF>> PreflightRow::layoutChecks() con
     return boxes;
 }
 
+double PreflightRow::rowTop() const {
+    return options_.scope == Scope::all ? kRuleGap + 1 + kRowGap : 0;
+}
+
 QSize PreflightRow::sizeHint() const {
     const QFontMetricsF metrics(ThemeFonts::labelFont(ThemeContext::of(this), 11, QFont::Medium));
-    return {400, int(std::ceil(kRuleGap + 1 + kRowGap + metrics.height()))};
+    const int height = int(std::ceil(rowTop() + metrics.height()));
+    if (options_.scope == Scope::all) return {400, height};
+    const auto boxes = layoutChecks();
+    return {boxes.empty() ? 0 : int(std::ceil(boxes.back().second.right())), height};
 }
 
 void PreflightRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ResolvedTheme& theme = ThemeContext::of(this);
-    painter.fillRect(QRectF(0, kRuleGap, width(), 1), HUDChrome::warmLine.color(theme.palette));
+    if (options_.scope == Scope::all)
+        painter.fillRect(QRectF(0, kRuleGap, width(), 1), HUDChrome::warmLine.color(theme.palette));
     const QFont font = ThemeFonts::labelFont(theme, 11, QFont::Medium);
     const QFontMetricsF metrics(font);
     painter.setFont(font);

@@ -53,6 +53,13 @@ QString advice(Item item);
 // What a screen reader says of the check: "Microphone: not in use".
 QString spoken(const Check& check);
 
+// Every check, under a rule of its own, as a take needs them; or the screen's alone, as the end
+// of the shot targets' row: a shot needs nothing else.
+enum class Scope { all, screen };
+struct RowOptions {
+    Scope scope = Scope::all;
+};
+
 } // namespace Preflight
 
 // The row of checks under the console's dial, each failing one a "✕ FIX" button; its last line
@@ -61,8 +68,12 @@ QString spoken(const Check& check);
 class PreflightRow : public QWidget, public AccessibleHost {
     Q_OBJECT
 public:
+    using Scope = Preflight::Scope;
+    using Options = Preflight::RowOptions;
+
     // `voice`: the voice commands, checked while they are switched on; none: never.
-    PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice = nullptr, QWidget* parent = nullptr);
+    PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice = nullptr, QWidget* parent = nullptr,
+                 Options options = {});
 
     // The readings now: the permissions' probes, the model's meter and camera, the free space.
     Preflight::Readings readings() const;
@@ -93,9 +104,13 @@ private:
     std::vector<std::pair<Preflight::Item, QRectF>> layoutChecks() const;
     bool cameraOpens();
 
+    // Where the checks' line starts: under the rule, or at the top without one.
+    double rowTop() const;
+
     HUDModel& model_;
     FileReveal* reveal_;
     VoiceCommands* voice_;
+    Options options_;
     std::vector<Preflight::Check> checks_;
     QString advice_;
     std::optional<QString> probedCamera_;

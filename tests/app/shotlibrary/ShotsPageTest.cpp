@@ -1,6 +1,7 @@
 #include "ShotLibraryFixture.h"
 #include "../shoteditor/ShotEditorFixture.h"
 
+#include "Vistrel/design/art/StudioReactorDot.h"
 #include "Vistrel/design/controls/KeyboardActivation.h"
 #include "Vistrel/design/controls/VBadge.h"
 #include "Vistrel/design/controls/VButton.h"
@@ -407,9 +408,22 @@ TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
     const ShotSuggestions::Suggestion offered = *privacy;
     EXPECT_EQ(offered.shots, std::vector<ShotPackage>{package});
     EXPECT_EQ(offered.detail, QStringLiteral("It shows email addresses. Blur it before sharing."));
+    // Nilo's light leads the strip's heading, centred on its line.
+    auto* strip = fixture.page().findChild<QWidget*>(QStringLiteral("hub.shots.suggest"));
+    ASSERT_TRUE(strip);
+    auto* dot = strip->findChild<StudioReactorDot*>();
+    ASSERT_TRUE(dot) << "the heading has no reactor dot";
+    EXPECT_EQ(dot->dotSize(), 14);
+    EXPECT_TRUE(dot->isVisible());
+    const QList<VLabel*> labels = strip->findChildren<VLabel*>();
+    const auto heading = std::find_if(labels.begin(), labels.end(),
+                                      [](const VLabel* label) { return label->text() == u"NILO SUGGESTS"; });
+    ASSERT_NE(heading, labels.end());
+    EXPECT_LT(dot->geometry().right(), (*heading)->geometry().left());
+    EXPECT_NEAR(dot->geometry().center().y(), (*heading)->geometry().center().y(), 1);
     fixture.page().verticalScrollBar()->setValue(0);
     for (const auto& [name, theme] : StudioScreens::looks())
-        if (name == u"midnight" || name == u"mono_white")
+        if (name == u"midnight" || name == u"mono_white" || name == u"retro")
             StudioScreens::save(StudioScreens::render(fixture.window.get(), theme, QSize(1280, 820)),
                                 QStringLiteral("shots-suggestion-") + name);
 

@@ -3,11 +3,13 @@
 // them, Return takes a shot of the chosen target once the console is gone; and pictures of the
 // console in photo mode in a dark and a light theme.
 
+#include "Vistrel/recording/hud/HUDBootSweep.h"
 #include "Vistrel/recording/hud/HUDButton.h"
 #include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
@@ -121,6 +123,50 @@ TEST_F(HUDPhotoModeTest, PicturesOfTheConsoleInPhotoMode) {
     EXPECT_EQ(view.legendText().isEmpty(), false);
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(view, QStringLiteral("hud-photo-") + name, theme);
+}
+
+// The screen's check ends the shot targets' row: ready while the screen can be read; when it
+// cannot, a button whose fix reads the permissions again and, while that does not mend it, says in
+// place of the legend how to grant access; granted, the check is ready and the legend is back.
+TEST_F(HUDPhotoModeTest, TheTargetRowEndsWithTheScreenCheckWhoseFixSaysHowToGrantAccess) {
+    HUDController hud(services());
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    press(hud, QStringLiteral("p"));
+    PreflightRow& check = *view.shotScreenCheck();
+    QWidget& legend = *view.findChild<QWidget*>(QStringLiteral("hud.photoLegend"));
+    QWidget& advice = *view.findChild<QWidget*>(QStringLiteral("hud.advice"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return check.isVisible() && !check.geometry().isEmpty(); }, 2000));
+    const auto spoken = [&check] {
+        const auto elements = check.paintedElements();
+        return elements.size() == 1 ? elements.front().name : QString();
+    };
+    EXPECT_EQ(check.checks(), (std::vector<Preflight::Check>{{Preflight::Item::screen, Preflight::Status::ready}}));
+    EXPECT_EQ(spoken(), QStringLiteral("Screen Recording: ready"));
+    // At the row's right end, past the last chip.
+    const QWidget& row = *check.parentWidget();
+    EXPECT_GT(check.geometry().left(), view.shotTargetButtons().back()->geometry().right());
+    EXPECT_EQ(check.geometry().right(), row.contentsRect().right());
+
+    probes->granted[PermissionKind::screen] = false;
+    permissions.refresh();
+    EXPECT_EQ(check.checks().front().status, Preflight::Status::failing);
+    EXPECT_EQ(spoken(), QStringLiteral("Screen Recording: not allowed. Check again"));
+    EXPECT_EQ(check.paintedElements().front().role, QAccessible::Button);
+    EXPECT_TRUE(legend.isVisible()) << "nothing was fixed yet";
+    QTest::mouseClick(&check, Qt::LeftButton, {}, check.paintedElements().front().rect.center());
+    EXPECT_EQ(check.adviceText(), Permissions::howToGrant(PermissionKind::screen));
+    EXPECT_TRUE(advice.isVisible());
+    EXPECT_FALSE(legend.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view.bootSweep()->progress() >= 1; }, 5000)) << "the console never opened";
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-photo-no-screen-") + name, theme);
+
+    probes->granted[PermissionKind::screen] = true;
+    permissions.refresh();
+    EXPECT_EQ(spoken(), QStringLiteral("Screen Recording: ready"));
+    EXPECT_FALSE(advice.isVisible());
+    EXPECT_TRUE(legend.isVisible());
 }
 
 // The six shot targets: one chip per mode in the order area, window, display, scrolling, from
