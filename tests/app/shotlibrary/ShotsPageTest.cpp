@@ -117,9 +117,9 @@ TEST(ShotsPageTest, AFrameShotsBadgeAndMenuOpenItsRecordingAtTheFrame) {
     const QUuid project = QUuid::createUuid();
     for (const auto& [title, name] : {std::pair{"Named", std::optional<QString>("Onboarding")}, std::pair{"Unnamed", std::optional<QString>()}}) {
         const ShotPackage package = fixture.makeShot({.title = QString::fromUtf8(title)});
-        ShotStore::modify(package, [&](Shot& shot) {
+        ShotStore::modify(package, [&, projectName = name](Shot& shot) {
             shot.capture.mode = ShotCaptureMode::fromVideo;
-            shot.source = ShotSource{.projectID = project, .projectName = name, .time = 65};
+            shot.source = ShotSource{.projectID = project, .projectName = projectName, .time = 65};
         });
     }
     fixture.makeShot({.title = QStringLiteral("Screen")});
