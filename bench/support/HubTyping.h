@@ -111,13 +111,19 @@ inline Typing type(HubView& view, const QString& text, QWidget* results, const s
         turnsUntil([&] { return fieldPaints.paints > fieldBefore; });
         typing.echo.values.push_back(milliseconds(key));
 
-        // The lists follow once the search settles (after the typing pause).
+        // The lists follow once the search settles (after the typing pause). They are rebuilt in
+        // the turn the search settles in, so the clock starts with that turn.
         bool settled = false;
         const auto connection = QObject::connect(&view.hub(), &HubModel::searchChanged, [&settled] { settled = true; });
-        turnsUntil([&] { return settled || view.hub().search() == expected; });
+        double settledAt = milliseconds(runClock());
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!settled && view.hub().search() != expected && waiting.elapsed() < 60000) {
+            settledAt = milliseconds(runClock());
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
         QObject::disconnect(connection);
         const int resultsBefore = resultPaints.paints;
-        const double settledAt = milliseconds(runClock());
         double longest = turnsUntil(filled);
         const double filledAt = milliseconds(runClock());
         // Paints that follow the last card; results that did not change paint nothing.

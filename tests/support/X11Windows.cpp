@@ -218,18 +218,23 @@ void X11Windows::requestClose(const Window& window) const {
 }
 
 QImage X11Windows::grabScreen() const {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(state_->connection)).data;
+    return grab(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+}
+
+QImage X11Windows::grab(const QRect& area) const {
     xcb_connection_t* c = state_->connection;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const int w = screen->width_in_pixels;
-    const int h = screen->height_in_pixels;
+    const int w = area.width();
+    const int h = area.height();
     QImage image(w, h, QImage::Format_RGB32);
     // In bands, so no single reply exceeds the server's request size.
     constexpr int band = 128;
     for (int y = 0; y < h; y += band) {
         const int rows = std::min(band, h - y);
-        auto* reply = xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, state_->root, 0, int16_t(y), uint16_t(w), uint16_t(rows), ~0u),
-            nullptr);
+        auto* reply = xcb_get_image_reply(c,
+                                          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, state_->root, int16_t(area.x()),
+                                                        int16_t(area.y() + y), uint16_t(w), uint16_t(rows), ~0u),
+                                          nullptr);
         if (!reply) return {};
         const uint8_t* data = xcb_get_image_data(reply);
         const int stride = xcb_get_image_data_length(reply) / rows;

@@ -56,6 +56,8 @@ public:
     void minimize(quint32 window) const;
 
     QImage grabScreen() const;
+    // A part of the screen, in root coordinates (inside the screen); null when the server refuses.
+    QImage grab(const QRect& area) const;
     // Asks the window to close as its title bar's close button does (WM_DELETE_WINDOW).
     void requestClose(const Window& window) const;
 

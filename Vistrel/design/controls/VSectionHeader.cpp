@@ -24,13 +24,7 @@ VSectionHeader::VSectionHeader(const QString& title, const QString& subtitle, co
     title_->setObjectName(QStringLiteral("section.title"));
     title_->setHeading(true);
     row->addWidget(title_, 0, Qt::AlignBottom);
-    if (!subtitle.isEmpty()) {
-        auto* sub = new VLabel(subtitle, [](const ResolvedTheme&) {
-            return ThemeFonts::font(ThemeFonts::Family::system, 12);
-        }, VColor::muted, this);
-        sub->setObjectName(QStringLiteral("section.subtitle"));
-        row->addWidget(sub, 0, Qt::AlignBottom);
-    }
+    setSubtitle(subtitle);
     row->addStretch(1);
     row->addSpacing(8);
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
@@ -40,6 +34,20 @@ VSectionHeader::VSectionHeader(const QString& title, const QString& subtitle, co
         connect(action_, &QAbstractButton::clicked, this, action.run);
         row->addWidget(action_, 0, Qt::AlignBottom);
     }
+}
+
+void VSectionHeader::setSubtitle(const QString& subtitle) {
+    if (!subtitle_) {
+        if (subtitle.isEmpty()) return;
+        subtitle_ = new VLabel(subtitle, [](const ResolvedTheme&) {
+            return ThemeFonts::font(ThemeFonts::Family::system, 12);
+        }, VColor::muted, this);
+        subtitle_->setObjectName(QStringLiteral("section.subtitle"));
+        static_cast<QHBoxLayout*>(layout())->insertWidget(1, subtitle_, 0, Qt::AlignBottom);
+        return;
+    }
+    subtitle_->setText(subtitle);
+    subtitle_->setVisible(!subtitle.isEmpty());
 }
 
 } // namespace vistrel

@@ -26,10 +26,13 @@ public:
                    QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
     VLabel* titleLabel() const { return title_; }
+    // Changes the muted subtitle in place (none when empty).
+    void setSubtitle(const QString& subtitle);
     VLinkButton* actionButton() const { return action_; }
 
 private:
     VLabel* title_;
+    VLabel* subtitle_ = nullptr;
     VLinkButton* action_ = nullptr;
 };
 

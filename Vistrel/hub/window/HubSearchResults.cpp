@@ -35,6 +35,9 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
     auto* projectsColumn = new QVBoxLayout(projectsSection_);
     projectsColumn->setContentsMargins(0, 0, 0, 0);
     projectsColumn->setSpacing(10);
+    // The heading and the line for no match stay from one search to the next, their texts changed.
+    projectsHeader_ = new VSectionHeader(tr("Projects"), {}, {}, nullptr, projectsSection_);
+    projectsColumn->addWidget(projectsHeader_);
     // Rows as high as their tallest card, whatever the rows below hold: a row added as the
     // results fill in moves and repaints none of the cards above it.
     projects_ = new QWidget(projectsSection_);
@@ -43,6 +46,10 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
     projects_->setObjectName(QStringLiteral("hub.search.projects"));
     projects_->setAccessibleName(tr("Matching projects"));
     projectsColumn->addWidget(projects_);
+    noProjects_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, projectsSection_);
+    noProjects_->setObjectName(QStringLiteral("hub.search.noProjects"));
+    noProjects_->hide();
+    projectsColumn->addWidget(noProjects_);
     column->addWidget(projectsSection_);
     continuation_.setSingleShot(true);
     continuation_.setInterval(0);
@@ -65,6 +72,8 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
 }
 
 QList<ProjectCard*> HubSearchResults::projectCards() const { return placed_; }
+
+VLabel* HubSearchResults::noProjectsLine() const { return noProjects_->isHidden() ? nullptr : noProjects_; }
 
 QList<NotesScriptRow*> HubSearchResults::notesScriptRows() const {
     return notesScripts_ ? notesScripts_->findChildren<NotesScriptRow*>() : QList<NotesScriptRow*>{};
@@ -95,13 +104,11 @@ void HubSearchResults::showEvent(QShowEvent* event) {
 }
 
 void HubSearchResults::clearSections() {
-    for (QWidget* section : std::initializer_list<QWidget*>{projectsHeader_, noProjects_, notesScripts_, scripts_, looks_}) {
+    for (QWidget* section : std::initializer_list<QWidget*>{notesScripts_, scripts_, looks_}) {
         if (!section) continue;
         section->hide();
         section->deleteLater();
     }
-    projectsHeader_ = nullptr;
-    noProjects_ = nullptr;
     notesScripts_ = nullptr;
     scripts_ = nullptr;
     looks_ = nullptr;
@@ -181,17 +188,10 @@ void HubSearchResults::refresh() {
     }
 
     const std::vector<LibraryItemRef>& matches = hub_.library().itemsMatching(search, std::nullopt);
-    auto* projectsColumn = static_cast<QVBoxLayout*>(projectsSection_->layout());
-    projectsHeader_ = new VSectionHeader(tr("Projects"), tr("%n found", nullptr, int(matches.size())), {}, nullptr,
-                                         projectsSection_);
-    projectsColumn->insertWidget(0, projectsHeader_);
+    projectsHeader_->setSubtitle(tr("%n found", nullptr, int(matches.size())));
     placeCards();
-    if (matches.empty()) {
-        noProjects_ = new VLabel(tr("No projects match “%1”.").arg(search), {.size = 12, .color = VColor::muted},
-                                 projectsSection_);
-        noProjects_->setObjectName(QStringLiteral("hub.search.noProjects"));
-        projectsColumn->addWidget(noProjects_);
-    }
+    if (matches.empty()) noProjects_->setText(tr("No projects match “%1”.").arg(search));
+    noProjects_->setVisible(matches.empty());
     QLayout* column = layout();
 
     if (NotesScripts* notes = hub_.notesScripts()) {

@@ -43,7 +43,8 @@ public:
     QList<ScriptRow*> scriptRows() const;
     QList<LookCard*> lookCards() const;
     VSectionHeader* projectsHeader() const { return projectsHeader_; }
-    VLabel* noProjectsLine() const { return noProjects_; }
+    // The line that says no project matches; none while some do.
+    VLabel* noProjectsLine() const;
     // The teleprompter's scripts, and the recording scripts.
     QWidget* notesScriptsSection() const { return notesScripts_; }
     QWidget* scriptsSection() const { return scripts_; }

@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/search/SearchQuery.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -73,23 +74,38 @@ void SearchReasonLine::setReason(SearchField field, const QString& snippet, cons
     for (const auto& [start, length] : SearchText::occurrences(snippet, terms))
         emphasised_.emplace_back(start + name.size() + 1, length);
     setAccessibleName(text_);
-    updateGeometry();
+    forgetSizes();
     update();
 }
 
+void SearchReasonLine::forgetSizes() {
+    heights_.clear();
+    naturalWidth_ = -1;
+    updateGeometry();
+}
+
 int SearchReasonLine::heightForWidth(int width) const {
+    width = std::max(width, 1);
+    if (const auto known = heights_.constFind(width); known != heights_.cend()) return *known;
     QTextLayout layout(text_, lineFont());
-    return int(std::ceil(layOut(layout, std::max(width, 1))));
+    const int height = int(std::ceil(layOut(layout, width)));
+    heights_.insert(width, height);
+    return height;
 }
 
 QSize SearchReasonLine::sizeHint() const {
-    const QFontMetricsF metrics(lineFont());
-    const int width = int(std::ceil(std::min(metrics.horizontalAdvance(text_), 320.0)));
-    return {width, heightForWidth(width)};
+    if (naturalWidth_ < 0)
+        naturalWidth_ = int(std::ceil(std::min(QFontMetricsF(lineFont()).horizontalAdvance(text_), 320.0)));
+    return {naturalWidth_, heightForWidth(naturalWidth_)};
 }
 
 QSize SearchReasonLine::minimumSizeHint() const {
     return {0, int(std::ceil(QFontMetricsF(lineFont()).height()))};
+}
+
+void SearchReasonLine::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) forgetSizes();
+    QWidget::changeEvent(event);
 }
 
 void SearchReasonLine::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "VistrelCore/search/SearchIndex.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <utility>
@@ -35,12 +36,19 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void forgetSizes();
+
     qsizetype labelLength_ = 0;
     QString text_;
     std::vector<std::pair<qsizetype, qsizetype>> emphasised_;
+    // The layouts ask a row's height at a few widths many times over as the results are placed;
+    // each answer shapes the whole excerpt, so they are kept until the text or the font changes.
+    mutable QHash<int, int> heights_;
+    mutable int naturalWidth_ = -1;
 };
 
 } // namespace vistrel

@@ -23,6 +23,8 @@ SmartSearchResults::SmartSearchResults(HubModel& hub, QWidget* parent) : QWidget
     working_ = new VLabel(tr("Still organising your library, so more may turn up."),
                           {.size = 11.5, .color = VColor::faint}, this);
     working_->setObjectName(QStringLiteral("hub.search.working"));
+    header_ = new VSectionHeader(tr("Best matches"), {}, {}, nullptr, this);
+    column->addWidget(header_);
     column->addWidget(working_);
     list_ = new QWidget(this);
     auto* rows = new QVBoxLayout(list_);
@@ -51,60 +53,66 @@ void SmartSearchResults::refresh() {
         limit_ = kLimit;
     }
     hits_ = hub_.library().search().bestMatches(search, limit_);
-    delete header_;
-    header_ = new VSectionHeader(tr("Best matches"),
-                                 hits_.empty() ? tr("Nothing found in shots or recordings")
-                                               : tr("%n found", nullptr, int(hits_.size())),
-                                 {}, nullptr, this);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, header_);
+    header_->setSubtitle(hits_.empty() ? tr("Nothing found in shots or recordings")
+                                       : tr("%n found", nullptr, int(hits_.size())));
     working_->setVisible(hub_.organizer().isWorking());
-    // Later: the press that led here may come from one of them.
-    for (VCardButton* row : rows_) {
-        row->hide();
-        row->deleteLater();
-    }
     rows_.clear();
-    for (const SearchHit& hit : hits_) {
-        VCardButton* row = makeRow(hit);
-        list_->layout()->addWidget(row);
-        rows_ << row;
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+        if (i == made_.size()) made_.push_back(makeRow());
+        fill(made_[i], hits_[i]);
+        made_[i].button->show();
+        rows_ << made_[i].button;
     }
+    for (std::size_t i = hits_.size(); i < made_.size(); ++i)
+        made_[i].button->hide();
     list_->setVisible(!hits_.empty());
     // A full page may have more behind it.
     seeAll_->setVisible(limit_ < kAllLimit && int(hits_.size()) == limit_);
 }
 
-VCardButton* SmartSearchResults::makeRow(const SearchHit& hit) {
-    const bool recording = hit.document.kind == SearchDocument::Kind::recording;
-    auto* row = new VCardButton(list_);
-    row->setObjectName(QStringLiteral("hub.search.result"));
-    row->setRadius(12);
-    auto* line = new QHBoxLayout(row);
+SmartSearchResults::Row SmartSearchResults::makeRow() {
+    auto* button = new VCardButton(list_);
+    button->setObjectName(QStringLiteral("hub.search.result"));
+    button->setRadius(12);
+    auto* line = new QHBoxLayout(button);
     line->setContentsMargins(10, 10, 10, 10);
     line->setSpacing(10);
-    auto* symbol = new SymbolView(recording ? QStringLiteral("film") : QStringLiteral("photo.artframe"), 16,
-                                  VColor::muted, row);
+    auto* symbol = new SymbolView(QStringLiteral("film"), 16, VColor::muted, button);
     symbol->setFixedWidth(18);
     line->addWidget(symbol, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(new VLabel(hit.document.title, {.size = 13, .weight = QFont::DemiBold}, row));
-    auto* reason = new SearchReasonLine(row);
-    reason->setReason(hit.field, hit.snippet, hit.terms);
+    auto* title = new VLabel(QString(), {.size = 13, .weight = QFont::DemiBold}, button);
+    text->addWidget(title);
+    auto* reason = new SearchReasonLine(button);
     text->addWidget(reason);
     line->addLayout(text, 1);
+    auto* when = new VLabel(QString(), {.size = 11, .color = VColor::faint}, button);
+    when->setObjectName(QStringLiteral("hub.search.result.date"));
+    line->addWidget(when, 0, Qt::AlignTop);
+    // The row's place among the hits names the hit it opens.
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        const qsizetype index = rows_.indexOf(button);
+        // A copy: opening may search again, which fills the rows anew.
+        if (index >= 0 && std::size_t(index) < hits_.size()) open(SearchHit(hits_[std::size_t(index)]));
+    });
+    list_->layout()->addWidget(button);
+    return {button, symbol, title, reason, when};
+}
+
+void SmartSearchResults::fill(const Row& row, const SearchHit& hit) {
+    const bool recording = hit.document.kind == SearchDocument::Kind::recording;
+    row.symbol->setName(recording ? QStringLiteral("film") : QStringLiteral("photo.artframe"));
+    row.title->setText(hit.document.title);
+    row.reason->setReason(hit.field, hit.snippet, hit.terms);
     const QString age =
         hit.document.date.isValid()
             ? RelativeDateText::of(hit.document.date.toLocalTime(), QDateTime::currentDateTime())
             : QString();
-    auto* when = new VLabel(age, {.size = 11, .color = VColor::faint}, row);
-    when->setObjectName(QStringLiteral("hub.search.result.date"));
-    line->addWidget(when, 0, Qt::AlignTop);
-    row->setAccessibleName(hit.document.title);
-    row->setAccessibleDescription(reason->text() + QStringLiteral(", ") + age + QStringLiteral(". ") +
-                                  (recording ? tr("Opens the recording") : tr("Opens the shot")));
-    connect(row, &QAbstractButton::clicked, this, [this, hit] { open(hit); });
-    return row;
+    row.when->setText(age);
+    row.button->setAccessibleName(hit.document.title);
+    row.button->setAccessibleDescription(row.reason->text() + QStringLiteral(", ") + age + QStringLiteral(". ") +
+                                         (recording ? tr("Opens the recording") : tr("Opens the shot")));
 }
 
 void SmartSearchResults::open(const SearchHit& hit) {

@@ -9,6 +9,8 @@
 namespace vistrel {
 
 class HubModel;
+class SearchReasonLine;
+class SymbolView;
 class VCardButton;
 class VLabel;
 class VLinkButton;
@@ -42,7 +44,17 @@ public:
     VLinkButton* seeAllButton() const { return seeAll_; }
 
 private:
-    VCardButton* makeRow(const SearchHit& hit);
+    // One row's parts, kept and filled again for the next search: the results change at every
+    // pause in the typing, and making their widgets anew costs more than the search.
+    struct Row {
+        VCardButton* button;
+        SymbolView* symbol;
+        VLabel* title;
+        SearchReasonLine* reason;
+        VLabel* when;
+    };
+    Row makeRow();
+    void fill(const Row& row, const SearchHit& hit);
 
     HubModel& hub_;
     int limit_ = kLimit;
@@ -51,7 +63,8 @@ private:
     VSectionHeader* header_ = nullptr;
     VLabel* working_;
     QWidget* list_;
-    QList<VCardButton*> rows_;
+    std::vector<Row> made_; // the rows shown first, then those hidden for later
+    QList<VCardButton*> rows_; // the rows shown, one per hit
     VLinkButton* seeAll_;
 };
 

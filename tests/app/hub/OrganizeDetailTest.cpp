@@ -330,6 +330,7 @@ TEST(SmartSearchResultsTest, ListTheBestMatchesWithWhyAndOpenThem) {
     EXPECT_EQ(first.field, SearchField::spoken);
     const SearchReasonLine* reason = smart->rows().front()->findChild<SearchReasonLine*>();
     EXPECT_TRUE(reason->text().startsWith(QStringLiteral("Said: "))) << reason->text().toStdString();
+    const QAbstractButton* firstRow = smart->rows().front();
     smart->seeAllButton()->click();
     EXPECT_EQ(smart->rows().size(), 12);
     EXPECT_EQ(subtitle(), QStringLiteral("Best matches|12 found"));
@@ -339,6 +340,7 @@ TEST(SmartSearchResultsTest, ListTheBestMatchesWithWhyAndOpenThem) {
     typeSearch(fixture.view(), QStringLiteral("resume"));
     ASSERT_TRUE(waitUntil([&] { return smart->rows().size() == 1; }));
     EXPECT_EQ(subtitle(), QStringLiteral("Best matches|1 found"));
+    EXPECT_EQ(smart->rows().front(), firstRow) << "the rows are filled again, not made anew";
     const SearchReasonLine* line = smart->rows().front()->findChild<SearchReasonLine*>();
     QStringList emphasised;
     for (const auto& [start, length] : line->emphasised())
@@ -358,6 +360,16 @@ TEST(SmartSearchResultsTest, ListTheBestMatchesWithWhyAndOpenThem) {
     ASSERT_TRUE(waitUntil([&] { return smart->rows().isEmpty(); }));
     EXPECT_EQ(subtitle(), QStringLiteral("Best matches|Nothing found in shots or recordings"));
     EXPECT_TRUE(smart->workingLine()->isHidden()) << "the organiser is off";
+}
+
+TEST(SearchReasonLineTest, SizesFollowANewReasonAtAWidthAskedBefore) {
+    SearchReasonLine line;
+    line.setReason(SearchField::spoken, QStringLiteral("short"), {});
+    const int oneRow = line.heightForWidth(120);
+    const int shortWidth = line.sizeHint().width();
+    line.setReason(SearchField::spoken, QString(QStringLiteral("a much longer excerpt ")).repeated(6), {});
+    EXPECT_GT(line.heightForWidth(120), oneRow) << "two rows, not the height kept for the short one";
+    EXPECT_GT(line.sizeHint().width(), shortWidth);
 }
 
 // The popover, the card with suggested tags and the best matches, in each look, for review by eye.
