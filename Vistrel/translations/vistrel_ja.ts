@@ -9091,256 +9091,256 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HUDView</name>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="169"/>
+        <location filename="../recording/hud/HUDView.cpp" line="182"/>
         <source>target</source>
         <translation>対象</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="170"/>
+        <location filename="../recording/hud/HUDView.cpp" line="183"/>
         <source>shoot</source>
         <translation>撮影</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="171"/>
+        <location filename="../recording/hud/HUDView.cpp" line="184"/>
         <source>timer</source>
         <translation>タイマー</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="172"/>
+        <location filename="../recording/hud/HUDView.cpp" line="185"/>
         <source>freeze</source>
         <translation>静止</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="173"/>
+        <location filename="../recording/hud/HUDView.cpp" line="186"/>
         <source>video</source>
         <translation>動画</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="174"/>
+        <location filename="../recording/hud/HUDView.cpp" line="187"/>
         <source>area anywhere</source>
         <translation>どこでも範囲</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="218"/>
+        <location filename="../recording/hud/HUDView.cpp" line="222"/>
         <source>VISTREL · HUD</source>
         <translation>VISTREL · HUD</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="234"/>
+        <location filename="../recording/hud/HUDView.cpp" line="238"/>
         <source>Capture text (%1)</source>
         <translation>テキストをキャプチャ (%1)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="244"/>
+        <location filename="../recording/hud/HUDView.cpp" line="248"/>
         <source>Record GIF (area, up to 30 s)</source>
         <translation>GIF を録画 (範囲、最大 30 秒)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="254"/>
+        <location filename="../recording/hud/HUDView.cpp" line="258"/>
         <source>Settings menu</source>
         <translation>設定メニュー</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="259"/>
+        <location filename="../recording/hud/HUDView.cpp" line="263"/>
         <source>Close HUD (Esc)</source>
         <translation>HUD を閉じる (Esc)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="272"/>
+        <location filename="../recording/hud/HUDView.cpp" line="276"/>
         <source>source</source>
         <translation>ソース</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="273"/>
+        <location filename="../recording/hud/HUDView.cpp" line="277"/>
         <source>start</source>
         <translation>開始</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="274"/>
+        <location filename="../recording/hud/HUDView.cpp" line="278"/>
         <source>notes</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="275"/>
+        <location filename="../recording/hud/HUDView.cpp" line="279"/>
         <source>mute</source>
         <translation>ミュート</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="276"/>
+        <location filename="../recording/hud/HUDView.cpp" line="280"/>
         <source>close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="277"/>
+        <location filename="../recording/hud/HUDView.cpp" line="281"/>
         <source>summon anywhere</source>
         <translation>どこでも呼び出し</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="290"/>
+        <location filename="../recording/hud/HUDView.cpp" line="311"/>
         <source>FAULT · %1</source>
         <translation>エラー · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="294"/>
+        <location filename="../recording/hud/HUDView.cpp" line="315"/>
         <source>T-MINUS %1</source>
         <translation>あと %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="295"/>
+        <location filename="../recording/hud/HUDView.cpp" line="316"/>
         <source>ARMING</source>
         <translation>準備中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="296"/>
+        <location filename="../recording/hud/HUDView.cpp" line="317"/>
         <source>LIVE</source>
         <translation>録画中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="297"/>
+        <location filename="../recording/hud/HUDView.cpp" line="318"/>
         <source>PAUSED</source>
         <translation>一時停止中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="298"/>
+        <location filename="../recording/hud/HUDView.cpp" line="319"/>
         <source>SAVING</source>
         <translation>保存中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="303"/>
+        <location filename="../recording/hud/HUDView.cpp" line="324"/>
         <source>SCREEN ACCESS NEEDED</source>
         <translation>画面へのアクセスが必要</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="305"/>
+        <location filename="../recording/hud/HUDView.cpp" line="326"/>
         <source>PHOTO · %1</source>
         <translation>写真 · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="307"/>
+        <location filename="../recording/hud/HUDView.cpp" line="328"/>
         <source>AWAITING TARGET</source>
         <translation>対象を待っています</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="308"/>
+        <location filename="../recording/hud/HUDView.cpp" line="329"/>
         <source>SYS NOMINAL</source>
         <translation>システム正常</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Hide notes (teleprompter)</source>
         <translation>メモを隠す (プロンプター)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Show notes (teleprompter)</source>
         <translation>メモを表示 (プロンプター)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="331"/>
+        <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="333"/>
+        <location filename="../recording/hud/HUDView.cpp" line="354"/>
         <source>MIC</source>
         <translation>マイク</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="339"/>
+        <location filename="../recording/hud/HUDView.cpp" line="360"/>
         <source>Choose a microphone or mute. Press M to mute</source>
         <translation>マイクを選ぶかミュートにします。M キーでミュート</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="340"/>
+        <location filename="../recording/hud/HUDView.cpp" line="361"/>
         <source>SYSTEM AUDIO</source>
         <translation>システム音声</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Apps and alerts</source>
         <translation>アプリと通知音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Not recorded</source>
         <translation>録音しない</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>ON</source>
         <translation>オン</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>OFF</source>
         <translation>オフ</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="345"/>
+        <location filename="../recording/hud/HUDView.cpp" line="366"/>
         <source>Press A to toggle</source>
         <translation>A キーで切り替え</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="346"/>
-        <location filename="../recording/hud/HUDView.cpp" line="465"/>
+        <location filename="../recording/hud/HUDView.cpp" line="367"/>
+        <location filename="../recording/hud/HUDView.cpp" line="486"/>
         <source>LOOK</source>
         <translation>ルック</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="347"/>
+        <location filename="../recording/hud/HUDView.cpp" line="368"/>
         <source>Press L to choose</source>
         <translation>L キーで選択</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="348"/>
+        <location filename="../recording/hud/HUDView.cpp" line="369"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="352"/>
+        <location filename="../recording/hud/HUDView.cpp" line="373"/>
         <source>Press C to choose a camera or turn it off</source>
         <translation>C キーでカメラを選ぶかオフにします</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="354"/>
-        <location filename="../recording/hud/HUDView.cpp" line="473"/>
+        <location filename="../recording/hud/HUDView.cpp" line="375"/>
+        <location filename="../recording/hud/HUDView.cpp" line="494"/>
         <source>TARGET</source>
         <translation>対象</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="355"/>
+        <location filename="../recording/hud/HUDView.cpp" line="376"/>
         <source>Press 2 to lock a window</source>
         <translation>2 キーでウィンドウを固定</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="362"/>
+        <location filename="../recording/hud/HUDView.cpp" line="383"/>
         <source>No window locked. Press 2 to lock a window</source>
         <translation>固定したウィンドウはありません。2 キーでウィンドウを固定</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="386"/>
         <source>STORAGE</source>
         <translation>ストレージ</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="370"/>
+        <location filename="../recording/hud/HUDView.cpp" line="391"/>
         <source>Storage: %1 free, %2</source>
         <translation>ストレージ: 空き %1、%2</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="416"/>
+        <location filename="../recording/hud/HUDView.cpp" line="436"/>
         <source>SCROLL</source>
         <translation>スクロール</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="417"/>
+        <location filename="../recording/hud/HUDView.cpp" line="437"/>
         <source>WEB</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="422"/>
+        <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>%1 キーを押す</translation>
     </message>
@@ -9349,64 +9349,64 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation type="vanished">%1 のショット (%2)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="451"/>
+        <location filename="../recording/hud/HUDView.cpp" line="472"/>
         <source>Press %1 to change</source>
         <translation>%1 キーで変更</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="453"/>
+        <location filename="../recording/hud/HUDView.cpp" line="474"/>
         <source>TIMER</source>
         <translation>タイマー</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
         <source>POINTER</source>
         <translation>ポインター</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Shown</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Hidden</source>
         <translation>非表示</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>FREEZE</source>
         <translation>静止</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Frozen to select</source>
         <translation>選択中は静止</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Live screen</source>
         <translation>ライブ画面</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>DESKTOP ICONS</source>
         <translation>デスクトップアイコン</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="461"/>
+        <location filename="../recording/hud/HUDView.cpp" line="482"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="467"/>
+        <location filename="../recording/hud/HUDView.cpp" line="488"/>
         <source>Opens a menu. Press L</source>
         <translation>メニューを開きます。L キー</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="478"/>
+        <location filename="../recording/hud/HUDView.cpp" line="499"/>
         <source>Shot target: %1</source>
         <translation>ショットの対象: %1</translation>
     </message>
@@ -10112,24 +10112,24 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubSearchResults</name>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="44"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="47"/>
         <source>Matching projects</source>
         <translation>一致するプロジェクト</translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="39"/>
         <source>Projects</source>
         <translation>プロジェクト</translation>
     </message>
     <message numerus="yes">
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="191"/>
         <source>%n found</source>
         <translation>
             <numerusform>%n 件見つかりました</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="190"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="193"/>
         <source>No projects match “%1”.</source>
         <translation>「%1」に一致するプロジェクトはありません。</translation>
     </message>
@@ -13311,12 +13311,17 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PreflightRow</name>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="124"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
         <source>Pre-flight checks</source>
         <translation>事前チェック</translation>
     </message>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="310"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
+        <source>Screen check</source>
+        <translation>画面のチェック</translation>
+    </message>
+    <message>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="323"/>
         <source>Check %1 again</source>
         <translation>%1 をもう一度確認</translation>
     </message>
@@ -15744,37 +15749,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::SearchReasonLine</name>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="49"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="50"/>
         <source>Title:</source>
         <translation>タイトル:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="51"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="52"/>
         <source>Tag:</source>
         <translation>タグ:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="53"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="54"/>
         <source>Suggested tag:</source>
         <translation>タグの候補:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="55"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="56"/>
         <source>App:</source>
         <translation>アプリ:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="57"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="58"/>
         <source>Summary:</source>
         <translation>概要:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="59"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="60"/>
         <source>Text:</source>
         <translation>テキスト:</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="61"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="62"/>
         <source>Said:</source>
         <translation>発言:</translation>
     </message>
@@ -18443,37 +18448,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShotSuggestionsView</name>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="21"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="26"/>
         <source>NILO SUGGESTS</source>
         <translation>NILO からの提案</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="36"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
         <source>Undo</source>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="50"/>
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Make slides</source>
         <translation>スライドを作成</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Blur them</source>
         <translation>ぼかす</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="87"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="94"/>
         <source>Add to a guide…</source>
         <translation>ガイドに追加…</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="90"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="97"/>
         <source>Choose the project whose guide gets the steps</source>
         <translation>手順を追加するガイドのプロジェクトを選択</translation>
     </message>
@@ -19208,7 +19213,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>vistrel::SmartSearchResults</name>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="19"/>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="55"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="26"/>
         <source>Best matches</source>
         <translation>最も一致</translation>
     </message>
@@ -19218,7 +19223,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ライブラリを整理中のため、さらに見つかる場合があります。</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="32"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="34"/>
         <source>See all results</source>
         <translation>すべての結果を見る</translation>
     </message>
@@ -19235,12 +19240,12 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the recording</source>
         <translation>録画を開きます</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the shot</source>
         <translation>ショットを開きます</translation>
     </message>

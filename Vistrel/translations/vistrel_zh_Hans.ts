@@ -9087,256 +9087,256 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HUDView</name>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="169"/>
+        <location filename="../recording/hud/HUDView.cpp" line="182"/>
         <source>target</source>
         <translation>目标</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="170"/>
+        <location filename="../recording/hud/HUDView.cpp" line="183"/>
         <source>shoot</source>
         <translation>拍摄</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="171"/>
+        <location filename="../recording/hud/HUDView.cpp" line="184"/>
         <source>timer</source>
         <translation>计时</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="172"/>
+        <location filename="../recording/hud/HUDView.cpp" line="185"/>
         <source>freeze</source>
         <translation>冻结</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="173"/>
+        <location filename="../recording/hud/HUDView.cpp" line="186"/>
         <source>video</source>
         <translation>视频</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="174"/>
+        <location filename="../recording/hud/HUDView.cpp" line="187"/>
         <source>area anywhere</source>
         <translation>任意区域</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="218"/>
+        <location filename="../recording/hud/HUDView.cpp" line="222"/>
         <source>VISTREL · HUD</source>
         <translation>VISTREL · HUD</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="234"/>
+        <location filename="../recording/hud/HUDView.cpp" line="238"/>
         <source>Capture text (%1)</source>
         <translation>提取文字 (%1)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="244"/>
+        <location filename="../recording/hud/HUDView.cpp" line="248"/>
         <source>Record GIF (area, up to 30 s)</source>
         <translation>录制 GIF（区域，最长 30 秒）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="254"/>
+        <location filename="../recording/hud/HUDView.cpp" line="258"/>
         <source>Settings menu</source>
         <translation>设置菜单</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="259"/>
+        <location filename="../recording/hud/HUDView.cpp" line="263"/>
         <source>Close HUD (Esc)</source>
         <translation>关闭 HUD (Esc)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="272"/>
+        <location filename="../recording/hud/HUDView.cpp" line="276"/>
         <source>source</source>
         <translation>来源</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="273"/>
+        <location filename="../recording/hud/HUDView.cpp" line="277"/>
         <source>start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="274"/>
+        <location filename="../recording/hud/HUDView.cpp" line="278"/>
         <source>notes</source>
         <translation>备注</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="275"/>
+        <location filename="../recording/hud/HUDView.cpp" line="279"/>
         <source>mute</source>
         <translation>静音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="276"/>
+        <location filename="../recording/hud/HUDView.cpp" line="280"/>
         <source>close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="277"/>
+        <location filename="../recording/hud/HUDView.cpp" line="281"/>
         <source>summon anywhere</source>
         <translation>随处唤出</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="290"/>
+        <location filename="../recording/hud/HUDView.cpp" line="311"/>
         <source>FAULT · %1</source>
         <translation>故障 · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="294"/>
+        <location filename="../recording/hud/HUDView.cpp" line="315"/>
         <source>T-MINUS %1</source>
         <translation>倒计时 %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="295"/>
+        <location filename="../recording/hud/HUDView.cpp" line="316"/>
         <source>ARMING</source>
         <translation>准备中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="296"/>
+        <location filename="../recording/hud/HUDView.cpp" line="317"/>
         <source>LIVE</source>
         <translation>录制中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="297"/>
+        <location filename="../recording/hud/HUDView.cpp" line="318"/>
         <source>PAUSED</source>
         <translation>已暂停</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="298"/>
+        <location filename="../recording/hud/HUDView.cpp" line="319"/>
         <source>SAVING</source>
         <translation>保存中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="303"/>
+        <location filename="../recording/hud/HUDView.cpp" line="324"/>
         <source>SCREEN ACCESS NEEDED</source>
         <translation>需要屏幕访问权限</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="305"/>
+        <location filename="../recording/hud/HUDView.cpp" line="326"/>
         <source>PHOTO · %1</source>
         <translation>照片 · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="307"/>
+        <location filename="../recording/hud/HUDView.cpp" line="328"/>
         <source>AWAITING TARGET</source>
         <translation>等待目标</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="308"/>
+        <location filename="../recording/hud/HUDView.cpp" line="329"/>
         <source>SYS NOMINAL</source>
         <translation>系统正常</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Hide notes (teleprompter)</source>
         <translation>隐藏备注（提词器）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Show notes (teleprompter)</source>
         <translation>显示备注（提词器）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="331"/>
+        <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="333"/>
+        <location filename="../recording/hud/HUDView.cpp" line="354"/>
         <source>MIC</source>
         <translation>麦克风</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="339"/>
+        <location filename="../recording/hud/HUDView.cpp" line="360"/>
         <source>Choose a microphone or mute. Press M to mute</source>
         <translation>选择麦克风或静音。按 M 静音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="340"/>
+        <location filename="../recording/hud/HUDView.cpp" line="361"/>
         <source>SYSTEM AUDIO</source>
         <translation>系统音频</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Apps and alerts</source>
         <translation>应用和提示音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Not recorded</source>
         <translation>不录制</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>ON</source>
         <translation>开</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>OFF</source>
         <translation>关</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="345"/>
+        <location filename="../recording/hud/HUDView.cpp" line="366"/>
         <source>Press A to toggle</source>
         <translation>按 A 切换</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="346"/>
-        <location filename="../recording/hud/HUDView.cpp" line="465"/>
+        <location filename="../recording/hud/HUDView.cpp" line="367"/>
+        <location filename="../recording/hud/HUDView.cpp" line="486"/>
         <source>LOOK</source>
         <translation>外观</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="347"/>
+        <location filename="../recording/hud/HUDView.cpp" line="368"/>
         <source>Press L to choose</source>
         <translation>按 L 选择</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="348"/>
+        <location filename="../recording/hud/HUDView.cpp" line="369"/>
         <source>CAMERA</source>
         <translation>摄像头</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="352"/>
+        <location filename="../recording/hud/HUDView.cpp" line="373"/>
         <source>Press C to choose a camera or turn it off</source>
         <translation>按 C 选择摄像头或关闭</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="354"/>
-        <location filename="../recording/hud/HUDView.cpp" line="473"/>
+        <location filename="../recording/hud/HUDView.cpp" line="375"/>
+        <location filename="../recording/hud/HUDView.cpp" line="494"/>
         <source>TARGET</source>
         <translation>目标</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="355"/>
+        <location filename="../recording/hud/HUDView.cpp" line="376"/>
         <source>Press 2 to lock a window</source>
         <translation>按 2 锁定窗口</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="362"/>
+        <location filename="../recording/hud/HUDView.cpp" line="383"/>
         <source>No window locked. Press 2 to lock a window</source>
         <translation>未锁定窗口。按 2 锁定窗口</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="386"/>
         <source>STORAGE</source>
         <translation>存储</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="370"/>
+        <location filename="../recording/hud/HUDView.cpp" line="391"/>
         <source>Storage: %1 free, %2</source>
         <translation>存储空间：可用 %1，%2</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="416"/>
+        <location filename="../recording/hud/HUDView.cpp" line="436"/>
         <source>SCROLL</source>
         <translation>滚动</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="417"/>
+        <location filename="../recording/hud/HUDView.cpp" line="437"/>
         <source>WEB</source>
         <translation>网页</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="422"/>
+        <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>按 %1</translation>
     </message>
@@ -9345,64 +9345,64 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation type="vanished">截取%1（%2）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="451"/>
+        <location filename="../recording/hud/HUDView.cpp" line="472"/>
         <source>Press %1 to change</source>
         <translation>按 %1 更改</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="453"/>
+        <location filename="../recording/hud/HUDView.cpp" line="474"/>
         <source>TIMER</source>
         <translation>计时器</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
         <source>POINTER</source>
         <translation>指针</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Shown</source>
         <translation>显示</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Hidden</source>
         <translation>隐藏</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>FREEZE</source>
         <translation>冻结</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Frozen to select</source>
         <translation>冻结后选择</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Live screen</source>
         <translation>实时屏幕</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>DESKTOP ICONS</source>
         <translation>桌面图标</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="461"/>
+        <location filename="../recording/hud/HUDView.cpp" line="482"/>
         <source>None</source>
         <translation>无</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="467"/>
+        <location filename="../recording/hud/HUDView.cpp" line="488"/>
         <source>Opens a menu. Press L</source>
         <translation>打开菜单。按 L</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="478"/>
+        <location filename="../recording/hud/HUDView.cpp" line="499"/>
         <source>Shot target: %1</source>
         <translation>截图目标：%1</translation>
     </message>
@@ -10108,24 +10108,24 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubSearchResults</name>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="44"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="47"/>
         <source>Matching projects</source>
         <translation>匹配的项目</translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="39"/>
         <source>Projects</source>
         <translation>项目</translation>
     </message>
     <message numerus="yes">
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="191"/>
         <source>%n found</source>
         <translation>
             <numerusform>找到 %n 个</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="190"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="193"/>
         <source>No projects match “%1”.</source>
         <translation>没有与“%1”匹配的项目。</translation>
     </message>
@@ -13307,12 +13307,17 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PreflightRow</name>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="124"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
         <source>Pre-flight checks</source>
         <translation>录制前检查</translation>
     </message>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="310"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
+        <source>Screen check</source>
+        <translation>屏幕检查</translation>
+    </message>
+    <message>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="323"/>
         <source>Check %1 again</source>
         <translation>重新检查%1</translation>
     </message>
@@ -15740,37 +15745,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::SearchReasonLine</name>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="49"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="50"/>
         <source>Title:</source>
         <translation>标题：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="51"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="52"/>
         <source>Tag:</source>
         <translation>标签：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="53"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="54"/>
         <source>Suggested tag:</source>
         <translation>建议标签：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="55"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="56"/>
         <source>App:</source>
         <translation>应用：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="57"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="58"/>
         <source>Summary:</source>
         <translation>摘要：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="59"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="60"/>
         <source>Text:</source>
         <translation>文字：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="61"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="62"/>
         <source>Said:</source>
         <translation>说过：</translation>
     </message>
@@ -18439,37 +18444,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShotSuggestionsView</name>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="21"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="26"/>
         <source>NILO SUGGESTS</source>
         <translation>NILO 建议</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="36"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
         <source>Undo</source>
         <translation>撤销</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="50"/>
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Make slides</source>
         <translation>制作幻灯片</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Blur them</source>
         <translation>模糊它们</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="87"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="94"/>
         <source>Add to a guide…</source>
         <translation>添加到指南…</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="90"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="97"/>
         <source>Choose the project whose guide gets the steps</source>
         <translation>选择接收这些步骤的指南所属项目</translation>
     </message>
@@ -19204,7 +19209,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>vistrel::SmartSearchResults</name>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="19"/>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="55"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="26"/>
         <source>Best matches</source>
         <translation>最佳匹配</translation>
     </message>
@@ -19214,7 +19219,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>仍在整理你的资源库，可能还会找到更多内容。</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="32"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="34"/>
         <source>See all results</source>
         <translation>查看所有结果</translation>
     </message>
@@ -19231,12 +19236,12 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the recording</source>
         <translation>打开录制</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the shot</source>
         <translation>打开截图</translation>
     </message>

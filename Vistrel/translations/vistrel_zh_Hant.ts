@@ -9087,256 +9087,256 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HUDView</name>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="169"/>
+        <location filename="../recording/hud/HUDView.cpp" line="182"/>
         <source>target</source>
         <translation>目標</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="170"/>
+        <location filename="../recording/hud/HUDView.cpp" line="183"/>
         <source>shoot</source>
         <translation>拍攝</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="171"/>
+        <location filename="../recording/hud/HUDView.cpp" line="184"/>
         <source>timer</source>
         <translation>計時</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="172"/>
+        <location filename="../recording/hud/HUDView.cpp" line="185"/>
         <source>freeze</source>
         <translation>凍結</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="173"/>
+        <location filename="../recording/hud/HUDView.cpp" line="186"/>
         <source>video</source>
         <translation>影片</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="174"/>
+        <location filename="../recording/hud/HUDView.cpp" line="187"/>
         <source>area anywhere</source>
         <translation>隨處擷取區域</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="218"/>
+        <location filename="../recording/hud/HUDView.cpp" line="222"/>
         <source>VISTREL · HUD</source>
         <translation>VISTREL · HUD</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="234"/>
+        <location filename="../recording/hud/HUDView.cpp" line="238"/>
         <source>Capture text (%1)</source>
         <translation>擷取文字 (%1)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="244"/>
+        <location filename="../recording/hud/HUDView.cpp" line="248"/>
         <source>Record GIF (area, up to 30 s)</source>
         <translation>錄製 GIF（區域，最長 30 秒）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="254"/>
+        <location filename="../recording/hud/HUDView.cpp" line="258"/>
         <source>Settings menu</source>
         <translation>設定選單</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="259"/>
+        <location filename="../recording/hud/HUDView.cpp" line="263"/>
         <source>Close HUD (Esc)</source>
         <translation>關閉 HUD (Esc)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="272"/>
+        <location filename="../recording/hud/HUDView.cpp" line="276"/>
         <source>source</source>
         <translation>來源</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="273"/>
+        <location filename="../recording/hud/HUDView.cpp" line="277"/>
         <source>start</source>
         <translation>開始</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="274"/>
+        <location filename="../recording/hud/HUDView.cpp" line="278"/>
         <source>notes</source>
         <translation>備註</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="275"/>
+        <location filename="../recording/hud/HUDView.cpp" line="279"/>
         <source>mute</source>
         <translation>靜音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="276"/>
+        <location filename="../recording/hud/HUDView.cpp" line="280"/>
         <source>close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="277"/>
+        <location filename="../recording/hud/HUDView.cpp" line="281"/>
         <source>summon anywhere</source>
         <translation>隨處呼叫</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="290"/>
+        <location filename="../recording/hud/HUDView.cpp" line="311"/>
         <source>FAULT · %1</source>
         <translation>故障 · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="294"/>
+        <location filename="../recording/hud/HUDView.cpp" line="315"/>
         <source>T-MINUS %1</source>
         <translation>倒數 %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="295"/>
+        <location filename="../recording/hud/HUDView.cpp" line="316"/>
         <source>ARMING</source>
         <translation>準備中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="296"/>
+        <location filename="../recording/hud/HUDView.cpp" line="317"/>
         <source>LIVE</source>
         <translation>錄製中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="297"/>
+        <location filename="../recording/hud/HUDView.cpp" line="318"/>
         <source>PAUSED</source>
         <translation>已暫停</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="298"/>
+        <location filename="../recording/hud/HUDView.cpp" line="319"/>
         <source>SAVING</source>
         <translation>儲存中</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="303"/>
+        <location filename="../recording/hud/HUDView.cpp" line="324"/>
         <source>SCREEN ACCESS NEEDED</source>
         <translation>需要螢幕存取權</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="305"/>
+        <location filename="../recording/hud/HUDView.cpp" line="326"/>
         <source>PHOTO · %1</source>
         <translation>截圖 · %1</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="307"/>
+        <location filename="../recording/hud/HUDView.cpp" line="328"/>
         <source>AWAITING TARGET</source>
         <translation>等待目標</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="308"/>
+        <location filename="../recording/hud/HUDView.cpp" line="329"/>
         <source>SYS NOMINAL</source>
         <translation>系統正常</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Hide notes (teleprompter)</source>
         <translation>隱藏備註（提詞器）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="327"/>
+        <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Show notes (teleprompter)</source>
         <translation>顯示備註（提詞器）</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="331"/>
+        <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="333"/>
+        <location filename="../recording/hud/HUDView.cpp" line="354"/>
         <source>MIC</source>
         <translation>麥克風</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="339"/>
+        <location filename="../recording/hud/HUDView.cpp" line="360"/>
         <source>Choose a microphone or mute. Press M to mute</source>
         <translation>選擇麥克風或靜音。按 M 靜音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="340"/>
+        <location filename="../recording/hud/HUDView.cpp" line="361"/>
         <source>SYSTEM AUDIO</source>
         <translation>系統音訊</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Apps and alerts</source>
         <translation>應用程式和提示音</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="341"/>
+        <location filename="../recording/hud/HUDView.cpp" line="362"/>
         <source>Not recorded</source>
         <translation>未錄製</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>ON</source>
         <translation>開</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="344"/>
-        <location filename="../recording/hud/HUDView.cpp" line="450"/>
+        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="471"/>
         <source>OFF</source>
         <translation>關</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="345"/>
+        <location filename="../recording/hud/HUDView.cpp" line="366"/>
         <source>Press A to toggle</source>
         <translation>按 A 切換</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="346"/>
-        <location filename="../recording/hud/HUDView.cpp" line="465"/>
+        <location filename="../recording/hud/HUDView.cpp" line="367"/>
+        <location filename="../recording/hud/HUDView.cpp" line="486"/>
         <source>LOOK</source>
         <translation>外觀</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="347"/>
+        <location filename="../recording/hud/HUDView.cpp" line="368"/>
         <source>Press L to choose</source>
         <translation>按 L 選擇</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="348"/>
+        <location filename="../recording/hud/HUDView.cpp" line="369"/>
         <source>CAMERA</source>
         <translation>攝影機</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="352"/>
+        <location filename="../recording/hud/HUDView.cpp" line="373"/>
         <source>Press C to choose a camera or turn it off</source>
         <translation>按 C 選擇攝影機或關閉</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="354"/>
-        <location filename="../recording/hud/HUDView.cpp" line="473"/>
+        <location filename="../recording/hud/HUDView.cpp" line="375"/>
+        <location filename="../recording/hud/HUDView.cpp" line="494"/>
         <source>TARGET</source>
         <translation>目標</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="355"/>
+        <location filename="../recording/hud/HUDView.cpp" line="376"/>
         <source>Press 2 to lock a window</source>
         <translation>按 2 鎖定視窗</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="362"/>
+        <location filename="../recording/hud/HUDView.cpp" line="383"/>
         <source>No window locked. Press 2 to lock a window</source>
         <translation>未鎖定視窗。按 2 鎖定視窗</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="365"/>
+        <location filename="../recording/hud/HUDView.cpp" line="386"/>
         <source>STORAGE</source>
         <translation>儲存空間</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="370"/>
+        <location filename="../recording/hud/HUDView.cpp" line="391"/>
         <source>Storage: %1 free, %2</source>
         <translation>儲存空間：可用 %1，%2</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="416"/>
+        <location filename="../recording/hud/HUDView.cpp" line="436"/>
         <source>SCROLL</source>
         <translation>捲動</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="417"/>
+        <location filename="../recording/hud/HUDView.cpp" line="437"/>
         <source>WEB</source>
         <translation>網頁</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="422"/>
+        <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>按 %1</translation>
     </message>
@@ -9345,64 +9345,64 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation type="vanished">%1 截圖 (%2)</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="451"/>
+        <location filename="../recording/hud/HUDView.cpp" line="472"/>
         <source>Press %1 to change</source>
         <translation>按 %1 變更</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="453"/>
+        <location filename="../recording/hud/HUDView.cpp" line="474"/>
         <source>TIMER</source>
         <translation>計時器</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
         <source>POINTER</source>
         <translation>指標</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Shown</source>
         <translation>顯示</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="455"/>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="476"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>Hidden</source>
         <translation>隱藏</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>FREEZE</source>
         <translation>凍結</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Frozen to select</source>
         <translation>凍結畫面以選取</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="457"/>
+        <location filename="../recording/hud/HUDView.cpp" line="478"/>
         <source>Live screen</source>
         <translation>即時畫面</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="459"/>
+        <location filename="../recording/hud/HUDView.cpp" line="480"/>
         <source>DESKTOP ICONS</source>
         <translation>桌面圖示</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="461"/>
+        <location filename="../recording/hud/HUDView.cpp" line="482"/>
         <source>None</source>
         <translation>無</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="467"/>
+        <location filename="../recording/hud/HUDView.cpp" line="488"/>
         <source>Opens a menu. Press L</source>
         <translation>開啟選單。按 L</translation>
     </message>
     <message>
-        <location filename="../recording/hud/HUDView.cpp" line="478"/>
+        <location filename="../recording/hud/HUDView.cpp" line="499"/>
         <source>Shot target: %1</source>
         <translation>截圖目標：%1</translation>
     </message>
@@ -10108,24 +10108,24 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubSearchResults</name>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="44"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="47"/>
         <source>Matching projects</source>
         <translation>符合的專案</translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="39"/>
         <source>Projects</source>
         <translation>專案</translation>
     </message>
     <message numerus="yes">
-        <location filename="../hub/window/HubSearchResults.cpp" line="185"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="191"/>
         <source>%n found</source>
         <translation>
             <numerusform>找到 %n 個</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/HubSearchResults.cpp" line="190"/>
+        <location filename="../hub/window/HubSearchResults.cpp" line="193"/>
         <source>No projects match “%1”.</source>
         <translation>沒有符合「%1」的專案。</translation>
     </message>
@@ -13307,12 +13307,17 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PreflightRow</name>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="124"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
         <source>Pre-flight checks</source>
         <translation>起飛前檢查</translation>
     </message>
     <message>
-        <location filename="../recording/hud/PreflightChecks.cpp" line="310"/>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
+        <source>Screen check</source>
+        <translation>螢幕檢查</translation>
+    </message>
+    <message>
+        <location filename="../recording/hud/PreflightChecks.cpp" line="323"/>
         <source>Check %1 again</source>
         <translation>重新檢查%1</translation>
     </message>
@@ -15740,37 +15745,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::SearchReasonLine</name>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="49"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="50"/>
         <source>Title:</source>
         <translation>標題：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="51"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="52"/>
         <source>Tag:</source>
         <translation>標籤：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="53"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="54"/>
         <source>Suggested tag:</source>
         <translation>建議標籤：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="55"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="56"/>
         <source>App:</source>
         <translation>程式：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="57"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="58"/>
         <source>Summary:</source>
         <translation>摘要：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="59"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="60"/>
         <source>Text:</source>
         <translation>文字：</translation>
     </message>
     <message>
-        <location filename="../hub/window/SearchReasonLine.cpp" line="61"/>
+        <location filename="../hub/window/SearchReasonLine.cpp" line="62"/>
         <source>Said:</source>
         <translation>說過：</translation>
     </message>
@@ -18439,37 +18444,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShotSuggestionsView</name>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="21"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="26"/>
         <source>NILO SUGGESTS</source>
         <translation>NILO 建議</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="36"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
         <source>Undo</source>
         <translation>復原</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="43"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="50"/>
         <source>Dismiss</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Make slides</source>
         <translation>製作投影片</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="79"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="86"/>
         <source>Blur them</source>
         <translation>模糊它們</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="87"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="94"/>
         <source>Add to a guide…</source>
         <translation>加入指南…</translation>
     </message>
     <message>
-        <location filename="../hub/window/ShotSuggestionsView.cpp" line="90"/>
+        <location filename="../hub/window/ShotSuggestionsView.cpp" line="97"/>
         <source>Choose the project whose guide gets the steps</source>
         <translation>選擇要接收步驟的專案指南</translation>
     </message>
@@ -19204,7 +19209,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>vistrel::SmartSearchResults</name>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="19"/>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="55"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="26"/>
         <source>Best matches</source>
         <translation>最佳符合</translation>
     </message>
@@ -19214,7 +19219,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>仍在整理你的媒體庫，可能會找到更多結果。</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="32"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="34"/>
         <source>See all results</source>
         <translation>查看所有結果</translation>
     </message>
@@ -19231,12 +19236,12 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the recording</source>
         <translation>開啟錄製</translation>
     </message>
     <message>
-        <location filename="../hub/window/SmartSearchResults.cpp" line="105"/>
+        <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the shot</source>
         <translation>開啟截圖</translation>
     </message>
