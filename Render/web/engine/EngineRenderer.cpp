@@ -4,6 +4,7 @@
 #include "Render/web/engine/EngineRuntime.h"
 #include "Render/web/engine/LoadFailureText.h"
 #include "Render/web/engine/RequestGuard.h"
+#include "Render/web/engine/ViewFrames.h"
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
 #include <QAuthenticator>
@@ -31,8 +32,12 @@ constexpr qint64 kShortestSettleMs = 300;
 constexpr int kPollMs = 100;
 constexpr qint64 kQuietMs = 500;
 constexpr int kScrollPauseMs = 140;
-// After the layout wait the engine still has to hand the new frame to the view.
+// After the layout wait the engine still has to hand the new frame to the view: the view shows the
+// page once it has had no new frame for this long (or at once when a frame comes after the wait).
 constexpr int kPaintMs = 120;
+// A change this render made always brings a frame; this is how long one may take at worst.
+constexpr int kChangeFrameMs = 1000;
+constexpr int kFramePollMs = 4;
 
 int roundHalfAway(double value) { return int(std::lround(value)); }
 
@@ -73,6 +78,7 @@ void EngineRenderer::render(const WebRenderRequest& request, Progress progress, 
     requestedScale_ = std::isfinite(request.scale) ? std::clamp(request.scale, 1.0, 3.0) : 2.0;
     cssWidth_ = request.options.width.cssWidth();
     viewportHeight_ = request.options.width.viewportHeight();
+    scrollY_ = -1;
     deadline_ = QDeadlineTimer(qint64(std::max(request.options.timeout, 1.0) * 1000));
     runtime_->proxy().beginRender(request.local);
 
@@ -159,6 +165,7 @@ void EngineRenderer::startEngine() {
 
     view_ = new QWebEngineView;
     view_->setPage(page_);
+    frames_ = new ViewFrames(view_, this);
     // Laid out and drawn, never mapped: nothing of the render reaches the screen.
     view_->setAttribute(Qt::WA_DontShowOnScreen);
     view_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -219,6 +226,7 @@ void EngineRenderer::navigationEnded() {
     navigating_ = false;
     timeout_.stop();
     if (!alive()) return;
+    frames_->watch();
     // The zoom is set again for the document that loaded.
     applyScale(scale_);
     report(WebRenderPhase::settling);
@@ -253,11 +261,10 @@ void EngineRenderer::settlePoll(qint64 endMs, qint64 lastChangeMs, int lastResou
 
 void EngineRenderer::capture() {
     if (!request_.options.fullPage) {
+        // The one band scrolls to the top and waits for the page to draw.
         probe([this](std::optional<PageScripts::Readiness> state) {
             if (state) title_ = state->title;
-            script(PageScripts::scrollTo(0), [this](const QVariant&) {
-                afterLayout([this] { takeBands(viewportHeight_, false, title_); });
-            });
+            takeBands(viewportHeight_, false, title_);
         });
         return;
     }
@@ -272,7 +279,7 @@ void EngineRenderer::capture() {
 void EngineRenderer::scrollPass(int position, int pageHeight) {
     if (!alive()) return;
     if (position < std::min(pageHeight, kMaxCssHeight) && deadline_.remainingTime() > kReserveMs) {
-        script(PageScripts::scrollTo(position), [this, position, pageHeight](const QVariant&) {
+        scrollTo(position, [this, position, pageHeight](double, Drawn, quint64) {
             later(kScrollPauseMs, [this, position, pageHeight] {
                 probe([this, position, pageHeight](std::optional<PageScripts::Readiness> state) {
                     const int taller = state ? std::max(pageHeight, int(std::min<double>(state->height, kMaxCssHeight * 2.0))) : pageHeight;
@@ -282,12 +289,13 @@ void EngineRenderer::scrollPass(int position, int pageHeight) {
         });
         return;
     }
-    script(PageScripts::scrollTo(0), [this](const QVariant&) {
+    scrollTo(0, [this](double, Drawn, quint64) {
         if (!alive()) return;
         settle(3, [this] {
             if (!alive()) return;
             if (request_.options.dark) script(PageScripts::preferDark(), [](const QVariant&) {});
-            script(PageScripts::freeze(), [this](const QVariant&) { afterLayout([this] { measure(); }); });
+            // The measure's own script lays the frozen page out; the bands wait for it to draw.
+            script(PageScripts::freeze(), [this](const QVariant&) { measure(); });
         });
     });
 }
@@ -327,8 +335,10 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
                                        tr("out of memory for a %1 × %2 image").arg(pixelWidth).arg(pixelHeight)));
     canvas_.fill(request_.options.dark ? Qt::black : Qt::white);
     if (scale != scale_) {
+        // The view redraws its old frame at its new size before the page's new frame comes, so
+        // no frame tells when it shows the page: the long pause does.
         applyScale(scale);
-        return afterLayout([this] { band(0); });
+        return afterLayout([this] { band(0); }, Drawn::afterPause);
     }
     band(0);
 }
@@ -336,8 +346,8 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
 void EngineRenderer::band(int top) {
     if (!alive()) return;
     if (top >= height_) return finishPage();
-    script(PageScripts::scrollTo(top), [this, top](const QVariant& answer) {
-        afterLayout([this, top, scrolled = answer.toDouble()] {
+    scrollTo(top, [this, top](double scrolled, Drawn drawn, quint64 framesBefore) {
+        afterLayout([this, top, scrolled] {
             if (!alive()) return;
             const QImage grabbed = view_->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (grabbed.isNull() || grabbed.width() <= 0)
@@ -361,7 +371,7 @@ void EngineRenderer::band(int top) {
             // A header fixed to the window belongs at the top of the page, not on every band.
             if (top == 0 && rows < height_) return script(PageScripts::hideFixed(), [next](const QVariant&) { next(); });
             next();
-        });
+        }, drawn, framesBefore);
     });
 }
 
@@ -432,6 +442,8 @@ void EngineRenderer::tearDown() {
     canvas_ = QImage();
     if (page_) page_->triggerAction(QWebEnginePage::Stop);
     // The view and its page go before their profile, which the engine requires.
+    delete frames_;
+    frames_ = nullptr;
     delete view_;
     view_ = nullptr;
     delete page_;
@@ -467,13 +479,42 @@ void EngineRenderer::later(int ms, Step next) {
     });
 }
 
-void EngineRenderer::afterLayout(Step next, int polls) {
-    if (polls == 0)
-        return script(PageScripts::waitForLayout(), [this, next](const QVariant&) { later(16, [this, next] { afterLayout(next, 1); }); });
-    script(PageScripts::layoutDone(), [this, next, polls](const QVariant& done) {
-        if (done.toBool() || polls >= 12) return later(kPaintMs, next);
-        later(16, [this, next, polls] { afterLayout(next, polls + 1); });
+void EngineRenderer::scrollTo(int y, std::function<void(double, Drawn, quint64)> next) {
+    const quint64 before = frames_->count();
+    script(PageScripts::scrollTo(y), [this, before, next](const QVariant& answer) {
+        const double scrolled = answer.toDouble();
+        // A scroll that moved the page brings a frame; one that did not (or that followed none
+        // of ours) leaves the view as quiet as the page.
+        const Drawn drawn = scrollY_ >= 0 && scrolled != scrollY_ ? Drawn::sinceChange : Drawn::quiet;
+        scrollY_ = scrolled;
+        next(scrolled, drawn, before);
     });
+}
+
+void EngineRenderer::afterLayout(Step next, Drawn drawn, quint64 framesBefore, int polls) {
+    if (polls == 0)
+        return script(PageScripts::waitForLayout(), [this, next, drawn, framesBefore](const QVariant&) {
+            later(16, [this, next, drawn, framesBefore] { afterLayout(next, drawn, framesBefore, 1); });
+        });
+    script(PageScripts::layoutDone(), [this, next, drawn, framesBefore, polls](const QVariant& done) {
+        if (!done.toBool() && polls < 12)
+            return later(16, [this, next, drawn, framesBefore, polls] { afterLayout(next, drawn, framesBefore, polls + 1); });
+        // Without frames to follow, the pause long enough for any hand-over.
+        if (drawn == Drawn::afterPause || !frames_->watch()) return later(kPaintMs, next);
+        const qint64 now = QDeadlineTimer::current().deadline();
+        awaitFrame(next, drawn == Drawn::sinceChange ? framesBefore : frames_->count(), drawn == Drawn::sinceChange,
+                   now + (drawn == Drawn::sinceChange ? kChangeFrameMs : kPaintMs));
+    });
+}
+
+void EngineRenderer::awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 giveUpMs) {
+    const qint64 now = QDeadlineTimer::current().deadline();
+    const quint64 count = frames_->count();
+    // After a change of ours, a frame drawn since; else a frame after the layout wait, or none
+    // for long enough that nothing drawn before the wait can still be on its way.
+    const bool shown = count > framesBefore || (!changed && now - frames_->lastMs() >= kPaintMs);
+    if (shown || now >= giveUpMs) return next();
+    later(kFramePollMs, [this, next, framesBefore, changed, giveUpMs] { awaitFrame(next, framesBefore, changed, giveUpMs); });
 }
 
 } // namespace vistrel
