@@ -249,13 +249,16 @@ void EngineRenderer::settlePoll(qint64 endMs, qint64 lastChangeMs, int lastResou
     probe([this, endMs, lastChangeMs, lastResources, next](std::optional<PageScripts::Readiness> state) mutable {
         const qint64 now = QDeadlineTimer::current().deadline();
         int resources = lastResources;
+        int pause = kPollMs;
         if (state) {
             if (state->resources != lastResources) lastChangeMs = now;
-            if (state->ready == u"complete" && state->pending == 0 && state->fonts && now - lastChangeMs >= kQuietMs)
-                return next();
+            const bool ready = state->ready == u"complete" && state->pending == 0 && state->fonts;
+            if (ready && now - lastChangeMs >= kQuietMs) return next();
             resources = state->resources;
+            // The next look comes no later than the moment a page that stays as it is counts as settled.
+            if (ready) pause = int(std::clamp<qint64>(kQuietMs - (now - lastChangeMs), 1, kPollMs));
         }
-        later(kPollMs, [this, endMs, lastChangeMs, resources, next] { settlePoll(endMs, lastChangeMs, resources, next); });
+        later(pause, [this, endMs, lastChangeMs, resources, next] { settlePoll(endMs, lastChangeMs, resources, next); });
     });
 }
 
@@ -329,7 +332,9 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
     if (double(height) * (cssWidth_ * scale) * scale > double(kPixelBudget)) scale = 1;
     const int pixelWidth = roundHalfAway(cssWidth_ * scale);
     const int pixelHeight = roundHalfAway(height * scale);
-    canvas_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, like every page on its white or black ground: the picture is encoded without an
+    // alpha channel to look through or strip.
+    canvas_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (canvas_.isNull())
         return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed,
                                        tr("out of memory for a %1 × %2 image").arg(pixelWidth).arg(pixelHeight)));
@@ -349,7 +354,7 @@ void EngineRenderer::band(int top) {
     scrollTo(top, [this, top](double scrolled, Drawn drawn, quint64 framesBefore) {
         afterLayout([this, top, scrolled] {
             if (!alive()) return;
-            const QImage grabbed = view_->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage grabbed = view_->grab().toImage();
             if (grabbed.isNull() || grabbed.width() <= 0)
                 return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
             // The rows of this band, from where the page really scrolled to (the last band's
