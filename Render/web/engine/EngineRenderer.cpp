@@ -32,11 +32,13 @@ constexpr qint64 kShortestSettleMs = 300;
 constexpr int kPollMs = 100;
 constexpr qint64 kQuietMs = 500;
 constexpr int kScrollPauseMs = 140;
-// After the layout wait the engine still has to hand the new frame to the view: the view shows the
-// page once it has had no new frame for this long (or at once when a frame comes after the wait).
+// After the layout wait the engine may still have to hand a frame to the view: no frame for this
+// long means none is on its way, and a page that keeps drawing is given this long.
 constexpr int kPaintMs = 120;
 // A change this render made always brings a frame; this is how long one may take at worst.
 constexpr int kChangeFrameMs = 1000;
+// Two frames' time: a still page has drawn its last frame for a change when none follows within it.
+constexpr int kChangeQuietMs = 34;
 constexpr int kFramePollMs = 4;
 
 int roundHalfAway(double value) { return int(std::lround(value)); }
@@ -506,20 +508,22 @@ void EngineRenderer::afterLayout(Step next, Drawn drawn, quint64 framesBefore, i
             return later(16, [this, next, drawn, framesBefore, polls] { afterLayout(next, drawn, framesBefore, polls + 1); });
         // Without frames to follow, the pause long enough for any hand-over.
         if (drawn == Drawn::afterPause || !frames_->watch()) return later(kPaintMs, next);
-        const qint64 now = QDeadlineTimer::current().deadline();
-        awaitFrame(next, drawn == Drawn::sinceChange ? framesBefore : frames_->count(), drawn == Drawn::sinceChange,
-                   now + (drawn == Drawn::sinceChange ? kChangeFrameMs : kPaintMs));
+        awaitFrame(next, framesBefore, drawn == Drawn::sinceChange, QDeadlineTimer::current().deadline());
     });
 }
 
-void EngineRenderer::awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 giveUpMs) {
+void EngineRenderer::awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 laidOutMs) {
     const qint64 now = QDeadlineTimer::current().deadline();
-    const quint64 count = frames_->count();
-    // After a change of ours, a frame drawn since; else a frame after the layout wait, or none
-    // for long enough that nothing drawn before the wait can still be on its way.
-    const bool shown = count > framesBefore || (!changed && now - frames_->lastMs() >= kPaintMs);
+    const quint64 drawn = frames_->count() - framesBefore;
+    const qint64 quiet = now - frames_->lastMs();
+    // After a change of ours on a still page, its one frame, once no other follows: that is the
+    // page as changed. Without a change, no frame for long enough that nothing drawn before the
+    // wait can still be on its way. A page that draws on its own (a spinner, a carousel) brings
+    // frames that tell nothing: it gets the pause long enough for any hand-over.
+    const bool shown = changed ? drawn == 1 && quiet >= kChangeQuietMs : quiet >= kPaintMs;
+    const qint64 giveUpMs = laidOutMs + (changed && drawn == 0 ? kChangeFrameMs : kPaintMs);
     if (shown || now >= giveUpMs) return next();
-    later(kFramePollMs, [this, next, framesBefore, changed, giveUpMs] { awaitFrame(next, framesBefore, changed, giveUpMs); });
+    later(kFramePollMs, [this, next, framesBefore, changed, laidOutMs] { awaitFrame(next, framesBefore, changed, laidOutMs); });
 }
 
 } // namespace vistrel

@@ -70,14 +70,14 @@ private:
     void later(int ms, Step next);
     // What the view must have drawn, once the page has laid out, before it counts as showing it.
     enum class Drawn {
-        quiet,       // a frame after the layout wait, or no frame for a while: nothing on its way
-        sinceChange, // a frame since a change of ours (a scroll that moved the page)
+        quiet,       // no frame for a while: nothing is on its way
+        sinceChange, // the frame of a change of ours (a scroll that moved the page)
         afterPause   // no frame can tell (the view was resized): a pause long enough for any
     };
     // Runs `next` once the page has laid out and drawn (two of its animation frames) and the view
     // shows it; `framesBefore` is the frame count from before the change for `sinceChange`.
     void afterLayout(Step next, Drawn drawn, quint64 framesBefore = 0, int polls = 0);
-    void awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 giveUpMs);
+    void awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 laidOutMs);
     // Scrolls the page and tells where it went, what the view must then draw, and the frame count
     // from before the scroll.
     void scrollTo(int y, std::function<void(double scrolled, Drawn drawn, quint64 framesBefore)> next);
