@@ -159,6 +159,9 @@ void EngineRenderer::startEngine() {
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // A shot shows no icon: the page's icon would be one more request after the page has loaded,
+    // which settling would then wait out.
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     connect(page_, &QWebEnginePage::loadingChanged, this, &EngineRenderer::loadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this, run] {
         if (run == run_)

@@ -328,6 +328,8 @@ TEST_F(WebPageRendererTest, AnUntitledPageHasNoTitle) {
     const auto result = render(request);
     ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
     EXPECT_EQ(std::get<WebPage>(result).title, "");
+    // Nor is its icon asked for: a shot shows none, and settling would wait for it.
+    EXPECT_EQ(site.requests("/favicon.ico"), 0);
 }
 
 TEST_F(WebPageRendererTest, TheProxyServesOnlyTheRunningRenderAndForgetsItsLeave) {
