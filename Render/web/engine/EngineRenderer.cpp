@@ -37,9 +37,13 @@ constexpr int kScrollPauseMs = 140;
 constexpr int kPaintMs = 120;
 // A change this render made always brings a frame; this is how long one may take at worst.
 constexpr int kChangeFrameMs = 1000;
-// Two frames' time: a still page has drawn its last frame for a change when none follows within it.
+// Two frames' time: a page that has drawn no frame for this long is still, and once a change's
+// frame has come, a still page draws no other within it.
 constexpr int kChangeQuietMs = 34;
 constexpr int kFramePollMs = 4;
+// The layout wait's answer is looked for this often, this many times at most.
+constexpr int kLayoutPollMs = 8;
+constexpr int kLayoutPolls = 24;
 
 int roundHalfAway(double value) { return int(std::lround(value)); }
 
@@ -491,42 +495,47 @@ void EngineRenderer::later(int ms, Step next) {
 
 void EngineRenderer::scrollTo(int y, std::function<void(double, Drawn, quint64)> next) {
     const quint64 before = frames_->count();
-    script(PageScripts::scrollTo(y), [this, before, next](const QVariant& answer) {
+    const bool still = QDeadlineTimer::current().deadline() - frames_->lastMs() >= kChangeQuietMs;
+    script(PageScripts::scrollTo(y), [this, before, still, next](const QVariant& answer) {
         const double scrolled = answer.toDouble();
         // A scroll that moved the page brings a frame; one that did not (or that followed none
         // of ours) leaves the view as quiet as the page.
-        const Drawn drawn = scrollY_ >= 0 && scrolled != scrollY_ ? Drawn::sinceChange : Drawn::quiet;
+        const bool moved = scrollY_ >= 0 && scrolled != scrollY_;
         scrollY_ = scrolled;
-        next(scrolled, drawn, before);
+        next(scrolled, !moved ? Drawn::quiet : still ? Drawn::stillChange : Drawn::change, before);
     });
 }
 
 void EngineRenderer::afterLayout(Step next, Drawn drawn, quint64 framesBefore, int polls) {
     if (polls == 0)
         return script(PageScripts::waitForLayout(), [this, next, drawn, framesBefore](const QVariant&) {
-            later(16, [this, next, drawn, framesBefore] { afterLayout(next, drawn, framesBefore, 1); });
+            later(kLayoutPollMs, [this, next, drawn, framesBefore] { afterLayout(next, drawn, framesBefore, 1); });
         });
     script(PageScripts::layoutDone(), [this, next, drawn, framesBefore, polls](const QVariant& done) {
-        if (!done.toBool() && polls < 12)
-            return later(16, [this, next, drawn, framesBefore, polls] { afterLayout(next, drawn, framesBefore, polls + 1); });
+        if (!done.toBool() && polls < kLayoutPolls)
+            return later(kLayoutPollMs, [this, next, drawn, framesBefore, polls] { afterLayout(next, drawn, framesBefore, polls + 1); });
         // Without frames to follow, the pause long enough for any hand-over.
         if (drawn == Drawn::afterPause || !frames_->watch()) return later(kPaintMs, next);
-        awaitFrame(next, framesBefore, drawn == Drawn::sinceChange, QDeadlineTimer::current().deadline());
+        awaitFrame(next, drawn, framesBefore, QDeadlineTimer::current().deadline());
     });
 }
 
-void EngineRenderer::awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 laidOutMs) {
+void EngineRenderer::awaitFrame(Step next, Drawn drawn, quint64 framesBefore, qint64 laidOutMs) {
     const qint64 now = QDeadlineTimer::current().deadline();
-    const quint64 drawn = frames_->count() - framesBefore;
+    const quint64 frames = frames_->count() - framesBefore;
     const qint64 quiet = now - frames_->lastMs();
-    // After a change of ours on a still page, its one frame, once no other follows: that is the
-    // page as changed. Without a change, no frame for long enough that nothing drawn before the
-    // wait can still be on its way. A page that draws on its own (a spinner, a carousel) brings
-    // frames that tell nothing: it gets the pause long enough for any hand-over.
-    const bool shown = changed ? drawn == 1 && quiet >= kChangeQuietMs : quiet >= kPaintMs;
-    const qint64 giveUpMs = laidOutMs + (changed && drawn == 0 ? kChangeFrameMs : kPaintMs);
+    // After a change of ours on a still page, any frame since shows it. On a page that was
+    // drawing, the change's one frame once no other follows (a page that keeps drawing, say a
+    // spinner, brings frames that tell nothing: it gets the pause long enough for any hand-over).
+    // Without a change, no frame for long enough that nothing drawn before the wait can still be
+    // on its way.
+    const bool shown = drawn == Drawn::stillChange ? frames >= 1
+                       : drawn == Drawn::change    ? frames == 1 && quiet >= kChangeQuietMs
+                                                   : quiet >= kPaintMs;
+    const bool changed = drawn == Drawn::stillChange || drawn == Drawn::change;
+    const qint64 giveUpMs = laidOutMs + (changed && frames == 0 ? kChangeFrameMs : kPaintMs);
     if (shown || now >= giveUpMs) return next();
-    later(kFramePollMs, [this, next, framesBefore, changed, laidOutMs] { awaitFrame(next, framesBefore, changed, laidOutMs); });
+    later(kFramePollMs, [this, next, drawn, framesBefore, laidOutMs] { awaitFrame(next, drawn, framesBefore, laidOutMs); });
 }
 
 } // namespace vistrel

@@ -71,13 +71,15 @@ private:
     // What the view must have drawn, once the page has laid out, before it counts as showing it.
     enum class Drawn {
         quiet,       // no frame for a while: nothing is on its way
-        sinceChange, // the frame of a change of ours (a scroll that moved the page)
+        stillChange, // a change of ours (a scroll that moved the page) on a page that was not
+                     // drawing: the first frame since shows it
+        change,      // a change of ours on a page that was drawing: its one frame, once no other follows
         afterPause   // no frame can tell (the view was resized): a pause long enough for any
     };
     // Runs `next` once the page has laid out and drawn (two of its animation frames) and the view
-    // shows it; `framesBefore` is the frame count from before the change for `sinceChange`.
+    // shows it; `framesBefore` is the frame count from before the change, for the changes.
     void afterLayout(Step next, Drawn drawn, quint64 framesBefore = 0, int polls = 0);
-    void awaitFrame(Step next, quint64 framesBefore, bool changed, qint64 laidOutMs);
+    void awaitFrame(Step next, Drawn drawn, quint64 framesBefore, qint64 laidOutMs);
     // Scrolls the page and tells where it went, what the view must then draw, and the frame count
     // from before the scroll.
     void scrollTo(int y, std::function<void(double scrolled, Drawn drawn, quint64 framesBefore)> next);
