@@ -1,5 +1,6 @@
 #include "Vistrel/webshot/WebCaptureModel.h"
 
+#include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/shots/Shot.h"
@@ -7,7 +8,6 @@
 #include "VistrelCore/shots/WebCapturePolicy.h"
 #include "VistrelCore/support/UserFacingError.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -265,12 +265,11 @@ void WebCaptureModel::rendered(const QUrl& url, const WebCaptureOptions& options
         if (self) self->saved(saved.package, saved.failure);
     });
     watcher->setFuture(QtConcurrent::run([image = std::move(page.image), shot, folder = services_.shotsFolder]() -> Saved {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) return {std::nullopt, {}};
+        // Every shot's own encoding: fast, on several threads, marked with the page's scale.
+        const std::optional<QByteArray> png = ShotImaging::encode(image, ShotImaging::Format::png, shot.capture.scale);
+        if (!png) return {std::nullopt, {}};
         try {
-            return {ShotStore::create(png, shot, folder), {}};
+            return {ShotStore::create(*png, shot, folder), {}};
         } catch (const std::exception& error) {
             return {std::nullopt, describe(error)};
         }

@@ -4,12 +4,12 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -119,10 +119,10 @@ int shotFromURL(const QStringList& arguments) {
     if (const auto* error = std::get_if<WebRenderError>(&*result)) throw CommandError(error->description());
     const WebPage& page = std::get<WebPage>(*result);
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!page.image.save(&buffer, "PNG")) throw CommandError(QStringLiteral("The page could not be encoded."));
+    // The shot's own encoding: fast, on several threads, marked with the page's scale.
+    const std::optional<QByteArray> encoded = ShotImaging::encode(page.image, ShotImaging::Format::png, page.scale);
+    if (!encoded) throw CommandError(QStringLiteral("The page could not be encoded."));
+    const QByteArray& png = *encoded;
     QTextStream err(stderr);
     if (page.truncated) err << "The page is taller than 20,000 pixels, so the shot stops there.\n";
     if (parser.isSet(out)) {

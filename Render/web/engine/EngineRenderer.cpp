@@ -4,6 +4,7 @@
 #include "Render/web/engine/EngineRuntime.h"
 #include "Render/web/engine/LoadFailureText.h"
 #include "Render/web/engine/RequestGuard.h"
+#include "Render/web/engine/ViewFrames.h"
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
 #include <QAuthenticator>
@@ -31,8 +32,18 @@ constexpr qint64 kShortestSettleMs = 300;
 constexpr int kPollMs = 100;
 constexpr qint64 kQuietMs = 500;
 constexpr int kScrollPauseMs = 140;
-// After the layout wait the engine still has to hand the new frame to the view.
+// After the layout wait the engine may still have to hand a frame to the view: no frame for this
+// long means none is on its way, and a page that keeps drawing is given this long.
 constexpr int kPaintMs = 120;
+// A change this render made always brings a frame; this is how long one may take at worst.
+constexpr int kChangeFrameMs = 1000;
+// Two frames' time: a page that has drawn no frame for this long is still, and once a change's
+// frame has come, a still page draws no other within it.
+constexpr int kChangeQuietMs = 34;
+constexpr int kFramePollMs = 4;
+// The layout wait's answer is looked for this often, this many times at most.
+constexpr int kLayoutPollMs = 8;
+constexpr int kLayoutPolls = 24;
 
 int roundHalfAway(double value) { return int(std::lround(value)); }
 
@@ -73,6 +84,7 @@ void EngineRenderer::render(const WebRenderRequest& request, Progress progress, 
     requestedScale_ = std::isfinite(request.scale) ? std::clamp(request.scale, 1.0, 3.0) : 2.0;
     cssWidth_ = request.options.width.cssWidth();
     viewportHeight_ = request.options.width.viewportHeight();
+    scrollY_ = -1;
     deadline_ = QDeadlineTimer(qint64(std::max(request.options.timeout, 1.0) * 1000));
     runtime_->proxy().beginRender(request.local);
 
@@ -151,6 +163,9 @@ void EngineRenderer::startEngine() {
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // A shot shows no icon: the page's icon would be one more request after the page has loaded,
+    // which settling would then wait out.
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     connect(page_, &QWebEnginePage::loadingChanged, this, &EngineRenderer::loadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this, run] {
         if (run == run_)
@@ -159,6 +174,7 @@ void EngineRenderer::startEngine() {
 
     view_ = new QWebEngineView;
     view_->setPage(page_);
+    frames_ = new ViewFrames(view_, this);
     // Laid out and drawn, never mapped: nothing of the render reaches the screen.
     view_->setAttribute(Qt::WA_DontShowOnScreen);
     view_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -219,6 +235,7 @@ void EngineRenderer::navigationEnded() {
     navigating_ = false;
     timeout_.stop();
     if (!alive()) return;
+    frames_->watch();
     // The zoom is set again for the document that loaded.
     applyScale(scale_);
     report(WebRenderPhase::settling);
@@ -241,23 +258,25 @@ void EngineRenderer::settlePoll(qint64 endMs, qint64 lastChangeMs, int lastResou
     probe([this, endMs, lastChangeMs, lastResources, next](std::optional<PageScripts::Readiness> state) mutable {
         const qint64 now = QDeadlineTimer::current().deadline();
         int resources = lastResources;
+        int pause = kPollMs;
         if (state) {
             if (state->resources != lastResources) lastChangeMs = now;
-            if (state->ready == u"complete" && state->pending == 0 && state->fonts && now - lastChangeMs >= kQuietMs)
-                return next();
+            const bool ready = state->ready == u"complete" && state->pending == 0 && state->fonts;
+            if (ready && now - lastChangeMs >= kQuietMs) return next();
             resources = state->resources;
+            // The next look comes no later than the moment a page that stays as it is counts as settled.
+            if (ready) pause = int(std::clamp<qint64>(kQuietMs - (now - lastChangeMs), 1, kPollMs));
         }
-        later(kPollMs, [this, endMs, lastChangeMs, resources, next] { settlePoll(endMs, lastChangeMs, resources, next); });
+        later(pause, [this, endMs, lastChangeMs, resources, next] { settlePoll(endMs, lastChangeMs, resources, next); });
     });
 }
 
 void EngineRenderer::capture() {
     if (!request_.options.fullPage) {
+        // The one band scrolls to the top and waits for the page to draw.
         probe([this](std::optional<PageScripts::Readiness> state) {
             if (state) title_ = state->title;
-            script(PageScripts::scrollTo(0), [this](const QVariant&) {
-                afterLayout([this] { takeBands(viewportHeight_, false, title_); });
-            });
+            takeBands(viewportHeight_, false, title_);
         });
         return;
     }
@@ -272,7 +291,7 @@ void EngineRenderer::capture() {
 void EngineRenderer::scrollPass(int position, int pageHeight) {
     if (!alive()) return;
     if (position < std::min(pageHeight, kMaxCssHeight) && deadline_.remainingTime() > kReserveMs) {
-        script(PageScripts::scrollTo(position), [this, position, pageHeight](const QVariant&) {
+        scrollTo(position, [this, position, pageHeight](double, Drawn, quint64) {
             later(kScrollPauseMs, [this, position, pageHeight] {
                 probe([this, position, pageHeight](std::optional<PageScripts::Readiness> state) {
                     const int taller = state ? std::max(pageHeight, int(std::min<double>(state->height, kMaxCssHeight * 2.0))) : pageHeight;
@@ -282,12 +301,13 @@ void EngineRenderer::scrollPass(int position, int pageHeight) {
         });
         return;
     }
-    script(PageScripts::scrollTo(0), [this](const QVariant&) {
+    scrollTo(0, [this](double, Drawn, quint64) {
         if (!alive()) return;
         settle(3, [this] {
             if (!alive()) return;
             if (request_.options.dark) script(PageScripts::preferDark(), [](const QVariant&) {});
-            script(PageScripts::freeze(), [this](const QVariant&) { afterLayout([this] { measure(); }); });
+            // The measure's own script lays the frozen page out; the bands wait for it to draw.
+            script(PageScripts::freeze(), [this](const QVariant&) { measure(); });
         });
     });
 }
@@ -321,14 +341,18 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
     if (double(height) * (cssWidth_ * scale) * scale > double(kPixelBudget)) scale = 1;
     const int pixelWidth = roundHalfAway(cssWidth_ * scale);
     const int pixelHeight = roundHalfAway(height * scale);
-    canvas_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, like every page on its white or black ground: the picture is encoded without an
+    // alpha channel to look through or strip.
+    canvas_ = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
     if (canvas_.isNull())
         return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed,
                                        tr("out of memory for a %1 × %2 image").arg(pixelWidth).arg(pixelHeight)));
     canvas_.fill(request_.options.dark ? Qt::black : Qt::white);
     if (scale != scale_) {
+        // The view redraws its old frame at its new size before the page's new frame comes, so
+        // no frame tells when it shows the page: the long pause does.
         applyScale(scale);
-        return afterLayout([this] { band(0); });
+        return afterLayout([this] { band(0); }, Drawn::afterPause);
     }
     band(0);
 }
@@ -336,10 +360,10 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
 void EngineRenderer::band(int top) {
     if (!alive()) return;
     if (top >= height_) return finishPage();
-    script(PageScripts::scrollTo(top), [this, top](const QVariant& answer) {
-        afterLayout([this, top, scrolled = answer.toDouble()] {
+    scrollTo(top, [this, top](double scrolled, Drawn drawn, quint64 framesBefore) {
+        afterLayout([this, top, scrolled] {
             if (!alive()) return;
-            const QImage grabbed = view_->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage grabbed = view_->grab().toImage();
             if (grabbed.isNull() || grabbed.width() <= 0)
                 return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
             // The rows of this band, from where the page really scrolled to (the last band's
@@ -361,7 +385,7 @@ void EngineRenderer::band(int top) {
             // A header fixed to the window belongs at the top of the page, not on every band.
             if (top == 0 && rows < height_) return script(PageScripts::hideFixed(), [next](const QVariant&) { next(); });
             next();
-        });
+        }, drawn, framesBefore);
     });
 }
 
@@ -432,6 +456,8 @@ void EngineRenderer::tearDown() {
     canvas_ = QImage();
     if (page_) page_->triggerAction(QWebEnginePage::Stop);
     // The view and its page go before their profile, which the engine requires.
+    delete frames_;
+    frames_ = nullptr;
     delete view_;
     view_ = nullptr;
     delete page_;
@@ -467,13 +493,49 @@ void EngineRenderer::later(int ms, Step next) {
     });
 }
 
-void EngineRenderer::afterLayout(Step next, int polls) {
-    if (polls == 0)
-        return script(PageScripts::waitForLayout(), [this, next](const QVariant&) { later(16, [this, next] { afterLayout(next, 1); }); });
-    script(PageScripts::layoutDone(), [this, next, polls](const QVariant& done) {
-        if (done.toBool() || polls >= 12) return later(kPaintMs, next);
-        later(16, [this, next, polls] { afterLayout(next, polls + 1); });
+void EngineRenderer::scrollTo(int y, std::function<void(double, Drawn, quint64)> next) {
+    const quint64 before = frames_->count();
+    const bool still = QDeadlineTimer::current().deadline() - frames_->lastMs() >= kChangeQuietMs;
+    script(PageScripts::scrollTo(y), [this, before, still, next](const QVariant& answer) {
+        const double scrolled = answer.toDouble();
+        // A scroll that moved the page brings a frame; one that did not (or that followed none
+        // of ours) leaves the view as quiet as the page.
+        const bool moved = scrollY_ >= 0 && scrolled != scrollY_;
+        scrollY_ = scrolled;
+        next(scrolled, !moved ? Drawn::quiet : still ? Drawn::stillChange : Drawn::change, before);
     });
+}
+
+void EngineRenderer::afterLayout(Step next, Drawn drawn, quint64 framesBefore, int polls) {
+    if (polls == 0)
+        return script(PageScripts::waitForLayout(), [this, next, drawn, framesBefore](const QVariant&) {
+            later(kLayoutPollMs, [this, next, drawn, framesBefore] { afterLayout(next, drawn, framesBefore, 1); });
+        });
+    script(PageScripts::layoutDone(), [this, next, drawn, framesBefore, polls](const QVariant& done) {
+        if (!done.toBool() && polls < kLayoutPolls)
+            return later(kLayoutPollMs, [this, next, drawn, framesBefore, polls] { afterLayout(next, drawn, framesBefore, polls + 1); });
+        // Without frames to follow, the pause long enough for any hand-over.
+        if (drawn == Drawn::afterPause || !frames_->watch()) return later(kPaintMs, next);
+        awaitFrame(next, drawn, framesBefore, QDeadlineTimer::current().deadline());
+    });
+}
+
+void EngineRenderer::awaitFrame(Step next, Drawn drawn, quint64 framesBefore, qint64 laidOutMs) {
+    const qint64 now = QDeadlineTimer::current().deadline();
+    const quint64 frames = frames_->count() - framesBefore;
+    const qint64 quiet = now - frames_->lastMs();
+    // After a change of ours on a still page, any frame since shows it. On a page that was
+    // drawing, the change's one frame once no other follows (a page that keeps drawing, say a
+    // spinner, brings frames that tell nothing: it gets the pause long enough for any hand-over).
+    // Without a change, no frame for long enough that nothing drawn before the wait can still be
+    // on its way.
+    const bool shown = drawn == Drawn::stillChange ? frames >= 1
+                       : drawn == Drawn::change    ? frames == 1 && quiet >= kChangeQuietMs
+                                                   : quiet >= kPaintMs;
+    const bool changed = drawn == Drawn::stillChange || drawn == Drawn::change;
+    const qint64 giveUpMs = laidOutMs + (changed && frames == 0 ? kChangeFrameMs : kPaintMs);
+    if (shown || now >= giveUpMs) return next();
+    later(kFramePollMs, [this, next, drawn, framesBefore, laidOutMs] { awaitFrame(next, drawn, framesBefore, laidOutMs); });
 }
 
 } // namespace vistrel

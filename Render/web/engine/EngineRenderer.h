@@ -21,12 +21,14 @@ namespace vistrel {
 class CapturePage;
 class EngineRuntime;
 class RequestGuard;
+class ViewFrames;
 
 // The web page renderer on Qt WebEngine: a private (off-the-record) profile and a view that is
 // never shown on screen, the page laid out at the chosen CSS width and zoomed to the output
 // scale. After loading and settling it scrolls through the page once for lazily loaded
 // content, measures it, and takes it band by band as it scrolls, each band drawn into one
-// output image at once. Main thread only.
+// output image at once. Each band is taken as soon as the view has been handed the frame that
+// shows it. Main thread only.
 class EngineRenderer : public QObject, public WebPageRenderer {
     Q_OBJECT
 public:
@@ -66,7 +68,21 @@ private:
     void script(const QString& source, std::function<void(const QVariant&)> answer);
     void probe(std::function<void(std::optional<PageScripts::Readiness>)> answer);
     void later(int ms, Step next);
-    void afterLayout(Step next, int polls = 0);
+    // What the view must have drawn, once the page has laid out, before it counts as showing it.
+    enum class Drawn {
+        quiet,       // no frame for a while: nothing is on its way
+        stillChange, // a change of ours (a scroll that moved the page) on a page that was not
+                     // drawing: the first frame since shows it
+        change,      // a change of ours on a page that was drawing: its one frame, once no other follows
+        afterPause   // no frame can tell (the view was resized): a pause long enough for any
+    };
+    // Runs `next` once the page has laid out and drawn (two of its animation frames) and the view
+    // shows it; `framesBefore` is the frame count from before the change, for the changes.
+    void afterLayout(Step next, Drawn drawn, quint64 framesBefore = 0, int polls = 0);
+    void awaitFrame(Step next, Drawn drawn, quint64 framesBefore, qint64 laidOutMs);
+    // Scrolls the page and tells where it went, what the view must then draw, and the frame count
+    // from before the scroll.
+    void scrollTo(int y, std::function<void(double scrolled, Drawn drawn, quint64 framesBefore)> next);
     void applyScale(double scale);
 
     EngineRuntime* runtime_;
@@ -85,6 +101,8 @@ private:
     RequestGuard* guard_ = nullptr;
     QWebEngineView* view_ = nullptr;
     CapturePage* page_ = nullptr;
+    ViewFrames* frames_ = nullptr;
+    double scrollY_ = -1; // where the page was last scrolled to; -1 before the first scroll
 
     int cssWidth_ = 0;
     int viewportHeight_ = 0;

@@ -92,12 +92,27 @@ QColor stripeColour(int index) {
     return QColor::fromHsl((index * 47) % 360, 200, 60 + (index % 5) * 30);
 }
 
-QByteArray stripedPage(int stripes) {
+// `moving` adds a square at the left edge that spins without end, so that the page draws a new
+// frame all the time, as pages with a spinner or a carousel do.
+QByteArray stripedPage(int stripes, bool moving = false) {
     QByteArray html = "<!doctype html><html><head><title>Striped page</title><style>html,body{margin:0}"
-                      "div{height:50px;width:100%}</style></head><body>";
+                      "div{height:50px;width:100%}@keyframes spin{to{transform:rotate(360deg)}}"
+                      "#spinner{position:absolute;left:4px;top:4px;width:24px;height:24px;background:#000;"
+                      "animation:spin .5s linear infinite}</style></head><body>";
+    if (moving) html += "<i id=spinner></i>";
     for (int i = 0; i < stripes; ++i)
         html += "<div style=\"background:" + stripeColour(i).name().toLatin1() + "\"></div>";
     return html + "</body></html>";
+}
+
+// Every stripe where it belongs, in the middle and next to each edge.
+void expectStripes(const QImage& image, int stripes) {
+    for (int i = 0; i < stripes; ++i)
+        for (const int y : {i * 50 + 2, i * 50 + 25, i * 50 + 47}) {
+            const QColor got = image.pixelColor(720, y), want = stripeColour(i);
+            EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) + std::abs(got.blue() - want.blue()), 9)
+                << "stripe " << i << " at y " << y;
+        }
 }
 
 double meanDifference(const QImage& a, const QImage& b) {
@@ -125,13 +140,7 @@ TEST_F(WebPageRendererTest, AFourScreenPageIsAssembledWithoutSeams) {
     EXPECT_EQ(shot.title, "Striped page");
     EXPECT_EQ(phases, (std::vector{WebRenderPhase::loading, WebRenderPhase::settling, WebRenderPhase::scrolling,
                                    WebRenderPhase::snapshotting}));
-    // Every stripe where it belongs, in the middle and next to each edge.
-    for (int i = 0; i < stripes; ++i)
-        for (const int y : {i * 50 + 2, i * 50 + 25, i * 50 + 47}) {
-            const QColor got = shot.image.pixelColor(720, y), want = stripeColour(i);
-            EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) + std::abs(got.blue() - want.blue()), 9)
-                << "stripe " << i << " at y " << y;
-        }
+    expectStripes(shot.image, stripes);
 
     // The same page as headless Chromium takes it whole.
     const QString chromium = QStandardPaths::findExecutable("chromium");
@@ -144,6 +153,16 @@ TEST_F(WebPageRendererTest, AFourScreenPageIsAssembledWithoutSeams) {
     const QImage whole(reference);
     ASSERT_EQ(whole.size(), shot.image.size());
     EXPECT_LT(meanDifference(shot.image, whole), 1.5);
+}
+
+TEST_F(WebPageRendererTest, APageThatDrawsAllTheTimeIsTakenBandByBandAsScrolled) {
+    // Each band waits for the frame that shows it: frames the page keeps drawing for its own
+    // animation are no sign that the scroll has been drawn.
+    const int stripes = 4 * 900 / 50;
+    const auto result = render(fileRequest(writePage("spinning.html", stripedPage(stripes, true))));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    EXPECT_EQ(std::get<WebPage>(result).image.size(), QSize(1440, 3600));
+    expectStripes(std::get<WebPage>(result).image, stripes);
 }
 
 TEST_F(WebPageRendererTest, APageLoadsWithoutItsLocalImageAndFrames) {
@@ -309,6 +328,8 @@ TEST_F(WebPageRendererTest, AnUntitledPageHasNoTitle) {
     const auto result = render(request);
     ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
     EXPECT_EQ(std::get<WebPage>(result).title, "");
+    // Nor is its icon asked for: a shot shows none, and settling would wait for it.
+    EXPECT_EQ(site.requests("/favicon.ico"), 0);
 }
 
 TEST_F(WebPageRendererTest, TheProxyServesOnlyTheRunningRenderAndForgetsItsLeave) {
