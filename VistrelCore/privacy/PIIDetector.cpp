@@ -1,5 +1,6 @@
 #include "VistrelCore/privacy/PIIDetector.h"
 
+#include "VistrelCore/privacy/CommonWords.h"
 #include "VistrelCore/privacy/GivenNames.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ struct Patterns {
     std::vector<std::pair<Kind, QRegularExpression>> table;
     QRegularExpression tokenPrefix;
     QRegularExpression uuid;
+    QRegularExpression caselessName; // takes the place of the name entry in caseless text
 };
 
 const Patterns& patterns() {
@@ -87,6 +89,10 @@ const Patterns& patterns() {
                            "(?:-\\p{Lu}\\p{Ll}+)?(?![\\p{L}\\p{N}])")
                 .arg(GivenNames::all().join(u'|')),
             false);
+        p.caselessName = compile(QStringLiteral("(?<![\\p{L}\\p{N}'\u2019.\\-])(?:%1)[ \u00A0](?:o'|o\u2019)?\\p{L}{2,}"
+                                                "(?:-\\p{L}{2,})?(?![\\p{L}\\p{N}])")
+                                     .arg(GivenNames::all().join(u'|')),
+                                 true);
         p.tokenPrefix = compile(QStringLiteral("^(?:(?:%1)[-_]|(?:%2)|(?:%3)[-_]|%4)")
                                     .arg(kKeyTypes, kCloudPrefixes, kTokenPrefixes, kJwtStart),
                                 false);
@@ -135,7 +141,7 @@ const QSet<QString>& notASurname() {
     return words;
 }
 
-bool isPlausible(Kind kind, const QString& text) {
+bool isPlausible(Kind kind, const QString& text, Lettering lettering) {
     const QString digits = digitsOf(text);
     switch (kind) {
     case Kind::email:
@@ -164,7 +170,14 @@ bool isPlausible(Kind kind, const QString& text) {
     }
     case Kind::iban: return digits.size() >= 10;
     case Kind::money: return !digits.isEmpty() && digits.size() <= 15;
-    case Kind::name: return !notASurname().contains(text.section(QRegularExpression(QStringLiteral("[ \u00A0]")), 1));
+    case Kind::name: {
+        const QString surname = text.section(QRegularExpression(QStringLiteral("[ \u00A0]")), 1);
+        if (lettering == Lettering::cased) return !notASurname().contains(surname);
+        // Without capitals any word may follow the name: "anna and", "david clicks" name nobody.
+        const QString lower = surname.toLower();
+        const QString capitalised = lower.left(1).toUpper() + lower.mid(1);
+        return !notASurname().contains(capitalised) && !CommonWords::contains(lower);
+    }
     case Kind::face: return false;
     }
     return false;
@@ -239,16 +252,19 @@ std::optional<Kind> kindFromRawValue(const QString& text) {
     return std::nullopt;
 }
 
-std::vector<Match> findings(const QString& text, const Kinds& kinds) {
+std::vector<Match> findings(const QString& text, const Kinds& kinds, Lettering lettering) {
     std::vector<Match> accepted;
     if (text.isEmpty()) return accepted;
-    for (const auto& [kind, expression] : patterns().table) {
+    const Patterns& p = patterns();
+    for (const auto& [kind, entry] : p.table) {
         if (!kinds.count(kind)) continue;
+        const QRegularExpression& expression =
+            kind == Kind::name && lettering == Lettering::caseless ? p.caselessName : entry;
         std::vector<Match> fromEntry;
         for (auto it = expression.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             Match match{kind, m.captured(), m.capturedStart(), m.capturedEnd()};
-            if (!isPlausible(kind, match.text)) continue;
+            if (!isPlausible(kind, match.text, lettering)) continue;
             if (std::any_of(accepted.begin(), accepted.end(), [&](const Match& a) { return overlaps(a, match); }))
                 continue;
             fromEntry.push_back(std::move(match));

@@ -43,11 +43,16 @@ struct Match {
     bool operator==(const Match&) const = default;
 };
 
+// How the searched text is written. A speech recogniser that writes every word in lower case
+// gives no capital to tell a surname from an ordinary word.
+enum class Lettering { cased, caseless };
+
 // The matches of the requested kinds, ordered by start. Where matches overlap, the kind
 // checked first wins: e-mail, the secrets, IBAN, card, money, phone, IP, name. A name is found
-// conservatively: a given name of a shipped list beside a capitalised word. Faces are found in
-// pictures, never here.
-std::vector<Match> findings(const QString& text, const Kinds& kinds = defaultKinds());
+// conservatively: a given name of a shipped list beside a capitalised word, or in caseless text
+// beside a word that is no common English word. Faces are found in pictures, never here.
+std::vector<Match> findings(const QString& text, const Kinds& kinds = defaultKinds(),
+                            Lettering lettering = Lettering::cased);
 
 // Whether a run of digits passes the Luhn check; a character that is no digit fails it.
 bool passesLuhn(const QString& digits);

@@ -23,8 +23,9 @@ NRect grown(const NRect& r, double margin, bool isFace) {
 
 } // namespace
 
-PIIFinding::PIIFinding(PIIDetector::Kind kind, QString text, TimeRange range, std::vector<MaskKeyframe> positions)
-    : id(newId()), kind(kind), text(std::move(text)), range(range), positions(std::move(positions)) {}
+PIIFinding::PIIFinding(PIIDetector::Kind kind, QString text, TimeRange range, std::vector<MaskKeyframe> positions,
+                       Source source)
+    : id(newId()), kind(kind), text(std::move(text)), range(range), positions(std::move(positions)), source(source) {}
 
 QString PIIFinding::maskedText(PIIDetector::Kind kind, const QString& text) {
     if (kind == PIIDetector::Kind::face) return QStringLiteral("\u263A\uFE0E");

@@ -13,16 +13,21 @@
 namespace vistrel {
 
 // One private item found on a recording: what it is, what was read, when it is on screen and
-// where (normalised frame rectangles, origin top left). Lives in memory between a scan and the
-// masks made from it.
+// where (normalised frame rectangles, origin top left), or when it is said. Lives in memory
+// between a scan and the masks made from it.
 struct PIIFinding {
+    // Seen on screen, or heard in the narration (then it has no positions and no blur hides it).
+    enum class Source { screen, speech };
+
     QUuid id;
     PIIDetector::Kind kind = PIIDetector::Kind::email;
     QString text; // for faces, the scanner's label
     TimeRange range;
     std::vector<MaskKeyframe> positions;
+    Source source = Source::screen;
 
-    PIIFinding(PIIDetector::Kind kind, QString text, TimeRange range, std::vector<MaskKeyframe> positions);
+    PIIFinding(PIIDetector::Kind kind, QString text, TimeRange range, std::vector<MaskKeyframe> positions,
+               Source source = Source::screen);
 
     // The finding shown without revealing it; see maskedText(kind, text).
     QString maskedText() const { return maskedText(kind, text); }

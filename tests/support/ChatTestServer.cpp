@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -125,6 +126,17 @@ ChatTestServer::Response ChatTestServer::models(const QStringList& names) {
     QJsonArray data;
     for (const QString& name : names) data.append(QJsonObject{{"id", name}, {"object", "model"}});
     return {.body = QJsonDocument(QJsonObject{{"object", "list"}, {"data", data}}).toJson(QJsonDocument::Compact)};
+}
+
+ChatTestServer::Answerer ChatTestServer::prefixingNumberedLines(const QString& prefix) {
+    return [prefix](const QByteArray& body) {
+        const QJsonArray messages = QJsonDocument::fromJson(body).object().value(QStringLiteral("messages")).toArray();
+        const QString prompt = messages.last().toObject().value(QStringLiteral("content")).toString();
+        static const QRegularExpression numbered(QStringLiteral("^\\d+\\. (.*)$"), QRegularExpression::MultilineOption);
+        QJsonArray lines;
+        for (const QRegularExpressionMatch& match : numbered.globalMatch(prompt)) lines.append(prefix + match.captured(1));
+        return completion(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("lines"), lines}}).toJson()));
+    };
 }
 
 ChatTestServer::Response ChatTestServer::completion(const QString& content) {

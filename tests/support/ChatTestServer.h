@@ -50,6 +50,9 @@ public:
     static Response completion(const QString& content);
     // A streamed chat completion, one event per piece of text, then "[DONE]".
     static Response stream(const QStringList& pieces);
+    // Answers a question holding numbered lines ("1. Hello") the way a translating model
+    // answers: {"lines": [...]}, each line's text after `prefix`, in the lines' order.
+    static Answerer prefixingNumberedLines(const QString& prefix);
 
 private:
     class Worker;

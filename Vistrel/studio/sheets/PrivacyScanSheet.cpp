@@ -11,6 +11,7 @@
 #include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "Render/vision/VideoPrivacyScan.h"
+#include "VistrelCore/privacy/SpokenPrivacyScan.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -33,6 +36,21 @@ struct Outcome {
     std::optional<std::vector<PIIFinding>> findings;
     std::optional<QString> error; // none with no findings: cancelled
 };
+
+// What the narration says within the span the screen scan reads, merged into its findings by
+// start; a spoken item says when it is heard and offers no blur.
+std::vector<PIIFinding> withSpokenFindings(std::vector<PIIFinding> findings, const Project& project,
+                                           const PIIDetector::Kinds& kinds) {
+    if (!project.transcript) return findings;
+    const TimeRange span(project.timeline.trimStart, project.timeline.trimEnd.value_or(project.sourceDuration));
+    std::vector<PIIFinding> spoken = SpokenPrivacyScan::scan(*project.transcript, kinds, span);
+    findings.insert(findings.end(), spoken.begin(), spoken.end());
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const PIIFinding& a, const PIIFinding& b) { return a.range.start < b.range.start; });
+    return findings;
+}
+
+bool isSpoken(const PIIFinding& finding) { return finding.source == PIIFinding::Source::speech; }
 
 QWidget* labelWithSymbol(const QString& symbol, VLabel* label, QWidget* parent) {
     auto* row = new QWidget(parent);
@@ -90,6 +108,9 @@ PrivacyScanSheet::PrivacyScanSheet(EditorModel& model, QWidget* parent, Scanner 
     findingsColumn->addWidget(summary_);
     findingRows_ = new SheetRows(220, findingsBox_);
     findingsColumn->addWidget(findingRows_);
+    spokenNote_ = new VLabel(tr("A blur can't hide what is said: jump to each spoken item and cut it from the recording."),
+                             {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, findingsBox_);
+    findingsColumn->addWidget(spokenNote_);
     column->addWidget(findingsBox_);
 
     nothingFound_ = new VLabel(tr("Nothing sensitive found."), {.size = 13}, this);
@@ -206,7 +227,7 @@ void PrivacyScanSheet::scan() {
             findings_ = outcome.findings;
             selected_.clear();
             for (const PIIFinding& finding : *findings_)
-                selected_.insert(finding.id);
+                if (!isSpoken(finding)) selected_.insert(finding.id);
             rebuildFindings();
         } else if (outcome.error) {
             error_ = *outcome.error;
@@ -224,7 +245,8 @@ void PrivacyScanSheet::scan() {
                                           folder = model_.document().package().url, kinds = kinds_, progress,
                                           stop]() -> Outcome {
         try {
-            return {scanner(project, folder, kinds, progress, [stop] { return stop->load(); }), std::nullopt};
+            std::vector<PIIFinding> seen = scanner(project, folder, kinds, progress, [stop] { return stop->load(); });
+            return {withSpokenFindings(std::move(seen), project, kinds), std::nullopt};
         } catch (const CancellationError&) {
             return {};
         } catch (const std::exception& error) {
@@ -263,21 +285,35 @@ void PrivacyScanSheet::done(int result) {
 void PrivacyScanSheet::rebuildFindings() {
     findingRows_->clear();
     if (!findings_) return;
+    // Ticks and the spoken mark share one column, so the texts beside them line up.
+    const int markWidth = std::max(QCheckBox().sizeHint().width(), 16);
     for (const PIIFinding& finding : *findings_) {
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("privacy.finding"));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 2, 0, 2);
         layout->setSpacing(10);
-        auto* check = new QCheckBox(row);
-        check->setAccessibleName(tr("Blur %1 %2").arg(PIIDetector::localizedTitle(finding.kind), finding.maskedText()));
-        check->setChecked(selected_.contains(finding.id));
-        connect(check, &QCheckBox::toggled, this, [this, id = finding.id](bool on) { setSelected(id, on); });
-        layout->addWidget(check);
+        const bool spoken = isSpoken(finding);
+        if (spoken) {
+            // A blur cannot hide what is heard: the row marks it as said and offers the jump only.
+            auto* heard = new SymbolView(QStringLiteral("waveform"), 16, VColor::muted, row);
+            heard->setToolTip(tr("Said in the narration"));
+            heard->setFixedWidth(markWidth);
+            layout->addWidget(heard);
+        } else {
+            auto* check = new QCheckBox(row);
+            check->setAccessibleName(tr("Blur %1 %2").arg(PIIDetector::localizedTitle(finding.kind), finding.maskedText()));
+            check->setChecked(selected_.contains(finding.id));
+            connect(check, &QCheckBox::toggled, this, [this, id = finding.id](bool on) { setSelected(id, on); });
+            check->setFixedWidth(markWidth);
+            layout->addWidget(check);
+        }
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new VLabel(finding.maskedText(), {.size = 13, .family = ThemeFonts::Family::mono}, row));
-        texts->addWidget(new VLabel(PIIDetector::localizedTitle(finding.kind) + QStringLiteral(" · ") + timeSpan(finding, model_),
+        const QString when = spoken ? tr("said at %1").arg(clockText(model_.document().timeMap().outputTime(finding.range.start)))
+                                    : timeSpan(finding, model_);
+        texts->addWidget(new VLabel(PIIDetector::localizedTitle(finding.kind) + QStringLiteral(" · ") + when,
                                     {.size = 11.5, .color = VColor::muted}, row));
         layout->addLayout(texts, 1);
         auto* jump = new VButton(tr("Jump to this moment"),
@@ -301,6 +337,7 @@ void PrivacyScanSheet::refresh() {
     progressBar_->setValue(progress_);
     const bool found = findings_ && !findings_->empty();
     findingsBox_->setVisible(!scanning_ && found);
+    spokenNote_->setVisible(found && std::any_of(findings_->begin(), findings_->end(), isSpoken));
     if (found)
         summary_->setText(tr("%1 found · %2 selected").arg(findings_->size()).arg(selected_.size()));
     nothingFound_->setVisible(!scanning_ && findings_ && findings_->empty());

@@ -25,8 +25,9 @@ class VButton;
 class VLabel;
 
 // The privacy scan: the user picks the kinds of private data to look for, the recording is read
-// one frame a second off the main thread, and the findings are listed (masked) with their times;
-// the ticked ones become blurs of the project in one undo step. Closing the sheet stops a scan.
+// one frame a second off the main thread along with its transcript, and the findings are listed
+// (masked) with their times; the ticked ones become blurs of the project in one undo step. What
+// the narration says is listed to jump to, never ticked. Closing the sheet stops a scan.
 class PrivacyScanSheet final : public QDialog {
     Q_OBJECT
 public:
@@ -85,6 +86,7 @@ private:
     VLabel* summary_;
     QWidget* findingsBox_;
     SheetRows* findingRows_;
+    VLabel* spokenNote_;
     VLabel* nothingFound_;
     VLabel* errorLabel_;
     VButton* scanAgain_;

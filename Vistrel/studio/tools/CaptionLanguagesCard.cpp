@@ -41,6 +41,8 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
         targetButton_ = new VButton(CaptionLanguages::name(target_), VButton::panel(VButton::Kind::ghost, VButton::Width::full), this);
         targetButton_->setObjectName(QStringLiteral("captions.translate.target"));
         targetButton_->setAccessibleName(tr("Translate to"));
+        // The name stays; a screen reader hears the chosen language after it, as the eye reads it.
+        targetButton_->setAccessibleDescription(CaptionLanguages::name(target_));
         auto* menu = new QMenu(targetButton_);
         for (const CaptionLanguages::Language& language : CaptionLanguages::all())
             menu->addAction(language.name, this, [this, code = language.code] { setTarget(code); });
@@ -109,7 +111,9 @@ void CaptionLanguagesCard::showEngine(const std::optional<QString>& unavailable)
 
 void CaptionLanguagesCard::setTarget(const QString& code) {
     target_ = code;
-    if (targetButton_) targetButton_->setText(CaptionLanguages::name(code));
+    if (!targetButton_) return;
+    targetButton_->setText(CaptionLanguages::name(code));
+    targetButton_->setAccessibleDescription(CaptionLanguages::name(code));
 }
 
 void CaptionLanguagesCard::showLanguages() {

@@ -116,6 +116,34 @@ TEST(PIIDetector, NamesAreAGivenNameBesideACapitalisedWordAndNothingElse) {
     EXPECT_TRUE(PIIDetector::findings(QStringLiteral("Call Maria Garcia")).empty()) << "names are found only when asked for";
 }
 
+// A recogniser that writes speech in lower case leaves no capital to go by: a given name then
+// needs a following word that is no common one.
+TEST(PIIDetector, CaselessNamesAreAGivenNameBesideAnUncommonWord) {
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"my colleague maria garcia will review it", "name=maria garcia"},
+        {"thanks priya raman and david chen", "name=priya raman|name=david chen"},
+        {"ask sean o'brien or anna smith-jones", "name=anna smith-jones"},
+        {"Maria Garcia", "name=Maria Garcia"}, // capitals do no harm
+        // A given name before an ordinary word, a place or a day, or inside a longer word.
+        {"send it to anna and then click save", ""},
+        {"david clicks the button", ""},
+        {"so maria is done", ""},
+        {"meet at victoria street on monday", ""},
+        {"due steven friday", ""},
+        {"annabel lee", ""},
+        {"maria", ""},
+        {"will export the clip", ""},
+    };
+    const PIIDetector::Kinds kinds{K::email, K::name};
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(PIIDetector::findings(QString::fromUtf8(c.text), kinds, PIIDetector::Lettering::caseless)),
+                  QString::fromUtf8(c.found))
+            << c.text;
+}
+
 // Every text the sample project shows or says: none of them names a person.
 TEST(PIIDetector, TheSampleProjectsTextsNameNobody) {
     QStringList texts{SampleRecording::appName, SampleRecording::typedName};

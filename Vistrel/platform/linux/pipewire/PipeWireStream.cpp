@@ -54,7 +54,7 @@ QRect cropIn(const QRectF& crop, QSize size) {
         .intersected(frame);
 }
 
-QString lostText() { return QStringLiteral("The screen stream from the desktop ended."); }
+QString lostText() { return PipeWireStream::tr("The screen stream from the desktop ended."); }
 
 // One format the stream takes: packed 32-bit raw video of any size and rate, in shared memory or,
 // with `linearDmaBuf`, in graphics memory of the linear layout (a portal that only hands out
@@ -121,13 +121,13 @@ struct PipeWireStream::State {
     static void onCoreError(void* data, std::uint32_t id, int, int res, const char* message) {
         auto* self = static_cast<State*>(data);
         if (id == PW_ID_CORE && res == -EPIPE) self->fail(lostText());
-        else if (id == PW_ID_CORE) self->fail(QStringLiteral("PipeWire refused the screen stream: %1").arg(QString::fromUtf8(message)));
+        else if (id == PW_ID_CORE) self->fail(PipeWireStream::tr("PipeWire refused the screen stream: %1").arg(QString::fromUtf8(message)));
     }
 
     static void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error) {
         auto* self = static_cast<State*>(data);
         if (state == PW_STREAM_STATE_ERROR)
-            self->fail(QStringLiteral("The screen stream failed: %1").arg(QString::fromUtf8(error ? error : "unknown error")));
+            self->fail(PipeWireStream::tr("The screen stream failed: %1").arg(error ? QString::fromUtf8(error) : PipeWireStream::tr("unknown error")));
         else if (state == PW_STREAM_STATE_UNCONNECTED)
             self->fail(lostText());
     }
@@ -139,13 +139,13 @@ struct PipeWireStream::State {
         if (spa_format_video_raw_parse(param, &info) < 0) return;
         const std::optional<PipeWirePixels> pixels = pixelsOf(info.format);
         if (!pixels) {
-            self->fail(QStringLiteral("The desktop offered the screen in a picture format Vistrel can't read."));
+            self->fail(PipeWireStream::tr("The desktop offered the screen in a picture format Vistrel can't read."));
             return;
         }
         // A modifier means graphics memory; only its linear layout reads as rows of pixels.
         const bool dmaBuf = (info.flags & SPA_VIDEO_FLAG_MODIFIER) != 0;
         if (dmaBuf && info.modifier != DmaBufPlane::kLinearModifier) {
-            self->fail(QStringLiteral("The desktop offered the screen in a graphics memory layout Vistrel can't read."));
+            self->fail(PipeWireStream::tr("The desktop offered the screen in a graphics memory layout Vistrel can't read."));
             return;
         }
         self->dmaBuf = dmaBuf;
@@ -274,11 +274,11 @@ void PipeWireStream::start(Callbacks callbacks) {
     State& s = *state_;
     s.callbacks = std::move(callbacks);
     s.loop = pw_thread_loop_new("vistrel-screen", nullptr);
-    if (!s.loop) throw UserFacingError(QStringLiteral("PipeWire could not be started for the screen stream."));
+    if (!s.loop) throw UserFacingError(PipeWireStream::tr("PipeWire could not be started for the screen stream."));
     s.context = pw_context_new(pw_thread_loop_get_loop(s.loop), nullptr, 0);
     if (!s.context || pw_thread_loop_start(s.loop) < 0) {
         s.teardown();
-        throw UserFacingError(QStringLiteral("PipeWire could not be started for the screen stream."));
+        throw UserFacingError(PipeWireStream::tr("PipeWire could not be started for the screen stream."));
     }
     pw_thread_loop_lock(s.loop);
     if (s.remoteFD >= 0) {
@@ -290,7 +290,7 @@ void PipeWireStream::start(Callbacks callbacks) {
     if (!s.core) {
         pw_thread_loop_unlock(s.loop);
         s.teardown();
-        throw UserFacingError(QStringLiteral("PipeWire, which carries the screen on this desktop, doesn't answer."));
+        throw UserFacingError(PipeWireStream::tr("PipeWire, which carries the screen on this desktop, doesn't answer."));
     }
     static const pw_core_events coreEvents = [] {
         pw_core_events events{};
@@ -325,7 +325,7 @@ void PipeWireStream::start(Callbacks callbacks) {
     pw_thread_loop_unlock(s.loop);
     if (connected < 0) {
         s.teardown();
-        throw UserFacingError(QStringLiteral("The screen stream could not be connected: %1")
+        throw UserFacingError(PipeWireStream::tr("The screen stream could not be connected: %1")
                                   .arg(QString::fromUtf8(spa_strerror(connected))));
     }
 }

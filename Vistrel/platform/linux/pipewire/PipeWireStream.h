@@ -9,6 +9,7 @@
 
 #include "Vistrel/platform/linux/pipewire/PipeWireFrames.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -19,6 +20,8 @@
 namespace vistrel {
 
 class PipeWireStream {
+    Q_DECLARE_TR_FUNCTIONS(PipeWireStream)
+
 public:
     struct Callbacks {
         // A new picture of the stream (crop applied), its frame size, at the host time it arrived.

@@ -28,7 +28,7 @@ constexpr std::uint32_t kHiddenBit = 1, kEmbeddedBit = 2, kMetadataBit = 4;
 constexpr std::uint32_t kPersistUntilRevoked = 2;
 
 QString unavailableText() {
-    return QStringLiteral("The desktop offers no screen recording portal. Install xdg-desktop-portal with the "
+    return ScreenCastPortal::tr("The desktop offers no screen recording portal. Install xdg-desktop-portal with the "
                           "portal of your desktop (for example xdg-desktop-portal-gnome, -kde or -wlr).");
 }
 
@@ -79,7 +79,7 @@ QVariantMap request(QDBusConnection& bus, const QString& method, QVariantList ar
     if (reply.type() != QDBusMessage::ReplyMessage) {
         bus.disconnect(kService, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
                        &waiter, SLOT(response(uint, QVariantMap)));
-        throw UserFacingError(QStringLiteral("The desktop's screen recording portal failed: %1").arg(reply.errorMessage()));
+        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal failed: %1").arg(reply.errorMessage()));
     }
     if (!waiter.code) {
         QTimer::singleShot(timeoutMs, &waiter.loop, &QEventLoop::quit);
@@ -88,7 +88,7 @@ QVariantMap request(QDBusConnection& bus, const QString& method, QVariantList ar
     bus.disconnect(kService, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), &waiter,
                    SLOT(response(uint, QVariantMap)));
     if (!waiter.code)
-        throw UserFacingError(QStringLiteral("The desktop's screen recording portal didn't answer."));
+        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal didn't answer."));
     if (const std::optional<QString> problem = ScreenCastPortal::responseProblem(*waiter.code))
         throw UserFacingError(*problem);
     return waiter.results;
@@ -154,12 +154,12 @@ ScreenCastPortal::~ScreenCastPortal() {
 std::optional<QString> ScreenCastPortal::responseProblem(std::uint32_t code) {
     switch (code) {
     case 0: return std::nullopt;
-    case 1: return QStringLiteral("Recording was cancelled in the desktop's screen sharing dialog.");
+    case 1: return ScreenCastPortal::tr("Recording was cancelled in the desktop's screen sharing dialog.");
     case 2:
-        return QStringLiteral("The desktop's screen sharing failed, so nothing was recorded. Its log says why; "
+        return ScreenCastPortal::tr("The desktop's screen sharing failed, so nothing was recorded. Its log says why; "
                               "try again, or sign in to an X11 session.");
     }
-    return QStringLiteral("The desktop didn't allow recording the screen.");
+    return ScreenCastPortal::tr("The desktop didn't allow recording the screen.");
 }
 
 bool ScreenCastPortal::isAvailable() {
@@ -181,16 +181,16 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     const std::uint32_t wanted = source == Source::window ? kWindowBit : kMonitorBit;
     if (!(*sources & wanted))
         throw UserFacingError(source == Source::window
-                                  ? QStringLiteral("This desktop's screen recording portal can't record single windows. "
+                                  ? ScreenCastPortal::tr("This desktop's screen recording portal can't record single windows. "
                                                    "Record the display or an area instead.")
-                                  : QStringLiteral("This desktop's screen recording portal can't record displays."));
+                                  : ScreenCastPortal::tr("This desktop's screen recording portal can't record displays."));
     const std::uint32_t cursors = property(bus, QStringLiteral("AvailableCursorModes")).value_or(kHiddenBit);
 
     const QVariantMap created = request(bus, QStringLiteral("CreateSession"), {},
                                         {{QStringLiteral("session_handle_token"), token()}}, kStepTimeoutMs);
     sessionHandle_ = created.value(QStringLiteral("session_handle")).toString();
     if (sessionHandle_.isEmpty())
-        throw UserFacingError(QStringLiteral("The desktop's screen recording portal gave no session."));
+        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no session."));
     const QDBusObjectPath session(sessionHandle_);
 
     Stream stream;
@@ -211,7 +211,7 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     const QVariantMap started =
         request(bus, QStringLiteral("Start"), {QVariant::fromValue(session), QString()}, {}, kChoiceTimeoutMs);
     const std::optional<Stream> chosen = firstStream(started.value(QStringLiteral("streams")));
-    if (!chosen) throw UserFacingError(QStringLiteral("The desktop's screen recording portal gave no stream."));
+    if (!chosen) throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no stream."));
     const QString next = started.value(QStringLiteral("restore_token")).toString();
     if (settings_) {
         const QString kept = settings_->text(restoreTokenKey).value_or(QString());
@@ -227,7 +227,7 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     open << QVariant::fromValue(session) << QVariantMap();
     const QDBusReply<QDBusUnixFileDescriptor> remote = bus.call(open, QDBus::Block, kStepTimeoutMs);
     if (!remote.isValid() || !remote.value().isValid())
-        throw UserFacingError(QStringLiteral("The desktop's screen recording portal gave no PipeWire connection."));
+        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no PipeWire connection."));
     remote_ = remote.value();
     return stream;
 }

@@ -11,6 +11,7 @@
 
 #include "VistrelCore/platform/SettingsSuite.h"
 
+#include <QCoreApplication>
 #include <QDBusUnixFileDescriptor>
 #include <QPoint>
 #include <QSize>
@@ -22,6 +23,8 @@
 namespace vistrel {
 
 class ScreenCastPortal {
+    Q_DECLARE_TR_FUNCTIONS(ScreenCastPortal)
+
 public:
     enum class Source { monitor, window };
     enum class CursorMode { hidden, embedded, metadata };

@@ -46,7 +46,7 @@ void StreamInputSource::stop() {
 std::optional<QPointF> StreamInputSource::pointer() { return pointer_.position(); }
 
 QString StreamInputSource::missingPressesNotice() const {
-    return QStringLiteral("Clicks and keys aren't recorded on this desktop: Wayland shows them only to the window in "
+    return tr("Clicks and keys aren't recorded on this desktop: Wayland shows them only to the window in "
                           "front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out "
                           "and back in) to allow it.");
 }

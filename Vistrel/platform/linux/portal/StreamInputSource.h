@@ -9,6 +9,8 @@
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace vistrel {
@@ -18,6 +20,8 @@ class LibinputReader;
 class XkbKeyboardLayout;
 
 class StreamInputSource final : public InputEventSource {
+    Q_DECLARE_TR_FUNCTIONS(StreamInputSource)
+
 public:
     explicit StreamInputSource(StreamPointer& pointer);
     ~StreamInputSource() override;

@@ -21,7 +21,7 @@ PulseConnection::PulseConnection(std::chrono::milliseconds timeout) {
     if (const std::optional<std::string> message = libraryUnavailableMessage(LibraryUse::sound))
         throw UserFacingError(QString::fromStdString(*message));
     loop_ = pa_threaded_mainloop_new();
-    if (!loop_) throw UserFacingError(QStringLiteral("The sound server couldn't be reached."));
+    if (!loop_) throw UserFacingError(PulseConnection::tr("The sound server couldn't be reached."));
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Vistrel");
     pa_context_set_state_callback(
         context_, [](pa_context*, void* loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0); },
@@ -55,7 +55,7 @@ PulseConnection::PulseConnection(std::chrono::milliseconds timeout) {
     }
     if (!ready) {
         close();
-        throw UserFacingError(QStringLiteral("The sound server couldn't be reached."));
+        throw UserFacingError(PulseConnection::tr("The sound server couldn't be reached."));
     }
 }
 

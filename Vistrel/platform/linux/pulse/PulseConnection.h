@@ -4,6 +4,7 @@
 // Callbacks of everything made on it run on the loop's thread; any other thread locks the loop
 // (Lock) around its calls.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <pulse/pulseaudio.h>
@@ -14,6 +15,8 @@
 namespace vistrel {
 
 class PulseConnection {
+    Q_DECLARE_TR_FUNCTIONS(PulseConnection)
+
 public:
     static constexpr std::chrono::milliseconds kConnectTimeout{5000};
 

@@ -12,13 +12,13 @@ XcbConnection::XcbConnection(const QString& display) {
     connection_ = xcb_connect(name.isEmpty() ? nullptr : name.constData(), &screenNumber);
     if (!connection_ || xcb_connection_has_error(connection_)) {
         if (connection_) xcb_disconnect(connection_);
-        throw UserFacingError(QStringLiteral("The display server can't be reached."));
+        throw UserFacingError(XcbConnection::tr("The display server can't be reached."));
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     if (!screens.rem) {
         xcb_disconnect(connection_);
-        throw UserFacingError(QStringLiteral("The display server has no screen."));
+        throw UserFacingError(XcbConnection::tr("The display server has no screen."));
     }
     screen_ = screens.data;
 }

@@ -3,6 +3,7 @@
 // One XCB connection with its default screen and a cache of interned atoms; replies are owned by
 // XcbReply. Not thread-safe: each thread that talks to the server has its own connection.
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +22,8 @@ template <class T>
 using XcbReply = std::unique_ptr<T, XcbFree>;
 
 class XcbConnection {
+    Q_DECLARE_TR_FUNCTIONS(XcbConnection)
+
 public:
     // `display` as in DISPLAY; empty takes DISPLAY. Throws UserFacingError when it cannot connect.
     explicit XcbConnection(const QString& display);

@@ -30,7 +30,7 @@ using Clock = FrameClock;
 
 QString displayGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::displayGone); }
 QString windowGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::windowGone); }
-QString connectionLostText() { return QStringLiteral("The connection to the display server was lost."); }
+QString connectionLostText() { return XcbGrabStream::tr("The connection to the display server was lost."); }
 
 // What a tick gave: a picture, nothing this time, or the end of the grab with its reason.
 struct Tick {
@@ -89,7 +89,7 @@ struct XcbGrabStream::State {
                 ? xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr)
                 : nullptr);
         if (!version || (version->major_version == 0 && version->minor_version < 2))
-            throw UserFacingError(QStringLiteral("The display server can't record single windows (no XComposite)."));
+            throw UserFacingError(XcbGrabStream::tr("The display server can't record single windows (no XComposite)."));
         const XcbReply<xcb_get_geometry_reply_t> geometry(
             xcb_get_geometry_reply(c, xcb_get_geometry(c, request.windowID), nullptr));
         if (!geometry) throw ScreenCaptureError(ScreenCaptureError::Kind::windowGone);

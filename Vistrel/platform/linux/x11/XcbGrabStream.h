@@ -18,6 +18,7 @@
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 
+#include <QCoreApplication>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,8 @@
 namespace vistrel {
 
 class XcbGrabStream final : public ScreenGrabStream {
+    Q_DECLARE_TR_FUNCTIONS(XcbGrabStream)
+
 public:
     // How long a rectangle grab waits for our windows to leave before its first picture; past
     // it they are recorded as they are shown.

@@ -29,7 +29,7 @@ bool layoutFits(const xcb_setup_t* setup, std::uint8_t depth) {
 
 XcbImageReader::XcbImageReader(XcbConnection& connection, std::uint8_t depth) : connection_(connection) {
     if ((depth != 24 && depth != 32) || !layoutFits(xcb_get_setup(connection.get()), depth))
-        throw UserFacingError(QStringLiteral("The screen's pixel format can't be recorded."));
+        throw UserFacingError(XcbImageReader::tr("The screen's pixel format can't be recorded."));
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection.get(), &xcb_shm_id);
     if (extension && extension->present) {
         const XcbReply<xcb_shm_query_version_reply_t> version(

@@ -7,6 +7,7 @@
 
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 
@@ -17,6 +18,8 @@
 namespace vistrel {
 
 class XcbImageReader {
+    Q_DECLARE_TR_FUNCTIONS(XcbImageReader)
+
 public:
     // Throws UserFacingError when the server's pixel layout for `depth` is not 32 bits per pixel
     // in the host's byte order.

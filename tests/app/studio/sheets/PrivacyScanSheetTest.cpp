@@ -5,6 +5,7 @@
 #include "SheetTestSupport.h"
 
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/sheets/PrivacyScanSheet.h"
 
@@ -174,6 +175,51 @@ TEST_F(PrivacyScanSheetTest, ReviewCountsTicksAndScanAgainKeepsTheKinds) {
     sheet.scanAgain();
     EXPECT_FALSE(sheet.findings());
     EXPECT_TRUE(sheet.kinds().contains(Kind::name));
+}
+
+TEST_F(PrivacyScanSheetTest, ANameSaidInTheNarrationIsListedAtItsTimeAndNeverBlurred) {
+    // A recogniser's caseless words; the take is 3 s long.
+    Transcript transcript;
+    const struct {
+        const char* text;
+        double start, end;
+    } words[] = {{"this", 0.1, 0.4}, {"is", 0.5, 0.7},   {"maria", 1.2, 1.5},
+                 {"garcia", 1.6, 1.9}, {"from", 2.0, 2.2}, {"support", 2.3, 2.8}};
+    for (const auto& w : words) transcript.words.emplace_back(QString::fromUtf8(w.text), w.start, w.end);
+    model->document().edit(QStringLiteral("Transcribe"), [&](Project& project) { project.transcript = transcript; });
+    const PIIFinding onScreen(Kind::email, QStringLiteral("bo@example.com"), TimeRange(0, 1),
+                              {MaskKeyframe{0, NRect{0.1, 0.1, 0.2, 0.05}}});
+    PrivacyScanSheet sheet(*model, nullptr, [&](auto&&...) { return std::vector<PIIFinding>{onScreen}; });
+
+    sheet.scan();
+    ASSERT_TRUE(pumpUntil([&] { return sheet.findings().has_value(); }, 10000));
+    EXPECT_EQ(sheet.findings()->size(), 1u) << "names are looked for only when asked for";
+
+    sheet.scanAgain();
+    sheet.setKind(Kind::name, true);
+    sheet.scan();
+    ASSERT_TRUE(pumpUntil([&] { return sheet.findings().has_value(); }, 10000));
+    ASSERT_EQ(sheet.findings()->size(), 2u);
+    const PIIFinding& spoken = sheet.findings()->at(1);
+    EXPECT_EQ(spoken.kind, Kind::name);
+    EXPECT_EQ(spoken.source, PIIFinding::Source::speech);
+    EXPECT_DOUBLE_EQ(spoken.range.start, 1.2);
+    EXPECT_EQ(sheet.selected(), QSet<QUuid>{onScreen.id});
+    EXPECT_EQ(sheet.primaryButton()->text(), QStringLiteral("Blur 1 item"));
+
+    const QList<QWidget*> rows = sheet.findChildren<QWidget*>(QStringLiteral("privacy.finding"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_NE(rows[0]->findChild<QCheckBox*>(), nullptr);
+    EXPECT_EQ(rows[1]->findChild<QCheckBox*>(), nullptr) << "no blur is offered for what is heard";
+    QStringList texts;
+    for (const VLabel* label : rows[1]->findChildren<VLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Person's name · said at 0:01"))) << texts.join(u'/').toStdString();
+    EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&sheet, QStringLiteral("privacy-scan-spoken")));
+
+    sheet.blurSelected();
+    const std::vector<PrivacyMask>& masks = model->document().project().timeline.masks;
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(masks.front().label, QStringLiteral("Email address"));
 }
 
 } // namespace

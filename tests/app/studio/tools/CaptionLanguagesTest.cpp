@@ -25,10 +25,6 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -231,16 +227,7 @@ TEST(CaptionLanguagesTest, TheLocalModelServerTranslatesTheCaptionsLineByLine) {
     auto settings = std::make_shared<InMemorySettingsSuite>();
     settings->setText(ModelServerAddress::serverKey, server.address());
     server.route("/v1/models", testing::ChatTestServer::models({"llama3.2"}));
-    server.answer("/v1/chat/completions", [](const QByteArray& body) {
-        const QJsonArray messages = QJsonDocument::fromJson(body).object().value(QStringLiteral("messages")).toArray();
-        const QString prompt = messages.last().toObject().value(QStringLiteral("content")).toString();
-        static const QRegularExpression numbered(QStringLiteral("^\\d+\\. (.*)$"), QRegularExpression::MultilineOption);
-        QJsonArray lines;
-        for (const QRegularExpressionMatch& match : numbered.globalMatch(prompt))
-            lines.append(QStringLiteral("FR ") + match.captured(1));
-        return testing::ChatTestServer::completion(
-            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("lines"), lines}}).toJson()));
-    });
+    server.answer("/v1/chat/completions", testing::ChatTestServer::prefixingNumberedLines(QStringLiteral("FR ")));
     CardFixture f(std::make_shared<ModelCaptionTranslator>(std::make_shared<LocalModelServer>(settings)));
     CaptionLanguagesCard card(*f.model);
     ASSERT_TRUE(pumpUntil([&] { return !card.isChecking(); }));
