@@ -4,7 +4,8 @@
 // with the forms alternating, the ratios of the earlier form and of OpenCV to the current returning
 // form, and how far the earlier and the current results lie apart (largest and mean difference of
 // any 8-bit channel). The current form is timed both returning a new image and written into a copy
-// of the picture made beforehand ("in place"). Target: each blur no slower than OpenCV's.
+// of the picture made beforehand ("in place"); OpenCV's mean difference from the current result shows
+// how near its kernel comes. Target: each blur no slower than OpenCV's.
 //
 //   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
 //
@@ -209,8 +210,8 @@ int main(int argc, char** argv) {
     if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
     if (!frames.isEmpty()) QDir().mkpath(frames);
 
-    std::printf("%-34s %10s %10s %10s %8s %9s %9s %10s %10s\n", "case (one thread, CPU ms, best)", "before",
-                "now", "in place", "ratio", "max diff", "mean diff", "OpenCV", "vs OpenCV");
+    std::printf("%-34s %10s %10s %10s %8s %9s %9s %10s %10s %14s\n", "case (one thread, CPU ms, best)", "before",
+                "now", "in place", "ratio", "max diff", "mean diff", "OpenCV", "vs OpenCV", "its mean diff");
     QSize pictureSize;
     QImage picture;
     for (const Case& c : cases()) {
@@ -220,7 +221,7 @@ int main(int argc, char** argv) {
             pictureSize = c.size;
         }
         double bestBefore = 1e300, bestNow = 1e300, bestInPlace = 1e300, bestOpenCv = 1e300;
-        QImage before, now;
+        QImage before, now, openCvResult;
         for (int round = 0; round < rounds; ++round) {
             double start = threadCpuMs();
             if (!currentOnly) {
@@ -236,23 +237,24 @@ int main(int argc, char** argv) {
             bestInPlace = std::min(bestInPlace, threadCpuMs() - start);
             if (c.openCv) {
                 start = threadCpuMs();
-                const QImage result = c.openCv(picture);
-                benchmark::DoNotOptimize(result.constBits());
+                openCvResult = c.openCv(picture);
+                benchmark::DoNotOptimize(openCvResult.constBits());
                 bestOpenCv = std::min(bestOpenCv, threadCpuMs() - start);
             }
         }
-        char openCv[2][16] = {"-", "-"};
+        char openCv[3][16] = {"-", "-", "-"};
         if (c.openCv) {
             std::snprintf(openCv[0], sizeof openCv[0], "%.2f", bestOpenCv);
             std::snprintf(openCv[1], sizeof openCv[1], "%.2fx", bestOpenCv / bestNow);
+            std::snprintf(openCv[2], sizeof openCv[2], "%.3f", differenceOf(openCvResult, now).mean);
         }
         if (currentOnly) {
-            std::printf("%-34s %10s %10.2f %10.2f %8s %9s %9s %10s %10s\n", c.name.c_str(), "-", bestNow,
-                        bestInPlace, "-", "-", "-", openCv[0], openCv[1]);
+            std::printf("%-34s %10s %10.2f %10.2f %8s %9s %9s %10s %10s %14s\n", c.name.c_str(), "-", bestNow,
+                        bestInPlace, "-", "-", "-", openCv[0], openCv[1], openCv[2]);
         } else {
             const Difference d = differenceOf(before, now);
-            std::printf("%-34s %10.2f %10.2f %10.2f %7.1fx %9d %9.3f %10s %10s\n", c.name.c_str(), bestBefore,
-                        bestNow, bestInPlace, bestBefore / bestNow, d.largest, d.mean, openCv[0], openCv[1]);
+            std::printf("%-34s %10.2f %10.2f %10.2f %7.1fx %9d %9.3f %10s %10s %14s\n", c.name.c_str(), bestBefore,
+                        bestNow, bestInPlace, bestBefore / bestNow, d.largest, d.mean, openCv[0], openCv[1], openCv[2]);
         }
         std::fflush(stdout);
         if (!frames.isEmpty()) {
