@@ -1,10 +1,11 @@
 // The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against
-// their earlier form (kept in bench/reference): CPU milliseconds of one call on this thread,
-// best of several calls with the forms alternating, the ratio of the earlier to the current
-// returning form, and how far their results lie apart (largest and mean difference of any 8-bit
-// channel). The current form is timed both returning a new image and written into a copy of the
-// picture made beforehand ("in place"). Target: a 1080p zoom move
-// with motion blur within about 12 ms in all.
+// their earlier form (kept in bench/reference) and against OpenCV's nearest kernels on one thread
+// (bench/support/OpenCvBlurs): CPU milliseconds of one call on this thread, best of several calls
+// with the forms alternating, the ratios of the earlier form and of OpenCV to the current returning
+// form, and how far the earlier and the current results lie apart (largest and mean difference of
+// any 8-bit channel). The current form is timed both returning a new image and written into a copy
+// of the picture made beforehand ("in place"); OpenCV's mean difference from the current result shows
+// how near its kernel comes. Target: each blur no slower than OpenCV's.
 //
 //   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
 //
@@ -17,6 +18,7 @@
 #include "Render/frame/FrameMemory.h"
 #include "Render/imageops/DirectionalBlur.h"
 #include "bench/reference/DirectionalBlurBefore.h"
+#include "bench/support/OpenCvBlurs.h"
 #include "tests/render/imageops/ImageTestSupport.h"
 
 #include <QDir>
@@ -24,6 +26,8 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +104,7 @@ struct Case {
     std::function<QImage(const QImage&)> before;
     std::function<QImage(const QImage&)> now;
     std::function<void(QImage&)> inPlace;
+    std::function<QImage(const QImage&)> openCv; // none for the cursor's smear
 };
 
 std::vector<Case> cases() {
@@ -110,25 +115,30 @@ std::vector<Case> cases() {
         list.push_back({p + "zoom blur, amount 4", size,
                         [=](const QImage& i) { return bench::zoomBlurBefore(i, centre, 4); },
                         [=](const QImage& i) { return zoomBlur(i, centre, 4); },
-                        [=](QImage& i) { zoomBlurInPlace(i, centre, 4); }});
+                        [=](QImage& i) { zoomBlurInPlace(i, centre, 4); },
+                        [=](const QImage& i) { return bench::openCvZoomBlur(i, centre, 4); }});
         list.push_back({p + "motion blur r=10, steep", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, 1.2, 10); },
                         [](const QImage& i) { return motionBlur(i, 1.2, 10); },
-                        [](QImage& i) { motionBlurInPlace(i, 1.2, 10); }});
+                        [](QImage& i) { motionBlurInPlace(i, 1.2, 10); },
+                        [](const QImage& i) { return bench::openCvMotionBlur(i, 1.2, 10); }});
         list.push_back({p + "motion blur r=10, shallow", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, 0.5, 10); },
                         [](const QImage& i) { return motionBlur(i, 0.5, 10); },
-                        [](QImage& i) { motionBlurInPlace(i, 0.5, 10); }});
+                        [](QImage& i) { motionBlurInPlace(i, 0.5, 10); },
+                        [](const QImage& i) { return bench::openCvMotionBlur(i, 0.5, 10); }});
         // A zoomed camera held at the screen's edge pans along one axis.
         constexpr double kDown = std::numbers::pi / 2;
         list.push_back({p + "motion blur r=10, vertical", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, kDown, 10); },
                         [](const QImage& i) { return motionBlur(i, kDown, 10); },
-                        [](QImage& i) { motionBlurInPlace(i, kDown, 10); }});
+                        [](QImage& i) { motionBlurInPlace(i, kDown, 10); },
+                        [](const QImage& i) { return bench::openCvMotionBlur(i, kDown, 10); }});
         list.push_back({p + "motion blur r=10, horizontal", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, 0, 10); },
                         [](const QImage& i) { return motionBlur(i, 0, 10); },
-                        [](QImage& i) { motionBlurInPlace(i, 0, 10); }});
+                        [](QImage& i) { motionBlurInPlace(i, 0, 10); },
+                        [](const QImage& i) { return bench::openCvMotionBlur(i, 0, 10); }});
     }
     // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
     for (const double angle : {0.3, 1.3}) {
@@ -181,6 +191,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // fonts for the picture
     reuseFreedFrameMemory();                 // as the frame renderer has it
+    bench::useOneOpenCvThread();
     int rounds = 5;
     QString frames, expected, only;
     bool currentOnly = false;
@@ -199,8 +210,8 @@ int main(int argc, char** argv) {
     if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
     if (!frames.isEmpty()) QDir().mkpath(frames);
 
-    std::printf("%-34s %10s %10s %10s %8s %9s %9s\n", "case (one thread, CPU ms, best)", "before", "now",
-                "in place", "ratio", "max diff", "mean diff");
+    std::printf("%-34s %10s %10s %10s %8s %9s %9s %10s %10s %14s\n", "case (one thread, CPU ms, best)", "before",
+                "now", "in place", "ratio", "max diff", "mean diff", "OpenCV", "vs OpenCV", "its mean diff");
     QSize pictureSize;
     QImage picture;
     for (const Case& c : cases()) {
@@ -209,8 +220,8 @@ int main(int argc, char** argv) {
             picture = screenPicture(c.size);
             pictureSize = c.size;
         }
-        double bestBefore = 1e300, bestNow = 1e300, bestInPlace = 1e300;
-        QImage before, now;
+        double bestBefore = 1e300, bestNow = 1e300, bestInPlace = 1e300, bestOpenCv = 1e300;
+        QImage before, now, openCvResult;
         for (int round = 0; round < rounds; ++round) {
             double start = threadCpuMs();
             if (!currentOnly) {
@@ -224,13 +235,26 @@ int main(int argc, char** argv) {
             start = threadCpuMs();
             c.inPlace(blurred);
             bestInPlace = std::min(bestInPlace, threadCpuMs() - start);
+            if (c.openCv) {
+                start = threadCpuMs();
+                openCvResult = c.openCv(picture);
+                benchmark::DoNotOptimize(openCvResult.constBits());
+                bestOpenCv = std::min(bestOpenCv, threadCpuMs() - start);
+            }
+        }
+        char openCv[3][16] = {"-", "-", "-"};
+        if (c.openCv) {
+            std::snprintf(openCv[0], sizeof openCv[0], "%.2f", bestOpenCv);
+            std::snprintf(openCv[1], sizeof openCv[1], "%.2fx", bestOpenCv / bestNow);
+            std::snprintf(openCv[2], sizeof openCv[2], "%.3f", differenceOf(openCvResult, now).mean);
         }
         if (currentOnly) {
-            std::printf("%-34s %10s %10.2f %10.2f\n", c.name.c_str(), "-", bestNow, bestInPlace);
+            std::printf("%-34s %10s %10.2f %10.2f %8s %9s %9s %10s %10s %14s\n", c.name.c_str(), "-", bestNow,
+                        bestInPlace, "-", "-", "-", openCv[0], openCv[1], openCv[2]);
         } else {
             const Difference d = differenceOf(before, now);
-            std::printf("%-34s %10.2f %10.2f %10.2f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
-                        bestInPlace, bestBefore / bestNow, d.largest, d.mean);
+            std::printf("%-34s %10.2f %10.2f %10.2f %7.1fx %9d %9.3f %10s %10s %14s\n", c.name.c_str(), bestBefore,
+                        bestNow, bestInPlace, bestBefore / bestNow, d.largest, d.mean, openCv[0], openCv[1], openCv[2]);
         }
         std::fflush(stdout);
         if (!frames.isEmpty()) {

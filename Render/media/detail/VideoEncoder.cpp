@@ -62,14 +62,12 @@ int lookaheadThreads(int height) {
 }
 
 // Between its look-ahead and its frame threads x264 keeps a buffer of B-frames + 1 analysed
-// frames by default, each a full picture with its look-ahead planes (6 MiB at 1080p). One is
-// enough to hand frames over, and the choices and the file stay the same byte for byte: at
-// 1080p the encoder holds 20 MiB less.
-constexpr int kSyncLookahead = 1;
-
+// frames, each a full picture with its look-ahead planes (6 MiB at 1080p). A buffer of one
+// makes the same file byte for byte with 20 MiB less, but the look-ahead then waits for the
+// frame threads and they for it: x264 took 15 % longer on a busy machine, for the same
+// processor time. So it keeps its own buffer.
 QByteArray x264Parameters(int height) {
-    return "lookahead-threads=" + QByteArray::number(lookaheadThreads(height)) +
-           ":sync-lookahead=" + QByteArray::number(kSyncLookahead);
+    return "lookahead-threads=" + QByteArray::number(lookaheadThreads(height));
 }
 
 void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
