@@ -78,7 +78,11 @@ TEST(ProcessReports, ChildKilledByBadMemoryAccessLeavesACrashReport) {
         qputenv(kFolderVariable, made->path().toLocal8Bit());
     }
     const QString folder = qEnvironmentVariable(kFolderVariable);
+    // In a checked build the address sanitizer would take the fault before our handler does.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":") + "handle_segv=0");
     EXPECT_EXIT(crashWithReportsOn(folder), ::testing::KilledBySignal(SIGSEGV), "");
+    qputenv("ASAN_OPTIONS", sanitizerOptions);
     qunsetenv(kFolderVariable);
 
     const QStringList reports = reportsIn(folder);
