@@ -1379,6 +1379,55 @@
     </message>
 </context>
 <context>
+    <name>PipeWireStream</name>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="57"/>
+        <source>The screen stream from the desktop ended.</source>
+        <translation>デスクトップからの画面ストリームが終了しました。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="124"/>
+        <source>PipeWire refused the screen stream: %1</source>
+        <translation>PipeWire が画面ストリームを拒否しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>The screen stream failed: %1</source>
+        <translation>画面ストリームが失敗しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="142"/>
+        <source>The desktop offered the screen in a picture format Vistrel can&apos;t read.</source>
+        <translation>デスクトップが提供した画面の画像形式を Vistrel は読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="148"/>
+        <source>The desktop offered the screen in a graphics memory layout Vistrel can&apos;t read.</source>
+        <translation>デスクトップが提供した画面のグラフィックメモリのレイアウトを Vistrel は読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="277"/>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="281"/>
+        <source>PipeWire could not be started for the screen stream.</source>
+        <translation>画面ストリーム用の PipeWire を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="293"/>
+        <source>PipeWire, which carries the screen on this desktop, doesn&apos;t answer.</source>
+        <translation>このデスクトップで画面を伝送する PipeWire が応答しません。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="328"/>
+        <source>The screen stream could not be connected: %1</source>
+        <translation>画面ストリームに接続できませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="112"/>
@@ -2159,6 +2208,15 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseConnection</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="24"/>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="58"/>
+        <source>The sound server couldn&apos;t be reached.</source>
+        <translation>サウンドサーバーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2588,6 +2646,64 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>ScreenCastPortal</name>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="31"/>
+        <source>The desktop offers no screen recording portal. Install xdg-desktop-portal with the portal of your desktop (for example xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>デスクトップに画面録画用のポータルがありません。xdg-desktop-portal と、お使いのデスクトップ用のポータル (xdg-desktop-portal-gnome、-kde、-wlr など) をインストールしてください。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="82"/>
+        <source>The desktop&apos;s screen recording portal failed: %1</source>
+        <translation>デスクトップの画面録画ポータルが失敗しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="91"/>
+        <source>The desktop&apos;s screen recording portal didn&apos;t answer.</source>
+        <translation>デスクトップの画面録画ポータルが応答しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="157"/>
+        <source>Recording was cancelled in the desktop&apos;s screen sharing dialog.</source>
+        <translation>デスクトップの画面共有ダイアログで録画がキャンセルされました。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
+        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はそのログに記録されています。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
+        <source>The desktop didn&apos;t allow recording the screen.</source>
+        <translation>デスクトップが画面の録画を許可しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="184"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record single windows. Record the display or an area instead.</source>
+        <translation>このデスクトップの画面録画ポータルは、個別のウィンドウを録画できません。代わりにディスプレイか範囲を録画してください。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="186"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record displays.</source>
+        <translation>このデスクトップの画面録画ポータルは、ディスプレイを録画できません。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="193"/>
+        <source>The desktop&apos;s screen recording portal gave no session.</source>
+        <translation>デスクトップの画面録画ポータルからセッションが返されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="214"/>
+        <source>The desktop&apos;s screen recording portal gave no stream.</source>
+        <translation>デスクトップの画面録画ポータルからストリームが返されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
+        <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
+        <translation>デスクトップの画面録画ポータルから PipeWire の接続が返されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ShareFailure</name>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="14"/>
@@ -2751,6 +2867,14 @@ Team 65%</source>
         <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
         <source>Move down</source>
         <translation>下へ移動</translation>
+    </message>
+</context>
+<context>
+    <name>StreamInputSource</name>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
+        <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
+        <translation>このデスクトップではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されないためです。許可するには、アカウントを「input」グループに追加してください (sudo usermod -aG input $USER を実行し、ログアウトして再度ログイン)。</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3432,40 @@ Team 65%</source>
         <location filename="../teleprompter/VoiceFollower.cpp" line="102"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>マイクを開始できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XcbConnection</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
+        <source>The display server can&apos;t be reached.</source>
+        <translation>ディスプレイサーバーに接続できません。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="21"/>
+        <source>The display server has no screen.</source>
+        <translation>ディスプレイサーバーに画面がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbGrabStream</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <source>The connection to the display server was lost.</source>
+        <translation>ディスプレイサーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <source>The display server can&apos;t record single windows (no XComposite).</source>
+        <translation>ディスプレイサーバーは個別のウィンドウを録画できません (XComposite がありません)。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbImageReader</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbImageReader.cpp" line="32"/>
+        <source>The screen&apos;s pixel format can&apos;t be recorded.</source>
+        <translation>この画面のピクセル形式は録画できません。</translation>
     </message>
 </context>
 <context>
@@ -5184,7 +5342,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="129"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
         <source>Show captions in</source>
         <translation>字幕の表示言語</translation>
     </message>
@@ -5199,55 +5357,55 @@ Team 65%</source>
         <translation>翻訳先</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="50"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translate</source>
         <translation>翻訳</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="55"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
         <source>Translated on this computer.</source>
         <translation>このコンピューター上で翻訳しました。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="63"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
         <source>Check again</source>
         <translation>再確認</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="117"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
         <source>Original</source>
         <translation>オリジナル</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translating…</source>
         <translation>翻訳しています…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="166"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="174"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
         <source>No line came back translated.</source>
         <translation>翻訳された行がありませんでした。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="186"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕を%1に翻訳しました。書き出す › 字幕 から SRT/VTT として書き出せます。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="189"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>%n 行は元のテキストのままです。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="196"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>翻訳できませんでした: %1</translation>
     </message>
@@ -12649,92 +12807,92 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PIIDetector</name>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="196"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="209"/>
         <source>Email address</source>
         <translation>メールアドレス</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="197"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="210"/>
         <source>Phone number</source>
         <translation>電話番号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="198"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="211"/>
         <source>Card number</source>
         <translation>カード番号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="199"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="212"/>
         <source>API key or secret</source>
         <translation>API キーやシークレット</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="200"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="213"/>
         <source>Bank account (IBAN)</source>
         <translation>銀行口座 (IBAN)</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="201"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="214"/>
         <source>IP address</source>
         <translation>IP アドレス</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="202"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="215"/>
         <source>Money amount</source>
         <translation>金額</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="203"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="216"/>
         <source>Face</source>
         <translation>顔</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="204"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="217"/>
         <source>Person&apos;s name</source>
         <translation>人名</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="218"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="231"/>
         <source>an email</source>
         <translation>メールアドレス</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="219"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="232"/>
         <source>a phone number</source>
         <translation>電話番号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="220"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="233"/>
         <source>a card number</source>
         <translation>カード番号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="221"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="234"/>
         <source>an API key</source>
         <translation>API キー</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="222"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="235"/>
         <source>a bank account number</source>
         <translation>銀行口座番号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="223"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="236"/>
         <source>an IP address</source>
         <translation>IP アドレス</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="224"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="237"/>
         <source>a money amount</source>
         <translation>金額</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="225"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="238"/>
         <source>a face</source>
         <translation>顔</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="226"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="239"/>
         <source>a person&apos;s name</source>
         <translation>人名</translation>
     </message>
@@ -13624,85 +13782,100 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PrivacyScanSheet</name>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="60"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="65"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="78"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="83"/>
         <source>Privacy scan</source>
         <translation>プライバシースキャン</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="68"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="86"/>
         <source>Vistrel reads the text in your recording and looks for faces, on this computer, to find things you may not want to share. Review the results, then blur them — the blur follows the text or face if it moves.</source>
         <translation>Vistrel はこのコンピューター上で録画内のテキストを読み取り、顔を探して、共有したくないかもしれないものを見つけます。結果を確認してからぼかしてください。テキストや顔が動いても、ぼかしは追従します。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="79"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="81"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="97"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="99"/>
         <source>Reading the screen…</source>
         <translation>画面を読み取っています…</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="95"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
+        <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
+        <translation>ぼかしでは話した内容は隠せません: 話した箇所ごとに移動して、録画からカットしてください。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
         <source>Nothing sensitive found.</source>
         <translation>機密情報は見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="102"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="123"/>
         <source>Scan again</source>
         <translation>もう一度スキャン</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="106"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="127"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="109"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="311"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="130"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="348"/>
         <source>Scan recording</source>
         <translation>録画をスキャン</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="133"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="154"/>
         <source>Look for</source>
         <translation>探すもの</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="143"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="164"/>
         <source>Off by default: prices and totals are rarely private. Turn on to blur amounts too.</source>
         <translation>デフォルトはオフ: 価格や合計金額が個人情報であることはまれです。金額もぼかすにはオンにしてください。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="146"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="167"/>
         <source>Off by default: it guesses from the text, so it can mark ordinary words too.</source>
         <translation>デフォルトはオフ: テキストから推測するため、普通の単語にも印が付くことがあります。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="160"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="181"/>
         <source>Names are found where a common first name stands beside a capitalised word, so some names may be missed.</source>
         <translation>名前は、よくある名の隣に大文字で始まる単語がある箇所で検出されるため、見落とされる名前もあります。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="300"/>
+        <source>Said in the narration</source>
+        <translation>ナレーションで発言</translation>
     </message>
     <message>
         <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
         <translation type="vanished">このコンピューターではまだ人名を検出できないため、このスキャンでは印が付きません。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="273"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>%1 %2 をぼかす</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="283"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="287"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="314"/>
+        <source>said at %1</source>
+        <translation>%1 の発言</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="319"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="323"/>
         <source>Jump to this moment</source>
         <translation>この時点へジャンプ</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="342"/>
         <source>%1 found · %2 selected</source>
         <translation>%1 件検出 · %2 件選択</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="315"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="352"/>
         <source>Blur %n items</source>
         <translation>
             <numerusform>%n 個の項目をぼかす</numerusform>
@@ -21493,7 +21666,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ページの高さが 20,000 ピクセルを超えるため、ショットはそこで終わります。</translation>
     </message>
     <message>
-        <location filename="../webshot/WebCaptureModel.cpp" line="287"/>
+        <location filename="../webshot/WebCaptureModel.cpp" line="286"/>
         <source>The shot couldn&apos;t be saved.</source>
         <translation>ショットを保存できませんでした。</translation>
     </message>

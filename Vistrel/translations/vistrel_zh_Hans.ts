@@ -1379,6 +1379,55 @@
     </message>
 </context>
 <context>
+    <name>PipeWireStream</name>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="57"/>
+        <source>The screen stream from the desktop ended.</source>
+        <translation>来自桌面的屏幕流已结束。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="124"/>
+        <source>PipeWire refused the screen stream: %1</source>
+        <translation>PipeWire 拒绝了屏幕流：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>The screen stream failed: %1</source>
+        <translation>屏幕流出错：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="142"/>
+        <source>The desktop offered the screen in a picture format Vistrel can&apos;t read.</source>
+        <translation>桌面提供的屏幕图像格式 Vistrel 无法读取。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="148"/>
+        <source>The desktop offered the screen in a graphics memory layout Vistrel can&apos;t read.</source>
+        <translation>桌面提供的屏幕显存布局 Vistrel 无法读取。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="277"/>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="281"/>
+        <source>PipeWire could not be started for the screen stream.</source>
+        <translation>无法为屏幕流启动 PipeWire。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="293"/>
+        <source>PipeWire, which carries the screen on this desktop, doesn&apos;t answer.</source>
+        <translation>此桌面上负责传输屏幕画面的 PipeWire 没有响应。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="328"/>
+        <source>The screen stream could not be connected: %1</source>
+        <translation>无法连接屏幕流：%1</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="112"/>
@@ -2159,6 +2208,15 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseConnection</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="24"/>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="58"/>
+        <source>The sound server couldn&apos;t be reached.</source>
+        <translation>无法连接声音服务器。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2588,6 +2646,64 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>ScreenCastPortal</name>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="31"/>
+        <source>The desktop offers no screen recording portal. Install xdg-desktop-portal with the portal of your desktop (for example xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>桌面未提供屏幕录制门户。请安装 xdg-desktop-portal 及适用于你桌面的门户（例如 xdg-desktop-portal-gnome、-kde 或 -wlr）。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="82"/>
+        <source>The desktop&apos;s screen recording portal failed: %1</source>
+        <translation>桌面的屏幕录制门户出错：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="91"/>
+        <source>The desktop&apos;s screen recording portal didn&apos;t answer.</source>
+        <translation>桌面的屏幕录制门户没有响应。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="157"/>
+        <source>Recording was cancelled in the desktop&apos;s screen sharing dialog.</source>
+        <translation>已在桌面的屏幕共享对话框中取消录制。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
+        <translation>桌面的屏幕共享失败，因此没有录下任何内容。其日志中记录了原因；请重试，或登录 X11 会话。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
+        <source>The desktop didn&apos;t allow recording the screen.</source>
+        <translation>桌面不允许录制屏幕。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="184"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record single windows. Record the display or an area instead.</source>
+        <translation>此桌面的屏幕录制门户无法录制单个窗口。请改为录制显示器或区域。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="186"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record displays.</source>
+        <translation>此桌面的屏幕录制门户无法录制显示器。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="193"/>
+        <source>The desktop&apos;s screen recording portal gave no session.</source>
+        <translation>桌面的屏幕录制门户未提供会话。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="214"/>
+        <source>The desktop&apos;s screen recording portal gave no stream.</source>
+        <translation>桌面的屏幕录制门户未提供视频流。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
+        <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
+        <translation>桌面的屏幕录制门户未提供 PipeWire 连接。</translation>
+    </message>
+</context>
+<context>
     <name>ShareFailure</name>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="14"/>
@@ -2751,6 +2867,14 @@ Team 65%</source>
         <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
         <source>Move down</source>
         <translation>向下移动</translation>
+    </message>
+</context>
+<context>
+    <name>StreamInputSource</name>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
+        <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
+        <translation>此桌面不会录制点击和按键：Wayland 只把它们交给最前面的窗口。如需允许，请将你的账户加入“input”组（运行 sudo usermod -aG input $USER，然后注销并重新登录）。</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3432,40 @@ Team 65%</source>
         <location filename="../teleprompter/VoiceFollower.cpp" line="102"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>麦克风无法启动：%1</translation>
+    </message>
+</context>
+<context>
+    <name>XcbConnection</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
+        <source>The display server can&apos;t be reached.</source>
+        <translation>无法连接显示服务器。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="21"/>
+        <source>The display server has no screen.</source>
+        <translation>显示服务器没有屏幕。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbGrabStream</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <source>The connection to the display server was lost.</source>
+        <translation>与显示服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <source>The display server can&apos;t record single windows (no XComposite).</source>
+        <translation>显示服务器无法录制单个窗口（缺少 XComposite）。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbImageReader</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbImageReader.cpp" line="32"/>
+        <source>The screen&apos;s pixel format can&apos;t be recorded.</source>
+        <translation>无法录制此屏幕的像素格式。</translation>
     </message>
 </context>
 <context>
@@ -5180,7 +5338,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="129"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
         <source>Show captions in</source>
         <translation>字幕显示语言</translation>
     </message>
@@ -5195,55 +5353,55 @@ Team 65%</source>
         <translation>翻译为</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="50"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translate</source>
         <translation>翻译</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="55"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
         <source>Translated on this computer.</source>
         <translation>已在此电脑上翻译。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="63"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
         <source>Check again</source>
         <translation>重新检查</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="117"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
         <source>Original</source>
         <translation>原文</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translating…</source>
         <translation>正在翻译…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="166"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
         <source>An unknown error occurred.</source>
         <translation>发生未知错误。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="174"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
         <source>No line came back translated.</source>
         <translation>没有任何行被翻译。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="186"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕已翻译为%1。可在导出 › 字幕中导出为 SRT/VTT。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="189"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>%n 行保留了原文。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="196"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>无法翻译：%1</translation>
     </message>
@@ -12645,92 +12803,92 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PIIDetector</name>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="196"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="209"/>
         <source>Email address</source>
         <translation>电子邮件地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="197"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="210"/>
         <source>Phone number</source>
         <translation>电话号码</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="198"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="211"/>
         <source>Card number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="199"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="212"/>
         <source>API key or secret</source>
         <translation>API 密钥或机密</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="200"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="213"/>
         <source>Bank account (IBAN)</source>
         <translation>银行账户（IBAN）</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="201"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="214"/>
         <source>IP address</source>
         <translation>IP 地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="202"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="215"/>
         <source>Money amount</source>
         <translation>金额</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="203"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="216"/>
         <source>Face</source>
         <translation>人脸</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="204"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="217"/>
         <source>Person&apos;s name</source>
         <translation>人名</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="218"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="231"/>
         <source>an email</source>
         <translation>电子邮件地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="219"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="232"/>
         <source>a phone number</source>
         <translation>电话号码</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="220"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="233"/>
         <source>a card number</source>
         <translation>卡号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="221"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="234"/>
         <source>an API key</source>
         <translation>API 密钥</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="222"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="235"/>
         <source>a bank account number</source>
         <translation>银行账号</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="223"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="236"/>
         <source>an IP address</source>
         <translation>IP 地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="224"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="237"/>
         <source>a money amount</source>
         <translation>金额</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="225"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="238"/>
         <source>a face</source>
         <translation>人脸</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="226"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="239"/>
         <source>a person&apos;s name</source>
         <translation>人名</translation>
     </message>
@@ -13620,85 +13778,100 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PrivacyScanSheet</name>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="60"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="65"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="78"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="83"/>
         <source>Privacy scan</source>
         <translation>隐私扫描</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="68"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="86"/>
         <source>Vistrel reads the text in your recording and looks for faces, on this computer, to find things you may not want to share. Review the results, then blur them — the blur follows the text or face if it moves.</source>
         <translation>Vistrel 会在此电脑上读取录制中的文字并查找人脸，找出你可能不想分享的内容。请检查结果，然后将其模糊；如果文字或人脸移动，模糊会跟随。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="79"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="81"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="97"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="99"/>
         <source>Reading the screen…</source>
         <translation>正在读取屏幕…</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="95"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
+        <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
+        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录制中剪切掉。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
         <source>Nothing sensitive found.</source>
         <translation>未发现敏感内容。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="102"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="123"/>
         <source>Scan again</source>
         <translation>重新扫描</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="106"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="127"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="109"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="311"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="130"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="348"/>
         <source>Scan recording</source>
         <translation>扫描录制</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="133"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="154"/>
         <source>Look for</source>
         <translation>查找</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="143"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="164"/>
         <source>Off by default: prices and totals are rarely private. Turn on to blur amounts too.</source>
         <translation>默认关闭：价格和总额很少涉及隐私。开启后也会模糊金额。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="146"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="167"/>
         <source>Off by default: it guesses from the text, so it can mark ordinary words too.</source>
         <translation>默认关闭：它根据文字推测，因此也可能标出普通词语。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="160"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="181"/>
         <source>Names are found where a common first name stands beside a capitalised word, so some names may be missed.</source>
         <translation>名字是通过常见名字与首字母大写的单词相邻来识别的，因此可能会漏掉一些名字。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="300"/>
+        <source>Said in the narration</source>
+        <translation>在旁白中说出</translation>
     </message>
     <message>
         <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
         <translation type="vanished">此电脑暂不支持检测人名，因此此次扫描不会标出任何人名。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="273"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>模糊 %1 个%2</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="283"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="287"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="314"/>
+        <source>said at %1</source>
+        <translation>在 %1 说出</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="319"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="323"/>
         <source>Jump to this moment</source>
         <translation>跳转到此时刻</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="342"/>
         <source>%1 found · %2 selected</source>
         <translation>找到 %1 · 已选 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="315"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="352"/>
         <source>Blur %n items</source>
         <translation>
             <numerusform>模糊 %n 项</numerusform>
@@ -21489,7 +21662,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>页面高度超过 20,000 像素，因此截图到此为止。</translation>
     </message>
     <message>
-        <location filename="../webshot/WebCaptureModel.cpp" line="287"/>
+        <location filename="../webshot/WebCaptureModel.cpp" line="286"/>
         <source>The shot couldn&apos;t be saved.</source>
         <translation>无法保存截图。</translation>
     </message>

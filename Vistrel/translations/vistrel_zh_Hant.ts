@@ -1379,6 +1379,55 @@
     </message>
 </context>
 <context>
+    <name>PipeWireStream</name>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="57"/>
+        <source>The screen stream from the desktop ended.</source>
+        <translation>來自桌面的螢幕串流已結束。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="124"/>
+        <source>PipeWire refused the screen stream: %1</source>
+        <translation>PipeWire 拒絕了螢幕串流：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>The screen stream failed: %1</source>
+        <translation>螢幕串流失敗：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
+        <source>unknown error</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="142"/>
+        <source>The desktop offered the screen in a picture format Vistrel can&apos;t read.</source>
+        <translation>桌面提供的螢幕影像格式 Vistrel 無法讀取。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="148"/>
+        <source>The desktop offered the screen in a graphics memory layout Vistrel can&apos;t read.</source>
+        <translation>桌面提供的螢幕圖形記憶體配置 Vistrel 無法讀取。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="277"/>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="281"/>
+        <source>PipeWire could not be started for the screen stream.</source>
+        <translation>無法為螢幕串流啟動 PipeWire。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="293"/>
+        <source>PipeWire, which carries the screen on this desktop, doesn&apos;t answer.</source>
+        <translation>這個桌面上負責傳送螢幕畫面的 PipeWire 沒有回應。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="328"/>
+        <source>The screen stream could not be connected: %1</source>
+        <translation>無法連接螢幕串流：%1</translation>
+    </message>
+</context>
+<context>
     <name>Preflight</name>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="112"/>
@@ -2159,6 +2208,15 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseConnection</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="24"/>
+        <location filename="../platform/linux/pulse/PulseConnection.cpp" line="58"/>
+        <source>The sound server couldn&apos;t be reached.</source>
+        <translation>無法連上音效伺服器。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2588,6 +2646,64 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>ScreenCastPortal</name>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="31"/>
+        <source>The desktop offers no screen recording portal. Install xdg-desktop-portal with the portal of your desktop (for example xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>桌面沒有提供螢幕錄製入口。請安裝 xdg-desktop-portal 以及你桌面的入口（例如 xdg-desktop-portal-gnome、-kde 或 -wlr）。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="82"/>
+        <source>The desktop&apos;s screen recording portal failed: %1</source>
+        <translation>桌面的螢幕錄製入口失敗：%1</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="91"/>
+        <source>The desktop&apos;s screen recording portal didn&apos;t answer.</source>
+        <translation>桌面的螢幕錄製入口沒有回應。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="157"/>
+        <source>Recording was cancelled in the desktop&apos;s screen sharing dialog.</source>
+        <translation>已在桌面的螢幕分享對話框中取消錄製。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
+        <translation>桌面的螢幕分享失敗，因此沒有錄下任何內容。原因記錄在它的日誌中；請再試一次，或登入 X11 工作階段。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
+        <source>The desktop didn&apos;t allow recording the screen.</source>
+        <translation>桌面不允許錄製螢幕。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="184"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record single windows. Record the display or an area instead.</source>
+        <translation>這個桌面的螢幕錄製入口無法錄製單一視窗。請改為錄製螢幕或區域。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="186"/>
+        <source>This desktop&apos;s screen recording portal can&apos;t record displays.</source>
+        <translation>這個桌面的螢幕錄製入口無法錄製螢幕。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="193"/>
+        <source>The desktop&apos;s screen recording portal gave no session.</source>
+        <translation>桌面的螢幕錄製入口沒有提供工作階段。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="214"/>
+        <source>The desktop&apos;s screen recording portal gave no stream.</source>
+        <translation>桌面的螢幕錄製入口沒有提供串流。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
+        <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
+        <translation>桌面的螢幕錄製入口沒有提供 PipeWire 連線。</translation>
+    </message>
+</context>
+<context>
     <name>ShareFailure</name>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="14"/>
@@ -2751,6 +2867,14 @@ Team 65%</source>
         <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
         <source>Move down</source>
         <translation>向下移動</translation>
+    </message>
+</context>
+<context>
+    <name>StreamInputSource</name>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
+        <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
+        <translation>這個桌面不會錄製點擊和按鍵：Wayland 只會把它們交給最前方的視窗。若要允許，請將你的帳號加入「input」群組（執行 sudo usermod -aG input $USER，然後登出再重新登入）。</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3432,40 @@ Team 65%</source>
         <location filename="../teleprompter/VoiceFollower.cpp" line="102"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>無法啟動麥克風：%1</translation>
+    </message>
+</context>
+<context>
+    <name>XcbConnection</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
+        <source>The display server can&apos;t be reached.</source>
+        <translation>無法連上顯示伺服器。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbConnection.cpp" line="21"/>
+        <source>The display server has no screen.</source>
+        <translation>顯示伺服器沒有螢幕。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbGrabStream</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <source>The connection to the display server was lost.</source>
+        <translation>與顯示伺服器的連線已中斷。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <source>The display server can&apos;t record single windows (no XComposite).</source>
+        <translation>顯示伺服器無法錄製單一視窗（沒有 XComposite）。</translation>
+    </message>
+</context>
+<context>
+    <name>XcbImageReader</name>
+    <message>
+        <location filename="../platform/linux/x11/XcbImageReader.cpp" line="32"/>
+        <source>The screen&apos;s pixel format can&apos;t be recorded.</source>
+        <translation>無法錄製這個螢幕的像素格式。</translation>
     </message>
 </context>
 <context>
@@ -5180,7 +5338,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="129"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
         <source>Show captions in</source>
         <translation>字幕顯示語言</translation>
     </message>
@@ -5195,55 +5353,55 @@ Team 65%</source>
         <translation>翻譯成</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="50"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translate</source>
         <translation>翻譯</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="55"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
         <source>Translated on this computer.</source>
         <translation>已在這部電腦上翻譯。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="63"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
         <source>Check again</source>
         <translation>重新檢查</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="117"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
         <source>Original</source>
         <translation>原文</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="140"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
         <source>Translating…</source>
         <translation>正在翻譯…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="166"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
         <source>An unknown error occurred.</source>
         <translation>發生未知的錯誤。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="174"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
         <source>No line came back translated.</source>
         <translation>沒有任何一行被翻譯回來。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="186"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕已翻譯成%1。可從「匯出 › 字幕」匯出為 SRT/VTT。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="189"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>有 %n 行保留原文。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="196"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>無法翻譯：%1</translation>
     </message>
@@ -12645,92 +12803,92 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PIIDetector</name>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="196"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="209"/>
         <source>Email address</source>
         <translation>電子郵件地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="197"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="210"/>
         <source>Phone number</source>
         <translation>電話號碼</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="198"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="211"/>
         <source>Card number</source>
         <translation>卡號</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="199"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="212"/>
         <source>API key or secret</source>
         <translation>API 金鑰或密碼</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="200"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="213"/>
         <source>Bank account (IBAN)</source>
         <translation>銀行帳戶（IBAN）</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="201"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="214"/>
         <source>IP address</source>
         <translation>IP 位址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="202"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="215"/>
         <source>Money amount</source>
         <translation>金額</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="203"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="216"/>
         <source>Face</source>
         <translation>臉孔</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="204"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="217"/>
         <source>Person&apos;s name</source>
         <translation>人名</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="218"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="231"/>
         <source>an email</source>
         <translation>電子郵件地址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="219"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="232"/>
         <source>a phone number</source>
         <translation>電話號碼</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="220"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="233"/>
         <source>a card number</source>
         <translation>卡號</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="221"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="234"/>
         <source>an API key</source>
         <translation>API 金鑰</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="222"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="235"/>
         <source>a bank account number</source>
         <translation>銀行帳號</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="223"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="236"/>
         <source>an IP address</source>
         <translation>IP 位址</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="224"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="237"/>
         <source>a money amount</source>
         <translation>金額</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="225"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="238"/>
         <source>a face</source>
         <translation>臉孔</translation>
     </message>
     <message>
-        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="226"/>
+        <location filename="../../VistrelCore/privacy/PIIDetector.cpp" line="239"/>
         <source>a person&apos;s name</source>
         <translation>人名</translation>
     </message>
@@ -13620,85 +13778,100 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PrivacyScanSheet</name>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="60"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="65"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="78"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="83"/>
         <source>Privacy scan</source>
         <translation>隱私掃描</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="68"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="86"/>
         <source>Vistrel reads the text in your recording and looks for faces, on this computer, to find things you may not want to share. Review the results, then blur them — the blur follows the text or face if it moves.</source>
         <translation>Vistrel 會在這部電腦上讀取錄製中的文字並尋找臉部，找出你可能不想分享的內容。請檢查結果，然後加以模糊；文字或臉部移動時，模糊也會跟著移動。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="79"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="81"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="97"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="99"/>
         <source>Reading the screen…</source>
         <translation>正在讀取螢幕…</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="95"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
+        <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
+        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄製中剪下。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
         <source>Nothing sensitive found.</source>
         <translation>未發現敏感內容。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="102"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="123"/>
         <source>Scan again</source>
         <translation>重新掃描</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="106"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="127"/>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="109"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="311"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="130"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="348"/>
         <source>Scan recording</source>
         <translation>掃描錄製</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="133"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="154"/>
         <source>Look for</source>
         <translation>尋找</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="143"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="164"/>
         <source>Off by default: prices and totals are rarely private. Turn on to blur amounts too.</source>
         <translation>預設關閉：價格和總額很少是隱私。開啟後也會模糊金額。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="146"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="167"/>
         <source>Off by default: it guesses from the text, so it can mark ordinary words too.</source>
         <translation>預設關閉：它是從文字推測，因此也可能標出一般字詞。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="160"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="181"/>
         <source>Names are found where a common first name stands beside a capitalised word, so some names may be missed.</source>
         <translation>名稱的偵測方式是找出常見名字旁邊的大寫開頭單字，因此可能會漏掉部分名稱。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="300"/>
+        <source>Said in the narration</source>
+        <translation>在旁白中說出</translation>
     </message>
     <message>
         <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
         <translation type="vanished">這部電腦目前還無法偵測人名，因此此掃描不會標出任何人名。</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="273"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>模糊 %1 %2</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="283"/>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="287"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="314"/>
+        <source>said at %1</source>
+        <translation>於 %1 說出</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="319"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="323"/>
         <source>Jump to this moment</source>
         <translation>跳至此時間點</translation>
     </message>
     <message>
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="342"/>
         <source>%1 found · %2 selected</source>
         <translation>找到 %1 · 已選取 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="315"/>
+        <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="352"/>
         <source>Blur %n items</source>
         <translation>
             <numerusform>模糊 %n 個項目</numerusform>
@@ -21489,7 +21662,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>網頁高度超過 20,000 像素，因此截圖只到該處為止。</translation>
     </message>
     <message>
-        <location filename="../webshot/WebCaptureModel.cpp" line="287"/>
+        <location filename="../webshot/WebCaptureModel.cpp" line="286"/>
         <source>The shot couldn&apos;t be saved.</source>
         <translation>無法儲存截圖。</translation>
     </message>
