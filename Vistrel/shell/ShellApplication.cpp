@@ -26,6 +26,7 @@
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowStateMemory.h"
 #include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/ShortcutCommand.h"
@@ -459,7 +460,9 @@ void ShellApplication::openEditor(const QString& packagePath) {
         });
         if (state_->consumeJustRecorded(packagePath)) slot->runStandingRules();
     }
-    slot->show();
+    // A minimised window is taken out of it: raising it alone would leave it out of sight.
+    if (slot->isMinimized()) WindowStateMemory::restoreFromMinimized(slot);
+    else slot->show();
     slot->raise();
     slot->activateWindow();
 }

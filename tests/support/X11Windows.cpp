@@ -21,6 +21,7 @@ struct X11Windows::State {
     xcb_atom_t state = 0;
     xcb_atom_t maximizedHorizontally = 0;
     xcb_atom_t maximizedVertically = 0;
+    xcb_atom_t wmState = 0;
 };
 
 namespace {
@@ -101,6 +102,7 @@ X11Windows::X11Windows(const QString& display) : state_(std::make_unique<State>(
     state_->state = atom(state_->connection, "_NET_WM_STATE");
     state_->maximizedHorizontally = atom(state_->connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
     state_->maximizedVertically = atom(state_->connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    state_->wmState = atom(state_->connection, "WM_STATE");
 }
 
 X11Windows::~X11Windows() { xcb_disconnect(state_->connection); }
@@ -140,8 +142,12 @@ std::vector<X11Windows::Window> X11Windows::windows() const {
                 free(geometry);
                 free(origin);
                 window.minimumSize = minimumSize(c, w);
-                if (const auto extents = cardinals(c, w, state_->frameExtents, XCB_ATOM_CARDINAL); extents.size() == 4)
+                const auto extents = cardinals(c, w, state_->frameExtents, XCB_ATOM_CARDINAL);
+                if (extents.size() == 4)
                     window.frameExtents = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+                // WM_STATE: the state (1 is NormalState), then an icon window.
+                const auto wmState = cardinals(c, w, state_->wmState, state_->wmState);
+                window.managed = extents.size() == 4 && !wmState.empty() && wmState[0] == 1;
                 const auto states = cardinals(c, w, state_->state, XCB_ATOM_ATOM);
                 const auto holds = [&states](xcb_atom_t a) { return std::find(states.begin(), states.end(), a) != states.end(); };
                 window.maximized = holds(state_->maximizedHorizontally) && holds(state_->maximizedVertically);
@@ -185,6 +191,22 @@ void X11Windows::maximize(quint32 window) const {
     message.data.data32[1] = state_->maximizedHorizontally;
     message.data.data32[2] = state_->maximizedVertically;
     message.data.data32[3] = 2; // from a pager or another tool
+    xcb_send_event(state_->connection, 0, state_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state_->connection);
+}
+
+void X11Windows::move(quint32 window, QPoint to) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(state_->connection, "_NET_MOVERESIZE_WINDOW");
+    // Static gravity (the window's own corner, not its frame's), x and y given, from a pager (2).
+    message.data.data32[0] = 10 | (1u << 8) | (1u << 9) | (2u << 12);
+    message.data.data32[1] = quint32(to.x());
+    message.data.data32[2] = quint32(to.y());
     xcb_send_event(state_->connection, 0, state_->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));

@@ -1,8 +1,9 @@
 #pragma once
 
 // What a test sees of an X display: the named top-level windows (with their place, size, minimum
-// size, whether they are shown and, under a window manager, their frame and maximised state) and a
-// picture of the whole screen; it can ask the window manager to maximise a window.
+// size, whether they are shown and, under a window manager, whether it manages them, their frame
+// and maximised state) and a picture of the whole screen; it can ask the window manager to
+// maximise, move, minimise or close a window.
 
 #include <QImage>
 #include <QMargins>
@@ -28,6 +29,8 @@ public:
         QMargins frameExtents;
         // _NET_WM_STATE holds both maximised states.
         bool maximized = false;
+        // A window manager has taken it in: its WM_STATE says normal and it has frame extents.
+        bool managed = false;
 
         QRect frame() const { return geometry.marginsAdded(frameExtents); }
         // The place in the stacking order of its top-level window (a window manager's frame, or
@@ -52,6 +55,9 @@ public:
 
     // Asks the window manager to maximise the window (an EWMH _NET_WM_STATE request).
     void maximize(quint32 window) const;
+    // Asks the window manager to move the window's top-left corner to `to` (root coordinates), as
+    // pagers and keyboard moves do (an EWMH _NET_MOVERESIZE_WINDOW request).
+    void move(quint32 window, QPoint to) const;
     // Asks the window manager to minimise (iconify) the window, as its title bar's button would.
     void minimize(quint32 window) const;
 

@@ -12,7 +12,8 @@ namespace vistrel {
 
 ProjectThumbnailView::ProjectThumbnailView(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Not transparent for the mouse: that would hide the badges and buttons laid on the picture
+    // from the pointer too. The picture takes no press itself, so the card under it gets them.
 }
 
 void ProjectThumbnailView::setImage(const QImage& image) {

@@ -59,6 +59,11 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
     ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("alias")));
     shell.openEditor(folder.filePath("alias/./Demo.vistrel"));
     EXPECT_EQ(shell.editorFor(package), editor) << "a second window for another spelling of the package";
+    // Opened again while minimised, the window comes back into sight.
+    editor->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(editor->isMinimized());
+    shell.openEditor(package);
+    EXPECT_FALSE(editor->isMinimized()) << "the editor stayed minimised";
     EXPECT_EQ(editor->windowTitle(), "Demo") << "titled after the project";
     EXPECT_EQ(editor->size(), QSize(1440, 900));
     EXPECT_EQ(editor->minimumSize(), QSize(1240, 820));

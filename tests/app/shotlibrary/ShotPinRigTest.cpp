@@ -1,7 +1,8 @@
 // A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
 // file, floats above other windows, translucent as stored, lets a click through to the window
 // below while it is click-through, and is there again after a relaunch; a Ctrl-click on it then
-// takes its clicks back (heard without grabbing the window below's input).
+// takes its clicks back (heard without grabbing the window below's input), and the pin keeps the
+// place the window manager moves it to, through a relaunch.
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
@@ -243,6 +244,38 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     EXPECT_FALSE(savedPin(pinsFile)[QStringLiteral("clickThrough")].toBool()) << "the Ctrl-click left the pin click-through";
     QThread::msleep(500); // the pin takes input again
     EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin lets clicks through still";
+
+    // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that
+    // place. Taking the clicks back showed the pin's window anew: the move is asked once the window
+    // manager has taken that window in, else it may not be heard.
+    std::optional<X11Windows::Window> managed;
+    const QDeadlineTimer takenIn(20000);
+    while (!(managed = windows.find(shot.title)) || !managed->managed) {
+        ASSERT_FALSE(takenIn.hasExpired()) << "the window manager never took the pin in again";
+        QThread::msleep(100);
+    }
+    const QPoint movedTo(1500, 600);
+    windows.move(managed->id, movedTo);
+    const QDeadlineTimer moved(20000);
+    std::optional<X11Windows::Window> placed;
+    while (!(placed = windows.find(shot.title)) || placed->geometry.topLeft() != movedTo) {
+        ASSERT_FALSE(moved.hasExpired()) << "the window manager never moved the pin; it is at "
+                                         << (placed ? placed->geometry.x() : -1) << ", "
+                                         << (placed ? placed->geometry.y() : -1);
+        QThread::msleep(100);
+    }
+    const auto savedPlace = [&] {
+        const QJsonArray frame = savedPin(pinsFile)[QStringLiteral("frame")].toArray();
+        return frame.isEmpty() ? QPoint(-1, -1) : QPoint(frame[0].toArray()[0].toInt(), frame[0].toArray()[1].toInt());
+    };
+    const QDeadlineTimer kept(20000);
+    while ((savedPlace() - movedTo).manhattanLength() > 2 && !kept.hasExpired()) QThread::msleep(100);
+    EXPECT_LE((savedPlace() - movedTo).manhattanLength(), 2) << "the pin forgot where the window manager moved it";
+    quit();
+    launch();
+    const std::optional<X11Windows::Window> again = windows.waitFor(shot.title, 30000);
+    ASSERT_TRUE(again) << "the pin never came back";
+    EXPECT_LE((again->geometry.topLeft() - movedTo).manhattanLength(), 2) << "the pin came back elsewhere";
 }
 
 } // namespace

@@ -132,8 +132,10 @@ TEST(ShotsPageTest, AFrameShotsBadgeAndMenuOpenItsRecordingAtTheFrame) {
     EXPECT_EQ(badge->objectName(), QStringLiteral("shot.card.source"));
     EXPECT_EQ(badge->toolTip(), QStringLiteral("Open “Onboarding” at 1:05"));
     EXPECT_EQ(fixture.card(QStringLiteral("Unnamed"))->sourceBadge()->toolTip(), QStringLiteral("Open the recording at 1:05"));
-    // The badge opens the recording, not the shot under it.
-    QTest::mouseClick(badge, Qt::LeftButton);
+    // The badge opens the recording, not the shot under it: clicked where the pointer meets it, in
+    // the window, so the click finds its way down to the badge through the card's picture.
+    QTest::mouseClick(fixture.window->windowHandle(), Qt::LeftButton, {},
+                      badge->mapTo(fixture.window.get(), badge->rect().center()));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.back().time, 65);
     EXPECT_EQ(opened.back().projectID, project);
