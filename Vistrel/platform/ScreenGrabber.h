@@ -83,6 +83,10 @@ public:
         // into it (kept at its size at the top left, scaled down when larger, black around).
         QSize outputSize;
         int frameRate = 30;
+        // A take hands on picture after picture, so pictures are made ahead for the writer to
+        // hold; a still (a shot) wants one picture as soon as it can be had.
+        enum class Use { take, still };
+        Use use = Use::take;
         // Left out of rectangle grabs: our own windows always, and these.
         bool hideDesktop = false;       // windows of the desktop type (icons, wallpaper)
         bool hideNotifications = false; // notification windows
