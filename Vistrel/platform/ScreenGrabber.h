@@ -58,6 +58,10 @@ public:
         // A complete picture (RGB32) of the grab's output size, stamped with the host time
         // (CLOCK_MONOTONIC) at which it was taken.
         std::function<void(const QImage&, SampleTime hostTime)> video;
+        // A tick of the frame rate that the grab missed (it ran late): the last picture again,
+        // stamped between it and the next, so a take holds a frame for every tick. Optional:
+        // without it, missed ticks are left out.
+        std::function<void(const QImage&, SampleTime hostTime)> held;
         // Grabbing stopped for good; the sentence says why.
         std::function<void(const QString&)> failed;
         // Window grabs: the window's content now has its top left at this point (global

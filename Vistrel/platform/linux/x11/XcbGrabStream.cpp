@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
-#include "Vistrel/platform/linux/FrameTicks.h"
+#include "Vistrel/platform/linux/FramePacer.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
@@ -319,7 +319,7 @@ struct XcbGrabStream::State {
         using namespace std::chrono;
         const auto interval = duration_cast<Clock::duration>(duration<double>(
             request.use == ScreenGrabber::Request::Use::still ? kStillRetrySeconds : 1.0 / std::max(1, request.frameRate)));
-        Clock::time_point next = Clock::now();
+        FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
         std::unique_lock lock(mutex);
         while (!stopping) {
             lock.unlock();
@@ -336,14 +336,10 @@ struct XcbGrabStream::State {
                 if (callbacks.failed) callbacks.failed(*failure);
                 return;
             }
-            if (!tick.image.isNull()) {
-                previous = tick.image;
-                if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
-                    callbacks.video(tick.image, *stamp);
-            }
-            next = nextFrameTick(next, Clock::now(), interval);
+            if (!tick.image.isNull()) previous = tick.image;
+            pacer.serve(tick.image, host, Clock::now());
             lock.lock();
-            wake.wait_until(lock, next, [&] { return stopping; });
+            wake.wait_until(lock, pacer.due(), [&] { return stopping; });
         }
     }
 };
