@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct Outcome {
     double cpu = 0;
     double wall = 0;
     int dropped = 0; // by our writer, its queue full
+    double recorded = 0; // ours: the take's length on its clock
     double fraction() const { return wall > 0 ? cpu / wall : 0; }
 };
 
@@ -46,7 +48,7 @@ Outcome recordWithOurGrabber(const QString& display, const QString& path, double
                              QString& status) {
     const bench::ScreenTakeOutcome take = bench::recordScreenTake(display, path, seconds, frameRate);
     status = take.status + QStringLiteral(" framesReceived=%1").arg(take.framesReceived);
-    return {take.cpu + take.preparationCpu, take.wall + take.preparationWall, take.videoDropped};
+    return {take.cpu + take.preparationCpu, take.wall + take.preparationWall, take.videoDropped, take.recorded};
 }
 
 Outcome recordWithFfmpeg(const QString& display, const QString& path, double seconds, int frameRate,
@@ -81,7 +83,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
     for (const int frameRate : kFrameRates) {
         const int expected = int(frameRate * seconds);
         std::vector<double> ratios;
-        int oursShort = 0, theirsShort = 0, oursDropped = 0;
+        int oursShort = 0, theirsShort = 0, oursDropped = 0, oursWorstOffLength = 0;
         std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
                     frameRate, seconds, rounds, busy, bench::loadAverage().constData());
         for (int round = 0; round < rounds; ++round) {
@@ -99,18 +101,24 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
             }
             const int oursFrames = bench::framesIn(ours), theirsFrames = bench::framesIn(theirs);
             oursShort += std::max(0, expected - oursFrames);
+            // A take of N seconds at R frames a second holds N × R frames.
+            const int ofLength = int(std::lround(a.recorded * frameRate));
+            oursWorstOffLength = std::max(oursWorstOffLength, std::abs(ofLength - oursFrames));
             oursDropped += a.dropped;
             theirsShort += std::max(0, expected - theirsFrames);
             if (b.fraction() > 0) ratios.push_back(a.fraction() / b.fraction());
-            std::printf("  round %d: ours %.2f core, %d of %d frames (%s); ffmpeg %.2f core, %d frames; ratio %.2f\n",
-                        round + 1, a.fraction(), oursFrames, expected, qPrintable(oursStatus), b.fraction(),
+            std::printf("  round %d: ours %.2f core, %d of %d frames, %d for its length of %.3f s (%s); ffmpeg %.2f core, "
+                        "%d frames; ratio %.2f\n",
+                        round + 1, a.fraction(), oursFrames, expected, ofLength, a.recorded, qPrintable(oursStatus), b.fraction(),
                         theirsFrames, b.fraction() > 0 ? a.fraction() / b.fraction() : 0.0);
             QFile::remove(ours);
             QFile::remove(theirs);
         }
         std::printf("  median ratio ours / ffmpeg %.2f (goal at most 0.7); frames short of %d a run: ours %d in all "
-                    "(%d dropped by the writer), ffmpeg %d in all; load %s\n\n",
-                    median(ratios), expected, oursShort, oursDropped, theirsShort, bench::loadAverage().constData());
+                    "(%d dropped by the writer), ffmpeg %d in all; ours at most %d off its length's frames (goal 1); "
+                    "load %s\n\n",
+                    median(ratios), expected, oursShort, oursDropped, theirsShort, oursWorstOffLength,
+                    bench::loadAverage().constData());
     }
 }
 

@@ -118,6 +118,11 @@ void ScreenCapture::start() {
     if (!stream_) return;
     ScreenGrabStream::Callbacks callbacks;
     callbacks.video = [this](const QImage& image, SampleTime time) { receiveFrame(image, time); };
+    // A held picture is written like any other but counts for no grabbed frame: a take that
+    // misses ticks still says it could not keep up.
+    callbacks.held = [this](const QImage& image, SampleTime time) {
+        if (const std::optional<SampleTime> recorded = clock_.retime(time)) writer_.appendVideo(image, *recorded);
+    };
     callbacks.failed = [this](const QString& reason) { emit error(reason); };
     callbacks.moved = [this](QPoint topLeft, SampleTime time) { windowMoved(topLeft, time); };
     if (!stream_->start(std::move(callbacks)))

@@ -51,13 +51,14 @@ void OwnWindows::noteLeft(const QRect& frame) {
     departures_.push_back({frame, now});
 }
 
-bool OwnWindows::leftRecently(const QRect& area, double seconds) const {
+QRegion OwnWindows::leftRecently(const QRect& area, double seconds) const {
     const auto since = std::chrono::steady_clock::now() -
                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     const std::lock_guard lock(mutex_);
+    QRegion left;
     for (const Departure& departure : departures_)
-        if (departure.at >= since && departure.frame.intersects(area)) return true;
-    return false;
+        if (departure.at >= since) left += departure.frame.intersected(area);
+    return left;
 }
 
 } // namespace vistrel

@@ -13,6 +13,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 
 #include <chrono>
 #include <cstdint>
@@ -41,8 +42,8 @@ public:
 
     // One of our windows left the screen from `frame` (global pixels) just now.
     void noteLeft(const QRect& frame);
-    // Whether one of our windows left a part of `area` less than `seconds` ago.
-    bool leftRecently(const QRect& area, double seconds) const;
+    // The parts of `area` our windows left less than `seconds` ago.
+    QRegion leftRecently(const QRect& area, double seconds) const;
 
 private:
     mutable std::mutex mutex_;

@@ -58,6 +58,10 @@ public:
         // A complete picture (RGB32) of the grab's output size, stamped with the host time
         // (CLOCK_MONOTONIC) at which it was taken.
         std::function<void(const QImage&, SampleTime hostTime)> video;
+        // A tick of the frame rate that the grab missed (it ran late): the last picture again,
+        // stamped between it and the next, so a take holds a frame for every tick. Optional:
+        // without it, missed ticks are left out.
+        std::function<void(const QImage&, SampleTime hostTime)> held;
         // Grabbing stopped for good; the sentence says why.
         std::function<void(const QString&)> failed;
         // Window grabs: the window's content now has its top left at this point (global
@@ -83,6 +87,10 @@ public:
         // into it (kept at its size at the top left, scaled down when larger, black around).
         QSize outputSize;
         int frameRate = 30;
+        // A take hands on picture after picture, so pictures are made ahead for the writer to
+        // hold; a still (a shot) wants one picture as soon as it can be had.
+        enum class Use { take, still };
+        Use use = Use::take;
         // Left out of rectangle grabs: our own windows always, and these.
         bool hideDesktop = false;       // windows of the desktop type (icons, wallpaper)
         bool hideNotifications = false; // notification windows

@@ -102,11 +102,17 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
                                  chosen(ShotCapturer::AreaChoice{choice->displayID, choice->rect});
                              });
     };
-    taking.stepAside = [](std::function<void(std::function<void()>)> grab) {
-        WindowsAside::stepAside([grab = std::move(grab)](WindowsAside::Hold hold) {
-            // The hold brings the windows back when called and, at the latest, when dropped.
-            grab([hold] { hold->bringBack(); });
-        });
+    taking.stepAside = [this](std::function<void(std::function<void()>)> grab) {
+        // A grabber that leaves our windows out waits for them to be gone before its first
+        // picture, and no longer than that.
+        const WindowsAside::Wait wait =
+            grabber_.screens().keepsOwnWindowsOut() ? WindowsAside::Wait::none : WindowsAside::Wait::forUnmapping;
+        WindowsAside::stepAside(
+            [grab = std::move(grab)](WindowsAside::Hold hold) {
+                // The hold brings the windows back when called and, at the latest, when dropped.
+                grab([hold] { hold->bringBack(); });
+            },
+            wait);
     };
     if (services_.input) {
         taking.pointAt = [this](QPoint point) { services_.input->movePointer(point); };

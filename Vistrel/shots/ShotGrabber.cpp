@@ -137,6 +137,7 @@ ShotGrabber::DisplayImage ShotGrabber::grabDisplay(std::uint32_t displayID, Opti
     const std::optional<ScreenDisplay> found = display(displayID);
     if (!found) throw ShotError::noDisplay();
     ScreenGrabber::Request request;
+    request.use = ScreenGrabber::Request::Use::still;
     request.kind = ScreenGrabber::Request::Kind::rectangle;
     request.rect = found->frame;
     request.outputSize = found->frame.size();
@@ -158,6 +159,7 @@ ShotGrab ShotGrabber::grabWindow(std::uint32_t windowID) {
         if (window.id == windowID) found = window;
     if (!found || found->frame.isEmpty()) throw ShotError::windowGone();
     ScreenGrabber::Request request;
+    request.use = ScreenGrabber::Request::Use::still;
     request.kind = ScreenGrabber::Request::Kind::window;
     request.windowID = windowID;
     request.outputSize = found->frame.size();
@@ -189,6 +191,7 @@ ShotGrab ShotGrabber::grabArea(const QRect& rect, std::optional<std::uint32_t> d
     const QRect inside = rect.intersected(found->frame);
     if (inside.isEmpty()) throw ShotError::failed(tr("the area is off screen"));
     ScreenGrabber::Request request;
+    request.use = ScreenGrabber::Request::Use::still;
     request.kind = ScreenGrabber::Request::Kind::rectangle;
     request.rect = inside;
     request.outputSize = inside.size();

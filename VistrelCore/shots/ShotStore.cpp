@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <future>
 
 namespace vistrel::ShotStore {
 namespace {
@@ -77,8 +78,12 @@ QString defaultTitle(const QDateTime& date) {
 ShotPackage create(const QByteArray& originalPNG, const Shot& shot, const QString& folder) {
     const QString temporary = makeTemporaryFolder(folder);
     try {
-        FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::originalFileName, originalPNG);
+        // Both files reach the disk at once: each write waits for the disk to hold it.
+        std::future<void> original = std::async(std::launch::async, [&] {
+            FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::originalFileName, originalPNG);
+        });
         FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::shotFileName, encodeShot(shot));
+        original.get();
         return ShotPackage(moveIntoPlace(temporary, folder, folderName(shot.title)));
     } catch (...) {
         FileOperations::removeQuietly(temporary);

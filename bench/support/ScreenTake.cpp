@@ -80,6 +80,7 @@ ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, 
     outcome.wall = duration<double>(steady_clock::now() - wallBefore).count();
     outcome.preparationCpu = cpuBefore - preparationCpuBefore;
     outcome.preparationWall = duration<double>(wallBefore - preparationWallBefore).count();
+    outcome.recorded = elapsed.value_or(0);
     outcome.framesReceived = capture.framesReceived();
     outcome.videoDropped = writer.counts().videoDropped;
     outcome.status = writer.statusLine();

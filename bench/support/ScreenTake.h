@@ -38,6 +38,7 @@ struct ScreenTakeOutcome {
     // Before the clock starts: configuring the grab (its pool of pictures) and opening the encoder.
     double preparationCpu = 0;
     double preparationWall = 0;
+    double recorded = 0; // the take's own length on its clock, first frame to stop
     int framesReceived = 0;
     int videoDropped = 0; // by the writer, its queue full
     QString status;       // the writer's status line

@@ -6,9 +6,9 @@
 
 namespace vistrel {
 
-void WindowsAside::stepAside(std::function<void(Hold)> then) {
+void WindowsAside::stepAside(std::function<void(Hold)> then, Wait wait) {
     auto hold = std::make_shared<WindowsAside>();
-    if (!hold->hidAny()) return then(std::move(hold));
+    if (!hold->hidAny() || wait == Wait::none) return then(std::move(hold));
     QTimer::singleShot(kUnmapMs, qApp, [then = std::move(then), hold]() mutable { then(std::move(hold)); });
 }
 

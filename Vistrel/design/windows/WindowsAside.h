@@ -24,9 +24,12 @@ public:
     // Long enough for hidden windows to be unmapped before a grab looks.
     static constexpr int kUnmapMs = 30;
 
-    // Hides the windows and runs `then` with the hold once the window system has had the time to
-    // take them off the screen; at once when none was shown.
-    static void stepAside(std::function<void(Hold)> then);
+    // Whether `then` waits until the window system has had the time to take the windows off the
+    // screen, or runs at once, for a grab that itself waits until they are gone.
+    enum class Wait { forUnmapping, none };
+
+    // Hides the windows and runs `then` with the hold as `wait` says; at once when none was shown.
+    static void stepAside(std::function<void(Hold)> then, Wait wait = Wait::forUnmapping);
 
     WindowsAside();
     ~WindowsAside();

@@ -1,7 +1,7 @@
 #include "Vistrel/platform/linux/portal/PortalGrabStream.h"
 
 #include "Vistrel/capture/RecordingClock.h"
-#include "Vistrel/platform/linux/FrameTicks.h"
+#include "Vistrel/platform/linux/FramePacer.h"
 #include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
@@ -78,7 +78,7 @@ struct PortalGrabStream::State {
         using Clock = FrameClock;
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1, request.frameRate)));
-        Clock::time_point next = Clock::now();
+        FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
         std::unique_lock lock(mutex);
         while (!stopping) {
             if (fresh) {
@@ -90,15 +90,11 @@ struct PortalGrabStream::State {
                 output = frame;
             }
             // Nothing is handed on before the stream's first picture.
-            if (!output.isNull()) {
-                const QImage frame = output;
-                lock.unlock();
-                if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(RecordingClock::hostTime(), 1'000'000'000))
-                    callbacks.video(frame, *stamp);
-                lock.lock();
-            }
-            next = nextFrameTick(next, Clock::now(), interval);
-            wake.wait_until(lock, next, [&] { return stopping; });
+            const QImage frame = output;
+            lock.unlock();
+            pacer.serve(frame, RecordingClock::hostTime(), Clock::now());
+            lock.lock();
+            wake.wait_until(lock, pacer.due(), [&] { return stopping; });
         }
     }
 };

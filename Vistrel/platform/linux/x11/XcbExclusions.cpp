@@ -28,6 +28,10 @@ XcbExclusions::Exclusion XcbExclusions::exclusionOf(xcb_window_t window, const T
 XcbExclusions::Visible XcbExclusions::visibleExcluded() {
     if (!rules_.hideDesktop && !rules_.hideNotifications && rules_.appIDs.isEmpty() && ownWindows_.ids().empty())
         return {};
+    return visible();
+}
+
+XcbExclusions::Visible XcbExclusions::visible() {
     std::unordered_set<xcb_window_t> present;
     const std::vector<XcbTopLevels::Shown> shown = XcbTopLevels::shown(connection_, &present); // bottom to top
     // Ids are reused once a window is gone: forget the ones that no longer exist.
@@ -37,7 +41,8 @@ XcbExclusions::Visible XcbExclusions::visibleExcluded() {
     QRegion covered;
     Visible visible;
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        switch (exclusionOf(it->window, topLevel(it->window))) {
+        const TopLevel& known = topLevel(it->window);
+        switch (exclusionOf(it->window, known)) {
         case Exclusion::ours:
             visible.ours += QRegion(it->frame).subtracted(covered);
             break;
@@ -49,6 +54,8 @@ XcbExclusions::Visible XcbExclusions::visibleExcluded() {
             visible.others += QRegion(it->frame).subtracted(covered);
             break;
         case Exclusion::none:
+            if (QRegion part = QRegion(it->frame).subtracted(covered); !part.isEmpty())
+                visible.kept.push_back({known.client, std::move(part)});
             break;
         }
         covered += it->frame;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <unordered_map>
+#include <vector>
 
 namespace vistrel {
 
@@ -28,16 +29,24 @@ public:
     // the others, because a grab with no earlier picture cannot paint over ours with black (they
     // stand over the user's content for a moment, while the others are hidden on request).
     // Of the others, the desktop windows' parts: what lies behind them is the root's background.
+    // Also the user's windows the picture keeps, each with the client that draws it.
+    struct Kept {
+        xcb_window_t client = XCB_NONE;
+        QRegion visible;
+    };
     struct Visible {
         QRegion ours;
         QRegion others;
         QRegion desktop;
+        std::vector<Kept> kept;
     };
 
     XcbExclusions(XcbConnection& connection, OwnWindows& ownWindows, Rules rules);
 
-    // What is visible of excluded windows now. One round trip, plus one for top-level windows not
+    // What is visible of every window now. One round trip, plus one for top-level windows not
     // seen before.
+    Visible visible();
+    // The same, but nothing at all (and no round trip) when nothing is to be left out.
     Visible visibleExcluded();
 
 private:

@@ -1,10 +1,11 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
-#include "Vistrel/platform/linux/FrameTicks.h"
+#include "Vistrel/platform/linux/FramePacer.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
+#include "Vistrel/platform/linux/x11/XcbRepaintWatch.h"
 #include "Vistrel/platform/linux/x11/XcbWindowPopups.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/ScreenCaptureError.h"
@@ -51,10 +52,12 @@ struct XcbGrabStream::State {
     QImage previous;
     // Host time of the first tick of a rectangle grab, to bound the wait for our windows to go.
     std::optional<double> firstTick;
-    // When our windows that held back the first picture were gone: the windows they uncovered
-    // repaint only then, so the first picture waits for that too.
-    std::optional<double> uncoveredAt;
-    bool waitedForOurs = false;
+    // Before the first picture: where our windows stood over the rectangle, or left it just
+    // before the grab.
+    QRegion uncovered;
+    // Before the first picture, once our windows are gone: the drawing awaited on the root
+    // (rectangles) or in the window (window grabs).
+    std::unique_ptr<XcbRepaintWatch> repaint;
     // Window grabs: its menus and open lists, which live in windows of their own.
     std::unique_ptr<XcbWindowPopups> popups;
     // Window grabs: the named pixmap of the window's content and its size.
@@ -62,8 +65,6 @@ struct XcbGrabStream::State {
     QSize pixmapSize;
     // Window grabs: where the window's content was last seen on the screen.
     std::optional<QPoint> origin;
-    // Window grabs: when the client was asked to draw its content into the new pixmap.
-    std::optional<double> repaintAskedAt;
 
     Callbacks callbacks;
     std::thread thread;
@@ -74,6 +75,7 @@ struct XcbGrabStream::State {
 
     ~State() {
         if (!connection) return;
+        repaint.reset();
         if (pixmap != XCB_NONE) xcb_free_pixmap(connection->get(), pixmap);
         if (request.kind == ScreenGrabber::Request::Kind::window)
             xcb_composite_unredirect_window(connection->get(), request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
@@ -105,15 +107,10 @@ struct XcbGrabStream::State {
     // Hub) covered the window it holds that window's pixels, and the server tells the client
     // nothing: the client is asked to draw itself whole, and the first picture waits for it.
     void askForRepaint(std::uint16_t width, std::uint16_t height) {
-        xcb_expose_event_t expose{};
-        expose.response_type = XCB_EXPOSE;
-        expose.window = request.windowID;
-        expose.width = width;
-        expose.height = height;
-        xcb_send_event(connection->get(), 0, request.windowID, XCB_EVENT_MASK_EXPOSURE,
-                       reinterpret_cast<const char*>(&expose));
+        repaint = std::make_unique<XcbRepaintWatch>(*connection, request.windowID, QRegion(0, 0, width, height),
+                                                    RecordingClock::hostTime(), kUncoveredRepaintSeconds);
+        XcbRepaintWatch::askToDraw(*connection, request.windowID, width, height);
         xcb_flush(connection->get());
-        repaintAskedAt = RecordingClock::hostTime();
     }
 
     void setUpRectangle(OwnWindows& ownWindows) {
@@ -130,35 +127,73 @@ struct XcbGrabStream::State {
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
     }
 
+    // Before the first picture nothing shows what our windows cover (a console still collapsing,
+    // a notice going): no picture is taken until they are gone and the windows they uncovered
+    // have drawn themselves again, so the take starts with what the user sees.
+    bool readyForFirstPicture(double host) {
+        const XcbExclusions::Visible seen = exclusions->visible();
+        const QRegion ours = seen.ours.intersected(request.rect);
+        if (!ours.isEmpty()) {
+            uncovered += ours;
+            repaint.reset();
+            return false;
+        }
+        if (uncovered.isEmpty()) return true;
+        if (!repaint) awaitRepaint(seen, host);
+        return repaint->settled(host);
+    }
+
+    // Only the user's windows draw what ours uncovered: the server paints the root's background
+    // at once, and this grab paints the desktop and the windows it leaves out. Under a
+    // compositing manager the compositor paints it all, the root included, when it comes round.
+    // The windows may have drawn already, unseen (and the server reported our own drawing
+    // there until ours went), so they are asked to draw once more, as they are when uncovered.
+    void awaitRepaint(const XcbExclusions::Visible& seen, double host) {
+        QRegion awaited = compositing() ? uncovered : QRegion();
+        std::vector<std::pair<xcb_window_t, xcb_get_geometry_cookie_t>> asked;
+        for (const XcbExclusions::Kept& kept : seen.kept) {
+            const QRegion part = kept.visible.intersected(uncovered);
+            if (part.isEmpty()) continue;
+            awaited += part;
+            asked.emplace_back(kept.client, xcb_get_geometry(connection->get(), kept.client));
+        }
+        repaint = std::make_unique<XcbRepaintWatch>(*connection, connection->root(), awaited, host,
+                                                    kUncoveredRepaintSeconds);
+        for (const auto& [window, cookie] : asked)
+            if (const XcbReply<xcb_get_geometry_reply_t> geometry(
+                    xcb_get_geometry_reply(connection->get(), cookie, nullptr));
+                geometry)
+                XcbRepaintWatch::askToDraw(*connection, window, geometry->width, geometry->height);
+        xcb_flush(connection->get());
+    }
+
+    // Whether a compositing manager holds the screen's selection.
+    bool compositing() {
+        const xcb_atom_t selection = connection->atom("_NET_WM_CM_S0");
+        if (selection == XCB_ATOM_NONE) return false;
+        const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            connection->get(), xcb_get_selection_owner(connection->get(), selection), nullptr));
+        return owner && owner->owner != XCB_NONE;
+    }
+
     Tick grabRectangle(double host) {
         if (!firstTick) {
             firstTick = host;
             // Ours that left a moment before the grab (a selector, a stepped-aside Hub) uncovered
-            // windows that may not have repainted yet: the first picture gives them their time too.
-            waitedForOurs = ownWindows->leftRecently(request.rect, kUncoveredRepaintSeconds);
+            // windows that may not have repainted yet: the first picture waits for them too.
+            uncovered = ownWindows->leftRecently(request.rect, kUncoveredRepaintSeconds);
         }
+        const bool hasPrevious = previous.size() == request.rect.size();
+        // Should one of ours stay, the take records it as it is rather than as a black box.
+        if (!hasPrevious && host - *firstTick < kOwnWindowsWaitSeconds && !readyForFirstPicture(host)) return {};
+        uncovered = QRegion();
+        repaint.reset();
         // Left vacant in the pool (to be read again) when no picture is handed on.
         QImage& image = pool.vacant(request.rect.size());
         if (!reader->readInto(connection->root(), request.rect, image))
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
-        const bool hasPrevious = previous.size() == image.size();
-        // Before the first picture nothing shows what our windows cover (a console still
-        // collapsing, a notice going): the picture is left out until they are gone, so the take
-        // starts with what the user sees. Should one stay, it is recorded as it is rather than as
-        // a black box.
-        if (!hasPrevious && host - *firstTick < kOwnWindowsWaitSeconds) {
-            if (!ours.isEmpty()) {
-                waitedForOurs = true;
-                uncoveredAt.reset();
-                return {};
-            }
-            if (waitedForOurs) {
-                if (!uncoveredAt) uncoveredAt = host;
-                if (host - *uncoveredAt < kUncoveredRepaintSeconds) return {};
-            }
-        }
         const QRegion desktop = excluded.desktop.intersected(request.rect);
         QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
         if (hasPrevious) hidden += ours;
@@ -226,7 +261,10 @@ struct XcbGrabStream::State {
                                        ? std::optional(windowGoneText())
                                        : std::nullopt};
         if (position) noteOrigin(QPoint(position->dst_x, position->dst_y), host);
-        if (repaintAskedAt && host - *repaintAskedAt < kUncoveredRepaintSeconds) return {};
+        if (repaint) {
+            if (!repaint->settled(host)) return {};
+            repaint.reset();
+        }
         const QSize size(geometry->width, geometry->height);
         if (pixmap == XCB_NONE || size != pixmapSize) {
             if (pixmap != XCB_NONE) xcb_free_pixmap(c, pixmap);
@@ -279,8 +317,9 @@ struct XcbGrabStream::State {
 
     void run() {
         using namespace std::chrono;
-        const auto interval = duration_cast<Clock::duration>(duration<double>(1.0 / std::max(1, request.frameRate)));
-        Clock::time_point next = Clock::now();
+        const auto interval = duration_cast<Clock::duration>(duration<double>(
+            request.use == ScreenGrabber::Request::Use::still ? kStillRetrySeconds : 1.0 / std::max(1, request.frameRate)));
+        FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
         std::unique_lock lock(mutex);
         while (!stopping) {
             lock.unlock();
@@ -297,14 +336,10 @@ struct XcbGrabStream::State {
                 if (callbacks.failed) callbacks.failed(*failure);
                 return;
             }
-            if (!tick.image.isNull()) {
-                previous = tick.image;
-                if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
-                    callbacks.video(tick.image, *stamp);
-            }
-            next = nextFrameTick(next, Clock::now(), interval);
+            if (!tick.image.isNull()) previous = tick.image;
+            pacer.serve(tick.image, host, Clock::now());
             lock.lock();
-            wake.wait_until(lock, next, [&] { return stopping; });
+            wake.wait_until(lock, pacer.due(), [&] { return stopping; });
         }
     }
 };
@@ -315,8 +350,11 @@ XcbGrabStream::XcbGrabStream(const QString& display, ScreenGrabber::Request requ
     state_->connection = std::make_unique<XcbConnection>(display);
     if (state_->request.kind == ScreenGrabber::Request::Kind::window) state_->setUpWindow();
     else state_->setUpRectangle(ownWindows);
-    state_->pool.prepare(state_->request.kind == ScreenGrabber::Request::Kind::window ? state_->request.outputSize
-                                                                                      : state_->request.rect.size());
+    // A still's one picture is made when it is read: making a take's pictures ahead costs a
+    // shot more than its grab.
+    if (state_->request.use == ScreenGrabber::Request::Use::take)
+        state_->pool.prepare(state_->request.kind == ScreenGrabber::Request::Kind::window ? state_->request.outputSize
+                                                                                          : state_->request.rect.size());
 }
 
 XcbGrabStream::~XcbGrabStream() { stop(); }
