@@ -2290,17 +2290,17 @@ Team 65%</source>
         <translation>スクリプト「%1」は大きすぎて、録画スクリプトとして扱えません。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="116"/>
+        <location filename="../shell/ShellApplication.cpp" line="117"/>
         <source>Exports in progress will be cancelled and their partial files removed.</source>
         <translation>進行中の書き出しはキャンセルされ、途中までのファイルは削除されます。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="117"/>
+        <location filename="../shell/ShellApplication.cpp" line="118"/>
         <source>Keep Exporting</source>
         <translation>書き出しを続ける</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="118"/>
+        <location filename="../shell/ShellApplication.cpp" line="119"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
@@ -3450,12 +3450,12 @@ Team 65%</source>
 <context>
     <name>XcbGrabStream</name>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="34"/>
         <source>The connection to the display server was lost.</source>
         <translation>ディスプレイサーバーとの接続が切れました。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="94"/>
         <source>The display server can&apos;t record single windows (no XComposite).</source>
         <translation>ディスプレイサーバーは個別のウィンドウを録画できません (XComposite がありません)。</translation>
     </message>
@@ -16542,22 +16542,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShellApplication</name>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="371"/>
+        <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
         <translation>エディターツアーを見るには、スタジオで録画を開いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="414"/>
+        <location filename="../shell/ShellApplication.cpp" line="415"/>
         <source>Choose a Vistrel recording script (.json). Vistrel records while it performs the steps.</source>
         <translation>Vistrel の録画スクリプト (.json) を選択してください。Vistrel は手順を実行しながら録画します。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="415"/>
+        <location filename="../shell/ShellApplication.cpp" line="416"/>
         <source>Recording scripts (*.json)</source>
         <translation>録画スクリプト (*.json)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="630"/>
+        <location filename="../shell/ShellApplication.cpp" line="633"/>
         <source>Saved the web page to Shots.</source>
         <translation>Web ページをショットに保存しました。</translation>
     </message>
@@ -17226,22 +17226,22 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ウィンドウをクリックしてショットを撮る</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="164"/>
+        <location filename="../shots/ShotDesk.cpp" line="170"/>
         <source>Save a copy of the shot</source>
         <translation>ショットのコピーを保存</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="165"/>
+        <location filename="../shots/ShotDesk.cpp" line="171"/>
         <source>PNG image (*.png);;JPEG image (*.jpg *.jpeg)</source>
         <translation>PNG 画像 (*.png);;JPEG 画像 (*.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="174"/>
+        <location filename="../shots/ShotDesk.cpp" line="180"/>
         <source>the picture can&apos;t be read</source>
         <translation>画像を読み込めません</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="177"/>
+        <location filename="../shots/ShotDesk.cpp" line="183"/>
         <source>Couldn&apos;t save the shot: %1</source>
         <translation>ショットを保存できませんでした: %1</translation>
     </message>
@@ -17769,13 +17769,13 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>画面から時間内に画像が届きませんでした</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="184"/>
+        <location filename="../shots/ShotGrabber.cpp" line="186"/>
         <source>the area has no size</source>
         <translation>範囲のサイズがありません</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="186"/>
-        <location filename="../shots/ShotGrabber.cpp" line="190"/>
+        <location filename="../shots/ShotGrabber.cpp" line="188"/>
+        <location filename="../shots/ShotGrabber.cpp" line="192"/>
         <source>the area is off screen</source>
         <translation>範囲が画面の外にあります</translation>
     </message>

@@ -2290,17 +2290,17 @@ Team 65%</source>
         <translation>脚本“%1”太大，不像是录制脚本。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="116"/>
+        <location filename="../shell/ShellApplication.cpp" line="117"/>
         <source>Exports in progress will be cancelled and their partial files removed.</source>
         <translation>正在进行的导出将被取消，并删除已生成的部分文件。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="117"/>
+        <location filename="../shell/ShellApplication.cpp" line="118"/>
         <source>Keep Exporting</source>
         <translation>继续导出</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="118"/>
+        <location filename="../shell/ShellApplication.cpp" line="119"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
@@ -3450,12 +3450,12 @@ Team 65%</source>
 <context>
     <name>XcbGrabStream</name>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="34"/>
         <source>The connection to the display server was lost.</source>
         <translation>与显示服务器的连接已断开。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="94"/>
         <source>The display server can&apos;t record single windows (no XComposite).</source>
         <translation>显示服务器无法录制单个窗口（缺少 XComposite）。</translation>
     </message>
@@ -16538,22 +16538,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShellApplication</name>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="371"/>
+        <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
         <translation>请在工作室中打开一个录制以开始编辑器导览。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="414"/>
+        <location filename="../shell/ShellApplication.cpp" line="415"/>
         <source>Choose a Vistrel recording script (.json). Vistrel records while it performs the steps.</source>
         <translation>选择 Vistrel 录制脚本 (.json)。Vistrel 会在执行步骤时进行录制。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="415"/>
+        <location filename="../shell/ShellApplication.cpp" line="416"/>
         <source>Recording scripts (*.json)</source>
         <translation>录制脚本 (*.json)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="630"/>
+        <location filename="../shell/ShellApplication.cpp" line="633"/>
         <source>Saved the web page to Shots.</source>
         <translation>已将网页保存到截图。</translation>
     </message>
@@ -17222,22 +17222,22 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>点击一个窗口即可截图</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="164"/>
+        <location filename="../shots/ShotDesk.cpp" line="170"/>
         <source>Save a copy of the shot</source>
         <translation>保存截图副本</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="165"/>
+        <location filename="../shots/ShotDesk.cpp" line="171"/>
         <source>PNG image (*.png);;JPEG image (*.jpg *.jpeg)</source>
         <translation>PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="174"/>
+        <location filename="../shots/ShotDesk.cpp" line="180"/>
         <source>the picture can&apos;t be read</source>
         <translation>无法读取图片</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="177"/>
+        <location filename="../shots/ShotDesk.cpp" line="183"/>
         <source>Couldn&apos;t save the shot: %1</source>
         <translation>无法保存截图：%1</translation>
     </message>
@@ -17765,13 +17765,13 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>屏幕未及时提供画面</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="184"/>
+        <location filename="../shots/ShotGrabber.cpp" line="186"/>
         <source>the area has no size</source>
         <translation>区域没有尺寸</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="186"/>
-        <location filename="../shots/ShotGrabber.cpp" line="190"/>
+        <location filename="../shots/ShotGrabber.cpp" line="188"/>
+        <location filename="../shots/ShotGrabber.cpp" line="192"/>
         <source>the area is off screen</source>
         <translation>区域在屏幕之外</translation>
     </message>

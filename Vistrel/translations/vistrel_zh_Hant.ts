@@ -2290,17 +2290,17 @@ Team 65%</source>
         <translation>腳本「%1」太大，不能作為錄製腳本。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="116"/>
+        <location filename="../shell/ShellApplication.cpp" line="117"/>
         <source>Exports in progress will be cancelled and their partial files removed.</source>
         <translation>進行中的匯出將被取消，且其未完成的檔案將被移除。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="117"/>
+        <location filename="../shell/ShellApplication.cpp" line="118"/>
         <source>Keep Exporting</source>
         <translation>繼續匯出</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="118"/>
+        <location filename="../shell/ShellApplication.cpp" line="119"/>
         <source>Quit</source>
         <translation>結束</translation>
     </message>
@@ -3450,12 +3450,12 @@ Team 65%</source>
 <context>
     <name>XcbGrabStream</name>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="33"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="34"/>
         <source>The connection to the display server was lost.</source>
         <translation>與顯示伺服器的連線已中斷。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="92"/>
+        <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="94"/>
         <source>The display server can&apos;t record single windows (no XComposite).</source>
         <translation>顯示伺服器無法錄製單一視窗（沒有 XComposite）。</translation>
     </message>
@@ -16538,22 +16538,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShellApplication</name>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="371"/>
+        <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
         <translation>請在工作室中開啟錄製，以進行編輯器導覽。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="414"/>
+        <location filename="../shell/ShellApplication.cpp" line="415"/>
         <source>Choose a Vistrel recording script (.json). Vistrel records while it performs the steps.</source>
         <translation>選擇 Vistrel 錄製腳本 (.json)。Vistrel 會在執行步驟時進行錄製。</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="415"/>
+        <location filename="../shell/ShellApplication.cpp" line="416"/>
         <source>Recording scripts (*.json)</source>
         <translation>錄製腳本 (*.json)</translation>
     </message>
     <message>
-        <location filename="../shell/ShellApplication.cpp" line="630"/>
+        <location filename="../shell/ShellApplication.cpp" line="633"/>
         <source>Saved the web page to Shots.</source>
         <translation>已將網頁儲存到「截圖」。</translation>
     </message>
@@ -17222,22 +17222,22 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>按一下視窗即可截圖</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="164"/>
+        <location filename="../shots/ShotDesk.cpp" line="170"/>
         <source>Save a copy of the shot</source>
         <translation>儲存截圖複本</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="165"/>
+        <location filename="../shots/ShotDesk.cpp" line="171"/>
         <source>PNG image (*.png);;JPEG image (*.jpg *.jpeg)</source>
         <translation>PNG 圖片 (*.png);;JPEG 圖片 (*.jpg *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="174"/>
+        <location filename="../shots/ShotDesk.cpp" line="180"/>
         <source>the picture can&apos;t be read</source>
         <translation>無法讀取圖片</translation>
     </message>
     <message>
-        <location filename="../shots/ShotDesk.cpp" line="177"/>
+        <location filename="../shots/ShotDesk.cpp" line="183"/>
         <source>Couldn&apos;t save the shot: %1</source>
         <translation>無法儲存截圖：%1</translation>
     </message>
@@ -17765,13 +17765,13 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>螢幕未及時提供畫面</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="184"/>
+        <location filename="../shots/ShotGrabber.cpp" line="186"/>
         <source>the area has no size</source>
         <translation>區域沒有大小</translation>
     </message>
     <message>
-        <location filename="../shots/ShotGrabber.cpp" line="186"/>
-        <location filename="../shots/ShotGrabber.cpp" line="190"/>
+        <location filename="../shots/ShotGrabber.cpp" line="188"/>
+        <location filename="../shots/ShotGrabber.cpp" line="192"/>
         <source>the area is off screen</source>
         <translation>區域在螢幕之外</translation>
     </message>

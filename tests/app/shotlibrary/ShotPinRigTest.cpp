@@ -248,14 +248,18 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that
     // place. Taking the clicks back showed the pin's window anew: the move is asked once the window
     // manager has taken that window in, else it may not be heard.
-    std::optional<X11Windows::Window> managed;
+    quint32 pinWindow = 0;
     const QDeadlineTimer takenIn(20000);
-    while (!(managed = windows.find(shot.title)) || !managed->managed) {
-        ASSERT_FALSE(takenIn.hasExpired()) << "the window manager never took the pin in again";
-        QThread::msleep(100);
+    while (!pinWindow) {
+        if (const std::optional<X11Windows::Window> found = windows.find(shot.title); found && found->managed) {
+            pinWindow = found->id;
+        } else {
+            ASSERT_FALSE(takenIn.hasExpired()) << "the window manager never took the pin in again";
+            QThread::msleep(100);
+        }
     }
     const QPoint movedTo(1500, 600);
-    windows.move(managed->id, movedTo);
+    windows.move(pinWindow, movedTo);
     const QDeadlineTimer moved(20000);
     std::optional<X11Windows::Window> placed;
     while (!(placed = windows.find(shot.title)) || placed->geometry.topLeft() != movedTo) {
