@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -59,6 +60,19 @@ qint64 differences(const QImage& a, const QImage& b) {
     return count;
 }
 
+// Waits until the newly mapped windows and their frames have drawn: two pictures of the root in a
+// row alike. A grab no longer waits long enough on its own to hide that they are still drawing.
+void waitUntilTheScreenSettles(const DesktopRig& rig) {
+    QImage last = importRoot(rig);
+    for (int look = 0; look < 50; ++look) {
+        QThread::msleep(100);
+        QImage now = importRoot(rig);
+        if (!now.isNull() && now == last) return;
+        last = std::move(now);
+    }
+    ADD_FAILURE() << "the screen never stopped changing";
+}
+
 TEST(ShotGrabRigTest, DisplayWindowAndAreaGrabsMatchAnIndependentGrabOfTheSamePixels) {
     DesktopRig rig(DesktopRig::Options{.sound = false, .windowManager = true});
     // Windows mapped while the window manager still starts may be left unmanaged.
@@ -77,6 +91,7 @@ TEST(ShotGrabRigTest, DisplayWindowAndAreaGrabsMatchAnIndependentGrabOfTheSamePi
     ASSERT_TRUE(grabber.windowNamed(QStringLiteral("Shot target")));
     const std::optional<std::uint32_t> display = grabber.displayAt(QPoint(10, 10));
     ASSERT_TRUE(display);
+    waitUntilTheScreenSettles(rig);
 
     const ShotGrabber::DisplayImage whole = grabber.grabDisplay(*display, {});
     EXPECT_EQ(whole.bounds, QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight));
