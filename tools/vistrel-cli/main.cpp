@@ -87,6 +87,13 @@ void withoutStartUpNotes(QtMsgType type, const QMessageLogContext& context, cons
     if (qtHandler) qtHandler(type, context, message);
 }
 
+// --url and --out belong to web page shots only.
+bool isWebShot(const QStringList& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument.startsWith(QStringLiteral("--url")) || argument.startsWith(QStringLiteral("--out"));
+    });
+}
+
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
         {QStringLiteral("info"), vistrel::cli::info},
@@ -98,11 +105,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
         {QStringLiteral("shot"), [](const QStringList& arguments) {
-             // --url and --out belong to web page shots only.
-             const bool web = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-                 return argument.startsWith(QStringLiteral("--url")) || argument.startsWith(QStringLiteral("--out"));
-             });
-             return web ? vistrel::cli::shotFromURL(arguments) : vistrel::cli::shot(arguments);
+             return isWebShot(arguments) ? vistrel::cli::shotFromURL(arguments) : vistrel::cli::shot(arguments);
          }},
     };
     return table;
@@ -116,7 +119,10 @@ int main(int argc, char* argv[]) {
     qtHandler = qInstallMessageHandler(withoutStartUpNotes);
     // A web page is drawn by the web page engine, which needs a widgets application; the other
     // commands need only a GUI one.
-    const bool drawsWebPages = argc > 1 && std::strcmp(argv[1], "shot") == 0;
+    QStringList shotArguments;
+    if (argc > 1 && std::strcmp(argv[1], "shot") == 0)
+        for (int index = 2; index < argc; ++index) shotArguments << QString::fromLocal8Bit(argv[index]);
+    const bool drawsWebPages = isWebShot(shotArguments);
     // The engine shares its drawing context with the application's, which must be asked for
     // before the application is made (else the engine warns on the terminal).
     if (drawsWebPages) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
