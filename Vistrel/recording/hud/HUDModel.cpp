@@ -402,8 +402,11 @@ void HUDModel::followDefaultPreset() {
     if (!current.isEmpty() && current != defaultApplied_) return;
     const RecordingPreset preset = s_.defaultPreset();
     if (preset.id == current) return;
-    // The default look is no choice of the user's to store.
-    choices_->applyPreset(preset);
+    // The default look is no choice of the user's to store. Taking it up where no look was picked
+    // yet keeps the switches the user last set (in the Hub, the HUD or the record panel, saved with
+    // the recording options); only a new default brings its own choices.
+    if (current.isEmpty()) recorder().presetID = preset.id;
+    else choices_->applyPreset(preset);
     defaultApplied_ = preset.id;
     emit changed();
 }

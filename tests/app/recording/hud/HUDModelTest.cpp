@@ -331,8 +331,13 @@ TEST_F(HUDModelTest, ADeviceThatCannotBeUsedIsOfferedAccessWhichSaysHowToAllowIt
 TEST_F(HUDModelTest, ANewDefaultLookReachesTheNextTakeUntilTheUserPicksOne) {
     HUDModel model(modelServices());
     recorder->presetID.clear();
+    recorder->options.systemAudio = false;
+    recorder->options.microphoneID = QStringLiteral("mic-2");
+    presetList[0].systemAudio = true;
     model.startObserving();
     EXPECT_EQ(recorder->presetID, QStringLiteral("builtin.tutorial")) << "the default stands in for a pick";
+    EXPECT_FALSE(recorder->options.systemAudio) << "the switches the user last set hold";
+    EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-2"));
     model.stopObserving();
 
     defaultIndex = 1;
