@@ -26,9 +26,9 @@ bool Shot::hasEdits(const LookLookup& preset) const {
            std::any_of(annotations.begin(), annotations.end(), [](const auto& a) { return !a.kind.isKnown(); });
 }
 
-void Shot::applyBrandWatermark(const BrandPreset& brand) {
+void Shot::applyBrandWatermark(const BrandPreset& brand, const LookLookup& preset) {
     if (!brand.watermarkShotsOn.value_or(false)) return;
-    ShotLook changed = look.value_or(ShotLook());
+    ShotLook changed = effectiveLook(preset).value_or(ShotLook());
     changed.watermark = ShotWatermark(brand);
     look = changed;
 }

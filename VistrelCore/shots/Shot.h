@@ -52,8 +52,9 @@ struct Shot {
     // Like needsRender, also counting marks this version cannot draw.
     bool hasEdits(const LookLookup& preset = {}) const;
     bool isFromVideo() const { return capture.mode == ShotCaptureMode::fromVideo; }
-    // Gives the shot's look the kit's watermark when the kit puts one on new shots.
-    void applyBrandWatermark(const BrandPreset& brand);
+    // Gives the shot's look the kit's watermark when the kit puts one on new shots; the look
+    // it followed (its own, else its preset's) stays as it was drawn.
+    void applyBrandWatermark(const BrandPreset& brand, const LookLookup& preset = {});
 
     bool operator==(const Shot&) const = default;
 

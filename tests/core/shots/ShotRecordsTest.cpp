@@ -75,6 +75,29 @@ TEST(ShotPresetLooks, AShotFollowsTheInstalledPresetsUntilItHasALookOfItsOwn) {
     EXPECT_FALSE(shot.effectiveLook());
 }
 
+TEST(Shot, AKitsWatermarkKeepsTheLookTheShotFollowed) {
+    ShotLook preset;
+    preset.padding = 0.1;
+    const Shot::LookLookup lookup = [&](const QString& id) { return id == "preset" ? std::optional(preset) : std::nullopt; };
+    BrandPreset brand(QStringLiteral("b1"), QStringLiteral("Acme"));
+    brand.watermarkShotsOn = true;
+
+    Shot shot;
+    shot.lookID = "preset";
+    shot.applyBrandWatermark(brand, lookup);
+    ASSERT_TRUE(shot.look);
+    EXPECT_EQ(shot.look->padding, 0.1) << "the preset's look, not a plain one, carries the watermark";
+    ASSERT_TRUE(shot.look->watermark);
+    EXPECT_EQ(shot.effectiveLook(lookup), shot.look);
+
+    Shot own;
+    own.look = ShotLook();
+    own.look->cornerRadius = 0.05;
+    own.applyBrandWatermark(brand, lookup);
+    EXPECT_EQ(own.look->cornerRadius, 0.05);
+    EXPECT_EQ(own.look->padding, 0) << "a look of its own wins over the preset's";
+}
+
 TEST(ShotLook, FromVideoLook) {
     Look video;
     video.padding = 0.45;
