@@ -62,6 +62,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotBrandKits.h"
 #include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
@@ -363,6 +364,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&shell.presets(), &PresetLibrary::changed, &shell, installPresetLooks);
     QObject::connect(&shell.presets(), &PresetLibrary::changed, &hud,
                      [&hud] { hud.model().followDefaultPreset(); });
+    // A shot's watermark is drawn from the user's kits in every picture of it, as in an export.
+    const auto installBrandKits = [] {
+        const BrandLibrary& brands = BrandLibrary::shared();
+        ShotBrandKits::install({brands.kits(), brands.defaultID()});
+    };
+    installBrandKits();
+    QObject::connect(&BrandLibrary::shared(), &BrandLibrary::changed, &shell, installBrandKits);
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
     // shot opens in the shot editor from the capsule's Mark up.
     ShotDesk shots({.grabber = backends.grabber(),

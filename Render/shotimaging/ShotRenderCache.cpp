@@ -1,6 +1,7 @@
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/shotimaging/ShotRenderer.h"
 
+#include "VistrelCore/shots/ShotBrandKits.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
@@ -43,6 +44,14 @@ QString readKey(const ShotPackage& package) {
     }
 }
 
+// The kit a watermark is drawn from, so that editing the kit makes the render stale.
+QJsonValue watermarkKit(const std::optional<ShotLook>& look) {
+    if (!look || !look->watermark) return {};
+    const ShotBrandKits kits = ShotBrandKits::installed();
+    const BrandPreset* kit = look->watermark->brand(kits.kits, kits.defaultID);
+    return kit ? QJsonValue(kit->toJson()) : QJsonValue();
+}
+
 } // namespace
 
 QString renderKey(const Shot& shot, const Shot::LookLookup& presetLook) {
@@ -53,7 +62,8 @@ QString renderKey(const Shot& shot, const Shot::LookLookup& presetLook) {
                             {QStringLiteral("scale"), shot.capture.scale},
                             {QStringLiteral("crop"), shot.crop ? QJsonValue(shot.crop->toJson()) : QJsonValue()},
                             {QStringLiteral("marks"), marks},
-                            {QStringLiteral("look"), look ? QJsonValue(look->toJson()) : QJsonValue()}};
+                            {QStringLiteral("look"), look ? QJsonValue(look->toJson()) : QJsonValue()},
+                            {QStringLiteral("brand"), watermarkKit(look)}};
     return QString::fromLatin1(
         QCryptographicHash::hash(JsonCoding::encodeSanitized(drawn), QCryptographicHash::Sha256).toHex());
 }
@@ -88,6 +98,9 @@ std::optional<QString> cachedRender(const ShotPackage& package, const Shot& shot
         ShotRenderer::Options options;
         options.directory = package.url;
         options.presetLook = presetLook;
+        ShotBrandKits kits = ShotBrandKits::installed();
+        options.brandKits = std::move(kits.kits);
+        options.defaultBrandID = kits.defaultID;
         const auto drawn = ShotRenderer::draw(shot, *original, options);
         if (!drawn) return std::nullopt;
         render = drawn->image;

@@ -3,6 +3,7 @@
 #include "Render/shotimaging/ShotImaging.h"
 #include "VistrelCore/look/BrandPreset.h"
 #include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shots/ShotBrandKits.h"
 #include "VistrelCore/shots/ShotPackage.h"
 
 #include <QImage>
@@ -13,11 +14,7 @@
 
 namespace vistrel::ShotOutput {
 
-// The brand kits a watermark is drawn from: its own kit, else the default one.
-struct BrandKits {
-    std::vector<BrandPreset> kits;
-    QString defaultID;
-};
+using BrandKits = ShotBrandKits;
 
 // What a shot's look is drawn from besides the shot: the brand kits of its watermark and the
 // preset looks its lookID names (none: the installed ones, ShotPresetLooks).

@@ -1,6 +1,7 @@
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/shotimaging/ShotRenderer.h"
 #include "Render/shotimaging/ShotSampleImage.h"
+#include "VistrelCore/shots/ShotBrandKits.h"
 
 #include <gtest/gtest.h>
 
@@ -262,6 +263,33 @@ TEST(ShotImaging, RenderCacheWritesOnceAndFollowsChanges) {
     ASSERT_TRUE(ShotImaging::cachedRender(package, plain, 200));
     EXPECT_EQ(QImage(package.renderURL()).convertToFormat(QImage::Format_ARGB32),
               QImage(package.originalURL()).convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(ShotImaging, TheCachedRenderCarriesTheWatermarkOfTheInstalledKits) {
+    QTemporaryDir dir;
+    const ShotPackage package(dir.path());
+    const QImage original = ShotSampleImage::make();
+    ASSERT_TRUE(original.save(package.originalURL()));
+    const BrandPreset kit(QStringLiteral("b1"), QStringLiteral("Acme"));
+    Shot shot;
+    shot.capture = markedShot().capture;
+    shot.look = ShotLook();
+    shot.look->watermark = ShotWatermark(kit);
+    const auto pixels = [&package] { return QImage(package.renderURL()).convertToFormat(QImage::Format_ARGB32); };
+
+    ASSERT_TRUE(ShotImaging::cachedRender(package, shot, 200));
+    const QImage withoutKits = pixels();
+    ShotBrandKits::install({{kit}, kit.id});
+    ASSERT_TRUE(ShotImaging::cachedRender(package, shot, 200)) << "installing the kits makes the render stale";
+    ShotRenderer::Options asExported;
+    asExported.directory = package.url;
+    asExported.brandKits = {kit};
+    asExported.defaultBrandID = kit.id;
+    const auto exported = ShotRenderer::draw(shot, original, asExported);
+    ShotBrandKits::install({});
+    ASSERT_TRUE(exported);
+    EXPECT_EQ(pixels(), exported->image.convertToFormat(QImage::Format_ARGB32)) << "one render for every picture";
+    EXPECT_NE(pixels(), withoutKits) << "the kit's name is drawn";
 }
 
 TEST(ShotImaging, EncodesEachFormat) {
