@@ -1,6 +1,6 @@
 // The local model server backend against a chat server of our own on 127.0.0.1: what each kind
 // of answer becomes, streaming, time-outs and cancellation, the probe at first use, addresses off
-// this computer, and personal data masked before a prompt leaves.
+// this computer, and prompts kept whole on this computer.
 
 #include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "VistrelCore/assistant/ModelServerAddress.h"
@@ -113,14 +113,12 @@ TEST_F(LocalModelServerTest, TheRequestNamesTheModelTheTemperatureAndTheSchema) 
     }
 }
 
-TEST_F(LocalModelServerTest, PersonalDataAndSecretsAreMaskedBeforeThePromptLeaves) {
+TEST_F(LocalModelServerTest, AServerOnThisComputerGetsThePromptWhole) {
+    // A caption translation must carry the address said in the narration, not "•••".
     server.route(chatPath, ChatTestServer::completion("ok"));
-    ASSERT_EQ(model.respond(request("Blur ann@example.com at 1:21, password: hunter2x")).kind, Kind::answer);
-    const QString sent = lastBody()["messages"][1]["content"].toString();
-    EXPECT_FALSE(sent.contains("ann@example.com")) << sent.toStdString();
-    EXPECT_FALSE(sent.contains("hunter2x")) << sent.toStdString();
-    EXPECT_TRUE(sent.contains(QStringLiteral("\u2022\u2022\u2022")));
-    EXPECT_TRUE(sent.contains("at 1:21")) << "times are not personal data";
+    const QString prompt = QStringLiteral("Write to ann@example.com or call +1 415 555 0100 at 1:21");
+    ASSERT_EQ(model.respond(request(prompt)).kind, Kind::answer);
+    EXPECT_EQ(lastBody()["messages"][1]["content"].toString(), prompt);
 }
 
 TEST_F(LocalModelServerTest, AStreamedAnswerShowsItsProgressAndEndsWithTheWholeText) {

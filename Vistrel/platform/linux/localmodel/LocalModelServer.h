@@ -18,8 +18,8 @@ class SettingsSuite;
 // asked at start-up: the first request probes the server's model list, and the answer is kept
 // a while (a missing server is asked again soon, since the user may start it any time). The
 // settings are read at every use, so a changed address or model counts at once. Requests go to
-// an address off this computer only when the user confirmed its host; prompts have personal data
-// and secret values masked before they leave. Safe on any thread; requests block the calling
+// an address off this computer only when the user confirmed its host; prompts to such a host have
+// personal data and secret values masked before they leave. Safe on any thread; requests block the calling
 // thread, so they are made from workers.
 class LocalModelServer final : public LanguageModel {
 public:
