@@ -125,6 +125,7 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     video.height = int(plan.size.height());
     video.codec = writerCodec(plan.codec);
     video.frameRate = fps;
+    video.timing = MediaWriter::VideoSettings::Timing::constantRate;
     output.video = video;
     if (mix) output.audio = MediaWriter::AudioSettings{};
     output.metadata = movieMetadata(project);

@@ -41,6 +41,12 @@ public:
         VideoCodec codec = VideoCodec::h264;
         // The nominal rate, stored in the file; the frames' own times may vary.
         int frameRate = 30;
+        // How frames are timed in the file: at their own times (a live take, whose frames arrive
+        // when they arrive), or on the grid of the nominal rate, so that every frame lasts exactly
+        // 1/frameRate s (an export: its frame times are that grid rounded to ticks, which a rate
+        // such as 90 or 7 does not divide).
+        enum class Timing { asStamped, constantRate };
+        Timing timing = Timing::asStamped;
         // The encoder's speed preset and constant-quality factor (lower is better; none takes
         // the codec's default of 20 for H.264 and 23 for HEVC, about the same look).
         QString preset = QStringLiteral("veryfast");

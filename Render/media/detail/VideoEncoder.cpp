@@ -120,7 +120,8 @@ namespace {
 void describeStream(AVCodecContext& c, const MediaWriter::VideoSettings& settings, const AVOutputFormat& format) {
     c.width = settings.width;
     c.height = settings.height;
-    c.time_base = kTickBase;
+    c.time_base = settings.timing == MediaWriter::VideoSettings::Timing::constantRate ? AVRational{1, settings.frameRate}
+                                                                                       : kTickBase;
     c.framerate = AVRational{settings.frameRate, 1};
     c.sample_aspect_ratio = AVRational{1, 1};
     c.gop_size = std::max(1, int(std::lround(settings.keyFrameIntervalSeconds * settings.frameRate)));

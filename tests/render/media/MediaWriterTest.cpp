@@ -218,6 +218,30 @@ TEST_F(MediaWriterFiles, FramesKeepTheirOwnTimesAndLateFramesAreDropped) {
         EXPECT_NEAR(times[i], expected[i], 0.0001) << i;
 }
 
+TEST_F(MediaWriterFiles, AtAConstantRateEveryFrameLastsOneFrameAtRatesTheTickDoesNotDivide) {
+    for (const int fps : {90, 7, 30}) {
+        MediaWriter::Settings settings;
+        settings.video = MediaWriter::VideoSettings{
+            .width = 64, .height = 48, .frameRate = fps, .timing = MediaWriter::VideoSettings::Timing::constantRate};
+        {
+            MediaWriter writer(path("cfr.mp4"), settings);
+            for (int i = 0; i < 12; ++i)
+                ASSERT_TRUE(writer.writeVideoFrame(picture(64, 48, i), ticks(std::llround(i * 6000.0 / fps))));
+            writer.finish();
+        }
+        const QJsonObject frames = probe(path("cfr.mp4"), {"-show_frames", "-show_entries", "frame=pts"});
+        std::vector<qint64> pts;
+        for (const QJsonValue& frame : frames.value("frames").toArray()) pts.push_back(frame.toObject().value("pts").toInteger());
+        ASSERT_EQ(pts.size(), 12u) << fps;
+        for (std::size_t i = 2; i < pts.size(); ++i)
+            EXPECT_EQ(pts[i] - pts[i - 1], pts[1] - pts[0]) << fps << " fps, frame " << i;
+        const QJsonObject video = streamOfType(probe(path("cfr.mp4")), "video");
+        EXPECT_EQ(video.value("r_frame_rate").toString(), QStringLiteral("%1/1").arg(fps));
+        EXPECT_EQ(video.value("avg_frame_rate").toString(), QStringLiteral("%1/1").arg(fps));
+        QFile::remove(path("cfr.mp4"));
+    }
+}
+
 TEST_F(MediaWriterFiles, PicturesMadeOnOtherThreadsEncodeExactlyAsTheirDrawings) {
     SKIP_WITHOUT_FFMPEG();
     MediaWriter::Settings settings;
