@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -118,8 +119,17 @@ void CaptionsLane::paintEvent(QPaintEvent* event) {
     painter.drawText(chip.adjusted(7, 0, -7, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+void CaptionsLane::activate() {
+    // "Captions off · click to turn them on" keeps its word: the click burns them in (one step to
+    // undo) and opens the tool to style them.
+    if (value_.hasTranscript && !value_.burnIn)
+        actions_.model.document().edit(QCoreApplication::translate("vistrel::CaptionsPanel", "Captions"),
+                                       [](Project& project) { project.captions.burnIn = true; });
+    actions_.studio.open(StudioTool::captions);
+}
+
 void CaptionsLane::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) actions_.studio.open(StudioTool::captions);
+    if (event->button() == Qt::LeftButton) activate();
 }
 
 QStringList CaptionsLane::accessibleActionNames() const {
@@ -127,7 +137,7 @@ QStringList CaptionsLane::accessibleActionNames() const {
 }
 
 void CaptionsLane::doAccessibleAction(const QString&) {
-    actions_.studio.open(StudioTool::captions);
+    activate();
 }
 
 QString CaptionsLane::accessibleValue() const {

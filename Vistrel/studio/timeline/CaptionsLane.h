@@ -54,6 +54,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // A click or the accessible press: captions that are off come on, and the tool opens.
+    void activate();
     TimelineActions actions_;
     EmptyTrackHint* hint_;
     QAbstractButton* transcribe_;

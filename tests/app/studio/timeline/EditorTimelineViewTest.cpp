@@ -420,6 +420,22 @@ TEST_F(EditorTimelineViewTest, TranscribeOnTheCaptionsLaneAsksTheAssistant) {
     EXPECT_EQ(history.back().request.value_or(QString()), "transcribe");
 }
 
+TEST_F(EditorTimelineViewTest, ClickingTheCaptionsLaneTurnsCaptionsThatAreOffOn) {
+    model().document().edit(QStringLiteral("Captions off"), [](Project& p) { p.captions.burnIn = false; });
+    ASSERT_TRUE(project().transcript.has_value());
+    CaptionsLane* lane = timeline().captionsLane();
+    ASSERT_TRUE(pumpUntil([&] { return lane->value().hasTranscript && !lane->value().burnIn; }));
+    QTest::mouseClick(lane, Qt::LeftButton, {}, QPoint(40, lane->height() / 2));
+    EXPECT_TRUE(project().captions.burnIn) << "the lane said a click turns them on";
+    EXPECT_EQ(window->studio().tool(), StudioTool::captions);
+    model().document().undo();
+    EXPECT_FALSE(project().captions.burnIn) << "one step to undo";
+    ASSERT_TRUE(pumpUntil([&] { return !lane->value().burnIn; }));
+    QTest::mouseClick(lane, Qt::LeftButton, {}, QPoint(40, lane->height() / 2));
+    QTest::mouseClick(lane, Qt::LeftButton, {}, QPoint(40, lane->height() / 2));
+    EXPECT_TRUE(project().captions.burnIn) << "a second click leaves them on";
+}
+
 // The Video lane's wand asks the assistant exactly what the Nilo tab's "Cut pauses and fillers"
 // chip asks, so it proposes the fillers with the pauses, in the assistant's preview.
 TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
