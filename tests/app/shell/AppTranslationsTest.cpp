@@ -3,6 +3,8 @@
 
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/recording/panel/RecordPanel.h"
+#include "Vistrel/shoteditor/ShotItemTab.h"
+#include "Vistrel/shotlibrary/ShotSuggestions.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "Vistrel/studio/timeline/TimelineControls.h"
 #include "Vistrel/studio/tools/FillersCard.h"
@@ -183,6 +185,8 @@ TEST(AppTranslations, CountedTextsTakeTheSingularForOne) {
         {FillersCard::tr("%n filler words like \u201Cum\u201D and \u201Cuh\u201D.", nullptr, 1),
          FillersCard::tr("%n filler words like \u201Cum\u201D and \u201Cuh\u201D.", nullptr, 4),
          QString::fromUtf8("1 filler word like \u201Cum\u201D or \u201Cuh\u201D.|4 filler words like \u201Cum\u201D and \u201Cuh\u201D.")},
+        {ShotSuggestions::tr("%n steps", nullptr, 1), ShotSuggestions::tr("%n shots", nullptr, 1), "1 step|1 shot"},
+        {ShotItemTab::tr("%n steps", nullptr, 1), ShotItemTab::tr("%n steps", nullptr, 2), "1 step|2 steps"},
     };
     for (const auto& [one, many, expected] : cases) EXPECT_EQ(one + '|' + many, expected);
 }
