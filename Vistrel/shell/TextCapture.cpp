@@ -37,10 +37,12 @@ void TextCapture::capture() {
         if (hooks_.beep) hooks_.beep();
         return;
     }
+    // Busy from the press on: a second press while our windows step aside, which a stalled event
+    // loop delivers straight after the first, finds nothing left to hide and would start at once.
+    busy_ = true;
     QPointer<TextCapture> self(this);
     const auto run = [self](std::function<void()> back) {
-        // A second press while the first run's windows were stepping aside starts nothing.
-        if (!self || self->busy_) return back();
+        if (!self) return back();
         self->bringBack_ = std::move(back);
         self->readArea();
     };
@@ -49,7 +51,6 @@ void TextCapture::capture() {
 }
 
 void TextCapture::readArea() {
-    busy_ = true;
     if (uiTesting_) return recognize(ShotSampleImage::make());
     if (hooks_.screenAllowed && !hooks_.screenAllowed()) {
         if (hooks_.setNotice)

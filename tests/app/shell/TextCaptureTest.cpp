@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -132,6 +135,32 @@ TEST_F(TextCaptureTest, BeepsWhileAScreenshotIsBeingTaken) {
     capture.capture();
     EXPECT_EQ(log, QStringList{"beep"});
     EXPECT_EQ(area.picks, 0);
+}
+
+// Windows step aside after a pause in which nothing is shown any more, so a second press (two
+// presses delivered together by a stalled event loop) has nothing to hide and goes on at once.
+TEST_F(TextCaptureTest, APressWhileTheWindowsStepAsideBeepsAndTheWindowsStayAsideForTheRun) {
+    std::function<void()> pending;
+    TextCapture::Hooks h = hooks();
+    h.moveOwnWindowsAside = [this, &pending](std::function<void(std::function<void()>)> then) {
+        const bool hidden = !pending;
+        log << (hidden ? "aside" : "aside: nothing shown");
+        const auto back = [this, hidden] { log << (hidden ? "back" : "back: nothing hidden"); };
+        if (hidden) pending = [then, back] { then(back); };
+        else then(back);
+    };
+    TextCapture capture(area, reading({"x"}), std::move(h), false);
+    bool finished = false;
+    QObject::connect(&capture, &TextCapture::finished, [&finished] { finished = true; });
+    capture.capture();
+    capture.capture();
+    EXPECT_TRUE(capture.isBusy());
+    std::exchange(pending, nullptr)();
+    const QDeadlineTimer deadline(30000);
+    while (!finished && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(log, (QStringList{"aside", "beep", "toast Text copied to the clipboard [1] text.viewfinder 2.6", "back"}));
+    EXPECT_EQ(area.picks, 1);
 }
 
 TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard) {

@@ -83,6 +83,13 @@ void takenFrom(const ShotEditorFixture& fixture, const Project& project) {
     });
 }
 
+// The recordings a card's menu offers, in its order.
+QStringList offered(const ShotMatchCard& card) {
+    QStringList names;
+    for (const QAction* action : card.menuButton()->menu()->actions()) names << action->text();
+    return names;
+}
+
 std::unique_ptr<ShotEditorModel> openListed(ShotEditorFixture& fixture, std::size_t recordings) {
     std::unique_ptr<ShotEditorModel> model = fixture.open();
     pumpUntil([&] { return model->projects().size() == recordings; });
@@ -164,9 +171,7 @@ TEST(ShotEditorLooks, SameLookAndUseInGuideNameTheShotsRecordingAndOfferTheOther
     EXPECT_EQ(look.sameLook()->button()->objectName(), "shot.look.same");
     ASSERT_TRUE(look.sameLook()->menuButton()->isVisibleTo(&look));
     EXPECT_EQ(look.sameLook()->menuButton()->accessibleName(), "Same look as another project");
-    QStringList offered;
-    for (QAction* action : look.sameLook()->menuButton()->menu()->actions()) offered << action->text();
-    EXPECT_EQ(offered, QStringList({"Billing", "Onboarding"}));
+    EXPECT_EQ(offered(*look.sameLook()), QStringList({"Billing", "Onboarding"}));
     look.sameLook()->button()->click();
     EXPECT_EQ(model->message().value_or(""), "Using the look of “Onboarding”.");
     look.sameLook()->menuButton()->menu()->actions().front()->trigger();
@@ -189,8 +194,11 @@ TEST(ShotEditorLooks, SameLookAndUseInGuideNameTheShotsRecordingAndOfferTheOther
     EXPECT_EQ(std::count_if(sent.guide->steps.begin(), sent.guide->steps.end(),
                             [&](const GuideStep& step) { return step.image == ShotGuide::imagePath(model->shot()); }),
               2);
+    // The list is read again after a send: the recording just changed is now the newest.
+    ASSERT_TRUE(pumpUntil([&] { return offered(guide) == QStringList({"Onboarding", "Billing"}); }))
+        << offered(guide).join(u',').toStdString();
     // The other recording, from the menu.
-    guide.menuButton()->menu()->actions().front()->trigger();
+    guide.menuButton()->menu()->actions().back()->trigger();
     ASSERT_TRUE(pumpUntil([&] { return model->message().value_or("").contains("Billing"); }));
     EXPECT_EQ(*model->message(), "Added 2 steps to the guide of “Billing”.");
 }
