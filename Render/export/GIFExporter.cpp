@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -108,7 +109,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     if (frames < 1) throw ExportError::emptyEdit();
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileSystemError::writing(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileSystemError::writing(path, errno);
     const QSize size = plan.size.toSize();
     GIFWriter writer(file, size.width(), size.height());
     const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(editFrames, INT32_MAX)), fps);
@@ -129,7 +130,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     std::int64_t repeated = 0;
     const auto writeOldest = [&] {
         if (!writer.addFrame(encoding.takeOldest())) {
-            if (file.error() != QFileDevice::NoError) throw FileSystemError::writing(path);
+            if (file.error() != QFileDevice::NoError) throw FileSystemError::writing(path, errno);
             throw VistrelError::exportFailed(QStringLiteral("A GIF frame couldn't be encoded."));
         }
         ++written;
@@ -175,7 +176,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     if (written != frames)
         throw VistrelError::exportFailed(
             QStringLiteral("Only %1 of %2 GIF frames were rendered.").arg(written).arg(frames));
-    if (!writer.finish() || !file.flush()) throw FileSystemError::writing(path);
+    if (!writer.finish() || !file.flush()) throw FileSystemError::writing(path, errno);
     file.close();
 
     std::vector<QString> warnings = plan.notes;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <filesystem>
@@ -98,7 +99,7 @@ public:
         // The staged file's name and folder are those the user will see; the reason is the
         // staging's own.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush())
-            throw FileSystemError::writing(path);
+            throw FileSystemError::writing(path, errno);
         names_.push_back(name);
     }
 

@@ -28,7 +28,7 @@ FileSystemError FileSystemError::reading(const QString& path) {
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened.").arg(name)};
 }
 
-FileSystemError FileSystemError::writing(const QString& path, int systemError) {
+FileSystemError FileSystemError::writing(const QString& path, int errorNumber) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     const QString name = nameOf(path);
@@ -40,7 +40,8 @@ FileSystemError FileSystemError::writing(const QString& path, int systemError) {
         return {Kind::noPermission, path,
                 QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
                     .arg(name, folderNameOf(path))};
-    if (systemError != 0) return {Kind::other, path, fileFailureText(QStringLiteral("Writing"), path, qt_error_string(systemError))};
+    if (errorNumber != 0)
+        return {Kind::other, path, fileFailureText(QStringLiteral("Writing"), path, qt_error_string(errorNumber))};
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
 }
 
