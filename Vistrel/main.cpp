@@ -198,7 +198,8 @@ int main(int argc, char* argv[]) {
                      if (screen.id == display) return screen.frame;
                  return std::nullopt;
              },
-         .languageModel = backends.languageModel()});
+         .languageModel = backends.languageModel(),
+         .report = [](const QString& message) { Toast::shared().show(message, Toast::Tone::problem, std::nullopt, 4); }});
     // The Hub's Scripts page and search results list the teleprompter's scripts.
     TeleprompterScripts teleprompterScripts(teleprompter);
     shell.hub().view().hub().setNotesScripts(&teleprompterScripts);

@@ -3,10 +3,20 @@
 #include "Render/export/ExportDestination.h"
 #include "Render/media/MediaError.h"
 #include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QFileInfo>
 
 namespace vistrel::Exporter {
+namespace {
+
+// The writers name the file they write, the hidden partial file; the user knows the file by the
+// name they gave.
+QString namedAsGiven(const QString& description, const Destination& claimed, const QString& destination) {
+    return QString(description).replace(QFileInfo(claimed.partial()).fileName(), QFileInfo(destination).fileName());
+}
+
+} // namespace
 
 ExportResult exportToDestination(const QString& destination, const PartialWriter& write,
                                  ExportProgress& progress, std::stop_token stop) {
@@ -19,10 +29,12 @@ ExportResult exportToDestination(const QString& destination, const PartialWriter
     } catch (const MediaError& error) {
         claimed->removePartial();
         claimed->release();
-        // The media layer names the file it writes, the hidden partial file; the user knows the
-        // file by the name they gave.
-        throw MediaError(QString(error.description())
-                             .replace(QFileInfo(claimed->partial()).fileName(), QFileInfo(destination).fileName()));
+        throw MediaError(namedAsGiven(error.description(), *claimed, destination));
+    } catch (const FileSystemError& error) {
+        claimed->removePartial();
+        claimed->release();
+        throw FileSystemError(error.kind(), error.path() == claimed->partial() ? destination : error.path(),
+                              namedAsGiven(error.description(), *claimed, destination));
     } catch (...) {
         claimed->removePartial();
         claimed->release();

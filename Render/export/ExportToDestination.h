@@ -21,8 +21,8 @@ using PartialWriter = std::function<std::vector<QString>(const QString& partialP
 // given. When the claim fails nothing is written. When writing or the move fails, or a stop is
 // requested before the move (CancellationError, even though the file is complete), the
 // partial file is removed, an existing file at the destination stays as it was, and the error
-// is passed on (a MediaError naming the destination's file where it named the partial file). The
-// claim is released in every case.
+// is passed on (a MediaError or FileSystemError naming the destination's file where it named the
+// partial file). The claim is released in every case.
 ExportResult exportToDestination(const QString& destination, const PartialWriter& write,
                                  ExportProgress& progress, std::stop_token stop = {});
 

@@ -7,12 +7,14 @@
 #include "Render/export/GIFPlan.h"
 #include "Render/export/GIFWriter.h"
 #include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <QFile>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <deque>
 #include <future>
@@ -107,8 +109,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     if (frames < 1) throw ExportError::emptyEdit();
 
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw VistrelError::exportFailed(QStringLiteral("Couldn't create the GIF file."));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw FileSystemError::writing(path, errno);
     const QSize size = plan.size.toSize();
     GIFWriter writer(file, size.width(), size.height());
     const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(editFrames, INT32_MAX)), fps);
@@ -128,8 +129,10 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     std::int64_t written = 0;
     std::int64_t repeated = 0;
     const auto writeOldest = [&] {
-        if (!writer.addFrame(encoding.takeOldest()))
-            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+        if (!writer.addFrame(encoding.takeOldest())) {
+            if (file.error() != QFileDevice::NoError) throw FileSystemError::writing(path, errno);
+            throw VistrelError::exportFailed(QStringLiteral("A GIF frame couldn't be encoded."));
+        }
         ++written;
         if (progress) progress(std::min(0.99, double(written) / double(frames)));
     };
@@ -173,8 +176,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     if (written != frames)
         throw VistrelError::exportFailed(
             QStringLiteral("Only %1 of %2 GIF frames were rendered.").arg(written).arg(frames));
-    if (!writer.finish() || !file.flush())
-        throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+    if (!writer.finish() || !file.flush()) throw FileSystemError::writing(path, errno);
     file.close();
 
     std::vector<QString> warnings = plan.notes;

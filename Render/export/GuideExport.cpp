@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <filesystem>
@@ -77,9 +78,11 @@ public:
                 const QString token = QUuid::createUuid().toString(QUuid::Id128).left(12);
                 staging_ = info.dir().filePath(Exporter::Destination::partialFileName(info.fileName(), token));
             } while (!FileOperations::createFolderIfFree(staging_));
-        } catch (const FileSystemError&) {
+        } catch (const FileSystemError& error) {
+            // Named as the user asked for it.
+            const QString named = QString(error.description()).replace(QFileInfo(staging_).fileName(), info.fileName());
             staging_.clear();
-            throw FileSystemError::writing(folder_); // named as the user asked for it
+            throw FileSystemError(error.kind(), folder_, named);
         }
         FileOperations::createFolders(stagedImages());
     }
@@ -93,8 +96,10 @@ public:
         const QString name = QFileInfo(GuideBuilder::markdownImagePath(position)).fileName();
         const QString path = QDir(stagedImages()).filePath(name);
         QFile file(path);
+        // The staged file's name and folder are those the user will see; the reason is the
+        // staging's own.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush())
-            throw FileSystemError::writing(QDir(folder_).filePath(GuideBuilder::markdownImagePath(position)));
+            throw FileSystemError::writing(path, errno);
         names_.push_back(name);
     }
 

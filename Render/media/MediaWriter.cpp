@@ -5,6 +5,7 @@
 #include "Render/media/detail/AudioEncoder.h"
 #include "Render/media/detail/EncoderOutput.h"
 #include "Render/media/detail/VideoEncoder.h"
+#include "VistrelCore/support/FileFailureText.h"
 
 #include <QFileInfo>
 
@@ -24,8 +25,7 @@ struct MediaWriter::State {
 
     VideoEncoder& takingVideo() const {
         if (!video || finished)
-            throw MediaError(
-                QStringLiteral("Writing %1 failed: it takes no more video.").arg(QFileInfo(path).fileName()));
+            throw MediaError(fileFailureText(QStringLiteral("Writing"), path, QStringLiteral("it takes no more video")));
         return *video;
     }
 
@@ -33,7 +33,7 @@ struct MediaWriter::State {
     // written into a file in an unknown state.
     template <typename Step> auto guarded(Step&& step) {
         if (failed)
-            throw MediaError(QStringLiteral("Writing %1 failed earlier.").arg(QFileInfo(path).fileName()));
+            throw MediaError(QStringLiteral("Writing “%1” failed earlier.").arg(QFileInfo(path).fileName()));
         try {
             return step();
         } catch (...) {
@@ -101,8 +101,7 @@ MediaWriter::MediaWriter(const QString& path, const Settings& settings) : state_
     state_->path = path;
     requireVideoLibraries();
     if (!settings.video && !settings.audio)
-        throw MediaError(QStringLiteral("Writing %1 failed: there is no stream to write.")
-                             .arg(QFileInfo(path).fileName()));
+        throw MediaError(fileFailureText(QStringLiteral("Writing"), path, QStringLiteral("there is no stream to write")));
 
     // The "file:" prefix keeps a name with a colon from being read as another protocol, and
     // the white list keeps the muxer's second pass on the local file.
@@ -155,8 +154,8 @@ QString MediaWriter::videoEncoderName() const {
 void MediaWriter::writeAudio(std::span<const float> interleavedSamples) {
     state_->guarded([&] {
         if (!state_->audio || state_->finished)
-            throw MediaError(QStringLiteral("Writing %1 failed: it takes no more audio.")
-                                 .arg(QFileInfo(state_->path).fileName()));
+            throw MediaError(
+                fileFailureText(QStringLiteral("Writing"), state_->path, QStringLiteral("it takes no more audio")));
         state_->audio->write(interleavedSamples);
     });
 }

@@ -3,6 +3,7 @@
 #include "Render/media/MediaError.h"
 #include "Render/media/MediaWriter.h"
 #include "Render/media/FastStartRewrite.h"
+#include "VistrelCore/support/FileFailureText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -364,7 +365,7 @@ RecordingWriter::RecordingWriter(const QString& path, Options options) : state_(
     QFile::remove(state_->path);
     QFile placeholder(state_->path);
     if (!placeholder.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw MediaError(QStringLiteral("Writing %1 failed: %2.").arg(QFileInfo(path).fileName(), placeholder.errorString()));
+        throw MediaError(fileFailureText(QStringLiteral("Writing"), path, placeholder.errorString()));
     placeholder.close();
     state_->thread = std::thread([state = state_.get()] { state->run(); });
 }

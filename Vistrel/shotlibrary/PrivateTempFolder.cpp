@@ -41,12 +41,12 @@ QString root() {
 }
 
 QString folder(const QString& name) {
-    if (!isSingleComponent(name)) throw FileSystemError::writing(name);
+    if (!isSingleComponent(name)) throw FileSystemError::writing(name, 0);
     return ensureFolder(root() + u'/' + name);
 }
 
 QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes) {
-    if (!isSingleComponent(name)) throw FileSystemError::writing(folder + u'/' + name);
+    if (!isSingleComponent(name)) throw FileSystemError::writing(folder + u'/' + name, 0);
     ensureFolder(folder);
     const QString path = folder + u'/' + name;
     const QByteArray native = QFile::encodeName(path);

@@ -7,6 +7,8 @@
 #include "Vistrel/teleprompter/VoiceFollower.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/OutsideText.h"
+#include "VistrelCore/support/UserFacingError.h"
 #include "VistrelCore/support/Utf8Decoding.h"
 
 #include <QClipboard>
@@ -568,14 +570,20 @@ void Teleprompter::importFile() {
 }
 
 void Teleprompter::importFile(const QString& path) {
+    const auto report = [this](const QString& message) {
+        if (hooks_.report) hooks_.report(message);
+    };
     std::optional<QString> text;
     try {
         text = decodeStrictUtf8(FileOperations::readFile(path));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        return report(describe(error));
     }
-    // A file that cannot be read, or is no UTF-8 text (a binary file, another encoding), changes
-    // nothing: a script of replacement characters would help no one.
-    if (text) importText(*text);
+    // A file of no UTF-8 text (a binary file, another encoding) changes nothing: a script of
+    // replacement characters would help no one.
+    if (!text) return report(tr("“%1” can't be read as a script: it isn't UTF-8 text.").arg(QFileInfo(path).fileName()));
+    // A file's text is outside text: what it holds for terminals and reordering goes.
+    importText(OutsideText::clean(*text, {.lines = OutsideText::Lines::paragraphs}));
 }
 
 namespace {

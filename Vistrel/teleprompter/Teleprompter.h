@@ -70,6 +70,7 @@ public:
         // The screen area (global, device-independent pixels) of a recorded display; none: the panel's own.
         std::function<std::optional<QRect>(std::uint32_t display)> displayArea;
         std::shared_ptr<LanguageModel> languageModel; // none: drafting is off
+        std::function<void(const QString&)> report;    // tells the user of a problem; none: untold
     };
     void setHooks(Hooks hooks);
 
@@ -150,6 +151,8 @@ public:
     void setEditor(QPlainTextEdit* editor);
     void paste();
     void importFile();
+    // A script file's text, cleaned as outside text with its paragraphs kept; a file that can't
+    // be read or isn't UTF-8 text is reported and changes nothing.
     void importFile(const QString& path);
     void toggleMarker(const QString& marker);
     void clearMarks();

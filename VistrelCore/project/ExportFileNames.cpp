@@ -32,19 +32,9 @@ QString exportTitle(const QString& title, const QString& name, qsizetype maxByte
 }
 
 QString fileNameSafeText(const QString& text) {
-    QString safe;
-    safe.reserve(text.size());
-    forEachCodePoint(text, [&](char32_t scalar, QStringView units) {
-        if (isBidiControl(scalar))
-            return true;
-        if (scalar == u'/' || scalar == u':' || scalar == u'\\')
-            safe.append(u'-');
-        else if (isControlOrBreak(scalar))
-            safe.append(u' ');
-        else
-            safe.append(units);
-        return true;
-    });
+    QString safe = OutsideText::clean(text);
+    for (QChar& c : safe)
+        if (c == u'/' || c == u':' || c == u'\\') c = u'-';
     return safe;
 }
 

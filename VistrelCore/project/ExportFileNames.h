@@ -20,8 +20,8 @@ inline constexpr qsizetype kMaxSuffixBytes =
     kMaxNameBytes - kMaxTitleBytes - kSeparatorBytes - 1 - kMaxExtensionBytes;
 } // namespace ExportFileNames
 
-// "/", ":" and "\" become "-"; control characters and line or paragraph breaks become blanks;
-// bidirectional embeddings, overrides and isolates (U+202A...U+202E, U+2066...U+2069) are removed.
+// `text` cleaned as outside text is (OutsideText::clean: escape sequences and bidirectional
+// controls gone, controls and breaks as single blanks, trimmed), with "/", ":" and "\" as "-".
 QString fileNameSafeText(const QString& text);
 
 // The title part of export file names: `title` trimmed (else `name`) made safe for a file name,

@@ -6,7 +6,6 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
-#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/Utf8Length.h"
 
@@ -63,7 +62,7 @@ QString makeTemporaryFolder(const QString& folder) {
 QString folderURL() { return QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("Shots")); }
 
 QString fileTitle(const QString& title) {
-    QString name = fileNameSafeText(OutsideText::clean(QString(title).replace(u':', u'.')));
+    QString name = fileNameSafeText(QString(title).replace(u':', u'.'));
     name = prefixWithinUtf8Bytes(name, ExportFileNames::kMaxTitleBytes).trimmed();
     // A leading dot would hide the file.
     while (name.startsWith(u'.') || name.startsWith(u' ')) name.remove(0, 1);

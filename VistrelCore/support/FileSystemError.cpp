@@ -1,5 +1,7 @@
 #include "VistrelCore/support/FileSystemError.h"
 
+#include "VistrelCore/support/FileFailureText.h"
+
 #include <QFileInfo>
 
 namespace vistrel {
@@ -26,7 +28,7 @@ FileSystemError FileSystemError::reading(const QString& path) {
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened.").arg(name)};
 }
 
-FileSystemError FileSystemError::writing(const QString& path) {
+FileSystemError FileSystemError::writing(const QString& path, int errorNumber) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     const QString name = nameOf(path);
@@ -38,6 +40,8 @@ FileSystemError FileSystemError::writing(const QString& path) {
         return {Kind::noPermission, path,
                 QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
                     .arg(name, folderNameOf(path))};
+    if (errorNumber != 0)
+        return {Kind::other, path, fileFailureText(QStringLiteral("Writing"), path, qt_error_string(errorNumber))};
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
 }
 

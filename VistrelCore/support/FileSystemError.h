@@ -2,6 +2,8 @@
 
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <cerrno>
+
 namespace vistrel {
 
 // A file or folder operation that failed: reading, writing, listing, copying or moving. The
@@ -24,7 +26,9 @@ public:
     // Errors of a failed operation on `path`, their kind read from the file system as it is now
     // (what is missing, what may not be read or written).
     static FileSystemError reading(const QString& path);
-    static FileSystemError writing(const QString& path);
+    // Else a write names the system's reason, `errorNumber` (an errno): by default the one the
+    // failed call just left, so call it straight after that call. 0 gives no reason.
+    static FileSystemError writing(const QString& path, int errorNumber = errno);
     static FileSystemError copying(const QString& source, const QString& destination);
     static FileSystemError moving(const QString& source, const QString& destination);
     static FileSystemError listing(const QString& folderPath);

@@ -9,26 +9,38 @@ namespace vistrel::OutsideText {
 namespace {
 
 constexpr char16_t kEscape = 0x1B;
+// The one-unit C1 forms of "ESC [", "ESC ]" and "ESC \".
+constexpr char16_t kControlSequence = 0x9B;
+constexpr char16_t kOperatingSystemCommand = 0x9D;
+constexpr char16_t kStringTerminator = 0x9C;
 
 bool isLineBreak(char32_t c) {
     return c == u'\n' || c == u'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// How many units the escape sequence at `at` takes: a control sequence ("ESC [", parameters, a
-// final letter) or an operating system command ("ESC ]" up to BEL or "ESC \") whole, any other
-// escape as the ESC alone, so no visible letter after it is lost.
+bool startsEscape(QChar c) {
+    return c == kEscape || c == kControlSequence || c == kOperatingSystemCommand;
+}
+
+// How many units the escape sequence at `at` takes: a control sequence ("ESC [" or its C1 form,
+// parameters, a final letter) or an operating system command ("ESC ]" or its C1 form, up to BEL
+// or a string terminator) whole, any other escape as the ESC alone, so no visible letter after it
+// is lost.
 qsizetype escapeLength(QStringView text, qsizetype at) {
+    QChar kind = text[at] == kControlSequence ? u'[' : u']';
     qsizetype next = at + 1;
-    if (next >= text.size()) return 1;
-    if (text[next] == u'[') {
-        ++next;
+    if (text[at] == kEscape) {
+        if (next >= text.size()) return 1;
+        kind = text[next++];
+    }
+    if (kind == u'[') {
         while (next < text.size() && text[next] >= u'\x20' && text[next] <= u'\x3F') ++next;
         if (next < text.size() && text[next] >= u'\x40' && text[next] <= u'\x7E') ++next;
         return next - at;
     }
-    if (text[next] == u']') {
-        for (qsizetype i = next + 1; i < text.size(); ++i) {
-            if (text[i] == u'\a') return i + 1 - at;
+    if (kind == u']') {
+        for (qsizetype i = next; i < text.size(); ++i) {
+            if (text[i] == u'\a' || text[i] == kStringTerminator) return i + 1 - at;
             if (text[i] == kEscape) return (i + 1 < text.size() && text[i + 1] == u'\\' ? i + 2 : i) - at;
         }
     }
@@ -39,7 +51,7 @@ QString withoutEscapes(QStringView text) {
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        if (text[i] != kEscape) {
+        if (!startsEscape(text[i])) {
             kept.append(text[i++]);
             continue;
         }

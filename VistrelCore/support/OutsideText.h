@@ -24,8 +24,9 @@ struct Options {
     qsizetype maxCharacters = 0;
 };
 
-// `text` with terminal escape sequences and bidirectional embeddings, overrides and isolates
-// removed, control characters as blanks, tabs and runs of white space as one space, lines
+// `text` with terminal escape sequences (control sequences and operating system commands whole,
+// in their ESC and their one-character C1 forms) and bidirectional embeddings, overrides and
+// isolates removed, control characters as blanks, tabs and runs of white space as one space, lines
 // trimmed, broken as `options.lines` says, and cut to `options.maxCharacters` at whole
 // characters (trailing white space dropped).
 QString clean(QStringView text, Options options = {});

@@ -76,7 +76,9 @@ Created create(const QString& path) {
         const int descriptor = ::open(QFile::encodeName(candidate).constData(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0) return {candidate, descriptor};
-        if (errno != EEXIST) throw FileSystemError::writing(candidate);
+        // Named as the file the user asked for: the partial file's name is no name of theirs.
+        const int error = errno;
+        if (error != EEXIST) throw FileSystemError::writing(path, error);
     }
     throw FileSystemError::alreadyExists(folder.filePath(name(info.fileName())));
 }

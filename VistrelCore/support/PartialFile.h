@@ -23,7 +23,7 @@ QString name(const QString& fileName, const QString& token = {});
 bool isNameOf(const QString& entry, const QString& fileName);
 
 // A new, empty partial file beside `path` (absolute), made 0666 less the umask: its path and a
-// descriptor open for writing, which the caller closes. Throws FileSystemError.
+// descriptor open for writing, which the caller closes. Throws FileSystemError naming `path`.
 struct Created {
     QString path;
     int descriptor = -1;

@@ -1,5 +1,7 @@
 #include "VistrelCore/support/VistrelError.h"
 
+#include "VistrelCore/support/OutsideText.h"
+
 namespace vistrel {
 
 VistrelError::VistrelError(Kind kind, QString subject, int exitStatus)
@@ -18,6 +20,10 @@ VistrelError VistrelError::notFound(const QString& name) { return {Kind::notFoun
 
 VistrelError VistrelError::invalidArchive() { return {Kind::invalidArchive, {}}; }
 
+VistrelError VistrelError::archiveHoldsLink(const QString& entryName) {
+    return {Kind::archiveHoldsLink, OutsideText::clean(entryName, {.maxCharacters = 80})};
+}
+
 QString VistrelError::describe(Kind kind, const QString& subject, int exitStatus) {
     switch (kind) {
     case Kind::toolFailed:
@@ -30,6 +36,8 @@ QString VistrelError::describe(Kind kind, const QString& subject, int exitStatus
         return subject + QStringLiteral(" was not found.");
     case Kind::invalidArchive:
         return QStringLiteral("The file is not a Vistrel project archive.");
+    case Kind::archiveHoldsLink:
+        return QStringLiteral("The file is not a Vistrel project archive: it holds a link, “%1”.").arg(subject);
     }
     return {};
 }

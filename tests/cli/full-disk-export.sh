@@ -25,7 +25,7 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
         status=$?
         set -e
         [ "$status" = 1 ] || fail "run $run exited $status: $(cat "$full/../stderr")"
-        grep -qxF "Writing out.mp4 failed: No space left on device." "$full/../stderr" ||
+        grep -qxF "Writing “out.mp4” failed: No space left on device." "$full/../stderr" ||
             fail "run $run said: $(cat "$full/../stderr")"
         left=$(ls -A "$full")
         [ -z "$left" ] || fail "run $run left: $left"

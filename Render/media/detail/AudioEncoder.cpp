@@ -2,8 +2,8 @@
 
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/EncoderOutput.h"
+#include "VistrelCore/support/FileFailureText.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ constexpr int kMaxChannels = 8;
 constexpr int kDefaultBlockSize = 1024;
 
 [[noreturn]] void refuse(const QString& path, const QString& reason) {
-    throw MediaError(QStringLiteral("Writing %1 failed: %2.").arg(QFileInfo(path).fileName(), reason));
+    throw MediaError(fileFailureText(QStringLiteral("Writing"), path, reason));
 }
 
 } // namespace

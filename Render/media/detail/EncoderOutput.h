@@ -22,7 +22,7 @@ using OutputFilePtr = std::unique_ptr<AVFormatContext, OutputFileCloser>;
 void encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVStream* stream, AVFormatContext* file,
                     AVPacket* packet, const QString& path);
 
-// Throws MediaError for a negative FFmpeg result: "Writing <file name> failed: <reason>."
+// Throws MediaError for a negative FFmpeg result: "Writing “<file name>” failed: <reason>."
 void checkWriting(int result, const QString& path);
 
 } // namespace vistrel::media_detail

@@ -4,8 +4,8 @@
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/EncoderOutput.h"
 #include "Render/media/detail/StreamTime.h"
+#include "VistrelCore/support/FileFailureText.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +72,7 @@ QByteArray x264Parameters(int height) {
 
 void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
     const auto refuse = [&](const QString& reason) {
-        throw MediaError(QStringLiteral("Writing %1 failed: %2.").arg(QFileInfo(path).fileName(), reason));
+        throw MediaError(fileFailureText(QStringLiteral("Writing"), path, reason));
     };
     const auto sizeFits = [](int side) { return side >= 2 && side <= kMaxDimension && side % 2 == 0; };
     if (!sizeFits(settings.width) || !sizeFits(settings.height))
@@ -173,8 +173,9 @@ void VideoEncoder::openSoftwareEncoder(const MediaWriter::VideoSettings& setting
     const CodecChoice choice = codecChoice(settings.codec);
     const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoderName);
     if (!codec)
-        throw MediaError(QStringLiteral("Writing %1 failed: the %2 encoder is not available.")
-                             .arg(QFileInfo(path_).fileName(), QString::fromLatin1(choice.encoderName)));
+        throw MediaError(fileFailureText(QStringLiteral("Writing"), path_,
+                                         QStringLiteral("the %1 encoder is not available")
+                                             .arg(QString::fromLatin1(choice.encoderName))));
     encoder_.reset(avcodec_alloc_context3(codec));
     if (!encoder_) throw std::bad_alloc();
 
@@ -238,8 +239,8 @@ bool VideoEncoder::encode(const EncoderPicture& picture, MediaTime time) {
         return false;
     }
     if (picture.size() != QSize(frame_->width, frame_->height))
-        throw MediaError(QStringLiteral("Writing %1 failed: a picture of another size than the stream's.")
-                             .arg(QFileInfo(path_).fileName()));
+        throw MediaError(
+            fileFailureText(QStringLiteral("Writing"), path_, QStringLiteral("a picture of another size than the stream's")));
     if (!takes(time)) return false;
     send(*picture.frame(), time);
     return true;

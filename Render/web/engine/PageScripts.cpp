@@ -15,8 +15,12 @@ QString probe() {
   for (var i = 0; i < images.length; ++i) if (!images[i].complete && images[i].loading !== 'lazy') ++pending;
   var fonts = !document.fonts || document.fonts.status === 'loaded';
   var height = Math.max(b ? b.scrollHeight : 0, b ? b.offsetHeight : 0, d ? d.scrollHeight : 0, d ? d.offsetHeight : 0);
+  // The title element's own text: document.title has turned control characters into blanks, which
+  // would leave an escape sequence's text for the cleaning to keep.
+  var element = document.getElementsByTagNameNS('http://www.w3.org/1999/xhtml', 'title')[0];
+  var title = ((element && element.textContent) || document.title || '').slice(0, 1000);
   return JSON.stringify({ready: document.readyState, resources: resources, pending: pending, fonts: fonts,
-                         height: height, title: document.title || null});
+                         height: height, title: title || null});
 })())JS");
 }
 

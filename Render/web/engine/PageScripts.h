@@ -17,7 +17,7 @@ struct Readiness {
     int pending = 0;    // images still loading (lazy ones not counted)
     bool fonts = true;  // web fonts loaded
     double height = 0;  // document height in CSS pixels
-    QString title;
+    QString title;      // the title element's text as written, else document.title
 };
 
 QString probe();

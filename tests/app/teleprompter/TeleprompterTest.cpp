@@ -135,14 +135,18 @@ TEST_F(TeleprompterTest, ImportedTextReplacesABlankScriptOrBecomesANewOne) {
     EXPECT_EQ(model.mode(), Teleprompter::Mode::edit);
 }
 
-// Only a UTF-8 text file becomes a script: a binary file or another encoding changes nothing.
-TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImported) {
+// Only a UTF-8 text file becomes a script: a binary file, another encoding or a file that can't be
+// read changes nothing, and the user is told why.
+TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImportedAndSaysSo) {
     Teleprompter model(settings);
+    QStringList reported;
+    model.setHooks({.report = [&](const QString& message) { reported.append(message); }});
     model.importText("Kept script");
     const QString kept = model.currentFile();
     const QString dropped = folder.notes() + QStringLiteral("/../import.txt");
     for (const QByteArray& bytes : {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QByteArray("caf\xe9 cr\xe8me"),
                                     QByteArray("half \xe2\x82")}) {
+        reported.clear();
         QFile file(dropped);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -150,7 +154,12 @@ TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImported) {
         model.importFile(dropped);
         EXPECT_EQ(model.currentFile(), kept) << bytes.toHex().toStdString();
         EXPECT_EQ(model.script(), "Kept script");
+        EXPECT_EQ(reported, QStringList{"“import.txt” can't be read as a script: it isn't UTF-8 text."});
     }
+    reported.clear();
+    model.importFile(folder.notes() + QStringLiteral("/../missing.txt"));
+    EXPECT_EQ(reported, QStringList{"The file “missing.txt” couldn’t be opened because there is no such file."});
+    EXPECT_EQ(model.script(), "Kept script");
     EXPECT_EQ(QDir(folder.notes()).entryList(QDir::Files), QStringList{"notes.md"});
 
     QFile text(dropped);
@@ -159,6 +168,20 @@ TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImported) {
     text.close();
     model.importFile(dropped);
     EXPECT_EQ(model.script(), QStringLiteral("Caf\u00e9 script"));
+}
+
+// A script file is text from outside: what it holds for a terminal or to reorder text goes, and
+// its paragraphs stay.
+TEST_F(TeleprompterTest, AnImportedFileIsCleanedAndKeepsItsParagraphs) {
+    Teleprompter model(settings);
+    const QString path = folder.notes() + QStringLiteral("/../hostile.md");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf" "Welcome\x07 to \x1b[31mthe\x1b[0m tour.\r\n\r\n\r\n\r\n"
+               "\x1b]0;owned\x07" "Click \xe2\x80\xae" "Save\xe2\x80\xac now.\nThen close.\n");
+    file.close();
+    model.importFile(path);
+    EXPECT_EQ(model.script(), "Welcome to the tour.\n\nClick Save now.\nThen close.");
 }
 
 TEST_F(TeleprompterTest, SteppingThroughParagraphs) {

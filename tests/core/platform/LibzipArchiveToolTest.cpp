@@ -82,17 +82,27 @@ TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
     const struct {
         const char* label;
         std::vector<ZipEntry> entries;
+        VistrelError refusal = VistrelError::invalidArchive();
     } cases[] = {
         {"parent", {{"Demo.vistrel/project.json", "{}"}, {"../x", "escaped"}}},
         {"nested parent", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/../../x", "escaped"}}},
         {"absolute", {{"Demo.vistrel/project.json", "{}"}, {"/tmp/vistrel-absolute-entry", "escaped"}}},
-        {"link", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/media", "/etc", S_IFLNK | 0777}}},
+        // A link is named, its name cleaned as any text of the archive's.
+        {"link",
+         {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/media", "/etc", S_IFLNK | 0777}},
+         VistrelError::archiveHoldsLink("Demo.vistrel/media")},
+        {"link with a hostile name",
+         {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/\u202Eaidem", "/etc", S_IFLNK | 0777}},
+         VistrelError::archiveHoldsLink("Demo.vistrel/aidem")},
         {"pipe", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/fifo", "", S_IFIFO | 0644}}},
         {"only a dot", {{".", "x"}}},
         {"file then below it", {{"a/b", "file"}, {"a/b/c/d", "below a file"}}},
         {"folder then a file of its name", {{"a/b/c", "deep"}, {"a/b", "file"}}},
         {"same file twice", {{"a/b", "one"}, {"a/./b", "two"}}},
     };
+    EXPECT_EQ(VistrelError::invalidArchive().description(), "The file is not a Vistrel project archive.");
+    EXPECT_EQ(VistrelError::archiveHoldsLink("Demo.vistrel/media").description(),
+              "The file is not a Vistrel project archive: it holds a link, “Demo.vistrel/media”.");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         QTemporaryDir work;
@@ -104,8 +114,7 @@ TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
             tool_.unpack(archive, destination);
             FAIL() << "unpacked";
         } catch (const VistrelError& error) {
-            EXPECT_EQ(error, VistrelError::invalidArchive());
-            EXPECT_EQ(error.description(), "The file is not a Vistrel project archive.");
+            EXPECT_EQ(error, c.refusal);
         }
         EXPECT_TRUE(tree(destination).isEmpty());
         EXPECT_EQ(tree(work.path()), (QStringList{"a/", "a/b/", "hostile.zip"}));

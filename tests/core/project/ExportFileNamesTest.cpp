@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace vistrel;
+using namespace std::literals;
 
 namespace {
 
@@ -25,7 +28,7 @@ TEST(ExportFileNames, SafeTextReplacesSeparatorsAndControls) {
     } cases[] = {
         {u"Q1/Q2: Review", u"Q1-Q2- Review"},
         {u"a\\b", u"a-b"},
-        {u"tab\there\nnew\r", u"tab here new "},
+        {u"tab\there\nnew\r", u"tab here new"},
         {u"para\u2029line\u2028end", u"para line end"},
         {u"\U0001F468\u200D\U0001F469", u"\U0001F468\u200D\U0001F469"}, // joiners stay
         {u"caf\u00E9 ..", u"caf\u00E9 .."},
@@ -55,6 +58,29 @@ TEST(ExportFileNames, TitleBecomesTheBase) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileName(c.title, c.name), c.expectedBase + kDash + "16x9.mp4") << c.title.toStdString();
+}
+
+// A title from outside (a model, a page, an imported project) reaches file names cleaned: an
+// escape sequence goes whole, with nothing of its text left.
+TEST(ExportFileNames, HostileTitlesLeaveNothingOfTheirSequences) {
+    const struct {
+        std::u16string_view title, expectedBase;
+    } cases[] = {
+        {u"Esc\u001B[31mRed\u0007Bell"sv, u"EscRed Bell"sv},
+        {u"\u001B[1;31;42mLoud\u001B[0m"sv, u"Loud"sv},
+        {u"\u001B]0;owned\u0007Window"sv, u"Window"sv},
+        {u"\u001B]8;;http://x/y\u001B\\Link"sv, u"Link"sv},
+        {u"Invoice\u202Egpj.exe"sv, u"Invoicegpj.exe"sv},
+        {u"\uFEFFMarch\u0000 / April"sv, u"March - April"sv},
+        {u"\u001B[31m"sv, u"Vistrel export"sv},
+    };
+    for (const auto& c : cases) {
+        const QString title = QStringView(c.title).toString();
+        const QString expected = QStringView(c.expectedBase).toString();
+        EXPECT_EQ(exportTitle(title, QStringLiteral("Name")), expected) << title.toStdString();
+        EXPECT_EQ(exportTitle(QString(), title), expected) << title.toStdString();
+        EXPECT_EQ(fileName(title), expected + kDash + "16x9.mp4") << title.toStdString();
+    }
 }
 
 TEST(ExportFileNames, ExportTitleIsTheBaseAlone) {

@@ -101,15 +101,19 @@ TEST_F(ProjectCopiesTest, ArchivesLeaveTheSidecarOutAndImportTwiceAsNewProjects)
 
 TEST_F(ProjectCopiesTest, ArchivesWithoutAReadablePackageAreRefusedAndLeaveNothing) {
     const QByteArray project = R"({"name": "Zipped", "id": "5B1C3D0E-9F6A-4D57-8E21-3C4B5A697887"})";
+    const QString notAnArchive = QStringLiteral("The file is not a Vistrel project archive.");
     const struct {
         const char* label;
         std::vector<ZipEntry> entries;
+        QString refusal;
     } cases[] = {
-        {"no package", {{"Demo/project.json", project}}},
-        {"damaged document", {{"Demo.vistrel/project.json", "garbage"}}},
-        {"package one level down", {{"outer/Demo.vistrel/project.json", project}}},
-        {"climbs out", {{"Demo.vistrel/project.json", project}, {"../x", "escaped"}, {"../../x", "escaped"}}},
-        {"link inside", {{"Demo.vistrel/project.json", project}, {"Demo.vistrel/screen.mov", "/etc/passwd", S_IFLNK | 0777}}},
+        {"no package", {{"Demo/project.json", project}}, notAnArchive},
+        {"damaged document", {{"Demo.vistrel/project.json", "garbage"}}, notAnArchive},
+        {"package one level down", {{"outer/Demo.vistrel/project.json", project}}, notAnArchive},
+        {"climbs out", {{"Demo.vistrel/project.json", project}, {"../x", "escaped"}, {"../../x", "escaped"}}, notAnArchive},
+        {"link inside",
+         {{"Demo.vistrel/project.json", project}, {"Demo.vistrel/screen.mov", "/etc/passwd", S_IFLNK | 0777}},
+         QStringLiteral("The file is not a Vistrel project archive: it holds a link, “Demo.vistrel/screen.mov”.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -119,7 +123,7 @@ TEST_F(ProjectCopiesTest, ArchivesWithoutAReadablePackageAreRefusedAndLeaveNothi
             ProjectStore::importArchive(archive, projectsFolder());
             FAIL() << "imported";
         } catch (const VistrelError& error) {
-            EXPECT_EQ(error.description(), "The file is not a Vistrel project archive.");
+            EXPECT_EQ(error.description(), c.refusal);
         }
         EXPECT_FALSE(QFileInfo::exists(projectsFolder()));
         EXPECT_TRUE(entries(temporaryFolder()).isEmpty());

@@ -36,6 +36,9 @@ TEST(OutsideText, HostileTextBecomesPlainSafeText) {
         {u"\u001B]8;;http://x\u001B\\Link", {}, u"Link"},
         {u"Esc\u001BMore", {}, u"EscMore"},
         {u"cut \u001B[", {}, u"cut"},
+        // Their one-character C1 forms too.
+        {u"\u009B1;31mRed\u009B0m title", {}, u"Red title"},
+        {u"\u009D0;owned\u009CWindow \u001B]2;x\u009Cnamed", {}, u"Window named"},
         // Bidirectional overrides and isolates would show one name as another.
         {u"Invoice\u202Egpj.exe", {}, u"Invoicegpj.exe"},
         {u"a\u202Ab\u202Bc\u202Cd\u202De\u2066f\u2067g\u2068h\u2069", {}, u"abcdefgh"},

@@ -35,8 +35,17 @@ TEST(PartialFileTest, EachIsANewEmptyFileUnderARandomName) {
     EXPECT_EQ(names.size(), 20);
     EXPECT_FALSE(QFileInfo::exists(output));
 
-    EXPECT_THROW(PartialFile::createBeside(QDir(folder.path()).filePath(QStringLiteral("missing/Demo.mp4"))),
-                 FileSystemError);
+    // The failure names the file asked for: the partial file's name is no name of the user's.
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("missing/Demo.mp4"));
+    try {
+        PartialFile::createBeside(missing);
+        ADD_FAILURE() << "created in a missing folder";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.kind(), FileSystemError::Kind::noSuchFile);
+        EXPECT_EQ(error.path(), missing);
+        EXPECT_EQ(error.description().toStdString(),
+                  "The file “Demo.mp4” couldn’t be saved because the folder “missing” doesn’t exist.");
+    }
 }
 
 } // namespace

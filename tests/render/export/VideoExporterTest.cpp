@@ -284,7 +284,7 @@ TEST_F(VideoExporterTest, AWriteFailureAtAnyStageStopsTheExportCleanly) {
                 }
             }
             ASSERT_TRUE(failure) << c.stage << ": the export succeeded";
-            EXPECT_EQ(*failure, QStringLiteral("Writing Out.mp4 failed: File too large.")) << c.stage;
+            EXPECT_EQ(*failure, QStringLiteral("Writing “Out.mp4” failed: File too large.")) << c.stage;
             EXPECT_EQ(outputFiles(), QStringList()) << c.stage;
         }
     }

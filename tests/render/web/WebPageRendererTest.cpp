@@ -1,6 +1,7 @@
 #include "Render/web/engine/EngineRenderer.h"
 #include "Render/web/engine/EngineRuntime.h"
 #include "Render/web/engine/LoadFailureText.h"
+#include "VistrelCore/shots/WebCapturePolicy.h"
 
 #include "TestHttpServer.h"
 #include "support/QStringPrinter.h"
@@ -444,6 +445,28 @@ TEST_F(WebPageRendererTest, HtmlTextRendersOneViewportAtTheRequestedScale) {
     EXPECT_EQ(page.image.size(), QSize(390 * 2, 844 * 2));
     EXPECT_EQ(page.title, "Inline");
     EXPECT_EQ(page.image.pixelColor(100, 100), QColor("#0088ff"));
+}
+
+// A hostile title reaches the shot cleaned whole, whether the page writes it or sets it: the
+// engine's own title has turned the ESC into a blank, which would leave "[31m" behind.
+TEST_F(WebPageRendererTest, AHostileTitleReachesTheShotWithNothingOfItsEscapes) {
+    const struct {
+        const char* label;
+        const char* html;
+    } cases[] = {
+        {"written", "<title>Esc\x1b[31mRed\x07" "Bell</title><body></body>"},
+        {"set by the page", "<script>document.title = 'Esc\\x1b[31mRed\\x07Bell'</script><body></body>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        WebRenderRequest request;
+        request.source = WebRenderRequest::Source::html;
+        request.html = c.html;
+        request.options.fullPage = false;
+        const auto result = render(request);
+        ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+        EXPECT_EQ(WebCapturePolicy::shotTitle(std::get<WebPage>(result).title, QUrl("https://a.io")), "EscRed Bell");
+    }
 }
 
 } // namespace

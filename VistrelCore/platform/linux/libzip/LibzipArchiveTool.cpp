@@ -129,7 +129,8 @@ std::vector<Entry> checkedEntries(zip_t* archive, std::uint64_t maxUnpackedBytes
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) refuse();
         const mode_t type = system == ZIP_OPSYS_UNIX ? ((attributes >> 16) & S_IFMT) : 0;
-        if (type != 0 && type != S_IFREG && type != S_IFDIR) refuse(); // links, devices, pipes, sockets
+        if (type == S_IFLNK) throw VistrelError::archiveHoldsLink(name);
+        if (type != 0 && type != S_IFREG && type != S_IFDIR) refuse(); // devices, pipes, sockets
 
         const bool isDirectory = name.endsWith(u'/') || type == S_IFDIR;
         if (isDirectory && stat.size != 0) refuse();

@@ -1,0 +1,11 @@
+#include "VistrelCore/support/FileFailureText.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+
+QString fileFailureText(const QString& action, const QString& path, const QString& reason) {
+    return QStringLiteral("%1 “%2” failed: %3.").arg(action, QFileInfo(path).fileName(), reason);
+}
+
+} // namespace vistrel

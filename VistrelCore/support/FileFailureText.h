@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace vistrel {
+
+// The one sentence for an operation on a file that failed for a reason the system or a library
+// gave: "Writing “out.gif” failed: No space left on device." `action` starts the sentence
+// ("Writing", "Opening"); the file is named by its file name alone, as the user knows it.
+QString fileFailureText(const QString& action, const QString& path, const QString& reason);
+
+} // namespace vistrel
