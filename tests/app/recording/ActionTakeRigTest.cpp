@@ -1,7 +1,7 @@
 // A take of a terminal on the desktop rig, as a creator records one: a click that only focuses the
 // terminal, a command typed at a person's pace where no desktop service can say where the caret
 // is, a long output scrolled back with the wheel, still pauses, and a double click that selects
-// a word. The automatic edit of that take must frame the typing, keep every zoom on the
+// a word of it. The automatic edit of that take must frame the typing, keep every zoom on the
 // recording, settle each zoom by its moment, spare the scroll from pause cuts, and keep a
 // portrait version on the cursor and the clicked word.
 
@@ -181,9 +181,8 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
         pace(150);
     }
     pace(2500);
-    // A double click on the echoed word "typing", wherever the scroll left it: the scrolled-back
-    // view still shows the top of the output.
-    const QPoint word(kTerminal.x() + 2 + 3 * 6, kTerminal.y() + 2 + 13 + 6);
+    // A double click selects the number the scroll left under the pointer.
+    const QPoint word(kTerminal.x() + 2 + 6 + 3, kTerminal.y() + 2 + 13 + 6);
     input.moveTo(word);
     pace(400);
     input.click();
@@ -199,7 +198,7 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     const Project project = finished->load();
     const InputLog log = finished->readInputLog(project);
     ASSERT_GE(log.clicks.size(), 3u);
-    ASSERT_GE(log.keys.size(), command.size());
+    ASSERT_GT(log.keys.size(), std::size_t(command.size()));
 
     // The wheel is in the log, and the focusing click is known to have changed nothing.
     ASSERT_EQ(log.scrolls.size(), 20u);
