@@ -165,7 +165,9 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             targetScale = active->scale;
             wanted = active->focus.fixedPoint.value_or(pointer);
         }
-        if (nearClick && (!active || active->focus.isFollowingCursor())) {
+        // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
+        // the click wins.
+        if (nearClick) {
             x.target = nearClick->x;
             y.target = nearClick->y;
         } else if (flags.alwaysFollow || (active && currentScale > kZoomedInScale)) {

@@ -61,7 +61,8 @@ struct CameraFlags {
 // towards its fixed point or the cursor (the smoothed track when given and not empty, else the
 // raw samples), with a dead zone that keeps small cursor movements from moving a zoomed view.
 // While always following, the camera turns to each of `clicks` (left clicks, by time) ahead of
-// it, so that the clicked control is in the middle of the view when it is pressed.
+// it, even within a zoom on a fixed point, so that the clicked control is in the middle of the
+// view when it is pressed.
 MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
