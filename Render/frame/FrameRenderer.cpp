@@ -12,6 +12,21 @@
 namespace vistrel {
 namespace {
 
+struct Span {
+    double low;
+    double length;
+};
+
+// The zoomed window's start along one axis. Larger than `outer` (the screen region), it is
+// centred on it; once it fits `inner` (the recording), it is centred on the focus and kept
+// inside; in between it is pinned, sliding from the one alignment to the other as it shrinks.
+double placeWindow(double focus, double window, Span outer, Span inner) {
+    if (window >= outer.length) return outer.low + (outer.length - window) / 2;
+    if (window <= inner.length) return std::clamp(focus - window / 2, inner.low, inner.low + inner.length - window);
+    const double progress = (outer.length - window) / (outer.length - inner.length);
+    return outer.low + progress * (inner.low - outer.low);
+}
+
 constexpr double kFullCover = 0.999;
 constexpr double kVisibleJoinFade = 0.001;
 constexpr double kNoZoom = 1.001;
@@ -163,20 +178,17 @@ FrameRenderer::CameraView FrameRenderer::cameraState(const CameraLayout::Geometr
     if (!(zoom > kNoZoom)) return {};
 
     const QRectF& region = geometry.screenRegion;
-    // Filling an upright frame, the window that follows the cursor stays on the recording: kept
-    // to the whole region it would slide over the empty wallpaper above, below or beside it.
-    const QRectF bounds = fillsUpright && screenContent.isValid() ? screenContent & region : region;
+    // The recording inside the region: once the zoomed window fits in it, the window stays on it,
+    // so a zoom never shows the wallpaper or padding beside the recording (and, filling an upright
+    // frame, never slides over the empty wallpaper above, below or beside it).
+    const QRectF recording = screenContent.isValid() ? screenContent & region : region;
+    const QRectF inner = recording.isValid() ? recording : region;
     const QPointF centre = canvasPoint(camera.center, screenContent);
     const double windowWidth = region.width() / zoom;
     const double windowHeight = region.height() / zoom;
-    // The window's start along one axis: centred on the focus and kept inside [low, low + length],
-    // or centred on that span when it is the larger.
-    const auto place = [](double focus, double window, double low, double length) {
-        if (window >= length) return low + (length - window) / 2;
-        return std::clamp(focus - window / 2, low, low + length - window);
-    };
-    const double ox = place(centre.x(), windowWidth, bounds.x(), bounds.width());
-    const double oy = place(centre.y(), windowHeight, bounds.y(), bounds.height());
+    const double ox = placeWindow(centre.x(), windowWidth, {region.x(), region.width()}, {inner.x(), inner.width()});
+    const double oy =
+        placeWindow(centre.y(), windowHeight, {region.y(), region.height()}, {inner.y(), inner.height()});
     const QTransform transform = QTransform::fromTranslate(-ox, -oy) * QTransform::fromScale(zoom, zoom) *
                                  QTransform::fromTranslate(region.x(), region.y());
     return {transform, zoom};

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kShortestBake = 0.1;
 constexpr double kPortraitFollowAspect = 1.2;
+constexpr double kPortraitZoomShare = 0.5;
 
 double bakeDurationFor(const Project& project, const std::optional<double>& mediaDuration) {
     double duration = std::isfinite(project.sourceDuration) ? std::max(project.sourceDuration, kShortestBake)
@@ -24,10 +25,20 @@ double bakeDurationFor(const Project& project, const std::optional<double>& medi
     return duration;
 }
 
-bool followsInPortrait(const Project& project) {
+// How the camera moves: a portrait frame that shows a slice of a landscape recording follows the
+// cursor and the clicks all along, its dead zone a share of that slice (the renderer fills the
+// frame's height and takes on half the camera's zoom); other frames stay on their zooms.
+MotionBaker::CameraFlags cameraFlags(const Project& project) {
     const AspectRatio aspect = project.look().aspect;
-    return (aspect == AspectRatio::r9x16 || aspect == AspectRatio::r4x5) &&
-           RenderScene::sourceAspect(project) > kPortraitFollowAspect;
+    const double source = RenderScene::sourceAspect(project);
+    if (!(aspect == AspectRatio::r9x16 || aspect == AspectRatio::r4x5) || !(source > kPortraitFollowAspect))
+        return {};
+    MotionBaker::CameraFlags flags;
+    flags.alwaysFollow = true;
+    flags.clampToFrame = false;
+    flags.viewWidth = std::min(AspectRatios::ratio(aspect).value_or(1) / source, 1.0);
+    flags.zoomShare = kPortraitZoomShare;
+    return flags;
 }
 
 template <typename T, typename Time> bool nonDecreasing(const std::vector<T>& items, Time time) {
@@ -98,17 +109,16 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
 
     const Look& look = project.look();
     data->cursor = MotionBaker::bakePath(log, data->bakeDuration, look.cursor.smoothing);
-    const bool portraitFollow = followsInPortrait(project);
     const std::vector<ZoomSegment> zooms = ProjectZooms::renderedZooms(project);
+    data->clickTimes = leftClicksByTime(log.clicks);
     data->camera = MotionBaker::bakeCamera(zooms, log.cursor, data->cursor, project.autoZoom.follow,
-                                           data->bakeDuration, {portraitFollow, !portraitFollow});
+                                           data->bakeDuration, cameraFlags(project), data->clickTimes);
     data->angles = project.angleTrack(log);
     data->captionLines = Captions::lines(project);
 
     if (look.showShortcuts)
         for (const KeyEvent& key : log.keys)
             if (key.shortcut) data->shortcuts.push_back(key);
-    data->clickTimes = leftClicksByTime(log.clicks);
     data->layouts = project.timeline.layouts;
     std::stable_sort(
         data->layouts.begin(), data->layouts.end(),

@@ -1,6 +1,9 @@
 #include "Render/recording/RecordingFinalization.h"
 
+#include "Render/media/MediaError.h"
 #include "Render/media/MediaInfo.h"
+#include "Render/vision/ScreenChanges.h"
+#include "Render/vision/ScreenFrameReader.h"
 
 namespace vistrel {
 
@@ -18,7 +21,16 @@ RecordingFinalizer::ScreenMeasurement measureScreenRecording(const QString& path
 
 void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log,
                        StopMethod stop) {
-    RecordingFinalizer::finalize(package, project, log, stop, measureScreenRecording);
+    // What the picture shows of the typing and the clicks goes into the log before the zooms
+    // are planned from it; a screen file that can't be read leaves the log as recorded (and
+    // fails the measuring below).
+    InputLog read = log;
+    try {
+        ScreenFrameReader frames(package.fileURL(project.media.screen));
+        ScreenChanges::read(read, [&](double seconds) { return frames(seconds); });
+    } catch (const MediaError&) {
+    }
+    RecordingFinalizer::finalize(package, project, read, stop, measureScreenRecording);
 }
 
 } // namespace vistrel

@@ -21,6 +21,7 @@ struct InputMonitor::State {
     std::vector<RawCursor> cursor;
     std::vector<RawClick> clicks;
     std::vector<RawKey> keys;
+    std::vector<RawScroll> scrolls;
     std::vector<CursorShape> shapes;
     QHash<QString, int> shapeKeys;
     int currentShape = 0;
@@ -133,6 +134,7 @@ void InputMonitor::start() {
     callbacks.buttonPressed = [this](const InputEventSource::ButtonPress& press) { recordClick(press); };
     callbacks.keyPressed = [this](const InputEventSource::KeyPress& press) { recordKey(press); };
     callbacks.cursorChanged = [this](const InputEventSource::CursorImage& cursor) { recordCursorImage(cursor); };
+    callbacks.scrolled = [this](const InputEventSource::ScrollStep& step) { recordScroll(step); };
     const InputEventSource::Coverage coverage = state_->source->start(std::move(callbacks));
     {
         std::lock_guard lock(state_->mutex);
@@ -213,6 +215,12 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
     state_->lookUpsChanged.notify_all();
 }
 
+void InputMonitor::recordScroll(const InputEventSource::ScrollStep& step) {
+    std::lock_guard lock(state_->mutex);
+    if (state_->ownWindows && state_->ownWindows->coversPoint(step.point)) return;
+    state_->scrolls.push_back({step.host, step.point, step.dx, step.dy});
+}
+
 void InputMonitor::recordCursorImage(const InputEventSource::CursorImage& cursor) {
     const QString key = QStringLiteral("%1/%2x%3/%4,%5")
                             .arg(cursor.serial)
@@ -276,12 +284,14 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
     std::vector<RawCursor> cursor;
     std::vector<RawClick> clicks;
     std::vector<RawKey> keys;
+    std::vector<RawScroll> scrolls;
     std::vector<CursorShape> shapes;
     {
         std::lock_guard lock(state_->mutex);
         cursor = state_->cursor;
         clicks = state_->clicks;
         keys = state_->keys;
+        scrolls = state_->scrolls;
         shapes = state_->shapes;
     }
     const auto normalised = [](QPointF point, const QRectF& area) {
@@ -326,6 +336,12 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
                 event.textFocus = NPoint{centre.x(), centre.y()};
         }
         log.keys.push_back(std::move(event));
+    }
+    for (const RawScroll& scroll : scrolls) {
+        const std::optional<double> t = clock.recordingTime(scroll.host);
+        if (!t) continue;
+        const QPointF p = normalised(scroll.point, areas.at(scroll.host));
+        log.scrolls.push_back({*t, p.x(), p.y(), scroll.dx, scroll.dy});
     }
     log.cursorShapes = std::move(shapes);
     return log;

@@ -40,6 +40,12 @@ public:
         int count = 1;
         std::optional<ElementLocator::Element> element;
     };
+    struct RawScroll {
+        double host = 0;
+        QPointF point;
+        double dx = 0;
+        double dy = 0;
+    };
     struct RawKey {
         double host = 0;
         bool typing = true;
@@ -89,6 +95,7 @@ public:
     // The recording steps, called by the event source's callbacks and the sampler.
     void recordClick(const InputEventSource::ButtonPress& press);
     void recordKey(const InputEventSource::KeyPress& press);
+    void recordScroll(const InputEventSource::ScrollStep& step);
     void recordCursorImage(const InputEventSource::CursorImage& cursor);
     void sampleCursor(double host, QPointF point);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop's input as the input monitor needs it: button presses and key presses as they
+// The desktop's input as the input monitor needs it: button presses, scrolling and key presses as they
 // happen, the pointer's position on demand, and every new cursor picture. Positions are global
 // screen pixels, origin at the top-left corner of the screen.
 
@@ -30,6 +30,13 @@ public:
         // The modifier keys held as the button went down, where the source can tell.
         KeyNames::Modifiers modifiers;
     };
+    // One wheel step (or a touchpad's scroll of about one step's length).
+    struct ScrollStep {
+        double host = 0;
+        QPointF point;
+        double dx = 0; // positive scrolls right
+        double dy = 0; // positive scrolls down
+    };
     struct KeyPress {
         double host = 0;
         std::uint32_t keysym = 0; // at shift level 0
@@ -48,6 +55,7 @@ public:
         std::function<void(const ButtonPress&)> buttonPressed;
         std::function<void(const KeyPress&)> keyPressed;
         std::function<void(const CursorImage&)> cursorChanged;
+        std::function<void(const ScrollStep&)> scrolled;
     };
 
     virtual ~InputEventSource() = default;

@@ -17,6 +17,8 @@ constexpr int kSubsteps = 4;
 constexpr double kScaleResponseSeconds = 0.55;
 // The dead zone applies only once the view is noticeably zoomed in.
 constexpr double kZoomedInScale = 1.05;
+// While always following, the camera holds on a click this long after it.
+constexpr double kClickHoldSeconds = 0.3;
 
 // Cursor path: response range, and how the path is pulled onto clicks.
 constexpr double kFastestPathResponse = 0.02;
@@ -114,7 +116,8 @@ void stepSpring(Spring& spring, double dt) {
 MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
-                                    ZoomFollow follow, double durationSeconds, CameraFlags flags) {
+                                    ZoomFollow follow, double durationSeconds, CameraFlags flags,
+                                    std::span<const ClickEvent> clicks) {
     std::vector<const ZoomSegment*> sorted;
     sorted.reserve(segments.size());
     for (const ZoomSegment& segment : segments)
@@ -136,10 +139,17 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
     const std::size_t count = sampleCount(durationSeconds);
     track.values.reserve(count);
     std::size_t next = 0;
+    std::size_t nextClick = 0;
     for (std::size_t j = 0; j < count; ++j) {
         const double t = sampleTime(j);
         while (next < sorted.size() && sorted[next]->range.end <= t)
             ++next;
+        while (nextClick < clicks.size() && !(clicks[nextClick].t + kClickHoldSeconds > t))
+            ++nextClick;
+        const ClickEvent* nearClick = flags.alwaysFollow && nextClick < clicks.size() &&
+                                              clicks[nextClick].t - t < zoomSettleSeconds
+                                          ? &clicks[nextClick]
+                                          : nullptr;
         const ZoomSegment* active =
             next < sorted.size() && sorted[next]->range.start <= t ? sorted[next] : nullptr;
 
@@ -155,10 +165,15 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             targetScale = active->scale;
             wanted = active->focus.fixedPoint.value_or(pointer);
         }
-        if (flags.alwaysFollow || (active && currentScale > kZoomedInScale)) {
-            const double radius = (0.5 / currentScale) * deadZone;
-            retargetOutsideDeadZone(x, wanted.x, radius);
-            retargetOutsideDeadZone(y, wanted.y, radius);
+        // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
+        // the click wins.
+        if (nearClick) {
+            x.target = nearClick->x;
+            y.target = nearClick->y;
+        } else if (flags.alwaysFollow || (active && currentScale > kZoomedInScale)) {
+            const double shown = (currentScale - 1) * flags.zoomShare + 1;
+            retargetOutsideDeadZone(x, wanted.x, (0.5 * flags.viewWidth / shown) * deadZone);
+            retargetOutsideDeadZone(y, wanted.y, (0.5 * flags.viewHeight / shown) * deadZone);
         } else {
             x.target = wanted.x;
             y.target = wanted.y;

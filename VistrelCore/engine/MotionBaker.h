@@ -26,6 +26,10 @@ inline constexpr double sampleRate = 120; // samples per second
 // larger, and must not decide how much memory a bake takes.
 inline constexpr double maxBakeSeconds = 10 * 3600;
 
+// A zoom that starts this long before a moment is settled by then: the scale spring has covered
+// 99 % of a change (and the centre spring more), so the frame there is sharp and still.
+inline constexpr double zoomSettleSeconds = 0.6;
+
 // Samples in a bake of `durationSeconds`: one every 1/120 s from 0, plus one past the end. Two
 // for a duration that is not positive (or NaN).
 std::size_t sampleCount(double durationSeconds);
@@ -45,15 +49,25 @@ struct CameraFlags {
     bool alwaysFollow = false;
     // Keep the centre far enough from the edges that the view never shows past the recording.
     bool clampToFrame = true;
+    // The share of the recording's width and height the unzoomed view shows (a portrait frame
+    // shows a slice of a landscape recording), and the share of the camera's zoom the view takes
+    // on. The dead zone is a share of what is in view, so the cursor never leaves it.
+    double viewWidth = 1;
+    double viewHeight = 1;
+    double zoomShare = 1;
 };
 
 // The camera that follows `segments`: the scale springs towards each zoom's scale, the centre
 // towards its fixed point or the cursor (the smoothed track when given and not empty, else the
 // raw samples), with a dead zone that keeps small cursor movements from moving a zoomed view.
+// While always following, the camera turns to each of `clicks` (left clicks, by time) ahead of
+// it, even within a zoom on a fixed point, so that the clicked control is in the middle of the
+// view when it is pressed.
 MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
-                                    ZoomFollow follow, double durationSeconds, CameraFlags flags);
+                                    ZoomFollow follow, double durationSeconds, CameraFlags flags,
+                                    std::span<const ClickEvent> clicks = {});
 
 // The smoothed cursor path, pulled onto the real pointer around each click so that click effects
 // appear where the click happened. `smoothing` 0...1 sets a response of 0.02...0.18 s. Absent when

@@ -6,6 +6,21 @@
 #include <cmath>
 
 namespace vistrel {
+namespace {
+
+// One window per run of events closer together than `gap`, from `lead` before its first to
+// `tail` after its last.
+void addRuns(std::vector<double> times, double gap, double lead, double tail, std::vector<TimeRange>& windows) {
+    std::sort(times.begin(), times.end());
+    for (std::size_t first = 0; first < times.size();) {
+        std::size_t last = first;
+        while (last + 1 < times.size() && times[last + 1] - times[last] < gap) ++last;
+        windows.emplace_back(times[first] - lead, times[last] + tail);
+        first = last + 1;
+    }
+}
+
+} // namespace
 
 PauseActivity::PauseActivity(std::vector<TimeRange> windows) {
     std::erase_if(windows, [](const TimeRange& w) { return !(w.end > w.start); });
@@ -27,13 +42,13 @@ PauseActivity PauseActivity::windows(const InputLog& log) {
     keyTimes.reserve(log.keys.size());
     for (const KeyEvent& key : log.keys)
         if (!std::isnan(key.t)) keyTimes.push_back(key.t);
-    std::sort(keyTimes.begin(), keyTimes.end());
-    for (std::size_t first = 0; first < keyTimes.size();) {
-        std::size_t last = first;
-        while (last + 1 < keyTimes.size() && keyTimes[last + 1] - keyTimes[last] < typingGap) ++last;
-        windows.emplace_back(keyTimes[first] - keyLead, keyTimes[last] + keyTail);
-        first = last + 1;
-    }
+    addRuns(std::move(keyTimes), typingGap, keyLead, keyTail, windows);
+
+    std::vector<double> scrollTimes;
+    scrollTimes.reserve(log.scrolls.size());
+    for (const ScrollEvent& scroll : log.scrolls)
+        if (!std::isnan(scroll.t)) scrollTimes.push_back(scroll.t);
+    addRuns(std::move(scrollTimes), scrollGap, scrollLead, scrollTail, windows);
     return PauseActivity(std::move(windows));
 }
 

@@ -9,7 +9,7 @@ namespace vistrel {
 
 struct InputLog;
 
-// The stretches around clicks and typing that a pause cut must spare: sorted by start, each of
+// The stretches around clicks, typing and scrolling that a pause cut must spare: sorted by start, each of
 // positive length, no two overlapping or touching.
 class PauseActivity {
 public:
@@ -19,12 +19,16 @@ public:
     static constexpr double keyTail = 0.5;   // after its last key
     // Key presses closer together than this belong to one typing run.
     static constexpr double typingGap = 1.0;
+    // Scroll steps closer together than this belong to one scroll, which is spared whole.
+    static constexpr double scrollGap = 1.0;
+    static constexpr double scrollLead = 0.2;
+    static constexpr double scrollTail = 0.6; // the page settles
 
     PauseActivity() = default;
     // Drops empty windows, sorts the rest by start and merges those that overlap or touch.
     explicit PauseActivity(std::vector<TimeRange> windows);
 
-    // The windows around the log's clicks and typing runs (shortcuts count as typing).
+    // The windows around the log's clicks, typing runs (shortcuts count as typing) and scrolls.
     static PauseActivity windows(const InputLog& log);
 
     const std::vector<TimeRange>& windows() const { return windows_; }

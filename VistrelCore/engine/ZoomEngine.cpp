@@ -1,5 +1,6 @@
 #include "VistrelCore/engine/ZoomEngine.h"
 
+#include "VistrelCore/engine/MotionBaker.h"
 #include "VistrelCore/project/Project.h"
 
 #include <algorithm>
@@ -39,6 +40,12 @@ std::vector<TimeRange> rangesByStart(std::span<const ZoomSegment> zooms) {
     return ranges;
 }
 
+// How long before its first event a zoom starts: the style's lead, but never less than the camera
+// needs to settle, so that the frame at the click or the first key is already still.
+double leadOf(const AutoZoomConfig& config) {
+    return std::max(config.leadIn, MotionBaker::zoomSettleSeconds);
+}
+
 // A range from `start` whose end is never before it.
 TimeRange rangeFrom(double start, double end) {
     return {start, std::max(start, end)};
@@ -57,6 +64,8 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
 
     std::vector<ClickEvent> group;
     for (const ClickEvent& click : leftClicksInTimeOrder(log.clicks)) {
+        // A press that changed nothing on screen (focusing a window) shows nothing worth a zoom.
+        if (click.screenChanged == false) continue;
         if (!group.empty() && click.t - group.back().t > config.clickWindow)
             clickSegment(group, config, segments);
         group.push_back(click);
@@ -82,7 +91,7 @@ void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
                   std::vector<ZoomSegment>& out) {
     const std::size_t minimum = static_cast<std::size_t>(std::max(config.minClicks, 1));
     if (group.size() >= minimum) {
-        const double start = group.front().t - config.leadIn;
+        const double start = group.front().t - leadOf(config);
         out.emplace_back(rangeFrom(start, group.back().t + config.hold), config.scale,
                          ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick);
     }
@@ -99,7 +108,7 @@ void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, 
         if (extendsPrevious) {
             out.back().range = rangeFrom(out.back().range.start, std::max(out.back().range.end, last + config.hold));
         } else if (last - first >= config.typingMinDuration) {
-            const double start = first - config.leadIn;
+            const double start = first - leadOf(config);
             std::optional<NPoint> focus = textFocusOf(burst);
             if (!focus) focus = typingFocus(first, log.clicks, log.cursor);
             // The segment's constructor limits the raised scale to 1...4.

@@ -23,7 +23,9 @@ namespace ZoomEngine {
 std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config, double durationSeconds);
 
 // Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
-// when zooming is off or the duration is not positive.
+// when zooming is off or the duration is not positive. Clicks known to have changed nothing on
+// screen start no zoom. Each zoom starts early enough for the camera to settle by its first
+// click or key (at least MotionBaker::zoomSettleSeconds before it).
 std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
                                       double durationSeconds);
 

@@ -24,6 +24,9 @@ struct ClickEvent {
     // 1 for a single click, 2 for a double click and so on, within 1...kMaxClickCount.
     int clickCount = 1;
     std::optional<UIElementInfo> element;
+    // Whether the recorded picture changed within a second of the press; absent where it was not
+    // read. A press that changed nothing (a click to focus a window) is no moment to zoom on.
+    std::optional<bool> screenChanged;
 
     NPoint point() const { return {x, y}; }
 

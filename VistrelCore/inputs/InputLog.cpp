@@ -60,6 +60,7 @@ void InputLog::shift(double offsetSeconds) {
     shiftEvents(cursor, offsetSeconds);
     shiftEvents(clicks, offsetSeconds);
     shiftEvents(keys, offsetSeconds);
+    shiftEvents(scrolls, offsetSeconds);
 }
 
 std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
@@ -69,6 +70,7 @@ std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
     log.cursor = decodeElements<CursorSample>(object, u"cursor");
     log.clicks = decodeElements<ClickEvent>(object, u"clicks");
     log.keys = decodeElements<KeyEvent>(object, u"keys");
+    log.scrolls = decodeElements<ScrollEvent>(object, u"scrolls");
     log.cursorShapes = decodeElements<CursorShape>(object, u"cursorShapes");
     return log;
 }
@@ -77,7 +79,8 @@ QJsonObject InputLog::toJson() const {
     return {{QStringLiteral("clicks"), encodeElements(clicks)},
             {QStringLiteral("cursor"), encodeElements(cursor)},
             {QStringLiteral("cursorShapes"), encodeElements(cursorShapes)},
-            {QStringLiteral("keys"), encodeElements(keys)}};
+            {QStringLiteral("keys"), encodeElements(keys)},
+            {QStringLiteral("scrolls"), encodeElements(scrolls)}};
 }
 
 } // namespace vistrel

@@ -4,6 +4,7 @@
 #include "VistrelCore/inputs/CursorSample.h"
 #include "VistrelCore/inputs/CursorShape.h"
 #include "VistrelCore/inputs/KeyEvent.h"
+#include "VistrelCore/inputs/ScrollEvent.h"
 #include "VistrelCore/project/NPoint.h"
 
 #include <QJsonObject>
@@ -15,12 +16,15 @@
 
 namespace vistrel {
 
-// What the user did with the pointer and the keyboard during one take. Each of the three event
-// lists is in ascending time order; the look-ups rely on that and never sort.
+// What the user did with the pointer and the keyboard during one take. Each of the event lists
+// is in ascending time order; the look-ups rely on that and never sort.
 struct InputLog {
     std::vector<CursorSample> cursor;
     std::vector<ClickEvent> clicks;
     std::vector<KeyEvent> keys;
+    // Wheel and touchpad scrolling. Kept under a key of its own, which readers of logs written
+    // before it was recorded, and older readers of newer logs, simply do not find.
+    std::vector<ScrollEvent> scrolls;
     // The distinct cursor pictures seen during the take.
     std::vector<CursorShape> cursorShapes;
 

@@ -109,6 +109,8 @@ std::optional<InputLog> readFast(const simdjson::padded_string_view text, const 
             log.clicks = readList(field.value(), &readThroughTree<ClickEvent>);
         else if (key == "keys")
             log.keys = readList(field.value(), &readThroughTree<KeyEvent>);
+        else if (key == "scrolls")
+            log.scrolls = readList(field.value(), &readThroughTree<ScrollEvent>);
         else if (key == "cursorShapes")
             log.cursorShapes = readList(field.value(), &readThroughTree<CursorShape>);
     }

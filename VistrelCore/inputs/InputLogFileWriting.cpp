@@ -46,6 +46,7 @@ bool encode(const InputLog& log, const std::function<void(std::string_view)>& wr
     InputLog rest;
     rest.clicks = log.clicks;
     rest.keys = log.keys;
+    rest.scrolls = log.scrolls;
     rest.cursorShapes = log.cursorShapes;
     const std::optional<QByteArray> frame = JsonCoding::encode(rest.toJson());
     if (!frame) return false;

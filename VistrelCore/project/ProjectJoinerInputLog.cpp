@@ -79,6 +79,7 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
     merged.cursor = baseEvents(baseLog.cursor, baseBound, layout.baseShift);
     merged.clicks = baseEvents(baseLog.clicks, baseBound, layout.baseShift);
     merged.keys = baseEvents(baseLog.keys, baseBound, layout.baseShift);
+    merged.scrolls = baseEvents(baseLog.scrolls, baseBound, layout.baseShift);
 
     const std::int64_t offset = shapeIdOffset(baseLog.cursorShapes);
     merged.cursorShapes = baseLog.cursorShapes;
@@ -107,6 +108,12 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
                               click.element->frame = mapRect(*click.element->frame, fit);
                       });
     appendOtherEvents(merged.keys, otherLog.keys, layout.otherRange, layout.otherShift, [](KeyEvent&) {});
+    appendOtherEvents(merged.scrolls, otherLog.scrolls, layout.otherRange, layout.otherShift,
+                      [&](ScrollEvent& scroll) {
+                          const NPoint point = mapPoint({scroll.x, scroll.y}, fit);
+                          scroll.x = point.x;
+                          scroll.y = point.y;
+                      });
     return merged;
 }
 

@@ -24,4 +24,18 @@ if "$vistrel" ask "$package" "dance" --apply >/dev/null 2>&1; then echo "a plan 
 size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0 "$work/out.mp4")
 IFS=, read -r width height <<<"$size"
 [ "$width" -lt "$height" ] || { echo "exported $size, expected a vertical video"; exit 1; }
+
+# Without a transcript, "cut the pauses" reads the narration's loudness as the app does, rather
+# than leaving the step to the app.
+fresh=$("$vistrel" sample --into "$work/fresh")
+python3 -c 'import json, sys
+path = sys.argv[1]
+project = json.load(open(path))
+project.pop("transcript", None)
+project["media"]["microphone"] = "mic.wav"
+json.dump(project, open(path, "w"))' "$fresh/project.json"
+ffmpeg -v error -f lavfi -i "aevalsrc=if(between(t\,9.6\,11.8)\,0\,0.5*sin(2*PI*440*t)):s=48000:d=14" "$fresh/mic.wav"
+shown=$("$vistrel" ask "$fresh" "cut the pauses")
+if grep -qF "Needs the Vistrel app" <<<"$shown"; then echo "the narration was not read:"; echo "$shown"; exit 1; fi
+grep -qE "(done|no change): " <<<"$shown" || { echo "the pause step did not run:"; echo "$shown"; exit 1; }
 echo ok

@@ -4,11 +4,14 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include "Render/media/AudioLevelAnalysis.h"
+#include "Vistrel/timeline/AudioLevelsMemo.h"
 #include "VistrelCore/assistant/NiloContext.h"
 #include "VistrelCore/assistant/NiloTime.h"
 #include "VistrelCore/planner/NiloPreview.h"
 #include "VistrelCore/planner/RuleBasedPlanner.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PackageFileResolver.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/tools/NiloTools.h"
 
@@ -76,6 +79,20 @@ void refuseUnfinished(const NiloPreview& preview) {
                                  .arg(unfinished));
 }
 
+// The context the plan runs with: what the app would fetch before running it, where this tool
+// can do the same (the narration's loudness, for cutting pauses without a transcript).
+NiloContext contextFor(const NiloPlan& plan, const OpenedPackage& opened, const InputLog& log) {
+    NiloContext context(opened.project, log);
+    const std::vector<NiloService> needed = plan.neededServices(opened.project, context);
+    if (std::find(needed.begin(), needed.end(), NiloService::audioLevels) == needed.end()) return context;
+    const std::optional<QString> narration =
+        resolvePackageFile(opened.package.url, narrationLevelsFile(opened.project.media));
+    if (!narration) return context;
+    if (std::optional<AudioLevelAnalysis> analysis = AudioLevelAnalysis::analyze(*narration, AudioLevelsMemo::kBuckets))
+        context.levels = AudioLevels{std::move(analysis->peaks), analysis->duration};
+    return context;
+}
+
 } // namespace
 
 int ask(const QStringList& arguments) {
@@ -89,7 +106,7 @@ int ask(const QStringList& arguments) {
     const OpenedPackage opened = openPackage(positional[0]);
     const InputLog log = opened.package.loadInputLog(opened.project);
     const NiloPlan plan = RuleBasedPlanner::plan(positional[1], opened.project, log);
-    const NiloPreview preview(plan, opened.project, NiloContext(opened.project, log));
+    const NiloPreview preview(plan, opened.project, contextFor(plan, opened, log));
     writeOutput(QString(), report(plan, preview).toUtf8());
     if (!parser.isSet(apply)) {
         refuseUnfinished(preview);

@@ -166,6 +166,28 @@ TEST(MotionBaker, AlwaysFollowTracksTheCursorOutsideZooms) {
     EXPECT_NEAR(at(track, 3).center.y, 0.2, 0.005);
 }
 
+// A portrait frame shows a third of a landscape recording: its dead zone is a share of that
+// slice, so the camera follows a cursor that would leave the slice, and it turns to each click
+// ahead of time, so the clicked control is in the middle of the view when it is pressed.
+TEST(MotionBaker, APortraitSliceFollowsTheCursorAndTurnsToClicks) {
+    const MotionBaker::CameraFlags portrait{
+        .alwaysFollow = true, .clampToFrame = false, .viewWidth = 0.32, .viewHeight = 1, .zoomShare = 0.5};
+    const auto drift = sweep(0, 1, 0.5, 0.7);
+    const auto followed = MotionBaker::bakeCamera({}, drift, std::nullopt, ZoomFollow::calm, 3, portrait);
+    EXPECT_GT(at(followed, 3).center.x, 0.7 - 0.16 * 0.55) << "the cursor stays in the slice";
+
+    ClickEvent press;
+    press.t = 2;
+    press.x = 0.58;
+    press.y = 0.35;
+    const std::vector<ClickEvent> clicks = {press};
+    const auto turned = MotionBaker::bakeCamera({}, stillCursor({0.55, 0.45}), std::nullopt, ZoomFollow::calm,
+                                                4, portrait, clicks);
+    EXPECT_NEAR(at(turned, 2).center.x, 0.58, 0.005);
+    EXPECT_NEAR(at(turned, 2).center.y, 0.35, 0.005);
+    EXPECT_NEAR(at(turned, 1).center.x, 0.5, 0.03) << "the dead zone held it before the click";
+}
+
 TEST(MotionBaker, AbsurdDurationsBakeABoundedTrackThatHoldsItsLastValue) {
     InputLog log;
     log.cursor = sweep(0, 2, 0.2, 0.6);

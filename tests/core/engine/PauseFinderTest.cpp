@@ -106,6 +106,14 @@ TEST(PauseFinder, QuietGapsFromLevels) {
                  "quiet cuts");
 }
 
+namespace {
+InputLog scrolling(std::initializer_list<double> times) {
+    InputLog log;
+    for (const double t : times) log.scrolls.push_back(ScrollEvent{t, 0.5, 0.5, 0, 1});
+    return log;
+}
+} // namespace
+
 TEST(PauseFinder, ActivityWindows) {
     const struct {
         const char* name;
@@ -117,6 +125,8 @@ TEST(PauseFinder, ActivityWindows) {
         {"click", logOf({5.0}), {{4.7, 5.6}}},
         {"click merged with a touching key run", logOf({5.0}, {5.8}), {{4.7, 6.3}}},
         {"nothing", logOf({}), {}},
+        {"a scroll is spared whole, its steps in any order", scrolling({4.0, 2.0, 2.9, 3.5}), {{1.8, 4.6}}},
+        {"scrolls a second apart are two", scrolling({2.0, 3.0}), {{1.8, 2.6}, {2.8, 3.6}}},
     };
     for (const auto& c : cases) expectRanges(PauseActivity::windows(c.log).windows(), c.windows, c.name);
 

@@ -1,5 +1,6 @@
 #include "VistrelCore/engine/ZoomEngine.h"
 
+#include "VistrelCore/engine/MotionBaker.h"
 #include "VistrelCore/engine/ProjectZooms.h"
 #include "VistrelCore/engine/ZoomStyle.h"
 #include "VistrelCore/project/Project.h"
@@ -64,7 +65,7 @@ TEST(ZoomEngine, SingleClickWithDefaultsZoomsInFollowingTheCursor) {
     InputLog log;
     log.clicks = {click(10)};
     const auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
-    expectRanges(zooms, {{9.5, 11.6}}, "one click");
+    expectRanges(zooms, {{9.4, 11.6}}, "one click");
     ASSERT_EQ(zooms.size(), 1u);
     EXPECT_EQ(zooms[0].scale, 2.0);
     EXPECT_TRUE(zooms[0].focus.isFollowingCursor());
@@ -83,36 +84,36 @@ TEST(ZoomEngine, ClickGroupingClippingAndDropping) {
         std::vector<TimeRange> expected;
     };
     const Case cases[] = {
-        {"a gap equal to the window joins", {click(10), click(13)}, noMerging, 60, {{9.5, 14.6}}},
+        {"a gap equal to the window joins", {click(10), click(13)}, noMerging, 60, {{9.4, 14.6}}},
         {"a longer gap starts a new group",
          {click(10), click(13.01)},
          noMerging,
          60,
-         {{9.5, 11.6}, {12.51, 14.61}}},
-        {"nearby groups merge", {click(10), click(13.01)}, AutoZoomConfig{}, 60, {{9.5, 14.61}}},
-        {"clicks are sorted first", {click(13.01), click(10)}, noMerging, 60, {{9.5, 11.6}, {12.51, 14.61}}},
+         {{9.4, 11.6}, {12.41, 14.61}}},
+        {"nearby groups merge", {click(10), click(13.01)}, AutoZoomConfig{}, 60, {{9.4, 14.61}}},
+        {"clicks are sorted first", {click(13.01), click(10)}, noMerging, 60, {{9.4, 11.6}, {12.41, 14.61}}},
         {"other buttons never zoom",
          {click(10, MouseButton::right), click(20, MouseButton::other)},
          {},
          60,
          {}},
         {"a click near the start is clipped", {click(0.2)}, {}, 60, {{0, 1.8}}},
-        {"a click near the end is clipped", {click(9.9)}, {}, 10, {{9.4, 10}}},
+        {"a click near the end is clipped", {click(9.9)}, {}, 10, {{9.3, 10}}},
         {"0.2 s or less is dropped",
-         {click(9.95)},
-         configWith([](AutoZoomConfig& c) { c.leadIn = 0.1; }),
+         {click(10.45)},
+         {},
          10,
          {}},
         {"a group below minClicks is skipped",
          {click(10), click(30), click(31)},
          configWith([](AutoZoomConfig& c) { c.minClicks = 2; }),
          60,
-         {{29.5, 32.6}}},
+         {{29.4, 32.6}}},
         {"minClicks below one still needs a click",
          {click(10)},
          configWith([](AutoZoomConfig& c) { c.minClicks = 0; }),
          60,
-         {{9.5, 11.6}}},
+         {{9.4, 11.6}}},
         {"disabled", {click(10)}, configWith([](AutoZoomConfig& c) { c.enabled = false; }), 60, {}},
         {"no duration", {click(10)}, {}, 0, {}},
         {"NaN duration", {click(10)}, {}, nan, {}},
@@ -145,14 +146,14 @@ TEST(ZoomEngine, TypingBursts) {
     std::vector<KeyEvent> withShortcuts = typing({5.0, 5.6, 6.2});
     withShortcuts.insert(withShortcuts.begin() + 1, {30.0, false, QStringLiteral("Ctrl+S")});
     const Case cases[] = {
-        {"6.2 - 5.0 reaches 1.2", typing({5.0, 5.6, 6.2}), {}, {{4.5, 7.8}}},
+        {"6.2 - 5.0 reaches 1.2", typing({5.0, 5.6, 6.2}), {}, {{4.4, 7.8}}},
         {"2.3 - 1.1 falls short of 1.2", typing({1.1, 1.7, 2.3}), {}, {}},
-        {"a gap of exactly 1 s joins", typing({5.0, 6.0, 7.0}), {}, {{4.5, 8.6}}},
+        {"a gap of exactly 1 s joins", typing({5.0, 6.0, 7.0}), {}, {{4.4, 8.6}}},
         {"a gap of 1.01 s splits", typing({5.0, 6.0, 7.01}), {}, {}},
         // The zoom holds while keys keep coming: a short burst during its hold lengthens it.
-        {"keys that keep coming hold the zoom", typing({5.0, 5.6, 6.2, 7.5, 8.0}), {}, {{4.5, 9.6}}},
-        {"keys after the hold and the gap do not", typing({5.0, 5.6, 6.2, 9.0, 9.3}), {}, {{4.5, 7.8}}},
-        {"keys that are not typing are ignored", withShortcuts, {}, {{4.5, 7.8}}},
+        {"keys that keep coming hold the zoom", typing({5.0, 5.6, 6.2, 7.5, 8.0}), {}, {{4.4, 9.6}}},
+        {"keys after the hold and the gap do not", typing({5.0, 5.6, 6.2, 9.0, 9.3}), {}, {{4.4, 7.8}}},
+        {"keys that are not typing are ignored", withShortcuts, {}, {{4.4, 7.8}}},
         {"typing zooms can be off",
          typing({5.0, 5.6, 6.2}),
          configWith([](AutoZoomConfig& c) { c.zoomOnTyping = false; }),
@@ -221,7 +222,7 @@ TEST(ZoomEngine, TypingZoomOnAFieldIsFixedAndLendsItsFocusWhenMerged) {
 
     log.keys = typing({11.5, 12.1, 12.8});
     zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
-    expectRanges(zooms, {{9.5, 14.4}}, "typing merged into the click zoom");
+    expectRanges(zooms, {{9.4, 14.4}}, "typing merged into the click zoom");
     ASSERT_EQ(zooms.size(), 1u);
     EXPECT_EQ(zooms[0].source, Source::autoClick);
     EXPECT_EQ(zooms[0].focus, Focus::fixed(kField.center()));
@@ -264,18 +265,18 @@ TEST(ZoomEngine, MergeKeepsTheEarlierSegmentAndNeverShortensIt) {
 TEST(ZoomEngine, RebuildKeepsManualZoomsAndReplansTheRest) {
     Project project;
     project.sourceDuration = 60;
-    project.timeline.zooms = {zoom(30, 32), zoom(5, 7, Source::autoClick), zoom(9.5, 10)};
+    project.timeline.zooms = {zoom(30, 32), zoom(5, 7, Source::autoClick), zoom(9.4, 10)};
     InputLog log;
     log.clicks = {click(10)};
 
     project.autoZoom.enabled = false;
     Project off = project;
     ZoomEngine::rebuild(off, log);
-    expectRanges(off.timeline.zooms, {{9.5, 10}, {30, 32}}, "disabled");
+    expectRanges(off.timeline.zooms, {{9.4, 10}, {30, 32}}, "disabled");
 
     project.autoZoom.enabled = true;
     ZoomEngine::rebuild(project, log);
-    expectRanges(project.timeline.zooms, {{9.5, 10}, {9.5, 11.6}, {30, 32}}, "replanned");
+    expectRanges(project.timeline.zooms, {{9.4, 10}, {9.4, 11.6}, {30, 32}}, "replanned");
     EXPECT_EQ(project.timeline.zooms[0].source, Source::manual)
         << "a manual zoom stays first on an equal start";
     EXPECT_EQ(project.timeline.zooms[1].source, Source::autoClick);
@@ -313,7 +314,7 @@ TEST(ZoomEngine, ZoomsForClicksIgnoreTheGroupingSettingsAndAvoidExistingZooms) {
     const std::vector<ClickEvent> clicks = {click(5.0), click(20.0)};
     const std::vector<ZoomSegment> existing = {zoom(19, 23), zoom(6, 9)};
     const auto made = ZoomEngine::zoomSegments(clicks, existing, strict, 60);
-    expectRanges(made, {{4.5, 6.0}}, "the click inside an existing zoom gets none");
+    expectRanges(made, {{4.4, 6.0}}, "the click inside an existing zoom gets none");
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].source, Source::manual);
 }
@@ -372,4 +373,34 @@ TEST(ZoomStyle, PresetsAndMatching) {
     EXPECT_EQ(ZoomStyles::matching(near), ZoomStyle::tight);
     near.scale = 2.202;
     EXPECT_EQ(ZoomStyles::matching(near), std::nullopt);
+}
+
+// The camera eases in before the click, so the frame at the click is already still: for every
+// style and for both follow modes, a click zoom has reached its scale and its point at the click.
+TEST(ZoomEngine, EveryStyleSettlesItsZoomByTheClick) {
+    const double clickAt = 10;
+    for (const ZoomStyle style : ZoomStyles::allCases) {
+        for (const ZoomFollow follow : {ZoomFollow::calm, ZoomFollow::snappy}) {
+            AutoZoomConfig config;
+            ZoomStyles::apply(style, config);
+            InputLog log;
+            log.clicks = {click(clickAt)};
+            log.clicks[0].x = 0.8;
+            log.clicks[0].y = 0.3;
+            log.cursor = {{0, 0.2, 0.7, 0}, {clickAt - 1.5, 0.8, 0.3, 0}};
+            const auto zooms = ZoomEngine::plan(log, config, 30);
+            ASSERT_EQ(zooms.size(), 1u);
+            const auto track = MotionBaker::bakeCamera(zooms, log.cursor, std::nullopt, follow, 30, {});
+            const std::string label = ZoomStyles::displayName(style).toStdString();
+            // Still over the last two frames before the click, and the click in view.
+            const CameraState before = *track.value(clickAt - 2.0 / 30);
+            const CameraState at = *track.value(clickAt);
+            EXPECT_NEAR(at.scale, zooms[0].scale, 0.01 * zooms[0].scale) << label;
+            EXPECT_NEAR(at.scale, before.scale, 0.005 * zooms[0].scale) << label;
+            EXPECT_LT(at.center.distance(before.center), 0.003) << label;
+            const double half = 0.5 / at.scale;
+            EXPECT_LE(std::abs(0.8 - at.center.x), half) << label;
+            EXPECT_LE(std::abs(0.3 - at.center.y), half) << label;
+        }
+    }
 }

@@ -48,6 +48,7 @@ InputLog variedLog() {
                              UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save \"all\"\n\t✓"),
                                            QStringLiteral("Editor"), NRect{0.1, 0.2, 0.3, 0.4}}}};
     log.keys = {KeyEvent{4, true, std::nullopt}, KeyEvent{5, false, QStringLiteral("Ctrl+\\")}};
+    log.scrolls = {ScrollEvent{6, 0.7, 0.2, 0, -1}, ScrollEvent{6.1, 0.7, 0.2, 0.5, 3}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
     return log;
 }
@@ -86,6 +87,7 @@ TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
                        {"t": null, "x": 0.9, "y": 0.9, "shape": 0}, {"t": 9, "x": 1e-7, "y": -2.5e3, "shape": 1e3}],
             "clicks": [{"t": 1, "x": "a", "button": "right", "clickCount": 2.9, "element": {"label": "OK"}}, {"x": 1}],
             "keys": [{"t": 1}, {"t": 2, "isTyping": true, "shortcut": "Ctrl+C"}, {"isTyping": true}],
+            "scrolls": [{"t": 1, "x": 0.5, "y": 0.5, "dx": 0, "dy": 1}, {"t": 2, "dy": "down"}, {"dy": 1}],
             "cursorShapes": [{"id": 0, "imageFile": "cursor-0.png", "hotspotX": 1, "hotspotY": 2, "width": 16},
                              {"id": 1, "imageFile": "c.png", "hotspotX": 1, "hotspotY": 2, "width": 16, "height": 24}]})",
         // Lists of the wrong kind read as empty; unknown keys are ignored.

@@ -84,22 +84,26 @@ TEST(InputLogJson, OnlyANonObjectTopLevelFails) {
 }
 
 TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
-    EXPECT_EQ(InputLog::empty.toJson(), parse(R"({"cursor": [], "clicks": [], "keys": [], "cursorShapes": []})"));
+    EXPECT_EQ(InputLog::empty.toJson(),
+              parse(R"({"cursor": [], "clicks": [], "keys": [], "scrolls": [], "cursorShapes": []})"));
 
     InputLog log;
     log.cursor = {{0.25, -0.1, 1.2, 3}};
     log.clicks = {ClickEvent{2, 0.3, 0.4, MouseButton::right, 2, std::nullopt},
-                  ClickEvent{3, 0.5, 0.6, MouseButton::other, 1, UIElementInfo{.label = QStringLiteral("Save")}}};
+                  ClickEvent{3, 0.5, 0.6, MouseButton::other, 1, UIElementInfo{.label = QStringLiteral("Save")}, false}};
     log.keys = {KeyEvent{4, true, std::nullopt, NPoint{0.25, 0.75}}, KeyEvent{5, false, QStringLiteral("Ctrl+S")}};
+    log.scrolls = {ScrollEvent{6, 0.7, 0.2, 0, -1.5}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
 
     const QJsonObject json = log.toJson();
     EXPECT_EQ(json, parse(R"({
         "cursor": [{"t": 0.25, "x": -0.1, "y": 1.2, "shape": 3}],
         "clicks": [{"t": 2, "x": 0.3, "y": 0.4, "button": "right", "clickCount": 2},
-                   {"t": 3, "x": 0.5, "y": 0.6, "button": "other", "clickCount": 1, "element": {"label": "Save"}}],
+                   {"t": 3, "x": 0.5, "y": 0.6, "button": "other", "clickCount": 1, "element": {"label": "Save"},
+                    "screenChanged": false}],
         "keys": [{"t": 4, "isTyping": true, "textFocus": {"x": 0.25, "y": 0.75}},
                  {"t": 5, "isTyping": false, "shortcut": "Ctrl+S"}],
+        "scrolls": [{"t": 6, "x": 0.7, "y": 0.2, "dx": 0, "dy": -1.5}],
         "cursorShapes": [{"id": 3, "imageFile": "cursor-3.png", "hotspotX": 4, "hotspotY": 5, "width": 32,
                           "height": 32}]
     })"));

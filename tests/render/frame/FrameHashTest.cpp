@@ -71,7 +71,7 @@ TEST(FrameHash, StyledFramesAreDrawnByteForByteAsBefore) {
         {"zoomed, a click's ripple", &project, {1920, 1080}, 3.5, "6f30424299e31afda8672ad57b8e5d18b8233ecf"},
         {"a blurred mask", &project, {1280, 720}, 6.5, "cbbb00b12d47a9185718043b7ff2d40c3249fe52"},
         {"a fast pointer with a ripple", &project, {1280, 720}, 7.6, "d5100b2e1bd793aa3ed1bff3f2bda2d17706b189"},
-        {"a browser frame, zooming out", &device, {1920, 1080}, 4.8, "6b345d7bc9f3504ef695eec343315f0e7ddc3502"},
+        {"a browser frame, zooming out", &device, {1920, 1080}, 4.8, "e96a9120f1337b53798e00efcf68422763f902df"},
     };
     for (const Case& c : cases) {
         const FrameRenderer renderer(RenderScene::make(*c.project, QString(), log), c.canvas);
@@ -94,10 +94,10 @@ TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
     };
     const Case cases[] = {
         {"the pointer on its way, a caption", 0.9, "b95d343e990854b1141bb2eb3cae0191c8235618"},
-        {"the pointer held after a click", 2.1, "0fdafba9eae731a9c62e92399bae4cee8df598fc"},
+        {"the pointer held after a click", 2.1, "0379f82b1f8478ec05bbaca50fee219a2757e77e"},
         {"typing into the field", 5.0, "1452b7bcb2a429289aed5558e1c0b1f06b07129f"},
         {"the pointer drifting, zoomed", 6.9, "901094577c0e62ba5515611c9845e805c41026b7"},
-        {"the save shortcut's pill", 10.6, "1410ba361fc3b07458df295128b43cc1af31c0af"},
+        {"the save shortcut's pill", 10.6, "1da1a1e571a0671738f2c760399c11162137192c"},
     };
     QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight,
                   QImage::Format_ARGB32_Premultiplied);

@@ -4,6 +4,7 @@
 #include "Render/frame/DeviceChrome.h"
 #include "Render/frame/FontMap.h"
 #include "Render/frame/ImageCache.h"
+#include "Render/frame/StageGeometry.h"
 #include "VistrelCore/library/Wallpaper.h"
 
 #include <QPainter>
@@ -212,7 +213,7 @@ TEST(FrameRenderer, AZoomMoveShowsTheBackgroundAsTheCameraScalesIt) {
         look.shadowOpacity = 0;
     });
     const FrameRenderer renderer(sceneOf(project), kCanvas);
-    const double t = 2.06; // early in the move: a wide band of background shows
+    const double t = 2.02; // early in the move: a wide band of background shows
     const QImage frame = renderer.renderFrame(recording(), std::nullopt, t);
     frame.save(renderedFramesDir() + QStringLiteral("/zoom-move-wallpaper.png"));
 
@@ -412,6 +413,32 @@ TEST(FrameRenderer, AnOpaqueScreenHidesOnlyWhatItCovers) {
         EXPECT_TRUE(renderer.renderFrame(recording(), std::nullopt, seconds) ==
                     renderer.renderFrame(withAlpha, std::nullopt, seconds))
             << seconds;
+    }
+}
+
+// A zoom moved by hand into any corner, in a wide frame or a portrait one cut from the wide
+// recording, shows only the recording: the zoomed screen covers the whole screen region.
+TEST(FrameRenderer, AZoomMovedIntoACornerShowsOnlyTheRecording) {
+    const struct {
+        AspectRatio aspect;
+        QSize canvas;
+    } frames[] = {{AspectRatio::r16x9, kCanvas}, {AspectRatio::r9x16, QSize(608, 1080)}};
+    for (const auto& frame : frames) {
+        for (const NPoint focus : {NPoint{0.99, 0.01}, NPoint{0.01, 0.99}, NPoint{1, 0.5}, NPoint{0.5, 0}}) {
+            Project project = fixtureProject();
+            project.updateLook([&](Look& look) { look.aspect = frame.aspect; });
+            project.timeline.zooms.push_back(
+                ZoomSegment({2, 6}, 2.3, ZoomSegment::Focus::fixed(focus), ZoomSegment::Source::manual));
+            const auto scene = sceneOf(project);
+            for (const double t : {2.3, 3.0, 5.0}) {
+                const StageGeometry g = StageGeometry::make(*scene, t, frame.canvas, StageGeometry::TiltUse::ignore);
+                const QRectF region = g.layout.screenRegion;
+                EXPECT_TRUE(g.zoomed.adjusted(-0.5, -0.5, 0.5, 0.5).contains(region))
+                    << frame.canvas.width() << " wide, focus " << focus.x << "," << focus.y << " at " << t
+                    << ": zoomed " << g.zoomed.x() << "," << g.zoomed.y() << " " << g.zoomed.width() << "x"
+                    << g.zoomed.height();
+            }
+        }
     }
 }
 

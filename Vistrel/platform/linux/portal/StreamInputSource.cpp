@@ -27,11 +27,14 @@ InputEventSource::Coverage StreamInputSource::start(Callbacks callbacks) {
             const std::optional<std::uint32_t> position = layout_->keyCode(code + kEvdevOffset);
             return position ? layout_->keysym(*position) : 0;
         },
-        [this] { return pointer_.position(); }, Callbacks{callbacks.buttonPressed, callbacks.keyPressed, {}});
+        [this] { return pointer_.position(); }, Callbacks{callbacks.buttonPressed, callbacks.keyPressed, {}, {}});
     reader_ = std::make_unique<LibinputReader>();
     const Coverage coverage =
         reader_->start({.button = [this](double host, std::uint32_t code, bool down) { presses_->button(host, code, down); },
-                        .key = [this](double host, std::uint32_t code, bool down) { presses_->key(host, code, down); }});
+                        .key = [this](double host, std::uint32_t code, bool down) { presses_->key(host, code, down); },
+                        .scroll = [this, scrolled = std::move(callbacks.scrolled)](double host, double dx, double dy) {
+                            if (scrolled) scrolled({host, pointer_.position().value_or(QPointF()), dx, dy});
+                        }});
     if (coverage == Coverage::unavailable) reader_.reset();
     return coverage;
 }

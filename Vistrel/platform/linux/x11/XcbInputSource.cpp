@@ -20,6 +20,10 @@ namespace vistrel {
 
 namespace {
 
+constexpr std::uint32_t kWheelUp = 4;
+constexpr std::uint32_t kWheelDown = 5;
+constexpr std::uint32_t kWheelRight = 7;
+
 // Left, middle and right are X buttons 1, 2 and 3; 4 to 7 are wheel steps, not presses.
 std::optional<MouseButton> mouseButton(std::uint32_t button) {
     switch (button) {
@@ -155,7 +159,18 @@ struct XcbInputSource::State {
         if (const std::optional<PointerState> state = queryPointerState(events, screen)) modifiers = state->modifiers;
     }
 
+    // Wheel buttons 4 to 7 (up, down, left, right). A touchpad's smooth scrolling arrives here too,
+    // as the steps the server emulates for it.
+    void scrolled(std::uint32_t detail) {
+        if (!callbacks.scrolled) return;
+        InputEventSource::ScrollStep step{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()),
+                                          0, 0};
+        (detail <= kWheelDown ? step.dy : step.dx) = detail % 2 == 0 ? -1 : 1;
+        callbacks.scrolled(step);
+    }
+
     void buttonPressed(std::uint32_t detail) {
+        if (detail >= kWheelUp && detail <= kWheelRight) return scrolled(detail);
         const std::optional<MouseButton> button = mouseButton(detail);
         if (!button || !callbacks.buttonPressed) return;
         // The modifiers as the raw key events before this press left them: the server's state

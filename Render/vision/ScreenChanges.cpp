@@ -1,0 +1,140 @@
+#include "Render/vision/ScreenChanges.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace vistrel::ScreenChanges {
+namespace {
+
+// A channel that moves by more than this has changed; less is the video's compression noise.
+constexpr int kChannelChange = 40;
+// Pixels are judged in blocks: a block changed when this many of its pixels did, so that a
+// stray noisy pixel changes nothing.
+constexpr int kBlock = 8;
+constexpr int kChangedPixelsPerBlock = 2;
+
+// A typed key's echo: read from just before the press to this long after (or the next key).
+constexpr double kBeforeKey = 0.05;
+constexpr double kKeyEcho = 0.3;
+// A key's change larger than this is not its echo: the page scrolled or a window redrew.
+constexpr double kLargestEchoWidth = 0.5;
+constexpr double kLargestEchoHeight = 0.12;
+// A click's effect: the picture before it against the picture at these times after it.
+constexpr double kBeforeClick = 0.05;
+constexpr double kClickEffects[] = {0.4, 1.0};
+
+bool channelsDiffer(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) > kChannelChange || std::abs(qGreen(a) - qGreen(b)) > kChannelChange ||
+           std::abs(qBlue(a) - qBlue(b)) > kChannelChange;
+}
+
+// The last few frames read, so that a key's "after" serves as the next key's "before" and a
+// click's "before" is read once.
+class FrameCache {
+public:
+    explicit FrameCache(const FrameAt& frameAt) : frameAt_(frameAt) {}
+    std::optional<QImage> at(double seconds) {
+        for (const auto& [time, frame] : kept_)
+            if (time == seconds) return frame;
+        std::optional<QImage> frame = frameAt_(std::max(seconds, 0.0));
+        if (frame) *frame = frame->convertToFormat(QImage::Format_RGB32);
+        if (kept_.size() == kKept) kept_.erase(kept_.begin());
+        kept_.emplace_back(seconds, frame);
+        return frame;
+    }
+
+private:
+    static constexpr std::size_t kKept = 3;
+    const FrameAt& frameAt_;
+    std::vector<std::pair<double, std::optional<QImage>>> kept_;
+};
+
+std::optional<NRect> changeBetween(FrameCache& frames, double from, double to) {
+    const std::optional<QImage> before = frames.at(from);
+    const std::optional<QImage> after = frames.at(to);
+    if (!before || !after) return std::nullopt;
+    return changedBox(*before, *after);
+}
+
+void readTyping(InputLog& log, FrameCache& frames) {
+    for (std::size_t k = 0; k < log.keys.size(); ++k) {
+        KeyEvent& key = log.keys[k];
+        if (!key.isTyping || key.textFocus) continue;
+        double echoed = key.t + kKeyEcho;
+        if (k + 1 < log.keys.size()) echoed = std::min(echoed, std::max(log.keys[k + 1].t - kBeforeKey, key.t));
+        const std::optional<NRect> box = changeBetween(frames, key.t - kBeforeKey, echoed);
+        if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight) key.textFocus = box->center();
+    }
+}
+
+void readClicks(InputLog& log, FrameCache& frames) {
+    for (ClickEvent& click : log.clicks) {
+        if (click.button != MouseButton::left) continue;
+        bool changed = false;
+        bool read = true;
+        for (const double after : kClickEffects) {
+            const std::optional<QImage> before = frames.at(click.t - kBeforeClick);
+            const std::optional<QImage> later = frames.at(click.t + after);
+            if (!before || !later) {
+                read = false;
+                break;
+            }
+            if (changedBox(*before, *later)) {
+                changed = true;
+                break;
+            }
+        }
+        if (read) click.screenChanged = changed;
+    }
+}
+
+} // namespace
+
+std::optional<NRect> changedBox(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.isNull()) return std::nullopt;
+    const QImage a = before.convertToFormat(QImage::Format_RGB32);
+    const QImage b = after.convertToFormat(QImage::Format_RGB32);
+    const int width = a.width();
+    const int height = a.height();
+    const int columns = (width + kBlock - 1) / kBlock;
+    int left = columns, right = -1, top = -1, bottom = -1;
+    std::vector<int> counts(std::size_t(columns), 0);
+    for (int blockTop = 0; blockTop < height; blockTop += kBlock) {
+        std::fill(counts.begin(), counts.end(), 0);
+        bool any = false;
+        for (int y = blockTop; y < std::min(blockTop + kBlock, height); ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            if (std::memcmp(rowA, rowB, std::size_t(width) * sizeof(QRgb)) == 0) continue;
+            for (int x = 0; x < width; ++x)
+                if (rowA[x] != rowB[x] && channelsDiffer(rowA[x], rowB[x])) {
+                    ++counts[std::size_t(x / kBlock)];
+                    any = true;
+                }
+        }
+        if (!any) continue;
+        for (int c = 0; c < columns; ++c) {
+            if (counts[std::size_t(c)] < kChangedPixelsPerBlock) continue;
+            left = std::min(left, c);
+            right = std::max(right, c);
+            if (top < 0) top = blockTop;
+            bottom = std::min(blockTop + kBlock, height);
+        }
+    }
+    if (right < 0) return std::nullopt;
+    const double x0 = double(left * kBlock) / width;
+    const double x1 = double(std::min((right + 1) * kBlock, width)) / width;
+    return NRect{x0, double(top) / height, x1 - x0, double(bottom - top) / height};
+}
+
+void read(InputLog& log, const FrameAt& frameAt) {
+    if (!frameAt) return;
+    FrameCache frames(frameAt);
+    readTyping(log, frames);
+    readClicks(log, frames);
+}
+
+} // namespace vistrel::ScreenChanges

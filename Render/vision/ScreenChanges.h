@@ -1,0 +1,30 @@
+#pragma once
+
+// Where the recorded picture changed while the user typed and clicked, read from the screen
+// video: it says where typed text went when the desktop could not (a terminal, a canvas), and
+// which clicks changed nothing. Positions are fractions of the picture, origin top left, as in
+// the input log.
+
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/NRect.h"
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+
+namespace vistrel::ScreenChanges {
+
+// A frame of the screen video at a time; nothing when it can't be had.
+using FrameAt = std::function<std::optional<QImage>(double seconds)>;
+
+// The box around what differs between two pictures of the same size (video noise aside);
+// absent when they look alike or their sizes differ.
+std::optional<NRect> changedBox(const QImage& before, const QImage& after);
+
+// Gives each typing key the desktop left without a text focus the centre of what changed on
+// screen as it went in (a change the size of a few words, not a page that scrolled), and says of
+// each left click whether the picture changed within a second of it.
+void read(InputLog& log, const FrameAt& frameAt);
+
+} // namespace vistrel::ScreenChanges

@@ -1,0 +1,302 @@
+// A take of a terminal on the desktop rig, as a creator records one: a click that only focuses the
+// terminal, a command typed at a person's pace where no desktop service can say where the caret
+// is, a long output scrolled back with the wheel, still pauses, and a double click that selects
+// a word of it. The automatic edit of that take must frame the typing, keep every zoom on the
+// recording, settle each zoom by its moment, spare the scroll from pause cuts, and keep a
+// portrait version on the cursor and the clicked word.
+
+#include "Render/frame/RenderScene.h"
+#include "Render/frame/StageGeometry.h"
+#include "Render/media/MediaTime.h"
+#include "Render/media/VideoDecoder.h"
+#include "Render/media/VideoFrame.h"
+#include "Vistrel/AppBackends.h"
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "VistrelCore/engine/AudioLevels.h"
+#include "VistrelCore/engine/PauseActivity.h"
+#include "VistrelCore/engine/PauseFinder.h"
+
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace vistrel {
+namespace {
+
+void runUntil(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Input at a person's pace: the next step comes this long after the last (input, not a wait).
+void pace(int milliseconds) {
+    runUntil([] { return false; }, milliseconds);
+}
+
+class ActionTakeRigTest : public storetest::StoreTest {};
+
+constexpr double kFullWidth = DesktopRig::kWidth;
+constexpr double kFullHeight = DesktopRig::kHeight;
+const QRect kTerminal(1100, 80, 606, 394); // 100 × 30 cells of the server's 6 × 13 font, and a border
+
+QImage frameAt(VideoDecoder& decoder, double seconds) {
+    const auto frame = decoder.frameAt(*MediaTime::fromSeconds(seconds));
+    return frame ? frame->image().convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// Where two pictures differ, in fractions of the picture (origin top left); a plain pixel
+// comparison of the test's own, to check the edit against.
+std::optional<NRect> differences(const QImage& a, const QImage& b) {
+    int left = a.width(), right = -1, top = a.height(), bottom = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (std::abs(qGray(p) - qGray(q)) < 60) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return std::nullopt;
+    return NRect{left / double(a.width()), top / double(a.height()), (right + 1 - left) / double(a.width()),
+                 (bottom + 1 - top) / double(a.height())};
+}
+
+// What of the recording a frame shows, in fractions of the recording (origin top left). The
+// canvas's coordinates put the origin at the bottom left.
+struct Shown {
+    NRect window;         // the screen region through the camera, unclipped
+    bool fillsWidth = false;  // zoomed in far enough that the recording could fill the region's width
+    bool fillsHeight = false;
+};
+
+Shown shownAt(const RenderScene& scene, double seconds, QSize canvas) {
+    const StageGeometry g = StageGeometry::make(scene, seconds, canvas, StageGeometry::TiltUse::ignore);
+    const QRectF region = g.layout.screenRegion;
+    const QRectF& zoomed = g.zoomed;
+    Shown shown;
+    shown.window = NRect{(region.left() - zoomed.left()) / zoomed.width(),
+                         (zoomed.bottom() - region.bottom()) / zoomed.height(), region.width() / zoomed.width(),
+                         region.height() / zoomed.height()};
+    shown.fillsWidth = zoomed.width() >= region.width() - 0.5;
+    shown.fillsHeight = zoomed.height() >= region.height() - 0.5;
+    return shown;
+}
+
+bool holds(const NRect& outer, const NRect& inner, double slack = 0.002) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.maxY() <= outer.maxY() + slack;
+}
+
+std::string text(const NRect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")–(" + std::to_string(r.maxX()) + ", " +
+           std::to_string(r.maxY()) + ")";
+}
+
+TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), rig.display());
+    environment.insert(QStringLiteral("PS1"), QStringLiteral("$ "));
+    terminal.setProcessEnvironment(environment);
+    terminal.start(QStringLiteral("xterm"),
+                   {QStringLiteral("-geometry"), QStringLiteral("100x30+%1+%2").arg(kTerminal.x()).arg(kTerminal.y()),
+                    QStringLiteral("-T"), QStringLiteral("rigterminal"), QStringLiteral("-bg"), QStringLiteral("white"),
+                    QStringLiteral("-fg"), QStringLiteral("black"), QStringLiteral("-e"), QStringLiteral("sh")});
+    ASSERT_TRUE(terminal.waitForStarted(15000)) << "xterm (scripts/debian-packages.txt)";
+    X11Windows windows(rig.display());
+    const auto shown = [&] {
+        const auto all = windows.windows();
+        return std::any_of(all.begin(), all.end(), [](const X11Windows::Window& w) {
+            return w.name == QStringLiteral("rigterminal") && w.viewable;
+        });
+    };
+    runUntil(shown, 15000);
+    ASSERT_TRUE(shown());
+
+    OwnWindows ownWindows;
+    XcbScreenGrabber lister(ownWindows, rig.display());
+    std::optional<std::uint32_t> mainDisplay;
+    for (const ScreenDisplay& display : lister.displays())
+        if (display.isMain) mainDisplay = display.id;
+    ASSERT_TRUE(mainDisplay);
+    AppBackends backends(ownWindows, rig.display());
+    RecordingController::Environment env;
+    backends.fill(env);
+    env.freeDiskSpace = [] { return std::nullopt; };
+    env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥R")}; };
+    env.appVersion = QStringLiteral("1.0");
+    RecordingController recorder(std::move(env));
+    recorder.countdownSeconds = 0;
+    recorder.options.target = CaptureTarget::display(*mainDisplay);
+    recorder.options.codec = RecordingWriter::VideoCodec::h264;
+    recorder.options.frameRate = 30;
+    recorder.options.systemAudio = false;
+    recorder.options.microphoneID.reset();
+    std::optional<ProjectPackage> finished;
+    recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
+    recorder.start();
+    runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording && recorder.elapsed() >= 1.0; },
+             15000);
+    ASSERT_EQ(recorder.state().phase, RecordingController::Phase::recording)
+        << recorder.lastError().value_or("").toStdString();
+
+    // A click low in the terminal only focuses it; the command goes in at the prompt at the top.
+    SyntheticInput input(rig.display());
+    const QPoint focusing(kTerminal.right() - 40, kTerminal.bottom() - 30);
+    input.moveTo(focusing);
+    pace(300);
+    input.click();
+    pace(700);
+    const QString command = QStringLiteral("echo typing goes where the caret is");
+    for (const QChar character : command) {
+        input.type(QString(character));
+        pace(110);
+    }
+    input.keys({0xff0d}); // Return
+    pace(1500);
+    input.type(QStringLiteral("seq 400"));
+    input.keys({0xff0d});
+    pace(1500);
+    // Three seconds of wheel steps back through the output, then a still pause.
+    for (int step = 0; step < 20; ++step) {
+        input.click(step < 12 ? 4 : 5);
+        pace(150);
+    }
+    pace(2500);
+    // A double click selects the number the scroll left under the pointer.
+    const QPoint word(kTerminal.x() + 2 + 6 + 3, kTerminal.y() + 2 + 13 + 6);
+    input.moveTo(word);
+    pace(400);
+    input.click();
+    input.click();
+    pace(1800);
+    QFuture<void> rest = recorder.stop(StopMethod::remote);
+    runUntil([&] { return rest.isFinished(); }, 60000);
+    ASSERT_TRUE(rest.isFinished());
+    ASSERT_TRUE(finished) << recorder.lastError().value_or("").toStdString();
+    terminal.kill();
+    terminal.waitForFinished(5000);
+
+    const Project project = finished->load();
+    const InputLog log = finished->readInputLog(project);
+    ASSERT_GE(log.clicks.size(), 3u);
+    ASSERT_GT(log.keys.size(), std::size_t(command.size()));
+
+    // The wheel is in the log, and the focusing click is known to have changed nothing.
+    ASSERT_EQ(log.scrolls.size(), 20u);
+    EXPECT_EQ(log.clicks.front().screenChanged, false);
+    EXPECT_EQ(log.clicks.back().screenChanged, true);
+
+    // Where the command landed, by the test's own comparison of the picture before and after it.
+    const double typingStart = log.keys.front().t;
+    const double typingEnd = log.keys[std::size_t(command.size()) - 1].t;
+    const double returnPressed = log.keys[std::size_t(command.size())].t;
+    VideoDecoder decoder(finished->fileURL(project.media.screen));
+    const QImage beforeTyping = frameAt(decoder, typingStart - 0.3);
+    const QImage typed = frameAt(decoder, returnPressed - 0.01);
+    const std::optional<NRect> commandBox = differences(beforeTyping, typed);
+    ASSERT_TRUE(commandBox);
+    EXPECT_LT(commandBox->maxY(), double(kTerminal.y() + 60) / kFullHeight) << "the prompt is at the top";
+
+    const auto typingZoom = std::find_if(project.timeline.zooms.begin(), project.timeline.zooms.end(),
+                                         [&](const ZoomSegment& z) { return z.range.contains(typingStart + 1); });
+    ASSERT_NE(typingZoom, project.timeline.zooms.end());
+    EXPECT_FALSE(typingZoom->focus.isFollowingCursor());
+    EXPECT_FALSE(std::any_of(project.timeline.zooms.begin(), project.timeline.zooms.end(),
+                             [&](const ZoomSegment& z) {
+                                 return z.range.contains(log.clicks.front().t) && z.range.end < typingStart;
+                             }))
+        << "no zoom on the click that changed nothing";
+
+    const QSize wide(640, 360);
+    const auto scene = RenderScene::make(project, finished->url, log);
+    // The typing zoom shows the command from its first key to its last, once settled.
+    for (double t = typingStart; t <= typingEnd; t += 0.25) {
+        const Shown s = shownAt(*scene, t, wide);
+        EXPECT_TRUE(holds(s.window, *commandBox)) << "at " << t << " the zoom " << text(s.window)
+                                                  << " misses the command " << text(*commandBox);
+    }
+    // Each automatic zoom has settled by its first event: the scale the camera shows at the event
+    // is within 1 % of the zoom's.
+    for (const ZoomSegment& zoom : project.timeline.zooms) {
+        std::optional<double> first;
+        for (const ClickEvent& click : log.clicks)
+            if (click.button == MouseButton::left && zoom.range.contains(click.t) && click.screenChanged != false)
+                first = std::min(first.value_or(click.t), click.t);
+        for (const KeyEvent& key : log.keys)
+            if (key.isTyping && zoom.range.contains(key.t)) first = std::min(first.value_or(key.t), key.t);
+        ASSERT_TRUE(first) << "zoom " << zoom.range.start << "–" << zoom.range.end;
+        const double scale = scene->camera().value(*first)->scale;
+        EXPECT_NEAR(scale, zoom.scale, 0.01 * zoom.scale) << "zoom at " << *first;
+    }
+
+    // Every frame, with a zoom moved by hand into a corner too, shows only the recording once
+    // zoomed in far enough to fill the screen region.
+    Project handMoved = project;
+    handMoved.timeline.zooms.push_back(ZoomSegment(TimeRange(typingEnd + 2.0, typingEnd + 3.4), 2.3,
+                                                   ZoomSegment::Focus::fixed({0.99, 0.01}),
+                                                   ZoomSegment::Source::manual));
+    const auto handScene = RenderScene::make(handMoved, finished->url, log);
+    for (double t = 0; t < project.sourceDuration; t += 1.0 / 15) {
+        const Shown s = shownAt(*handScene, t, wide);
+        if (s.fillsWidth) {
+            EXPECT_GE(s.window.x, -0.002) << t;
+            EXPECT_LE(s.window.maxX(), 1.002) << t;
+        }
+        if (s.fillsHeight) {
+            EXPECT_GE(s.window.y, -0.002) << t;
+            EXPECT_LE(s.window.maxY(), 1.002) << t;
+        }
+    }
+
+    // Cutting every quiet stretch leaves the scroll whole.
+    const double firstScroll = log.scrolls.front().t;
+    const double lastScroll = log.scrolls.back().t;
+    const AudioLevels silence{std::vector<float>(400, 0.0f), project.sourceDuration};
+    const PauseActivity activity = PauseActivity::windows(log);
+    for (const PausePreset preset : {PausePreset::gentle, PausePreset::normal, PausePreset::tight}) {
+        const PauseSearch found = PauseFinder::find(project, &silence, preset, &activity);
+        EXPECT_FALSE(found.ranges.empty());
+        for (const TimeRange& cut : found.ranges)
+            EXPECT_TRUE(cut.end <= firstScroll || cut.start >= lastScroll)
+                << "cut " << cut.start << "–" << cut.end << " over the scroll " << firstScroll << "–" << lastScroll;
+    }
+
+    // The portrait version keeps the cursor and what each click changed (the selected word) in view.
+    Project portrait = project;
+    Look look = portrait.look();
+    look.aspect = AspectRatio::r9x16;
+    portrait.setLook(look);
+    const auto upright = RenderScene::make(portrait, finished->url, log);
+    for (const ClickEvent& click : log.clicks) {
+        if (click.button != MouseButton::left || click.screenChanged == false) continue;
+        const NRect window = shownAt(*upright, click.t, QSize(360, 640)).window;
+        const NRect pointer{click.x - 0.005, click.y - 0.005, 0.01, 0.01};
+        EXPECT_TRUE(holds(window, pointer)) << "cursor at " << click.t << " outside " << text(window);
+        const std::optional<NRect> changed =
+            differences(frameAt(decoder, click.t - 0.1), frameAt(decoder, click.t + 0.6));
+        ASSERT_TRUE(changed) << click.t;
+        EXPECT_TRUE(holds(window, *changed)) << "the clicked word " << text(*changed) << " outside " << text(window);
+    }
+}
+
+} // namespace
+} // namespace vistrel
