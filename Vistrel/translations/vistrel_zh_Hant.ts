@@ -10693,7 +10693,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Delete 鍵</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
@@ -10773,7 +10773,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
         <source>Control K</source>
-        <translation>Control K</translation>
+        <translation>Ctrl + K</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
@@ -10788,7 +10788,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="124"/>
         <source>Control Return</source>
-        <translation>Control Return</translation>
+        <translation>Ctrl + Enter</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="125"/>
@@ -10803,7 +10803,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control S</source>
-        <translation>Control S</translation>
+        <translation>Ctrl + S</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
@@ -10813,7 +10813,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control E</source>
-        <translation>Control E</translation>
+        <translation>Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
@@ -10823,7 +10823,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
         <source>Shift Control E</source>
-        <translation>Shift Control E</translation>
+        <translation>Shift + Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
@@ -10833,7 +10833,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
         <source>Control L</source>
-        <translation>Control L</translation>
+        <translation>Ctrl + L</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="129"/>
@@ -10853,7 +10853,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="130"/>
         <source>Escape</source>
-        <translation>Escape</translation>
+        <translation>Esc 鍵</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="136"/>
