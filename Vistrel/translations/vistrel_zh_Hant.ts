@@ -17105,7 +17105,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="113"/>
         <source>Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.</source>
-        <translation>按下含 Ctrl、Alt 或 Super 的組合鍵。Escape 取消，Backspace 清除。</translation>
+        <translation>按下含 Ctrl、Alt 或 Super 的組合鍵。Esc 取消，Backspace 清除。</translation>
     </message>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="114"/>
@@ -20618,7 +20618,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="27"/>
         <source>Target lock. Move the pointer over a window. %1. Press Escape to cancel.</source>
-        <translation>目標鎖定。將指標移到視窗上。%1。按 Escape 取消。</translation>
+        <translation>目標鎖定。將指標移到視窗上。%1。按 Esc 取消。</translation>
     </message>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="51"/>
