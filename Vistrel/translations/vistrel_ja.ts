@@ -17291,8 +17291,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>Nilo に頼む:「カードをぼかして、保存ボタンに番号を付けて」</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>Nilo に頼む:「カードをぼかして保存ボタンに番号を付けて」</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>

@@ -17291,8 +17291,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>询问 Nilo：“模糊卡片并为保存按钮编号”</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>问 Nilo：“模糊卡片，并给保存按钮编号”</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>

@@ -17291,8 +17291,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>詢問 Nilo：「模糊卡片並為儲存按鈕編號」</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>問 Nilo：「模糊卡片，並為儲存按鈕加上編號」</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>

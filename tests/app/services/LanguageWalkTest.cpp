@@ -227,6 +227,8 @@ QString scriptIn(const QString& code) {
 TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
     NotesFolder folder;
     folder.writeNote(QStringLiteral("notes.md"), scriptIn(code()));
+    // The type size control shows a sample of Latin letters in every language.
+    foreign_.allowName(QStringLiteral("Aa"));
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
     for (const Teleprompter::Mode mode : {Teleprompter::Mode::edit, Teleprompter::Mode::prompt}) {
         model.setMode(mode);
