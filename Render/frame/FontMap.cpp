@@ -5,7 +5,12 @@
 #include <QFontDatabase>
 #include <QImage>
 
+#include <QLocale>
+
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <cmath>
 #include <utility>
@@ -37,8 +42,32 @@ QStringList preferred(Face face) {
 
 const QStringList kFallbacks = {QStringLiteral("Noto Color Emoji"), QStringLiteral("DejaVu Sans")};
 
-QStringList installedWithFallbacks(const QStringList& wanted) {
+// The region of the CJK faces for the application's language: ideographs are drawn as Japan,
+// mainland China, Taiwan, Hong Kong or Korea write them ("JP", "SC", "TC", "HK", "KR"); empty
+// for another language, where fontconfig picks by the desktop's.
+QString cjkRegion(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese: return QStringLiteral("JP");
+    case QLocale::Korean: return QStringLiteral("KR");
+    case QLocale::Chinese:
+        if (locale.territory() == QLocale::HongKong || locale.territory() == QLocale::Macao) return QStringLiteral("HK");
+        if (locale.script() == QLocale::TraditionalHanScript || locale.territory() == QLocale::Taiwan)
+            return QStringLiteral("TC");
+        return QStringLiteral("SC");
+    default: return {};
+    }
+}
+
+QString cjkFamily(Face face, const QString& region) {
+    if (region.isEmpty() || face == Face::emoji) return {};
+    if (face == Face::serif) return QStringLiteral("Noto Serif CJK ") + region;
+    if (face == Face::mono) return QStringLiteral("Noto Sans Mono CJK ") + region;
+    return QStringLiteral("Noto Sans CJK ") + region;
+}
+
+QStringList installedWithFallbacks(QStringList wanted, const QString& cjk) {
     const QStringList installed = QFontDatabase::families();
+    if (!cjk.isEmpty()) wanted << cjk;
     QStringList result;
     for (const QString& family : wanted)
         if (installed.contains(family, Qt::CaseInsensitive) && !result.contains(family)) result << family;
@@ -49,15 +78,21 @@ QStringList installedWithFallbacks(const QStringList& wanted) {
 
 struct FaceTable {
     std::array<QStringList, 6> lists;
-    FaceTable() {
+    explicit FaceTable(const QString& region) {
         for (int i = 0; i < int(lists.size()); ++i)
-            lists[i] = installedWithFallbacks(preferred(Face(i)));
+            lists[i] = installedWithFallbacks(preferred(Face(i)), cjkFamily(Face(i), region));
     }
 };
 
+// One table per CJK region, made when the application's language first asks for it.
 const FaceTable& table() {
-    static const FaceTable instance;
-    return instance;
+    static std::mutex mutex;
+    static std::map<QString, std::unique_ptr<const FaceTable>> tables;
+    const QString region = cjkRegion(QLocale());
+    const std::lock_guard lock(mutex);
+    std::unique_ptr<const FaceTable>& made = tables[region];
+    if (!made) made = std::make_unique<const FaceTable>(region);
+    return *made;
 }
 
 // Families the looks and documents name, by the face that replaces them.
@@ -91,7 +126,7 @@ QStringList familiesForName(const QString& family) {
     for (const auto& [name, face] : kNamedFaces)
         if (trimmed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return families(face);
     if (!trimmed.isEmpty() && QFontDatabase::families().contains(trimmed, Qt::CaseInsensitive))
-        return installedWithFallbacks({trimmed});
+        return installedWithFallbacks({trimmed}, cjkFamily(Face::sans, cjkRegion(QLocale())));
     return families(Face::sans);
 }
 

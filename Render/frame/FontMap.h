@@ -30,7 +30,8 @@ enum class Face {
 
 inline constexpr int kTextDpi = 72;
 
-// Installed families of `face`, best first, followed by the shared fallbacks; never empty.
+// Installed families of `face`, best first, then the CJK face of the application's language
+// (Noto Sans CJK JP, SC or TC by QLocale()), then the shared fallbacks; never empty.
 const QStringList& families(Face face);
 
 // The face that stands in for a family a document or a look names ("SF Pro Display", "New

@@ -6,7 +6,7 @@ namespace vistrel {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("Transcriber", text);
+    return QCoreApplication::translate("vistrel::Transcriber", text);
 }
 
 // A locale's name for people, such as "French (France)"; the identifier when Qt has none.
@@ -18,6 +18,19 @@ QString displayName(const QLocale& locale, const QString& identifier) {
 }
 
 } // namespace
+
+Transcriber::Failure Transcriber::Failure::unavailable() {
+    return Failure(QCoreApplication::translate("Transcriber", "Speech recognition isn't installed on this computer."));
+}
+
+Transcriber::Failure Transcriber::Failure::timedOut() {
+    return Failure(QCoreApplication::translate(
+        "Transcriber", "Transcription stopped responding. Try again, or restart this computer if it keeps happening."));
+}
+
+Transcriber::Failure Transcriber::Failure::noAudio() {
+    return Failure(QCoreApplication::translate("Transcriber", "This recording has no narration to transcribe."));
+}
 
 std::optional<QString> Transcriber::fallbackNote(const QString& language, const QLocale& requested) {
     if (requested.language() == QLocale::C || requested.language() == QLocale::AnyLanguage)

@@ -26,19 +26,9 @@ public:
     class Failure : public UserFacingError {
     public:
         using UserFacingError::UserFacingError;
-        static Failure unavailable() {
-            return Failure(QCoreApplication::translate(
-                "Transcriber", "Speech recognition isn't installed on this computer."));
-        }
-        static Failure timedOut() {
-            return Failure(QCoreApplication::translate(
-                "Transcriber", "Transcription stopped responding. Try again, or restart this computer if it keeps "
-                               "happening."));
-        }
-        static Failure noAudio() {
-            return Failure(
-                QCoreApplication::translate("Transcriber", "This recording has no narration to transcribe."));
-        }
+        static Failure unavailable();
+        static Failure timedOut();
+        static Failure noAudio();
     };
 
     using Progress = std::function<void(double)>;

@@ -24,8 +24,6 @@ namespace vistrel {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ShotVideo", text); }
-
 const QString kScreenFile = QStringLiteral("screen.mov");
 
 void checkStop(const std::stop_token& stop) {
@@ -35,8 +33,8 @@ void checkStop(const std::stop_token& stop) {
 // The package's name: the title trimmed, never empty and never a hidden name.
 QString projectName(const QString& title) {
     const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty()) return tr("Shot video");
-    if (trimmed.startsWith(u'.')) return tr("Shot video") + u' ' + trimmed;
+    if (trimmed.isEmpty()) return QCoreApplication::translate("ShotVideo", "Shot video");
+    if (trimmed.startsWith(u'.')) return QCoreApplication::translate("ShotVideo", "Shot video") + u' ' + trimmed;
     return trimmed;
 }
 
@@ -69,7 +67,8 @@ void writeStillVideo(const QImage& picture, double seconds, const QString& path,
             checkStop(stop);
             const auto time = MediaTime::fromTicks(std::int64_t(frame) * MediaTime::kTicksPerSecond /
                                                    ShotVideo::kStillFrameRate);
-            if (!writer.writeVideoFrame(picture, time)) throw ShotVideoFailure::writer(tr("append failed"));
+            if (!writer.writeVideoFrame(picture, time))
+                throw ShotVideoFailure::writer(QCoreApplication::translate("ShotVideo", "append failed"));
         }
         checkStop(stop);
         writer.finish();
@@ -93,10 +92,12 @@ ShotVideo::Progress mapped(const ShotVideo::Progress& progress, std::function<do
 } // namespace
 
 ShotVideoFailure ShotVideoFailure::writer(const QString& reason) {
-    return ShotVideoFailure(tr("Couldn't write the video: ") + reason);
+    return ShotVideoFailure(QCoreApplication::translate("ShotVideo", "Couldn't write the video: %1").arg(reason));
 }
 
-ShotVideoFailure ShotVideoFailure::cantDraw() { return ShotVideoFailure(tr("Couldn't draw the shot.")); }
+ShotVideoFailure ShotVideoFailure::cantDraw() {
+    return ShotVideoFailure(QCoreApplication::translate("ShotVideo", "Couldn't draw the shot."));
+}
 
 namespace ShotVideo {
 
@@ -151,7 +152,7 @@ MadeProject makeProject(const Shot& shot, const std::optional<ShotPackage>& pack
         project.capture.pixelHeight = picture.height();
         project.capture.scale = 1;
         project.capture.frameRate = 30;
-        project.capture.targetDescription = tr("Shot");
+        project.capture.targetDescription = QCoreApplication::translate("ShotVideo", "Shot");
         project.media.screen = kScreenFile;
         Look look = ShotVideoPlan::look(shot, options.aspect);
         bringBackground(look, package, building);

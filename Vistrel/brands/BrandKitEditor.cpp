@@ -405,10 +405,9 @@ void BrandKitEditor::showDefault() {
 }
 
 void BrandKitEditor::render() {
-    // The project's own name, so the card reads the same in every language.
     preview_->render(
-        [kit = kit_] {
-            return CardPreview::render(kit, QStringLiteral("Your video's title"), kPreviewShortSide);
+        [kit = kit_, title = tr("Your video's title")] {
+            return CardPreview::render(kit, title, kPreviewShortSide);
         },
         *QThreadPool::globalInstance());
 }

@@ -9,7 +9,7 @@
 #include "Vistrel/exporting/ExportChoice.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportTexts.h"
-#include "VistrelCore/engine/CaptionLanguages.h"
+#include "Vistrel/support/LanguageNameText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -355,8 +355,8 @@ bool ExportSettingsColumn::rebuildCaptions() {
     add(tr("Export SRT…"), QStringLiteral("captions.bubble"), false, std::nullopt);
     add(tr("Export VTT…"), QStringLiteral("captions.bubble"), true, std::nullopt);
     for (const QString& language : languages) {
-        add(tr("%1 SRT…").arg(CaptionLanguages::name(language)), QStringLiteral("translate"), false, language);
-        add(tr("%1 VTT…").arg(CaptionLanguages::name(language)), QStringLiteral("translate"), true, language);
+        add(tr("%1 SRT…").arg(languageNameText(language)), QStringLiteral("translate"), false, language);
+        add(tr("%1 VTT…").arg(languageNameText(language)), QStringLiteral("translate"), true, language);
     }
     captionsNote_->setVisible(!transcribed);
     return true;

@@ -10,6 +10,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -78,7 +79,8 @@ HubModel::Storage HubModel::storageLine(qint64 freeBytes, qint64 totalBytes, qin
     if (freeBytes < 0 || totalBytes <= 0) return {tr("Storage unknown"), 0};
     const double bytesPerHour = frameRate >= 60 ? kBytesPerHourAt60 : kBytesPerHour;
     const double hours = freeBytes > kReservedBytes ? double(freeBytes - kReservedBytes) / bytesPerHour : 0;
-    const QString hoursText = hours < 10 ? QString::asprintf("%.1f h", hours) : QStringLiteral("%1 h").arg(qint64(hours));
+    //: Hours of recording, as "3.5 h"
+    const QString hoursText = tr("%1 h").arg(hours < 10 ? QLocale().toString(hours, 'f', 1) : QLocale().toString(qint64(hours)));
     const QString detail = tr("%1 free of %2").arg(LibraryTexts::byteCountText(freeBytes),
                                                    LibraryTexts::byteCountText(totalBytes)) +
                            u'\n' + tr("%1 of recording left").arg(hoursText);

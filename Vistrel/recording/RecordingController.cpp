@@ -9,6 +9,7 @@
 #include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "Vistrel/support/DateTimeText.h"
+#include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -27,16 +28,16 @@ namespace {
 constexpr double kEncoderOpenSeconds = 2;
 
 QString pauseMessage(SystemEvents::Event event) {
-    const QString tail = QStringLiteral(" Resume from the system tray or the control bar.");
+    const QString tail = u' ' + RecordingController::tr("Resume from the system tray or the control bar.");
     switch (event) {
     case SystemEvents::Event::sleep:
-        return QStringLiteral("Recording paused because the computer went to sleep.") + tail;
+        return RecordingController::tr("Recording paused because the computer went to sleep.") + tail;
     case SystemEvents::Event::displaySleep:
-        return QStringLiteral("Recording paused because the display went to sleep.") + tail;
+        return RecordingController::tr("Recording paused because the display went to sleep.") + tail;
     case SystemEvents::Event::userSwitch:
-        return QStringLiteral("Recording paused because you switched user.") + tail;
+        return RecordingController::tr("Recording paused because you switched user.") + tail;
     case SystemEvents::Event::screenLock:
-        return QStringLiteral("Recording paused because the screen was locked.") + tail;
+        return RecordingController::tr("Recording paused because the screen was locked.") + tail;
     }
     return {};
 }
@@ -196,7 +197,7 @@ std::optional<qint64> RecordingController::freeDiskSpace() {
 // ---- Preparation and teardown ----------------------------------------------------------------
 
 QString RecordingController::takeTitle() const {
-    return QStringLiteral("Recording ") + dateTimeText(env_.now(), QStringLiteral("yMMddjmm"));
+    return OrganizeNames::recordingName(dateTimeText(env_.now(), QStringLiteral("yMMddjmm")));
 }
 
 void RecordingController::prepare() {
@@ -214,7 +215,7 @@ void RecordingController::prepare() {
     }
     clock_ = std::make_unique<RecordingClock>();
     auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
-    if (!env_.makeScreenSource) throw UserFacingError(QStringLiteral("No display is available to record."));
+    if (!env_.makeScreenSource) throw UserFacingError(tr("No display is available to record."));
     std::unique_ptr<ScreenSource> source = env_.makeScreenSource(options.target, *writer, *clock_);
     const QSize size = source->configure(options);
     writer->configureVideo(size.width(), size.height(), options.codec, options.frameRate);
@@ -225,13 +226,13 @@ void RecordingController::prepare() {
     // Failures are reported on capture threads; they only post to the main thread. The
     // controller outlives every take object, and a post to it after its end is dropped.
     connect(source.get(), &ScreenSource::error, this,
-            [this](const QString& description) { stopAfterFailure(QStringLiteral("Recording stopped: ") + description); },
+            [this](const QString& description) { stopAfterFailure(tr("Recording stopped: %1").arg(description)); },
             Qt::QueuedConnection);
     writer->setOnFailure([this](const WriterError& error) {
         QMetaObject::invokeMethod(
             this,
             [this, text = error.description()] {
-                stopAfterFailure(QStringLiteral("Recording stopped because the file couldn't be written: ") + text);
+                stopAfterFailure(tr("Recording stopped because the file couldn't be written: %1").arg(text));
             },
             Qt::QueuedConnection);
     });
@@ -275,10 +276,10 @@ void RecordingController::prepareDevice(CaptureKind kind) {
     if (microphone) diagnostics_ << TakeLog::microphoneLine(granted ? QStringLiteral("granted") : QStringLiteral("denied"), deviceID);
     std::optional<QString>& problem = microphone ? micProblem_ : cameraProblem_;
     if (!granted) {
-        problem = microphone ? QStringLiteral("Vistrel isn't allowed to use the microphone. Check that a microphone is "
-                                              "connected and enabled in the sound settings.")
-                             : QStringLiteral("Vistrel isn't allowed to use the camera. Check that a camera is connected "
-                                              "and that you may use it (the video group).");
+        problem = microphone ? tr("Vistrel isn't allowed to use the microphone. Check that a microphone is "
+                                  "connected and enabled in the sound settings.")
+                             : tr("Vistrel isn't allowed to use the camera. Check that a camera is connected "
+                                  "and that you may use it (the video group).");
         return;
     }
     std::unique_ptr<DeviceCapture> capture;
@@ -291,12 +292,12 @@ void RecordingController::prepareDevice(CaptureKind kind) {
     } catch (const std::exception& error) {
         const QString reason = describe(error);
         diagnostics_ << (microphone ? QStringLiteral("microphone setup failed: ") : QStringLiteral("camera setup failed: ")) + reason;
-        problem = (microphone ? QStringLiteral("The microphone couldn't start: ") : QStringLiteral("The camera couldn't start: ")) + reason;
+        problem = (microphone ? tr("The microphone couldn't start: %1") : tr("The camera couldn't start: %1")).arg(reason);
         return;
     }
     if (capture->usedFallback())
-        deviceNotes_ << (microphone ? QStringLiteral("Your chosen microphone wasn't connected, so “%1” was used.")
-                                    : QStringLiteral("Your chosen camera wasn't connected, so “%1” was used."))
+        deviceNotes_ << (microphone ? tr("Your chosen microphone wasn't connected, so “%1” was used.")
+                                    : tr("Your chosen camera wasn't connected, so “%1” was used."))
                             .arg(capture->deviceName());
     connect(capture.get(), &DeviceCapture::problem, this, [this, microphone](const QString& sentence) {
         (microphone ? micProblem_ : cameraProblem_) = sentence;
@@ -305,7 +306,7 @@ void RecordingController::prepareDevice(CaptureKind kind) {
     if (microphone) {
         capture->writer().setOnFailure([this](const WriterError& error) {
             QMetaObject::invokeMethod(
-                this, [this, text = error.description()] { micProblem_ = QStringLiteral("Narration stopped saving: ") + text; },
+                this, [this, text = error.description()] { micProblem_ = tr("Narration stopped saving: %1").arg(text); },
                 Qt::QueuedConnection);
         });
         mic_ = std::move(capture);
@@ -578,7 +579,7 @@ void RecordingController::tick() {
     if (const std::optional<qint64> free = env_.freeDiskSpace(); free && *free < kMinimumRunningBytes)
         QTimer::singleShot(0, this, [this] {
             stopAfterFailure(
-                QStringLiteral("Recording stopped because the disk is almost full. Everything up to now was saved."));
+                tr("Recording stopped because the disk is almost full. Everything up to now was saved."));
         });
 }
 

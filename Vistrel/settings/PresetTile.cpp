@@ -66,7 +66,10 @@ PresetTile::PresetTile(const RecordingPreset& preset, bool active, bool isDefaul
     nameRow->addWidget(
         new VLabel(CatalogNames::localizedName(preset), {.size = 11, .weight = QFont::DemiBold}, this), 1);
     if (isDefault) {
-        auto* badge = new VLabel(tr("DEFAULT"), {.size = 8, .weight = QFont::Bold, .color = VColor::onGold}, this);
+        // Small capitals read at 8 points; ideographs need the size of the name beside them.
+        const QString mark = tr("DEFAULT");
+        const double size = mark != mark.toLower() ? 8 : 11;
+        auto* badge = new VLabel(mark, {.size = size, .weight = QFont::Bold, .color = VColor::onGold}, this);
         badge->setObjectName(QStringLiteral("presets.tile.default"));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedWidth(badge->sizeHint().width() + 8);

@@ -79,7 +79,7 @@ ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions acti
     if (actions_.ask) {
         ask_ = new QLineEdit(this);
         ask_->setObjectName(QStringLiteral("shot.capsule.ask"));
-        ask_->setPlaceholderText(tr("Ask Nilo: \u201Cblur the card and number the Save button\u201D"));
+        ask_->setPlaceholderText(tr("Ask Nilo: “blur the card and number the Save button”"));
         ask_->setAccessibleName(tr("Ask Nilo to edit this shot"));
         ask_->setFrame(false);
         ThemePainting::transparentField(ask_, ThemeContext::of(this).palette);

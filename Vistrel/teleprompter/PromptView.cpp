@@ -136,12 +136,14 @@ QString PromptView::timeLeftText(double seconds) {
 }
 
 std::vector<QRectF> PromptView::flow(const std::vector<QSizeF>& sizes, double maxWidth, double spacing,
-                                     double lineSpacing) {
+                                     double lineSpacing, const std::vector<bool>& joined) {
     std::vector<QRectF> frames;
     double x = 0;
     double y = 0;
     double rowHeight = 0;
-    for (const QSizeF& size : sizes) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const QSizeF& size = sizes[i];
+        if (x > 0 && i < joined.size() && joined[i]) x -= spacing;
         if (x > 0 && x + size.width() > maxWidth) {
             y += rowHeight + lineSpacing;
             x = 0;
@@ -183,15 +185,18 @@ void PromptView::relayout() {
     while (index < qsizetype(parsed.tokens.size())) {
         const qsizetype paragraph = parsed.tokens[size_t(index)].paragraph;
         std::vector<QSizeF> sizes;
+        std::vector<bool> joined;
         qsizetype end = index;
         for (; end < qsizetype(parsed.tokens.size()) && parsed.tokens[size_t(end)].paragraph == paragraph; ++end) {
             const PromptScript::Token& token = parsed.tokens[size_t(end)];
             const QFontMetricsF metrics(wordFont(size, token));
-            sizes.emplace_back(metrics.horizontalAdvance(token.text) + 4, metrics.height());
+            // A joined token abuts the one before; only a free-standing word keeps its margin.
+            sizes.emplace_back(metrics.horizontalAdvance(token.text) + (token.joined ? 0 : 4), metrics.height());
+            joined.push_back(token.joined);
         }
         if (y > 0) y += 0.9 * size;
         paragraphY_.insert(paragraph, y);
-        const std::vector<QRectF> rows = flow(sizes, width - kMargin - rightMargin, 0.28 * size, 0.3 * size);
+        const std::vector<QRectF> rows = flow(sizes, width - kMargin - rightMargin, 0.28 * size, 0.3 * size, joined);
         double bottom = y;
         for (size_t i = 0; i < rows.size(); ++i) {
             frames_[size_t(index) + i] = rows[i].translated(kMargin, y);

@@ -40,13 +40,17 @@ public:
     // "done" under a second, "under a minute left" under a minute, else "about N min left".
     static QString timeLeftText(double seconds);
     // Rows of words of these sizes in `maxWidth`: a word that does not fit starts a row, a word
-    // wider than the row stays alone on it. Frames relative to the paragraph's top left.
-    static std::vector<QRectF> flow(const std::vector<QSizeF>& sizes, double maxWidth, double spacing, double lineSpacing);
+    // wider than the row stays alone on it; `spacing` goes between words except before one
+    // `joined` to the word before (Chinese and Japanese). Frames relative to the paragraph's top left.
+    static std::vector<QRectF> flow(const std::vector<QSizeF>& sizes, double maxWidth, double spacing, double lineSpacing,
+                                    const std::vector<bool>& joined = {});
     WordState state(qsizetype token) const;
 
     // Where the column is drawn: its top relative to the text area (tests read it).
     double columnTop() const;
     double contentHeight() const { return contentHeight_; }
+    // Each token's place in the column, as last laid out (tests read it).
+    const std::vector<QRectF>& frames() const { return frames_; }
     bool scrolling() const { return scrollStart_.isValid(); }
     void toggleScrolling();
     double scrollOffset() const;

@@ -363,83 +363,83 @@
 <context>
     <name>CaptionsLane</name>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="29"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="30"/>
         <source>Pill</source>
-        <translation>ピル</translation>
+        <translation>カプセル型</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="31"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="32"/>
         <source>Outline</source>
         <translation>アウトライン</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="33"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="34"/>
         <source>word by word</source>
         <translation>単語ごと</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="35"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="36"/>
         <source>Box</source>
         <translation>枠</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="37"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="38"/>
         <source>Highlight</source>
         <translation>ハイライト</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="39"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="40"/>
         <source>Gradient bar</source>
         <translation>グラデーションバー</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="41"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="42"/>
         <source>Typewriter</source>
         <translation>タイプライター</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="45"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="46"/>
         <source>Minimal</source>
         <translation>ミニマル</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="50"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="51"/>
         <source>Original</source>
         <translation>オリジナル</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="60"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
         <source>Captions track</source>
         <translation>字幕トラック</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
         <source>Opens the Captions tool</source>
         <translation>字幕ツールを開きます</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="63"/>
         <source>Click to style the captions</source>
         <translation>クリックして字幕のスタイルを設定</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="64"/>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="134"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="65"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="135"/>
         <source>Captions come from a transcript of your narration</source>
         <translation>字幕はナレーションの文字起こしから作られます</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="66"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="67"/>
         <source>Transcribe</source>
         <translation>文字起こし</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="74"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="75"/>
         <source>Captions off · click to turn them on</source>
         <translation>字幕オフ · クリックでオン</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="77"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="78"/>
         <source>Captions · %1 · %2</source>
         <translation>字幕 · %1 · %2</translation>
     </message>
@@ -590,6 +590,37 @@
     </message>
 </context>
 <context>
+    <name>CursorStyle</name>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="33"/>
+        <source>Responsive</source>
+        <translation>機敏</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="35"/>
+        <source>Balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="37"/>
+        <source>Steady</source>
+        <translation>安定</translation>
+    </message>
+</context>
+<context>
+    <name>EngineRuntime</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="21"/>
+        <source>the web page engine needs a graphical application</source>
+        <translation>Web ページエンジンにはグラフィカルなアプリケーションが必要です</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="26"/>
+        <source>the local-network filter couldn&apos;t be set up</source>
+        <translation>ローカルネットワークのフィルターを設定できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ExportAllBatch</name>
     <message numerus="yes">
         <location filename="../exporting/ExportAllBatch.cpp" line="42"/>
@@ -645,7 +676,7 @@
         <location filename="../exporting/ExportNaming.cpp" line="48"/>
         <source>Replace %n existing files?</source>
         <translation>
-            <numerusform>既存の %n 個のファイルを置き換えますか?</numerusform>
+            <numerusform>既存の %n 個のファイルを置き換えますか？</numerusform>
         </translation>
     </message>
 </context>
@@ -1258,6 +1289,14 @@
     </message>
 </context>
 <context>
+    <name>MetaGenerator</name>
+    <message>
+        <location filename="../../VistrelCore/guides/MetaGenerator.cpp" line="103"/>
+        <source>Introduction</source>
+        <translation>はじめに</translation>
+    </message>
+</context>
+<context>
     <name>ModelCaptionTranslator</name>
     <message>
         <location filename="../editor/writing/ModelCaptionTranslator.cpp" line="52"/>
@@ -1326,6 +1365,20 @@
         <location filename="../teleprompter/NotesStore.cpp" line="138"/>
         <source>Untitled</source>
         <translation>無題</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizeNames</name>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
+        <source>Recording %1</source>
+        <translation>録画 %1</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="15"/>
+        <source>Shot %1 at %2</source>
+        <extracomment>A screen shot&apos;s name: its date, then its time</extracomment>
+        <translation>ショット %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1804,7 +1857,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="55"/>
         <source>Check</source>
-        <translation>確認</translation>
+        <translation>チェックマーク</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="56"/>
@@ -1934,7 +1987,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="81"/>
         <source>Line</source>
-        <translation>行</translation>
+        <translation>線</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="82"/>
@@ -1944,7 +1997,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="83"/>
         <source>Pill</source>
-        <translation>ピル</translation>
+        <translation>カプセル型</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="84"/>
@@ -2090,14 +2143,14 @@ Create the project</source>
         <source>Maya
 Where is the export button?</source>
         <translation>Maya
-書き出しボタンはどこ?</translation>
+書き出しボタンはどこ？</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="120"/>
         <source>Which plan?
 Starter 35%
 Team 65%</source>
-        <translation>どのプラン?
+        <translation>どのプラン？
 スターター 35%
 チーム 65%</translation>
     </message>
@@ -2261,7 +2314,7 @@ Team 65%</source>
     <message>
         <location filename="../shell/AlertConsentPrompt.cpp" line="18"/>
         <source>Allow this request?</source>
-        <translation>この要求を許可しますか?</translation>
+        <translation>この要求を許可しますか？</translation>
     </message>
     <message>
         <location filename="../shell/AlertConsentPrompt.cpp" line="23"/>
@@ -2576,29 +2629,71 @@ Team 65%</source>
 <context>
     <name>RelativeDateText</name>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="15"/>
+        <location filename="../support/RelativeDateText.cpp" line="9"/>
         <source>now</source>
         <translation>今</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="10"/>
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="12"/>
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 時間前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <location filename="../support/RelativeDateText.cpp" line="13"/>
         <source>yesterday</source>
         <translation>昨日</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="14"/>
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <location filename="../support/RelativeDateText.cpp" line="15"/>
         <source>last week</source>
         <translation>先週</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="16"/>
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週間前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="24"/>
+        <location filename="../support/RelativeDateText.cpp" line="18"/>
         <source>last month</source>
         <translation>先月</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n か月前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="27"/>
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
         <source>last year</source>
         <translation>昨年</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2799,19 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>ScrollStitcher</name>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="25"/>
+        <source>There&apos;s nothing to line up in this part of the page.</source>
+        <translation>ページのこの部分には位置合わせできるものがありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="30"/>
+        <source>This frame didn&apos;t line up with the last one.</source>
+        <translation>このフレームは前のフレームと位置が合いませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ShareFailure</name>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="14"/>
@@ -2713,7 +2821,7 @@ Team 65%</source>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="17"/>
         <source>Set up a storage bucket in Settings › Storage first.</source>
-        <translation>先に 設定 › ストレージ でストレージバケットを設定してください。</translation>
+        <translation>先に 設定 › ストレージでストレージバケットを設定してください。</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="19"/>
@@ -2799,6 +2907,35 @@ Team 65%</source>
         <location filename="../shots/ShotSnapper.cpp" line="16"/>
         <source>Window</source>
         <translation>ウィンドウ</translation>
+    </message>
+</context>
+<context>
+    <name>ShotVideo</name>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="36"/>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="37"/>
+        <source>Shot video</source>
+        <translation>ショット動画</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="71"/>
+        <source>append failed</source>
+        <translation>追加に失敗しました</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="95"/>
+        <source>Couldn&apos;t write the video: %1</source>
+        <translation>動画を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="99"/>
+        <source>Couldn&apos;t draw the shot.</source>
+        <translation>ショットを描画できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="155"/>
+        <source>Shot</source>
+        <translation>ショット</translation>
     </message>
 </context>
 <context>
@@ -3240,6 +3377,24 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="23"/>
+        <source>Speech recognition isn&apos;t installed on this computer.</source>
+        <translation>このコンピューターには音声認識がインストールされていません。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="27"/>
+        <source>Transcription stopped responding. Try again, or restart this computer if it keeps happening.</source>
+        <translation>文字起こしが応答しなくなりました。もう一度試すか、繰り返し起きる場合はコンピューターを再起動してください。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="32"/>
+        <source>This recording has no narration to transcribe.</source>
+        <translation>この録画には文字起こしするナレーションがありません。</translation>
+    </message>
+</context>
+<context>
     <name>TranscriptEditing</name>
     <message>
         <location filename="../editor/editing/TranscriptEditing.cpp" line="31"/>
@@ -3435,6 +3590,49 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>WebEngineModule</name>
+    <message>
+        <location filename="../../Render/web/WebEngineModule.cpp" line="52"/>
+        <source>the web page engine isn&apos;t installed</source>
+        <translation>Web ページエンジンがインストールされていません</translation>
+    </message>
+</context>
+<context>
+    <name>WebRenderError</name>
+    <message numerus="yes">
+        <location filename="../../Render/web/WebRenderError.cpp" line="17"/>
+        <source>The page didn&apos;t finish loading within %n seconds.</source>
+        <translation>
+            <numerusform>ページの読み込みが %n 秒以内に終わりませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="21"/>
+        <source>The page couldn&apos;t be loaded: %1</source>
+        <translation>ページを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="23"/>
+        <source>The page redirected to %1, which is on your local network or not a web address. Allow local addresses to capture it.</source>
+        <translation>ページは %1 にリダイレクトされました。これはローカルネットワーク上のアドレスか、Web アドレスではありません。撮るにはローカルアドレスを許可してください。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="28"/>
+        <source>The page couldn&apos;t be drawn: %1</source>
+        <translation>ページを描画できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="30"/>
+        <source>Web pages can&apos;t be rendered here: %1</source>
+        <translation>ここでは Web ページを描画できません: %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="32"/>
+        <source>%1 points to this computer or your local network. Allow local addresses to capture it.</source>
+        <translation>%1 はこのコンピューターかローカルネットワークを指しています。撮るにはローカルアドレスを許可してください。</translation>
+    </message>
+</context>
+<context>
     <name>XcbConnection</name>
     <message>
         <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
@@ -3471,18 +3669,6 @@ Team 65%</source>
 <context>
     <name>vistrel</name>
     <message>
-        <source>Couldn&apos;t read the video file (%1).</source>
-        <translation type="vanished">動画ファイルを読み込めませんでした (%1)。</translation>
-    </message>
-    <message>
-        <source>The shot couldn&apos;t be drawn.</source>
-        <translation type="vanished">ショットを描画できませんでした。</translation>
-    </message>
-    <message>
-        <source>The picture couldn&apos;t be encoded.</source>
-        <translation type="vanished">画像をエンコードできませんでした。</translation>
-    </message>
-    <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
         <translation>%1 を赤でカット</translation>
@@ -3511,22 +3697,6 @@ Team 65%</source>
         <location filename="../studio/assistant/NiloEntry.cpp" line="69"/>
         <source>Nilo: %1</source>
         <translation>Nilo: %1</translation>
-    </message>
-    <message>
-        <source>Move left</source>
-        <translation type="vanished">左へ移動</translation>
-    </message>
-    <message>
-        <source>Move right</source>
-        <translation type="vanished">右へ移動</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="vanished">上へ移動</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="vanished">下へ移動</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="102"/>
@@ -3604,7 +3774,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/account/AccountModel.cpp" line="169"/>
         <source>Remove %1?</source>
-        <translation>%1を削除しますか?</translation>
+        <translation>%1を削除しますか？</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountModel.cpp" line="169"/>
@@ -3625,7 +3795,7 @@ Team 65%</source>
         <location filename="../settings/account/AccountModel.cpp" line="203"/>
         <location filename="../settings/account/AccountModel.cpp" line="244"/>
         <source>Delete “%1”?</source>
-        <translation>「%1」を削除しますか?</translation>
+        <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountModel.cpp" line="204"/>
@@ -3641,7 +3811,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/account/AccountModel.cpp" line="218"/>
         <source>Leave “%1”?</source>
-        <translation>「%1」を抜けますか?</translation>
+        <translation>「%1」を抜けますか？</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountModel.cpp" line="219"/>
@@ -3842,7 +4012,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="327"/>
         <source>Links you create from Share › Vistrel link appear here.</source>
-        <translation>共有 › Vistrel リンク で作成したリンクがここに表示されます。</translation>
+        <translation>共有 › Vistrel リンクで作成したリンクがここに表示されます。</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="335"/>
@@ -4138,7 +4308,7 @@ Team 65%</source>
         <location filename="../shell/AppDelegate.cpp" line="61"/>
         <source>Quit and cancel %n exports?</source>
         <translation>
-            <numerusform>終了して %n 件の書き出しをキャンセルしますか?</numerusform>
+            <numerusform>終了して %n 件の書き出しをキャンセルしますか？</numerusform>
         </translation>
     </message>
 </context>
@@ -4197,10 +4367,6 @@ Team 65%</source>
         <location filename="../design/theme/AppThemeTexts.cpp" line="16"/>
         <source>Midnight</source>
         <translation>ミッドナイト</translation>
-    </message>
-    <message>
-        <source>Mono</source>
-        <translation type="vanished">モノ</translation>
     </message>
     <message>
         <location filename="../design/theme/AppThemeTexts.cpp" line="20"/>
@@ -4353,7 +4519,12 @@ Team 65%</source>
 <context>
     <name>vistrel::AreaSelectionView</name>
     <message>
-        <location filename="../recording/overlays/AreaSelectionView.cpp" line="20"/>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="16"/>
+        <source>Drag to select an area · Esc to cancel</source>
+        <translation>ドラッグして範囲を選択 · Esc でキャンセル</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="24"/>
         <source>Select an area to record</source>
         <translation>録画する範囲を選択</translation>
     </message>
@@ -4386,7 +4557,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="27"/>
         <source>Send Nilo&apos;s requests to %1?</source>
-        <translation>Nilo の要求を %1 に送信しますか?</translation>
+        <translation>Nilo の要求を %1 に送信しますか？</translation>
     </message>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="29"/>
@@ -4592,7 +4763,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/AudioTracksStatus.cpp" line="31"/>
         <source>Why is there no microphone track?</source>
-        <translation>マイクのトラックがないのはなぜ?</translation>
+        <translation>マイクのトラックがないのはなぜ？</translation>
     </message>
     <message>
         <location filename="../studio/tools/AudioTracksStatus.cpp" line="83"/>
@@ -4797,7 +4968,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/BrandKitCard.cpp" line="134"/>
         <source>Apply a kit for its colours, typeface, logo and card styles. Edit kits in Settings › Brand.</source>
-        <translation>キットを適用すると、色、書体、ロゴ、カードのスタイルが使われます。キットは 設定 › ブランド で編集します。</translation>
+        <translation>キットを適用すると、色、書体、ロゴ、カードのスタイルが使われます。キットは 設定 › ブランドで編集します。</translation>
     </message>
 </context>
 <context>
@@ -4974,6 +5145,11 @@ Team 65%</source>
         <location filename="../brands/BrandKitEditor.cpp" line="380"/>
         <source>Choose a logo</source>
         <translation>ロゴを選択</translation>
+    </message>
+    <message>
+        <location filename="../brands/BrandKitEditor.cpp" line="409"/>
+        <source>Your video&apos;s title</source>
+        <translation>動画のタイトル</translation>
     </message>
 </context>
 <context>
@@ -5309,10 +5485,6 @@ Team 65%</source>
         <translation>ぼかし、色、削除は顔であなたを見つけます: カメラの方を向いているときに最もよく機能します。</translation>
     </message>
     <message>
-        <source>Blur, Colour and Remove need person detection, which isn&apos;t available on this computer, so the camera shows as recorded.</source>
-        <translation type="vanished">ぼかし、色、削除には人物検出が必要ですが、このコンピューターでは使えないため、カメラは録画したままで表示されます。</translation>
-    </message>
-    <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="184"/>
         <source>Mirror</source>
         <translation>反転</translation>
@@ -5336,76 +5508,76 @@ Team 65%</source>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="25"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="26"/>
         <source>Languages</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="29"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="134"/>
         <source>Show captions in</source>
         <translation>字幕の表示言語</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="35"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="36"/>
         <source>Translating captions isn&apos;t set up in this window.</source>
         <translation>このウィンドウでは字幕の翻訳が設定されていません。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="43"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="44"/>
         <source>Translate to</source>
         <translation>翻訳先</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="53"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translate</source>
         <translation>翻訳</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="58"/>
         <source>Translated on this computer.</source>
         <translation>このコンピューター上で翻訳しました。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="66"/>
         <source>Check again</source>
         <translation>再確認</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="122"/>
         <source>Original</source>
         <translation>オリジナル</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translating…</source>
         <translation>翻訳しています…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="171"/>
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="179"/>
         <source>No line came back translated.</source>
         <translation>翻訳された行がありませんでした。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="191"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕を%1に翻訳しました。書き出す › 字幕 から SRT/VTT として書き出せます。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="194"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>%n 行は元のテキストのままです。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="201"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>翻訳できませんでした: %1</translation>
     </message>
@@ -5415,7 +5587,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CaptionsPanel.cpp" line="61"/>
         <source>Pill</source>
-        <translation>ピル</translation>
+        <translation>カプセル型</translation>
     </message>
     <message>
         <location filename="../studio/tools/CaptionsPanel.cpp" line="63"/>
@@ -5586,7 +5758,7 @@ Team 65%</source>
         <location filename="../brands/CardStyleNames.cpp" line="11"/>
         <source>Bold</source>
         <comment>Title card style</comment>
-        <translation>太字</translation>
+        <translation>太め</translation>
     </message>
     <message>
         <location filename="../brands/CardStyleNames.cpp" line="13"/>
@@ -6604,7 +6776,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="260"/>
         <source>Bold</source>
         <comment>Cursor style</comment>
-        <translation>太字</translation>
+        <translation>太め</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="262"/>
@@ -7800,6 +7972,35 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>vistrel::EngineRenderer</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="75"/>
+        <source>another page is being rendered</source>
+        <translation>別のページを描画中です</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="132"/>
+        <source>the address is a file to download, not a web page.</source>
+        <translation>このアドレスは Web ページではなく、ダウンロードするファイルです。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="172"/>
+        <source>the page stopped responding (its web process ended).</source>
+        <translation>ページが応答しなくなりました（Web プロセスが終了しました）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="349"/>
+        <source>out of memory for a %1 × %2 image</source>
+        <translation>%1 × %2 の画像にはメモリが足りません</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="368"/>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="393"/>
+        <source>no bitmap</source>
+        <translation>ビットマップがありません</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ExportAllSheet</name>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="65"/>
@@ -8111,7 +8312,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="164"/>
         <source>Where is it going?</source>
-        <translation>どこで使いますか?</translation>
+        <translation>どこで使いますか？</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="166"/>
@@ -8901,7 +9102,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="355"/>
         <source>Rebuild the guide from the clicks?</source>
-        <translation>クリックからガイドを作り直しますか?</translation>
+        <translation>クリックからガイドを作り直しますか？</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
@@ -9394,6 +9595,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>メモを表示 (プロンプター)</translation>
     </message>
     <message>
+        <location filename="../recording/hud/HUDView.cpp" line="351"/>
+        <source>MUTED</source>
+        <translation>ミュート中</translation>
+    </message>
+    <message>
         <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
@@ -9501,10 +9707,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>%1 キーを押す</translation>
-    </message>
-    <message>
-        <source>Shot of %1 (%2)</source>
-        <translation type="vanished">%1 のショット (%2)</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="472"/>
@@ -9817,26 +10019,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>キャプチャ対象を選んでショットを撮ります</translation>
     </message>
     <message>
-        <source>Capture a web page from its address (no screen access needed)</source>
-        <translation type="vanished">アドレスから Web ページをキャプチャ (画面へのアクセス不要)</translation>
-    </message>
-    <message>
-        <source>Web page</source>
-        <translation type="vanished">Web ページ</translation>
-    </message>
-    <message>
-        <source>Opens Capture a web page</source>
-        <translation type="vanished">「Web ページをキャプチャ」を開きます</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation type="vanished">URL</translation>
-    </message>
-    <message>
-        <source>Type an address</source>
-        <translation type="vanished">アドレスを入力</translation>
-    </message>
-    <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="205"/>
         <source>Microphone</source>
         <translation>マイク</translation>
@@ -9861,10 +10043,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubCaptureStrip.cpp" line="243"/>
         <source>Apps and alerts</source>
         <translation>アプリと通知音</translation>
-    </message>
-    <message>
-        <source>Click one to take a shot</source>
-        <translation type="vanished">クリックしてショットを撮る</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="301"/>
@@ -9956,7 +10134,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="96"/>
         <source>What are we making today?</source>
-        <translation>今日は何を作りますか?</translation>
+        <translation>今日は何を作りますか？</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="102"/>
@@ -10140,119 +10318,125 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubModel</name>
     <message>
-        <location filename="../hub/HubModel.cpp" line="36"/>
+        <location filename="../hub/HubModel.cpp" line="37"/>
         <source>Hub</source>
         <translation>ハブ</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="37"/>
+        <location filename="../hub/HubModel.cpp" line="38"/>
         <source>Projects</source>
         <translation>プロジェクト</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="38"/>
-        <location filename="../hub/HubModel.cpp" line="59"/>
+        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="60"/>
         <source>Shots</source>
         <translation>ショット</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="40"/>
         <source>Presets</source>
         <translation>プリセット</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="40"/>
+        <location filename="../hub/HubModel.cpp" line="41"/>
         <source>Scripts</source>
         <translation>スクリプト</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="41"/>
+        <location filename="../hub/HubModel.cpp" line="42"/>
         <source>Shared links</source>
         <translation>共有リンク</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="42"/>
+        <location filename="../hub/HubModel.cpp" line="43"/>
         <source>Team</source>
         <translation>チーム</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="43"/>
+        <location filename="../hub/HubModel.cpp" line="44"/>
         <source>Trash</source>
         <translation>ゴミ箱</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="55"/>
+        <location filename="../hub/HubModel.cpp" line="56"/>
         <source>All</source>
         <translation>すべて</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="56"/>
+        <location filename="../hub/HubModel.cpp" line="57"/>
         <source>Videos</source>
         <translation>動画</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="57"/>
+        <location filename="../hub/HubModel.cpp" line="58"/>
         <source>Guides</source>
         <translation>ガイド</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="58"/>
+        <location filename="../hub/HubModel.cpp" line="59"/>
         <source>Clips</source>
         <translation>クリップ</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="60"/>
+        <location filename="../hub/HubModel.cpp" line="61"/>
         <source>Shared</source>
         <translation>共有済み</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="67"/>
+        <location filename="../hub/HubModel.cpp" line="68"/>
         <source>Good morning</source>
         <translation>おはようございます</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="68"/>
+        <location filename="../hub/HubModel.cpp" line="69"/>
         <source>Good afternoon</source>
         <translation>こんにちは</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="69"/>
+        <location filename="../hub/HubModel.cpp" line="70"/>
         <source>Good evening</source>
         <translation>こんばんは</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="72"/>
+        <location filename="../hub/HubModel.cpp" line="73"/>
         <source>%1, %2</source>
         <extracomment>Greeting, then the user&apos;s first name</extracomment>
         <translation>%2さん、%1</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>systems ready</source>
         <translation>準備完了</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>screen recording needs permission</source>
         <translation>画面の録画には許可が必要です</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="78"/>
+        <location filename="../hub/HubModel.cpp" line="79"/>
         <source>Storage unknown</source>
         <translation>ストレージ不明</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="82"/>
+        <location filename="../hub/HubModel.cpp" line="83"/>
+        <source>%1 h</source>
+        <extracomment>Hours of recording, as &quot;3.5 h&quot;</extracomment>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <location filename="../hub/HubModel.cpp" line="84"/>
         <source>%1 free of %2</source>
         <translation>%2 中 %1 の空き</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="84"/>
+        <location filename="../hub/HubModel.cpp" line="86"/>
         <source>%1 of recording left</source>
         <translation>あと %1 録画できます</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="224"/>
+        <location filename="../hub/HubModel.cpp" line="226"/>
         <source>New project type</source>
         <translation>新しいプロジェクトの種類</translation>
     </message>
@@ -10861,7 +11045,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../platform/linux/localmodel/LocalModelServer.cpp" line="111"/>
         <source>Requests to this address need your confirmation in Settings › Assistant.</source>
-        <translation>このアドレスへの要求には 設定 › アシスタント での確認が必要です。</translation>
+        <translation>このアドレスへの要求には 設定 › アシスタントでの確認が必要です。</translation>
     </message>
     <message>
         <location filename="../platform/linux/localmodel/LocalModelServer.cpp" line="140"/>
@@ -10905,7 +11089,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../settings/LanguageSettings.cpp" line="59"/>
         <source>Relaunch Vistrel to change the language?</source>
-        <translation>言語を変更するために Vistrel を再起動しますか?</translation>
+        <translation>言語を変更するために Vistrel を再起動しますか？</translation>
     </message>
     <message>
         <location filename="../settings/LanguageSettings.cpp" line="62"/>
@@ -11217,6 +11401,52 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::LoadFailureText</name>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="44"/>
+        <source>the name %1 wasn&apos;t found. Check the address.</source>
+        <translation>%1 という名前が見つかりませんでした。アドレスを確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="53"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="64"/>
+        <source>the server at %1 refused the connection.</source>
+        <translation>%1 のサーバーが接続を拒否しました。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="54"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="66"/>
+        <source>the server at %1 didn&apos;t answer in time.</source>
+        <translation>%1 のサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="55"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="78"/>
+        <source>couldn&apos;t connect to %1.</source>
+        <translation>%1 に接続できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="60"/>
+        <source>the security certificate of %1 isn&apos;t valid.</source>
+        <translation>%1 のセキュリティ証明書が有効ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="68"/>
+        <source>web pages can&apos;t be opened on port %1 (%2).</source>
+        <translation>ポート %1 では Web ページを開けません（%2）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="81"/>
+        <source>error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="82"/>
+        <source>%1 couldn&apos;t be opened (%2).</source>
+        <translation>%1 を開けませんでした（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::LookCard</name>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
@@ -11411,12 +11641,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="330"/>
         <source>Done. I&apos;ll do this after every recording too (turn it off in Settings › General).</source>
-        <translation>完了しました。今後は録画のたびにこれを実行します (設定 › 一般 でオフにできます)。</translation>
+        <translation>完了しました。今後は録画のたびにこれを実行します (設定 › 一般でオフにできます)。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="331"/>
         <source>Applied. One Undo reverses it. I&apos;ll do this after every recording too (turn it off in Settings › General).</source>
-        <translation>適用しました。元に戻すを 1 回押すと取り消せます。今後は録画のたびにこれを実行します (設定 › 一般 でオフにできます)。</translation>
+        <translation>適用しました。元に戻すを 1 回押すと取り消せます。今後は録画のたびにこれを実行します (設定 › 一般でオフにできます)。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="334"/>
@@ -11442,22 +11672,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::NiloDictation</name>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="46"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="47"/>
         <source>Dictation in %1 isn&apos;t available on this computer; it understands English only. Type your request instead.</source>
         <translation>このコンピューターでは%1の音声入力は使えません。英語のみに対応しています。要求を入力してください。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="49"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="50"/>
         <source>On-device dictation isn&apos;t available on this computer. Install the English speech model (pocketsphinx-en-us).</source>
         <translation>このコンピューターではデバイス上の音声入力を使えません。英語の音声モデル (pocketsphinx-en-us) をインストールしてください。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="53"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="54"/>
         <source>No microphone is available.</source>
         <translation>使用できるマイクがありません。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="58"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="59"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>マイクを開始できませんでした: %1</translation>
     </message>
@@ -13626,60 +13856,60 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PresetTile</name>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="69"/>
+        <location filename="../settings/PresetTile.cpp" line="70"/>
         <source>DEFAULT</source>
         <translation>既定</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="83"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="86"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="84"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="87"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>No camera</source>
         <translation>カメラなし</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="85"/>
-        <location filename="../settings/PresetTile.cpp" line="112"/>
+        <location filename="../settings/PresetTile.cpp" line="88"/>
+        <location filename="../settings/PresetTile.cpp" line="115"/>
         <source>No mic</source>
         <translation>マイクなし</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="98"/>
+        <location filename="../settings/PresetTile.cpp" line="101"/>
         <source>Use for all new recordings</source>
         <translation>すべての新しい録画に使う</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="100"/>
+        <location filename="../settings/PresetTile.cpp" line="103"/>
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="101"/>
+        <location filename="../settings/PresetTile.cpp" line="104"/>
         <source>Rename…</source>
         <translation>名前を変更…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="102"/>
+        <location filename="../settings/PresetTile.cpp" line="105"/>
         <source>Export…</source>
         <translation>書き出す…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="103"/>
+        <location filename="../settings/PresetTile.cpp" line="106"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="109"/>
+        <location filename="../settings/PresetTile.cpp" line="112"/>
         <source>Selected</source>
         <translation>選択中</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="110"/>
+        <location filename="../settings/PresetTile.cpp" line="113"/>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>
@@ -13850,10 +14080,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ナレーションで発言</translation>
     </message>
     <message>
-        <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
-        <translation type="vanished">このコンピューターではまだ人名を検出できないため、このスキャンでは印が付きません。</translation>
-    </message>
-    <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>%1 %2 をぼかす</translation>
@@ -13924,10 +14150,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PrivacySettings.cpp" line="61"/>
         <source>Nothing is sent. A crash or a hang writes a report with the version, the kinds of windows open, where the program stopped and its last log lines, which may name a file; each take adds its performance figures. They contain no recordings. If you contact support, you can attach them to your email. Off by default.</source>
         <translation>何も送信されません。クラッシュやフリーズが起きると、バージョン、開いているウィンドウの種類、プログラムが停止した箇所、最後のログ行 (ファイル名が含まれることがあります) を記したレポートが書き込まれます。テイクごとにパフォーマンスの数値も追加されます。録画は含まれません。サポートに問い合わせる際は、メールに添付できます。デフォルトはオフです。</translation>
-    </message>
-    <message>
-        <source>Nothing is sent. If you contact support, you can attach them to your email. They contain no recordings, project names or file paths. Off by default. This version collects no reports yet, so the folder stays empty.</source>
-        <translation type="vanished">何も送信されません。サポートに連絡するときはメールに添付できます。録画、プロジェクト名、ファイルパスは含まれません。デフォルトはオフです。このバージョンはまだレポートを集めないので、フォルダは空のままです。</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="66"/>
@@ -14545,65 +14767,65 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="178"/>
-        <location filename="../teleprompter/PromptView.cpp" line="388"/>
-        <location filename="../teleprompter/PromptView.cpp" line="391"/>
+        <location filename="../teleprompter/PromptView.cpp" line="180"/>
+        <location filename="../teleprompter/PromptView.cpp" line="393"/>
+        <location filename="../teleprompter/PromptView.cpp" line="396"/>
         <source>off script</source>
         <translation>台本外</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="278"/>
+        <location filename="../teleprompter/PromptView.cpp" line="283"/>
         <source>Paragraph %1 of %2</source>
         <translation>段落 %1 / %2</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="284"/>
+        <location filename="../teleprompter/PromptView.cpp" line="289"/>
         <source>Off script — holding</source>
         <translation>台本外 — 待機中</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Rehearsing · following your voice</source>
         <translation>リハーサル中 · 声に追従</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Following your voice</source>
         <translation>声に追従中</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="288"/>
+        <location filename="../teleprompter/PromptView.cpp" line="293"/>
         <source>↓ or Space: next paragraph · ↑: back · click a word to read from there</source>
         <translation>↓ または Space: 次の段落 · ↑: 戻る · 単語をクリックするとそこから読み上げ</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="289"/>
+        <location filename="../teleprompter/PromptView.cpp" line="294"/>
         <source>Follows your voice from the first frame</source>
         <translation>最初のフレームから声に追従します</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="290"/>
+        <location filename="../teleprompter/PromptView.cpp" line="295"/>
         <source>Press Rehearse to practise, or record to follow your voice</source>
         <translation>「リハーサル」で練習するか、録画して声に追従させます</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
         <source>Pause scrolling</source>
         <translation>スクロールを一時停止</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Start scrolling</source>
         <translation>スクロールを開始</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="338"/>
+        <location filename="../teleprompter/PromptView.cpp" line="343"/>
         <source>Nothing to prompt yet. Switch to Edit and paste your script.</source>
         <translation>表示する内容がまだありません。「編集」に切り替えて台本を貼り付けてください。</translation>
     </message>
@@ -15000,18 +15222,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
-    <name>vistrel::RecentRecordingRow</name>
-    <message>
-        <source>Opens it. Drag to drop the file somewhere else</source>
-        <translation type="vanished">開きます。ドラッグするとファイルを別の場所にドロップできます</translation>
-    </message>
-</context>
-<context>
     <name>vistrel::RecentRecordingsList</name>
-    <message>
-        <source>Search recordings</source>
-        <translation type="vanished">録画を検索</translation>
-    </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="163"/>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="164"/>
@@ -15360,14 +15571,94 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingController</name>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="417"/>
+        <location filename="../recording/RecordingController.cpp" line="31"/>
+        <source>Resume from the system tray or the control bar.</source>
+        <translation>システムトレイかコントロールバーから再開できます。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="34"/>
+        <source>Recording paused because the computer went to sleep.</source>
+        <translation>コンピューターがスリープしたため、録画を一時停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="36"/>
+        <source>Recording paused because the display went to sleep.</source>
+        <translation>ディスプレイがスリープしたため、録画を一時停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="38"/>
+        <source>Recording paused because you switched user.</source>
+        <translation>ユーザーが切り替えられたため、録画を一時停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="40"/>
+        <source>Recording paused because the screen was locked.</source>
+        <translation>画面がロックされたため、録画を一時停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="218"/>
+        <source>No display is available to record.</source>
+        <translation>録画できるディスプレイがありません。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="229"/>
+        <source>Recording stopped: %1</source>
+        <translation>録画を停止しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="235"/>
+        <source>Recording stopped because the file couldn&apos;t be written: %1</source>
+        <translation>ファイルを書き込めなかったため、録画を停止しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="279"/>
+        <source>Vistrel isn&apos;t allowed to use the microphone. Check that a microphone is connected and enabled in the sound settings.</source>
+        <translation>Vistrel はマイクの使用を許可されていません。マイクが接続され、サウンド設定で有効になっているか確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="281"/>
+        <source>Vistrel isn&apos;t allowed to use the camera. Check that a camera is connected and that you may use it (the video group).</source>
+        <translation>Vistrel はカメラの使用を許可されていません。カメラが接続され、使用が許可されているか（video グループ）確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The microphone couldn&apos;t start: %1</source>
+        <translation>マイクを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The camera couldn&apos;t start: %1</source>
+        <translation>カメラを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="299"/>
+        <source>Your chosen microphone wasn&apos;t connected, so “%1” was used.</source>
+        <translation>選択したマイクが接続されていなかったため、「%1」を使いました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="300"/>
+        <source>Your chosen camera wasn&apos;t connected, so “%1” was used.</source>
+        <translation>選択したカメラが接続されていなかったため、「%1」を使いました。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="309"/>
+        <source>Narration stopped saving: %1</source>
+        <translation>ナレーションの保存が止まりました: %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="418"/>
         <source>This desktop records Vistrel&apos;s own windows too. The control bar stays on screen and will be in the video, since there&apos;s no tray to hold it; the camera preview and your notes stay hidden while you record.</source>
         <translation>このデスクトップでは Vistrel 自身のウィンドウも録画されます。コントロールバーを収めるトレイがないため、バーは画面に残って動画に映ります。カメラのプレビューとメモは録画中は隠れます。</translation>
     </message>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="420"/>
+        <location filename="../recording/RecordingController.cpp" line="421"/>
         <source>This desktop records Vistrel&apos;s own windows too, so the control bar, the camera preview and your notes stay hidden while you record. Stop from Vistrel&apos;s icon in the tray or with your shortcut.</source>
         <translation>このデスクトップでは Vistrel 自身のウィンドウも録画されるため、録画中はコントロールバー、カメラのプレビュー、メモが隠れます。停止はトレイの Vistrel アイコンかショートカットで行ってください。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="582"/>
+        <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
+        <translation>ディスクの空きがほとんどないため、録画を停止しました。ここまでの内容は保存されています。</translation>
     </message>
 </context>
 <context>
@@ -15390,7 +15681,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="108"/>
         <source>DISCARD?</source>
-        <translation>破棄しますか?</translation>
+        <translation>破棄しますか？</translation>
     </message>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="109"/>
@@ -15516,32 +15807,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingStatusItem</name>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="71"/>
+        <source>Click to stop recording · right-click for more</source>
+        <translation>クリックで録画を停止 · 右クリックでその他</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Resume</source>
         <translation>再開</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="127"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
         <source>Stop and edit</source>
         <translation>停止して編集</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
         <source>Restart take</source>
         <translation>テイクを撮り直す</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="139"/>
         <source>Discard take</source>
         <translation>テイクを破棄</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="140"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="144"/>
         <source>Stop script</source>
         <translation>スクリプトを停止</translation>
     </message>
@@ -15901,10 +16197,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>No recording scripts yet. Press New recording script, or put .json scripts into %1.</source>
         <translation>録画スクリプトはまだありません。「新しい録画スクリプト」を押すか、.json スクリプトを %1 に置いてください。</translation>
     </message>
-    <message>
-        <source>No scripts yet. Press New script, or put .json scripts into %1.</source>
-        <translation type="vanished">スクリプトはまだありません。「新しいスクリプト」を押すか、.json のスクリプトを %1 に入れてください。</translation>
-    </message>
 </context>
 <context>
     <name>vistrel::ScrollingCapture</name>
@@ -16250,7 +16542,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../sharing/ShareSheet.cpp" line="106"/>
         <source>Vistrel can upload to your own S3-compatible storage (AWS S3, Cloudflare R2, Backblaze B2…). Add your bucket in Settings › Storage.</source>
-        <translation>Vistrel は自分の S3 互換ストレージ (AWS S3、Cloudflare R2、Backblaze B2 など) にアップロードできます。バケットは 設定 › ストレージ で追加してください。</translation>
+        <translation>Vistrel は自分の S3 互換ストレージ (AWS S3、Cloudflare R2、Backblaze B2 など) にアップロードできます。バケットは 設定 › ストレージで追加してください。</translation>
     </message>
     <message>
         <location filename="../sharing/ShareSheet.cpp" line="109"/>
@@ -16399,7 +16691,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="84"/>
         <source>Links you create from Share › Vistrel link appear here.</source>
-        <translation>共有 › Vistrel リンク で作成したリンクがここに表示されます。</translation>
+        <translation>共有 › Vistrel リンクで作成したリンクがここに表示されます。</translation>
     </message>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="85"/>
@@ -16444,7 +16736,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="142"/>
         <source>Delete “%1”?</source>
-        <translation>「%1」を削除しますか?</translation>
+        <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="143"/>
@@ -16943,7 +17235,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="62"/>
         <source>Mark up</source>
-        <translation>書き込む</translation>
+        <translation>注釈を付ける</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="63"/>
@@ -16995,12 +17287,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="77"/>
         <source>PRIVATE?</source>
-        <translation>個人情報?</translation>
+        <translation>個人情報？</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>Nilo に頼む:「カードをぼかして、保存ボタンに番号を付けて」</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>Nilo に頼む:「カードをぼかして保存ボタンに番号を付けて」</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
@@ -17010,7 +17302,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
         <source>Private? This shot may show %1</source>
-        <translation>個人情報? %1 が写っているかもしれません</translation>
+        <translation>個人情報？ %1 が写っているかもしれません</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="179"/>
@@ -17465,7 +17757,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelPrivacy.cpp" line="115"/>
         <source>This shot shows %1.</source>
-        <translation>%1 が写っています。</translation>
+        <translation>%1が写っています。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModelSaving.cpp" line="41"/>
@@ -17684,7 +17976,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorWindow.cpp" line="16"/>
         <source>Close without saving?</source>
-        <translation>保存せずに閉じますか?</translation>
+        <translation>保存せずに閉じますか？</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorWindow.cpp" line="17"/>
@@ -18364,12 +18656,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotNiloTab.cpp" line="156"/>
         <source> Want me to blur it?</source>
-        <translation> ぼかしましょうか?</translation>
+        <translation> ぼかしましょうか？</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotNiloTab.cpp" line="156"/>
         <source> Want me to blur them?</source>
-        <translation> ぼかしましょうか?</translation>
+        <translation> ぼかしましょうか？</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotNiloTab.cpp" line="158"/>
@@ -18521,12 +18813,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="161"/>
         <source>It shows %1. Blur it before sharing.</source>
-        <translation>%1 が写っています。共有する前にぼかしてください。</translation>
+        <translation>%1が写っています。共有する前にぼかしてください。</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="162"/>
         <source>They show %1. Blur them before sharing.</source>
-        <translation>%1 が写っています。共有する前にぼかしてください。</translation>
+        <translation>%1が写っています。共有する前にぼかしてください。</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="231"/>
@@ -19121,7 +19413,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotWatermarkSection.cpp" line="113"/>
         <source>This brand kit has no logo, so its name is shown. Add a logo in Settings › Brand.</source>
-        <translation>このブランドキットにはロゴがないため、名前が表示されます。ロゴは 設定 › ブランド で追加してください。</translation>
+        <translation>このブランドキットにはロゴがないため、名前が表示されます。ロゴは 設定 › ブランドで追加してください。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotWatermarkSection.cpp" line="117"/>
@@ -19976,7 +20268,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
         <source>Nilo: transcribe your narration to find pauses and filler words?</source>
-        <translation>Nilo: ナレーションを文字起こしして、間とフィラーを探しますか?</translation>
+        <translation>Nilo: ナレーションを文字起こしして、間とフィラーを探しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
@@ -20001,7 +20293,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="77"/>
         <source>Nilo: %1. Tidy them up?</source>
-        <translation>Nilo: %1。整理しますか?</translation>
+        <translation>Nilo: %1。整理しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="80"/>
@@ -20031,7 +20323,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="95"/>
         <source>Nilo: a slow start and end. Trim %1?</source>
-        <translation>Nilo: 始まりと終わりが長め。%1 をトリムしますか?</translation>
+        <translation>Nilo: 始まりと終わりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="96"/>
@@ -20041,7 +20333,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="98"/>
         <source>Nilo: a slow end. Trim %1?</source>
-        <translation>Nilo: 終わりが長め。%1 をトリムしますか?</translation>
+        <translation>Nilo: 終わりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="98"/>
@@ -20051,7 +20343,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="100"/>
         <source>Nilo: a slow start. Trim %1?</source>
-        <translation>Nilo: 始まりが長め。%1 をトリムしますか?</translation>
+        <translation>Nilo: 始まりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="100"/>
@@ -20076,7 +20368,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="115"/>
         <source>Move it to the %1?</source>
-        <translation>%1 に移動しますか?</translation>
+        <translation>%1 に移動しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="116"/>
@@ -20086,7 +20378,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="139"/>
         <source>Hide it while you click?</source>
-        <translation>クリック中は隠しますか?</translation>
+        <translation>クリック中は隠しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="140"/>
@@ -20096,22 +20388,22 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="156"/>
         <source>Nilo: your click at %1 has no zoom. Add one?</source>
-        <translation>Nilo: %1 のクリックにズームがありません。追加しますか?</translation>
+        <translation>Nilo: %1 のクリックにズームがありません。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="157"/>
         <source>Nilo: your click on “%1” at %2 has no zoom. Add one?</source>
-        <translation>Nilo: %2 の「%1」のクリックにズームがありません。追加しますか?</translation>
+        <translation>Nilo: %2 の「%1」のクリックにズームがありません。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="159"/>
         <source>Nilo: %n clicks have no zoom, the first at %1. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません (最初は %1)。追加しますか?</translation>
+        <translation>Nilo: %n 回のクリックにズームがありません (最初は %1)。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="160"/>
         <source>Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません (最初は %2 の「%1」)。追加しますか?</translation>
+        <translation>Nilo: %n 回のクリックにズームがありません (最初は %2 の「%1」)。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="162"/>
@@ -20971,6 +21263,14 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="41"/>
+        <source>On-device transcription doesn&apos;t support %1 on this computer, so %2 was used.</source>
+        <translation>このコンピューターのオンデバイス文字起こしは %1 に対応していないため、%2 を使いました。</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::TrashPage</name>
     <message>
         <location filename="../hub/window/TrashPage.cpp" line="26"/>
@@ -21176,26 +21476,6 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::UpdateSettings</name>
     <message>
-        <source>now</source>
-        <translation type="vanished">たった今</translation>
-    </message>
-    <message>
-        <source>yesterday</source>
-        <translation type="vanished">昨日</translation>
-    </message>
-    <message>
-        <source>last week</source>
-        <translation type="vanished">先週</translation>
-    </message>
-    <message>
-        <source>last month</source>
-        <translation type="vanished">先月</translation>
-    </message>
-    <message>
-        <source>last year</source>
-        <translation type="vanished">昨年</translation>
-    </message>
-    <message>
         <location filename="../settings/UpdateSettings.cpp" line="44"/>
         <source>Updates</source>
         <translation>アップデート</translation>
@@ -21269,7 +21549,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/UrlRequestHandler.cpp" line="194"/>
         <source>Imported the preset “%1”. Find it in the record panel and Settings › Presets.</source>
-        <translation>プリセット「%1」を読み込みました。録画パネルと 設定 › プリセット にあります。</translation>
+        <translation>プリセット「%1」を読み込みました。録画パネルと 設定 › プリセットにあります。</translation>
     </message>
 </context>
 <context>
@@ -21421,23 +21701,23 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::VoiceCommands</name>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="47"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="48"/>
         <source>Voice commands in %1 aren&apos;t available on this computer; they understand English only.</source>
         <translation>このコンピューターでは%1の音声コマンドは使えません。英語のみに対応しています。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="50"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="51"/>
         <source>Voice commands need the English speech model (the “pocketsphinx-en-us” package).</source>
         <translation>音声コマンドには英語の音声モデル (「pocketsphinx-en-us」パッケージ) が必要です。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="72"/>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="78"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="73"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="79"/>
         <source>No microphone is available for voice commands.</source>
         <translation>音声コマンドに使えるマイクがありません。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="83"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="84"/>
         <source>Couldn&apos;t listen: %1</source>
         <translation>聞き取れませんでした: %1</translation>
     </message>
@@ -21809,7 +22089,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../webshot/WebCaptureSheet.cpp" line="259"/>
         <source>This address is on your local network. Capture it anyway?</source>
-        <translation>このアドレスはローカルネットワーク上にあります。それでもキャプチャしますか?</translation>
+        <translation>このアドレスはローカルネットワーク上にあります。それでもキャプチャしますか？</translation>
     </message>
     <message>
         <location filename="../webshot/WebCaptureSheet.cpp" line="261"/>
@@ -21860,7 +22140,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/tools/ZoomListCard.cpp" line="75"/>
         <source>Delete all %n zooms?</source>
         <translation>
-            <numerusform>%n 個のズームをすべて削除しますか?</numerusform>
+            <numerusform>%n 個のズームをすべて削除しますか？</numerusform>
         </translation>
     </message>
     <message>

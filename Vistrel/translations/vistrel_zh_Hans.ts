@@ -363,83 +363,83 @@
 <context>
     <name>CaptionsLane</name>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="29"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="30"/>
         <source>Pill</source>
         <translation>胶囊</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="31"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="32"/>
         <source>Outline</source>
         <translation>描边</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="33"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="34"/>
         <source>word by word</source>
         <translation>逐词</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="35"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="36"/>
         <source>Box</source>
         <translation>方框</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="37"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="38"/>
         <source>Highlight</source>
         <translation>高亮</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="39"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="40"/>
         <source>Gradient bar</source>
         <translation>渐变条</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="41"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="42"/>
         <source>Typewriter</source>
         <translation>打字机</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="45"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="46"/>
         <source>Minimal</source>
         <translation>极简</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="50"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="51"/>
         <source>Original</source>
         <translation>原始</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="60"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
         <source>Captions track</source>
         <translation>字幕轨道</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
         <source>Opens the Captions tool</source>
         <translation>打开字幕工具</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="63"/>
         <source>Click to style the captions</source>
         <translation>点击设置字幕样式</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="64"/>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="134"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="65"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="135"/>
         <source>Captions come from a transcript of your narration</source>
         <translation>字幕来自旁白的文字稿</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="66"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="67"/>
         <source>Transcribe</source>
         <translation>转写</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="74"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="75"/>
         <source>Captions off · click to turn them on</source>
         <translation>字幕已关闭 · 点击开启</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="77"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="78"/>
         <source>Captions · %1 · %2</source>
         <translation>字幕 · %1 · %2</translation>
     </message>
@@ -587,6 +587,37 @@
         <location filename="../studio/stage/CropOverlay.cpp" line="126"/>
         <source>Left %1, top %2, width %3, height %4</source>
         <translation>左 %1，上 %2，宽 %3，高 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CursorStyle</name>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="33"/>
+        <source>Responsive</source>
+        <translation>灵敏</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="35"/>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="37"/>
+        <source>Steady</source>
+        <translation>平稳</translation>
+    </message>
+</context>
+<context>
+    <name>EngineRuntime</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="21"/>
+        <source>the web page engine needs a graphical application</source>
+        <translation>网页引擎需要图形界面应用程序</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="26"/>
+        <source>the local-network filter couldn&apos;t be set up</source>
+        <translation>无法设置本地网络过滤器</translation>
     </message>
 </context>
 <context>
@@ -1153,12 +1184,12 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="83"/>
         <source>Remove silences &amp; fillers</source>
-        <translation>移除静音和口头禅</translation>
+        <translation>移除静音和语气词</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="88"/>
         <source>Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first</source>
-        <translation>剪掉停顿和口头禅：Nilo 会先用红色标出“嗯”“呃”和长停顿</translation>
+        <translation>剪掉停顿和语气词：Nilo 会先用红色标出“嗯”“呃”和长停顿</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="89"/>
@@ -1258,6 +1289,14 @@
     </message>
 </context>
 <context>
+    <name>MetaGenerator</name>
+    <message>
+        <location filename="../../VistrelCore/guides/MetaGenerator.cpp" line="103"/>
+        <source>Introduction</source>
+        <translation>简介</translation>
+    </message>
+</context>
+<context>
     <name>ModelCaptionTranslator</name>
     <message>
         <location filename="../editor/writing/ModelCaptionTranslator.cpp" line="52"/>
@@ -1326,6 +1365,20 @@
         <location filename="../teleprompter/NotesStore.cpp" line="138"/>
         <source>Untitled</source>
         <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizeNames</name>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
+        <source>Recording %1</source>
+        <translation>录像 %1</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="15"/>
+        <source>Shot %1 at %2</source>
+        <extracomment>A screen shot&apos;s name: its date, then its time</extracomment>
+        <translation>截图 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1539,24 +1592,24 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="264"/>
         <source>Transcribe first to find filler words.</source>
-        <translation>请先转写以查找口头禅。</translation>
+        <translation>请先转写以查找语气词。</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="269"/>
         <source>Remove fillers</source>
-        <translation>移除口头禅</translation>
+        <translation>移除语气词</translation>
     </message>
     <message numerus="yes">
         <location filename="../editor/editing/ProjectEdits.cpp" line="283"/>
         <source>%n filler words removed</source>
         <translation>
-            <numerusform>已移除 %n 个口头禅</numerusform>
+            <numerusform>已移除 %n 个语气词</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="284"/>
         <source>No filler words found.</source>
-        <translation>未找到口头禅。</translation>
+        <translation>未找到语气词。</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="290"/>
@@ -1804,7 +1857,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="55"/>
         <source>Check</source>
-        <translation>检查</translation>
+        <translation>对勾</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="56"/>
@@ -1934,7 +1987,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="81"/>
         <source>Line</source>
-        <translation>句子</translation>
+        <translation>线条</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="82"/>
@@ -2576,29 +2629,71 @@ Team 65%</source>
 <context>
     <name>RelativeDateText</name>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="15"/>
+        <location filename="../support/RelativeDateText.cpp" line="9"/>
         <source>now</source>
         <translation>刚刚</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="10"/>
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分钟前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="12"/>
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 小时前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <location filename="../support/RelativeDateText.cpp" line="13"/>
         <source>yesterday</source>
         <translation>昨天</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="14"/>
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <location filename="../support/RelativeDateText.cpp" line="15"/>
         <source>last week</source>
         <translation>上周</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="16"/>
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 周前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="24"/>
+        <location filename="../support/RelativeDateText.cpp" line="18"/>
         <source>last month</source>
         <translation>上个月</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 个月前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="27"/>
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
         <source>last year</source>
         <translation>去年</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2704,6 +2799,19 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>ScrollStitcher</name>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="25"/>
+        <source>There&apos;s nothing to line up in this part of the page.</source>
+        <translation>页面的这一部分没有可对齐的内容。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="30"/>
+        <source>This frame didn&apos;t line up with the last one.</source>
+        <translation>这一帧与上一帧无法对齐。</translation>
+    </message>
+</context>
+<context>
     <name>ShareFailure</name>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="14"/>
@@ -2799,6 +2907,35 @@ Team 65%</source>
         <location filename="../shots/ShotSnapper.cpp" line="16"/>
         <source>Window</source>
         <translation>窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ShotVideo</name>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="36"/>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="37"/>
+        <source>Shot video</source>
+        <translation>截图视频</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="71"/>
+        <source>append failed</source>
+        <translation>追加失败</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="95"/>
+        <source>Couldn&apos;t write the video: %1</source>
+        <translation>无法写入视频：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="99"/>
+        <source>Couldn&apos;t draw the shot.</source>
+        <translation>无法绘制截图。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="155"/>
+        <source>Shot</source>
+        <translation>截图</translation>
     </message>
 </context>
 <context>
@@ -2985,7 +3122,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>剪切：修剪、停顿、口头禅、已移除部分和速度</translation>
+        <translation>剪切：修剪、停顿、语气词、已移除部分和速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3240,6 +3377,24 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="23"/>
+        <source>Speech recognition isn&apos;t installed on this computer.</source>
+        <translation>此电脑未安装语音识别。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="27"/>
+        <source>Transcription stopped responding. Try again, or restart this computer if it keeps happening.</source>
+        <translation>转写停止响应。请重试；如果反复出现，请重启电脑。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="32"/>
+        <source>This recording has no narration to transcribe.</source>
+        <translation>此录像没有可转写的旁白。</translation>
+    </message>
+</context>
+<context>
     <name>TranscriptEditing</name>
     <message>
         <location filename="../editor/editing/TranscriptEditing.cpp" line="31"/>
@@ -3435,6 +3590,49 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>WebEngineModule</name>
+    <message>
+        <location filename="../../Render/web/WebEngineModule.cpp" line="52"/>
+        <source>the web page engine isn&apos;t installed</source>
+        <translation>未安装网页引擎</translation>
+    </message>
+</context>
+<context>
+    <name>WebRenderError</name>
+    <message numerus="yes">
+        <location filename="../../Render/web/WebRenderError.cpp" line="17"/>
+        <source>The page didn&apos;t finish loading within %n seconds.</source>
+        <translation>
+            <numerusform>页面未能在 %n 秒内加载完成。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="21"/>
+        <source>The page couldn&apos;t be loaded: %1</source>
+        <translation>无法加载页面：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="23"/>
+        <source>The page redirected to %1, which is on your local network or not a web address. Allow local addresses to capture it.</source>
+        <translation>页面重定向到了 %1，它位于你的本地网络中，或不是网址。要截取它，请允许本地地址。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="28"/>
+        <source>The page couldn&apos;t be drawn: %1</source>
+        <translation>无法绘制页面：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="30"/>
+        <source>Web pages can&apos;t be rendered here: %1</source>
+        <translation>此处无法渲染网页：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="32"/>
+        <source>%1 points to this computer or your local network. Allow local addresses to capture it.</source>
+        <translation>%1 指向此电脑或你的本地网络。要截取它，请允许本地地址。</translation>
+    </message>
+</context>
+<context>
     <name>XcbConnection</name>
     <message>
         <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
@@ -3471,18 +3669,6 @@ Team 65%</source>
 <context>
     <name>vistrel</name>
     <message>
-        <source>Couldn&apos;t read the video file (%1).</source>
-        <translation type="vanished">无法读取视频文件（%1）。</translation>
-    </message>
-    <message>
-        <source>The shot couldn&apos;t be drawn.</source>
-        <translation type="vanished">无法绘制截图。</translation>
-    </message>
-    <message>
-        <source>The picture couldn&apos;t be encoded.</source>
-        <translation type="vanished">无法编码图片。</translation>
-    </message>
-    <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
         <translation>红色为剪切的 %1</translation>
@@ -3511,22 +3697,6 @@ Team 65%</source>
         <location filename="../studio/assistant/NiloEntry.cpp" line="69"/>
         <source>Nilo: %1</source>
         <translation>Nilo：%1</translation>
-    </message>
-    <message>
-        <source>Move left</source>
-        <translation type="vanished">左移</translation>
-    </message>
-    <message>
-        <source>Move right</source>
-        <translation type="vanished">右移</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="vanished">上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="vanished">下移</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="102"/>
@@ -4349,7 +4519,12 @@ Team 65%</source>
 <context>
     <name>vistrel::AreaSelectionView</name>
     <message>
-        <location filename="../recording/overlays/AreaSelectionView.cpp" line="20"/>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="16"/>
+        <source>Drag to select an area · Esc to cancel</source>
+        <translation>拖动以选择区域 · 按 Esc 取消</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="24"/>
         <source>Select an area to record</source>
         <translation>选择要录制的区域</translation>
     </message>
@@ -4971,6 +5146,11 @@ Team 65%</source>
         <source>Choose a logo</source>
         <translation>选择徽标</translation>
     </message>
+    <message>
+        <location filename="../brands/BrandKitEditor.cpp" line="409"/>
+        <source>Your video&apos;s title</source>
+        <translation>视频标题</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::BrandKitListModel</name>
@@ -5305,10 +5485,6 @@ Team 65%</source>
         <translation>模糊、颜色和移除通过你的面部找到你：面对摄像头时效果最佳。</translation>
     </message>
     <message>
-        <source>Blur, Colour and Remove need person detection, which isn&apos;t available on this computer, so the camera shows as recorded.</source>
-        <translation type="vanished">模糊、颜色和移除需要人像检测，而此电脑不支持，因此摄像头按原样显示。</translation>
-    </message>
-    <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="184"/>
         <source>Mirror</source>
         <translation>镜像</translation>
@@ -5332,76 +5508,76 @@ Team 65%</source>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="25"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="26"/>
         <source>Languages</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="29"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="134"/>
         <source>Show captions in</source>
         <translation>字幕显示语言</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="35"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="36"/>
         <source>Translating captions isn&apos;t set up in this window.</source>
         <translation>此窗口中未设置字幕翻译。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="43"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="44"/>
         <source>Translate to</source>
         <translation>翻译为</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="53"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translate</source>
         <translation>翻译</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="58"/>
         <source>Translated on this computer.</source>
         <translation>已在此电脑上翻译。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="66"/>
         <source>Check again</source>
         <translation>重新检查</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="122"/>
         <source>Original</source>
         <translation>原文</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translating…</source>
         <translation>正在翻译…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="171"/>
         <source>An unknown error occurred.</source>
         <translation>发生未知错误。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="179"/>
         <source>No line came back translated.</source>
         <translation>没有任何行被翻译。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="191"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕已翻译为%1。可在导出 › 字幕中导出为 SRT/VTT。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="194"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>%n 行保留了原文。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="201"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>无法翻译：%1</translation>
     </message>
@@ -7721,7 +7897,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="57"/>
         <source>The Nilo tab sums up what&apos;s in this take and fixes common things in one click: pauses and fillers, zooms, captions, privacy blurs. Or just tell it what to change (Ctrl+K).</source>
-        <translation>Nilo 标签页会总结本次录制的内容，并一键修复常见问题：停顿和口头禅、缩放、字幕、隐私模糊。也可以直接告诉它要改什么 (Ctrl+K)。</translation>
+        <translation>Nilo 标签页会总结本次录制的内容，并一键修复常见问题：停顿和语气词、缩放、字幕、隐私模糊。也可以直接告诉它要改什么 (Ctrl+K)。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="59"/>
@@ -7751,7 +7927,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>“故事”按场景显示你的旁白，并标出停顿和口头禅。删除文字即可剪切视频；一键剪掉所有停顿，再一键移除所有口头禅。</translation>
+        <translation>“故事”按场景显示你的旁白，并标出停顿和语气词。删除文字即可剪切视频；一键剪掉所有停顿，再一键移除所有语气词。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -7793,6 +7969,35 @@ Team 65%</source>
         <location filename="../studio/sheets/EditorTour.cpp" line="175"/>
         <source>Start editing</source>
         <translation>开始编辑</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::EngineRenderer</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="75"/>
+        <source>another page is being rendered</source>
+        <translation>正在渲染另一个页面</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="132"/>
+        <source>the address is a file to download, not a web page.</source>
+        <translation>该地址是要下载的文件，而不是网页。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="172"/>
+        <source>the page stopped responding (its web process ended).</source>
+        <translation>页面停止响应（其网页进程已结束）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="349"/>
+        <source>out of memory for a %1 × %2 image</source>
+        <translation>内存不足，无法生成 %1 × %2 的图像</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="368"/>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="393"/>
+        <source>no bitmap</source>
+        <translation>没有位图</translation>
     </message>
 </context>
 <context>
@@ -8376,12 +8581,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/FillersCard.cpp" line="22"/>
         <source>Remove filler words</source>
-        <translation>移除口头禅</translation>
+        <translation>移除语气词</translation>
     </message>
     <message>
         <location filename="../studio/tools/FillersCard.cpp" line="25"/>
         <source>Filler words</source>
-        <translation>口头禅</translation>
+        <translation>语气词</translation>
     </message>
     <message>
         <location filename="../studio/tools/FillersCard.cpp" line="44"/>
@@ -8392,13 +8597,13 @@ Team 65%</source>
         <location filename="../studio/tools/FillersCard.cpp" line="46"/>
         <source>%n filler words like “um” and “uh”.</source>
         <translation>
-            <numerusform>%n 个“嗯”“呃”之类的口头禅。</numerusform>
+            <numerusform>%n 个“嗯”“呃”之类的语气词。</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../studio/tools/FillersCard.cpp" line="48"/>
         <source>No filler words left.</source>
-        <translation>已没有口头禅。</translation>
+        <translation>已没有语气词。</translation>
     </message>
 </context>
 <context>
@@ -9390,6 +9595,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>显示备注（提词器）</translation>
     </message>
     <message>
+        <location filename="../recording/hud/HUDView.cpp" line="351"/>
+        <source>MUTED</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
         <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
@@ -9497,10 +9707,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>按 %1</translation>
-    </message>
-    <message>
-        <source>Shot of %1 (%2)</source>
-        <translation type="vanished">截取%1（%2）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="472"/>
@@ -9813,26 +10019,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>选择要截取的内容，然后截图</translation>
     </message>
     <message>
-        <source>Capture a web page from its address (no screen access needed)</source>
-        <translation type="vanished">通过网址截取网页（无需屏幕访问权限）</translation>
-    </message>
-    <message>
-        <source>Web page</source>
-        <translation type="vanished">网页</translation>
-    </message>
-    <message>
-        <source>Opens Capture a web page</source>
-        <translation type="vanished">打开“截取网页”</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation type="vanished">URL</translation>
-    </message>
-    <message>
-        <source>Type an address</source>
-        <translation type="vanished">输入网址</translation>
-    </message>
-    <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="205"/>
         <source>Microphone</source>
         <translation>麦克风</translation>
@@ -9857,10 +10043,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubCaptureStrip.cpp" line="243"/>
         <source>Apps and alerts</source>
         <translation>应用和提示音</translation>
-    </message>
-    <message>
-        <source>Click one to take a shot</source>
-        <translation type="vanished">点击一个即可截图</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="301"/>
@@ -10136,119 +10318,125 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubModel</name>
     <message>
-        <location filename="../hub/HubModel.cpp" line="36"/>
+        <location filename="../hub/HubModel.cpp" line="37"/>
         <source>Hub</source>
         <translation>主页</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="37"/>
+        <location filename="../hub/HubModel.cpp" line="38"/>
         <source>Projects</source>
         <translation>项目</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="38"/>
-        <location filename="../hub/HubModel.cpp" line="59"/>
+        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="60"/>
         <source>Shots</source>
         <translation>截图</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="40"/>
         <source>Presets</source>
         <translation>预设</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="40"/>
+        <location filename="../hub/HubModel.cpp" line="41"/>
         <source>Scripts</source>
         <translation>脚本</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="41"/>
+        <location filename="../hub/HubModel.cpp" line="42"/>
         <source>Shared links</source>
         <translation>分享的链接</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="42"/>
+        <location filename="../hub/HubModel.cpp" line="43"/>
         <source>Team</source>
         <translation>团队</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="43"/>
+        <location filename="../hub/HubModel.cpp" line="44"/>
         <source>Trash</source>
         <translation>回收站</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="55"/>
+        <location filename="../hub/HubModel.cpp" line="56"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="56"/>
+        <location filename="../hub/HubModel.cpp" line="57"/>
         <source>Videos</source>
         <translation>视频</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="57"/>
+        <location filename="../hub/HubModel.cpp" line="58"/>
         <source>Guides</source>
         <translation>指南</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="58"/>
+        <location filename="../hub/HubModel.cpp" line="59"/>
         <source>Clips</source>
         <translation>片段</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="60"/>
+        <location filename="../hub/HubModel.cpp" line="61"/>
         <source>Shared</source>
         <translation>已分享</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="67"/>
+        <location filename="../hub/HubModel.cpp" line="68"/>
         <source>Good morning</source>
         <translation>早上好</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="68"/>
+        <location filename="../hub/HubModel.cpp" line="69"/>
         <source>Good afternoon</source>
         <translation>下午好</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="69"/>
+        <location filename="../hub/HubModel.cpp" line="70"/>
         <source>Good evening</source>
         <translation>晚上好</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="72"/>
+        <location filename="../hub/HubModel.cpp" line="73"/>
         <source>%1, %2</source>
         <extracomment>Greeting, then the user&apos;s first name</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>systems ready</source>
         <translation>系统就绪</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>screen recording needs permission</source>
         <translation>屏幕录制需要权限</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="78"/>
+        <location filename="../hub/HubModel.cpp" line="79"/>
         <source>Storage unknown</source>
         <translation>存储空间未知</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="82"/>
+        <location filename="../hub/HubModel.cpp" line="83"/>
+        <source>%1 h</source>
+        <extracomment>Hours of recording, as &quot;3.5 h&quot;</extracomment>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <location filename="../hub/HubModel.cpp" line="84"/>
         <source>%1 free of %2</source>
         <translation>可用 %1，共 %2</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="84"/>
+        <location filename="../hub/HubModel.cpp" line="86"/>
         <source>%1 of recording left</source>
         <translation>剩余可录制 %1</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="224"/>
+        <location filename="../hub/HubModel.cpp" line="226"/>
         <source>New project type</source>
         <translation>新建项目类型</translation>
     </message>
@@ -10505,7 +10693,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Delete 键</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
@@ -10585,7 +10773,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
         <source>Control K</source>
-        <translation>Control K</translation>
+        <translation>Ctrl + K</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
@@ -10600,7 +10788,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="124"/>
         <source>Control Return</source>
-        <translation>Control Return</translation>
+        <translation>Ctrl + 回车</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="125"/>
@@ -10615,7 +10803,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control S</source>
-        <translation>Control S</translation>
+        <translation>Ctrl + S</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
@@ -10625,7 +10813,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control E</source>
-        <translation>Control E</translation>
+        <translation>Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
@@ -10635,7 +10823,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
         <source>Shift Control E</source>
-        <translation>Shift Control E</translation>
+        <translation>Shift + Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
@@ -10645,7 +10833,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
         <source>Control L</source>
-        <translation>Control L</translation>
+        <translation>Ctrl + L</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="129"/>
@@ -10665,7 +10853,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="130"/>
         <source>Escape</source>
-        <translation>Escape</translation>
+        <translation>Esc 键</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="136"/>
@@ -11213,6 +11401,52 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::LoadFailureText</name>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="44"/>
+        <source>the name %1 wasn&apos;t found. Check the address.</source>
+        <translation>找不到名称 %1。请检查地址。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="53"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="64"/>
+        <source>the server at %1 refused the connection.</source>
+        <translation>%1 的服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="54"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="66"/>
+        <source>the server at %1 didn&apos;t answer in time.</source>
+        <translation>%1 的服务器未及时响应。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="55"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="78"/>
+        <source>couldn&apos;t connect to %1.</source>
+        <translation>无法连接到 %1。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="60"/>
+        <source>the security certificate of %1 isn&apos;t valid.</source>
+        <translation>%1 的安全证书无效。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="68"/>
+        <source>web pages can&apos;t be opened on port %1 (%2).</source>
+        <translation>无法在端口 %1 上打开网页（%2）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="81"/>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="82"/>
+        <source>%1 couldn&apos;t be opened (%2).</source>
+        <translation>无法打开 %1（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::LookCard</name>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
@@ -11438,22 +11672,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::NiloDictation</name>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="46"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="47"/>
         <source>Dictation in %1 isn&apos;t available on this computer; it understands English only. Type your request instead.</source>
         <translation>此电脑不支持%1听写，只能识别英语。请改为输入你的请求。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="49"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="50"/>
         <source>On-device dictation isn&apos;t available on this computer. Install the English speech model (pocketsphinx-en-us).</source>
         <translation>此电脑不支持本机听写。请安装英语语音模型 (pocketsphinx-en-us)。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="53"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="54"/>
         <source>No microphone is available.</source>
         <translation>没有可用的麦克风。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="58"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="59"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>麦克风无法启动：%1</translation>
     </message>
@@ -11688,7 +11922,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="27"/>
         <source>Cut pauses and fillers</source>
-        <translation>剪掉停顿和口头禅</translation>
+        <translation>剪掉停顿和语气词</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="29"/>
@@ -13622,60 +13856,60 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PresetTile</name>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="69"/>
+        <location filename="../settings/PresetTile.cpp" line="70"/>
         <source>DEFAULT</source>
         <translation>默认</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="83"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="86"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>Camera</source>
         <translation>摄像头</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="84"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="87"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>No camera</source>
         <translation>无摄像头</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="85"/>
-        <location filename="../settings/PresetTile.cpp" line="112"/>
+        <location filename="../settings/PresetTile.cpp" line="88"/>
+        <location filename="../settings/PresetTile.cpp" line="115"/>
         <source>No mic</source>
         <translation>无麦克风</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="98"/>
+        <location filename="../settings/PresetTile.cpp" line="101"/>
         <source>Use for all new recordings</source>
         <translation>用于所有新录制</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="100"/>
+        <location filename="../settings/PresetTile.cpp" line="103"/>
         <source>Duplicate</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="101"/>
+        <location filename="../settings/PresetTile.cpp" line="104"/>
         <source>Rename…</source>
         <translation>重命名…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="102"/>
+        <location filename="../settings/PresetTile.cpp" line="105"/>
         <source>Export…</source>
         <translation>导出…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="103"/>
+        <location filename="../settings/PresetTile.cpp" line="106"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="109"/>
+        <location filename="../settings/PresetTile.cpp" line="112"/>
         <source>Selected</source>
         <translation>已选择</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="110"/>
+        <location filename="../settings/PresetTile.cpp" line="113"/>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -13846,10 +14080,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>在旁白中说出</translation>
     </message>
     <message>
-        <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
-        <translation type="vanished">此电脑暂不支持检测人名，因此此次扫描不会标出任何人名。</translation>
-    </message>
-    <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>模糊 %1 个%2</translation>
@@ -13920,10 +14150,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PrivacySettings.cpp" line="61"/>
         <source>Nothing is sent. A crash or a hang writes a report with the version, the kinds of windows open, where the program stopped and its last log lines, which may name a file; each take adds its performance figures. They contain no recordings. If you contact support, you can attach them to your email. Off by default.</source>
         <translation>不会发送任何内容。程序崩溃或无响应时会写入一份报告，包含版本、打开的窗口类型、程序停止的位置以及最后几行日志（其中可能出现文件名）；每次录制还会添加其性能数据。报告不包含任何录像。如果你联系支持，可以将其附在邮件中。默认关闭。</translation>
-    </message>
-    <message>
-        <source>Nothing is sent. If you contact support, you can attach them to your email. They contain no recordings, project names or file paths. Off by default. This version collects no reports yet, so the folder stays empty.</source>
-        <translation type="vanished">不会发送任何内容。联系支持时，你可以将其附在邮件中。其中不含录制、项目名称或文件路径。默认关闭。此版本尚不收集报告，因此文件夹为空。</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="66"/>
@@ -14541,65 +14767,65 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="178"/>
-        <location filename="../teleprompter/PromptView.cpp" line="388"/>
-        <location filename="../teleprompter/PromptView.cpp" line="391"/>
+        <location filename="../teleprompter/PromptView.cpp" line="180"/>
+        <location filename="../teleprompter/PromptView.cpp" line="393"/>
+        <location filename="../teleprompter/PromptView.cpp" line="396"/>
         <source>off script</source>
         <translation>偏离脚本</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="278"/>
+        <location filename="../teleprompter/PromptView.cpp" line="283"/>
         <source>Paragraph %1 of %2</source>
         <translation>第 %1 段，共 %2 段</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="284"/>
+        <location filename="../teleprompter/PromptView.cpp" line="289"/>
         <source>Off script — holding</source>
         <translation>偏离脚本 — 暂停中</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Rehearsing · following your voice</source>
         <translation>排练中 · 正在跟随你的声音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Following your voice</source>
         <translation>正在跟随你的声音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="288"/>
+        <location filename="../teleprompter/PromptView.cpp" line="293"/>
         <source>↓ or Space: next paragraph · ↑: back · click a word to read from there</source>
         <translation>↓ 或 Space：下一段 · ↑：上一段 · 点击某个词即可从那里开始朗读</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="289"/>
+        <location filename="../teleprompter/PromptView.cpp" line="294"/>
         <source>Follows your voice from the first frame</source>
         <translation>从第一帧起跟随你的声音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="290"/>
+        <location filename="../teleprompter/PromptView.cpp" line="295"/>
         <source>Press Rehearse to practise, or record to follow your voice</source>
         <translation>按“排练”进行练习，或开始录制以跟随你的声音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
         <source>Pause scrolling</source>
         <translation>暂停滚动</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Start scrolling</source>
         <translation>开始滚动</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="338"/>
+        <location filename="../teleprompter/PromptView.cpp" line="343"/>
         <source>Nothing to prompt yet. Switch to Edit and paste your script.</source>
         <translation>还没有可提词的内容。切换到“编辑”并粘贴你的脚本。</translation>
     </message>
@@ -14996,18 +15222,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
-    <name>vistrel::RecentRecordingRow</name>
-    <message>
-        <source>Opens it. Drag to drop the file somewhere else</source>
-        <translation type="vanished">打开它。拖动可将文件放到其他位置</translation>
-    </message>
-</context>
-<context>
     <name>vistrel::RecentRecordingsList</name>
-    <message>
-        <source>Search recordings</source>
-        <translation type="vanished">搜索录制</translation>
-    </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="163"/>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="164"/>
@@ -15356,14 +15571,94 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingController</name>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="417"/>
+        <location filename="../recording/RecordingController.cpp" line="31"/>
+        <source>Resume from the system tray or the control bar.</source>
+        <translation>可从系统托盘或控制栏继续。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="34"/>
+        <source>Recording paused because the computer went to sleep.</source>
+        <translation>电脑已进入睡眠，录制已暂停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="36"/>
+        <source>Recording paused because the display went to sleep.</source>
+        <translation>显示器已进入睡眠，录制已暂停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="38"/>
+        <source>Recording paused because you switched user.</source>
+        <translation>已切换用户，录制已暂停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="40"/>
+        <source>Recording paused because the screen was locked.</source>
+        <translation>屏幕已锁定，录制已暂停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="218"/>
+        <source>No display is available to record.</source>
+        <translation>没有可录制的显示器。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="229"/>
+        <source>Recording stopped: %1</source>
+        <translation>录制已停止：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="235"/>
+        <source>Recording stopped because the file couldn&apos;t be written: %1</source>
+        <translation>无法写入文件，录制已停止：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="279"/>
+        <source>Vistrel isn&apos;t allowed to use the microphone. Check that a microphone is connected and enabled in the sound settings.</source>
+        <translation>Vistrel 无权使用麦克风。请检查麦克风是否已连接，并已在声音设置中启用。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="281"/>
+        <source>Vistrel isn&apos;t allowed to use the camera. Check that a camera is connected and that you may use it (the video group).</source>
+        <translation>Vistrel 无权使用摄像头。请检查摄像头是否已连接，以及你是否有权使用它（video 组）。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The microphone couldn&apos;t start: %1</source>
+        <translation>麦克风无法启动：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The camera couldn&apos;t start: %1</source>
+        <translation>摄像头无法启动：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="299"/>
+        <source>Your chosen microphone wasn&apos;t connected, so “%1” was used.</source>
+        <translation>你选择的麦克风未连接，因此使用了“%1”。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="300"/>
+        <source>Your chosen camera wasn&apos;t connected, so “%1” was used.</source>
+        <translation>你选择的摄像头未连接，因此使用了“%1”。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="309"/>
+        <source>Narration stopped saving: %1</source>
+        <translation>旁白已停止保存：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="418"/>
         <source>This desktop records Vistrel&apos;s own windows too. The control bar stays on screen and will be in the video, since there&apos;s no tray to hold it; the camera preview and your notes stay hidden while you record.</source>
         <translation>此桌面也会录到 Vistrel 自己的窗口。由于没有托盘可以容纳控制栏，控制栏会留在屏幕上并出现在视频中；录制时摄像头预览和备注会保持隐藏。</translation>
     </message>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="420"/>
+        <location filename="../recording/RecordingController.cpp" line="421"/>
         <source>This desktop records Vistrel&apos;s own windows too, so the control bar, the camera preview and your notes stay hidden while you record. Stop from Vistrel&apos;s icon in the tray or with your shortcut.</source>
         <translation>此桌面也会录到 Vistrel 自己的窗口，因此录制时控制栏、摄像头预览和备注会保持隐藏。可通过托盘中的 Vistrel 图标或快捷键停止。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="582"/>
+        <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
+        <translation>磁盘空间即将用尽，录制已停止。目前为止的内容均已保存。</translation>
     </message>
 </context>
 <context>
@@ -15512,32 +15807,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingStatusItem</name>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="71"/>
+        <source>Click to stop recording · right-click for more</source>
+        <translation>点击停止录制 · 右键单击查看更多</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Resume</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="127"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
         <source>Stop and edit</source>
         <translation>停止并编辑</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
         <source>Restart take</source>
         <translation>重新录制</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="139"/>
         <source>Discard take</source>
         <translation>放弃本次录制</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="140"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="144"/>
         <source>Stop script</source>
         <translation>停止脚本</translation>
     </message>
@@ -15611,7 +15911,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/RemovedCard.cpp" line="76"/>
         <source>Filler</source>
-        <translation>口头禅</translation>
+        <translation>语气词</translation>
     </message>
     <message>
         <location filename="../studio/tools/RemovedCard.cpp" line="78"/>
@@ -15896,10 +16196,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../hub/window/ScriptsPage.cpp" line="128"/>
         <source>No recording scripts yet. Press New recording script, or put .json scripts into %1.</source>
         <translation>还没有录制脚本。请按“新建录制脚本”，或将 .json 脚本放入 %1。</translation>
-    </message>
-    <message>
-        <source>No scripts yet. Press New script, or put .json scripts into %1.</source>
-        <translation type="vanished">还没有脚本。点击“新建脚本”，或将 .json 脚本放入 %1。</translation>
     </message>
 </context>
 <context>
@@ -16809,7 +17105,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="113"/>
         <source>Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.</source>
-        <translation>请按下包含 Ctrl、Alt 或 Super 的组合键。Escape 取消，Backspace 清除。</translation>
+        <translation>请按下包含 Ctrl、Alt 或 Super 的组合键。Esc 取消，Backspace 清除。</translation>
     </message>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="114"/>
@@ -16995,8 +17291,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>询问 Nilo：“模糊卡片并为保存按钮编号”</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>问 Nilo：“模糊卡片，并给保存按钮编号”</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
@@ -17494,7 +17790,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorPanel.cpp" line="100"/>
         <source>Item</source>
-        <translation>项目</translation>
+        <translation>对象</translation>
     </message>
 </context>
 <context>
@@ -19746,7 +20042,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="255"/>
         <source>, filler</source>
-        <translation>，口头禅</translation>
+        <translation>，语气词</translation>
     </message>
 </context>
 <context>
@@ -19789,7 +20085,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="80"/>
         <source>Remove fillers</source>
-        <translation>移除口头禅</translation>
+        <translation>移除语气词</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="87"/>
@@ -19972,7 +20268,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
         <source>Nilo: transcribe your narration to find pauses and filler words?</source>
-        <translation>Nilo：要转写旁白以查找停顿和口头禅吗？</translation>
+        <translation>Nilo：要转写旁白以查找停顿和语气词吗？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
@@ -19992,7 +20288,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="76"/>
         <source>%n filler words</source>
-        <translation>%n 个口头禅</translation>
+        <translation>%n 个语气词</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="77"/>
@@ -20002,7 +20298,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="80"/>
         <source>Cut the long pauses and filler words</source>
-        <translation>剪掉长停顿和口头禅</translation>
+        <translation>剪掉长停顿和语气词</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="81"/>
@@ -20012,7 +20308,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="82"/>
         <source>Cut the filler words</source>
-        <translation>剪掉口头禅</translation>
+        <translation>剪掉语气词</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="91"/>
@@ -20322,7 +20618,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="27"/>
         <source>Target lock. Move the pointer over a window. %1. Press Escape to cancel.</source>
-        <translation>目标锁定。将指针移到窗口上。%1。按 Escape 取消。</translation>
+        <translation>目标锁定。将指针移到窗口上。%1。按 Esc 取消。</translation>
     </message>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="51"/>
@@ -20967,6 +21263,14 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="41"/>
+        <source>On-device transcription doesn&apos;t support %1 on this computer, so %2 was used.</source>
+        <translation>此电脑上的本地转写不支持%1，因此使用了%2。</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::TrashPage</name>
     <message>
         <location filename="../hub/window/TrashPage.cpp" line="26"/>
@@ -21171,26 +21475,6 @@ into a polished video, a step-by-step guide and captions.</source>
 </context>
 <context>
     <name>vistrel::UpdateSettings</name>
-    <message>
-        <source>now</source>
-        <translation type="vanished">刚刚</translation>
-    </message>
-    <message>
-        <source>yesterday</source>
-        <translation type="vanished">昨天</translation>
-    </message>
-    <message>
-        <source>last week</source>
-        <translation type="vanished">上周</translation>
-    </message>
-    <message>
-        <source>last month</source>
-        <translation type="vanished">上个月</translation>
-    </message>
-    <message>
-        <source>last year</source>
-        <translation type="vanished">去年</translation>
-    </message>
     <message>
         <location filename="../settings/UpdateSettings.cpp" line="44"/>
         <source>Updates</source>
@@ -21417,23 +21701,23 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::VoiceCommands</name>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="47"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="48"/>
         <source>Voice commands in %1 aren&apos;t available on this computer; they understand English only.</source>
         <translation>此电脑不支持%1语音命令；只能识别英语。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="50"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="51"/>
         <source>Voice commands need the English speech model (the “pocketsphinx-en-us” package).</source>
         <translation>语音命令需要英语语音模型（“pocketsphinx-en-us”软件包）。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="72"/>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="78"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="73"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="79"/>
         <source>No microphone is available for voice commands.</source>
         <translation>没有可用于语音命令的麦克风。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="83"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="84"/>
         <source>Couldn&apos;t listen: %1</source>
         <translation>无法聆听：%1</translation>
     </message>

@@ -363,83 +363,83 @@
 <context>
     <name>CaptionsLane</name>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="29"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="30"/>
         <source>Pill</source>
         <translation>膠囊</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="31"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="32"/>
         <source>Outline</source>
         <translation>外框</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="33"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="34"/>
         <source>word by word</source>
         <translation>逐字</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="35"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="36"/>
         <source>Box</source>
         <translation>方框</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="37"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="38"/>
         <source>Highlight</source>
         <translation>醒目標示</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="39"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="40"/>
         <source>Gradient bar</source>
         <translation>漸層條</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="41"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="42"/>
         <source>Typewriter</source>
         <translation>打字機</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="45"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="46"/>
         <source>Minimal</source>
         <translation>極簡</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="50"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="51"/>
         <source>Original</source>
         <translation>原始</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="60"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
         <source>Captions track</source>
         <translation>字幕軌</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="61"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
         <source>Opens the Captions tool</source>
         <translation>開啟字幕工具</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="62"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="63"/>
         <source>Click to style the captions</source>
-        <translation>按一下以設定字幕樣式</translation>
+        <translation>點擊以設定字幕樣式</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="64"/>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="134"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="65"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="135"/>
         <source>Captions come from a transcript of your narration</source>
         <translation>字幕來自你旁白的逐字稿</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="66"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="67"/>
         <source>Transcribe</source>
         <translation>轉錄</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="74"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="75"/>
         <source>Captions off · click to turn them on</source>
-        <translation>字幕已關閉 · 按一下以開啟</translation>
+        <translation>字幕已關閉 · 點擊以開啟</translation>
     </message>
     <message>
-        <location filename="../studio/timeline/CaptionsLane.cpp" line="77"/>
+        <location filename="../studio/timeline/CaptionsLane.cpp" line="78"/>
         <source>Captions · %1 · %2</source>
         <translation>字幕 · %1 · %2</translation>
     </message>
@@ -548,7 +548,7 @@
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="230"/>
         <source> · click to edit</source>
-        <translation> · 按一下以編輯</translation>
+        <translation> · 點擊以編輯</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,37 @@
         <location filename="../studio/stage/CropOverlay.cpp" line="126"/>
         <source>Left %1, top %2, width %3, height %4</source>
         <translation>左 %1，上 %2，寬 %3，高 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CursorStyle</name>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="33"/>
+        <source>Responsive</source>
+        <translation>靈敏</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="35"/>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/look/CursorStyle.cpp" line="37"/>
+        <source>Steady</source>
+        <translation>平穩</translation>
+    </message>
+</context>
+<context>
+    <name>EngineRuntime</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="21"/>
+        <source>the web page engine needs a graphical application</source>
+        <translation>網頁引擎需要圖形介面應用程式</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRuntime.cpp" line="26"/>
+        <source>the local-network filter couldn&apos;t be set up</source>
+        <translation>無法設定區域網路過濾器</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1119,7 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="36"/>
         <source>Your chapters, with the words spoken in each. Click one to jump there.</source>
-        <translation>你的章節，以及每章說的話。按一下即可跳到該處。</translation>
+        <translation>你的章節，以及每章說的話。點擊即可跳到該處。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="37"/>
@@ -1098,7 +1129,7 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="38"/>
         <source>Title, chapter and end cards. Click one to edit it in Brand; right-click to turn it off.</source>
-        <translation>標題卡、章節卡和結尾卡。按一下可在品牌中編輯；按右鍵可關閉。</translation>
+        <translation>標題卡、章節卡和結尾卡。點擊可在品牌中編輯；按右鍵可關閉。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="40"/>
@@ -1148,7 +1179,7 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="52"/>
         <source>Caption lines from your transcript. Click to style them.</source>
-        <translation>來自逐字稿的字幕行。按一下可設定樣式。</translation>
+        <translation>來自逐字稿的字幕行。點擊可設定樣式。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="83"/>
@@ -1258,6 +1289,14 @@
     </message>
 </context>
 <context>
+    <name>MetaGenerator</name>
+    <message>
+        <location filename="../../VistrelCore/guides/MetaGenerator.cpp" line="103"/>
+        <source>Introduction</source>
+        <translation>簡介</translation>
+    </message>
+</context>
+<context>
     <name>ModelCaptionTranslator</name>
     <message>
         <location filename="../editor/writing/ModelCaptionTranslator.cpp" line="52"/>
@@ -1326,6 +1365,20 @@
         <location filename="../teleprompter/NotesStore.cpp" line="138"/>
         <source>Untitled</source>
         <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizeNames</name>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
+        <source>Recording %1</source>
+        <translation>錄影 %1</translation>
+    </message>
+    <message>
+        <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="15"/>
+        <source>Shot %1 at %2</source>
+        <extracomment>A screen shot&apos;s name: its date, then its time</extracomment>
+        <translation>截圖 %1 %2</translation>
     </message>
 </context>
 <context>
@@ -1637,13 +1690,13 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="22"/>
         <source>Click ripple</source>
-        <translation>點按漣漪</translation>
+        <translation>點擊漣漪</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="23"/>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="100"/>
         <source>Click here</source>
-        <translation>點按這裡</translation>
+        <translation>點擊這裡</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="24"/>
@@ -1804,7 +1857,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="55"/>
         <source>Check</source>
-        <translation>檢查</translation>
+        <translation>打勾</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="56"/>
@@ -1934,7 +1987,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="81"/>
         <source>Line</source>
-        <translation>行</translation>
+        <translation>線條</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="82"/>
@@ -2051,7 +2104,7 @@ Press Create</source>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="111"/>
         <source>Ship it in *2 clicks*</source>
-        <translation>只要 *2 次點按* 就能發布</translation>
+        <translation>只要 *2 次點擊* 就能發布</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="112"/>
@@ -2073,12 +2126,12 @@ Create the project</source>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="115"/>
         <source>Then click *Create*, and you’re done.</source>
-        <translation>然後點按 *建立* 就完成了。</translation>
+        <translation>然後點擊 *建立* 就完成了。</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="116"/>
         <source>Just *two clicks*</source>
-        <translation>只要 *兩次點按*</translation>
+        <translation>只要 *兩次點擊*</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="118"/>
@@ -2576,29 +2629,71 @@ Team 65%</source>
 <context>
     <name>RelativeDateText</name>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="15"/>
+        <location filename="../support/RelativeDateText.cpp" line="9"/>
         <source>now</source>
         <translation>剛剛</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="10"/>
+        <source>%n minute(s) ago</source>
+        <translation>
+            <numerusform>%n 分鐘前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="12"/>
+        <source>%n hour(s) ago</source>
+        <translation>
+            <numerusform>%n 小時前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <location filename="../support/RelativeDateText.cpp" line="13"/>
         <source>yesterday</source>
         <translation>昨天</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="14"/>
+        <source>%n day(s) ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <location filename="../support/RelativeDateText.cpp" line="15"/>
         <source>last week</source>
         <translation>上週</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="16"/>
+        <source>%n week(s) ago</source>
+        <translation>
+            <numerusform>%n 週前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="24"/>
+        <location filename="../support/RelativeDateText.cpp" line="18"/>
         <source>last month</source>
         <translation>上個月</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="19"/>
+        <source>%n month(s) ago</source>
+        <translation>
+            <numerusform>%n 個月前</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../support/RelativeDateText.cpp" line="27"/>
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
         <source>last year</source>
         <translation>去年</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../support/RelativeDateText.cpp" line="21"/>
+        <source>%n year(s) ago</source>
+        <translation>
+            <numerusform>%n 年前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2642,7 +2737,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/ScenesLane.cpp" line="136"/>
         <source>%1 at %2 · click to jump there</source>
-        <translation>%1，位於 %2 · 按一下跳至該處</translation>
+        <translation>%1，位於 %2 · 點擊跳至該處</translation>
     </message>
 </context>
 <context>
@@ -2701,6 +2796,19 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>桌面的螢幕錄製入口沒有提供 PipeWire 連線。</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollStitcher</name>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="25"/>
+        <source>There&apos;s nothing to line up in this part of the page.</source>
+        <translation>頁面的這個部分沒有可對齊的內容。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/vision/ScrollStitcher.cpp" line="30"/>
+        <source>This frame didn&apos;t line up with the last one.</source>
+        <translation>這一格與上一格無法對齊。</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2907,35 @@ Team 65%</source>
         <location filename="../shots/ShotSnapper.cpp" line="16"/>
         <source>Window</source>
         <translation>視窗</translation>
+    </message>
+</context>
+<context>
+    <name>ShotVideo</name>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="36"/>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="37"/>
+        <source>Shot video</source>
+        <translation>截圖影片</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="71"/>
+        <source>append failed</source>
+        <translation>附加失敗</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="95"/>
+        <source>Couldn&apos;t write the video: %1</source>
+        <translation>無法寫入影片：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="99"/>
+        <source>Couldn&apos;t draw the shot.</source>
+        <translation>無法繪製截圖。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/shotimaging/ShotVideo.cpp" line="155"/>
+        <source>Shot</source>
+        <translation>截圖</translation>
     </message>
 </context>
 <context>
@@ -2980,7 +3117,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="25"/>
         <source>Cut</source>
-        <translation>剪下</translation>
+        <translation>剪輯</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
@@ -3240,6 +3377,24 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="23"/>
+        <source>Speech recognition isn&apos;t installed on this computer.</source>
+        <translation>這部電腦未安裝語音辨識。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="27"/>
+        <source>Transcription stopped responding. Try again, or restart this computer if it keeps happening.</source>
+        <translation>轉寫停止回應。請再試一次；若一再發生，請重新啟動電腦。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="32"/>
+        <source>This recording has no narration to transcribe.</source>
+        <translation>此錄影沒有可轉寫的旁白。</translation>
+    </message>
+</context>
+<context>
     <name>TranscriptEditing</name>
     <message>
         <location filename="../editor/editing/TranscriptEditing.cpp" line="31"/>
@@ -3317,7 +3472,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="31"/>
         <source>Click a clip to select it, drag to select a range, then Delete or change its speed · B splits at the playhead</source>
-        <translation>按一下片段以選取，拖曳以選取範圍，然後刪除或變更速度 · 按 B 在播放頭處分割</translation>
+        <translation>點擊片段以選取，拖曳以選取範圍，然後刪除或變更速度 · 按 B 在播放頭處分割</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="141"/>
@@ -3338,7 +3493,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="176"/>
         <source>Cut</source>
-        <translation>剪下</translation>
+        <translation>剪輯</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="183"/>
@@ -3435,6 +3590,49 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>WebEngineModule</name>
+    <message>
+        <location filename="../../Render/web/WebEngineModule.cpp" line="52"/>
+        <source>the web page engine isn&apos;t installed</source>
+        <translation>未安裝網頁引擎</translation>
+    </message>
+</context>
+<context>
+    <name>WebRenderError</name>
+    <message numerus="yes">
+        <location filename="../../Render/web/WebRenderError.cpp" line="17"/>
+        <source>The page didn&apos;t finish loading within %n seconds.</source>
+        <translation>
+            <numerusform>頁面未能在 %n 秒內載入完成。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="21"/>
+        <source>The page couldn&apos;t be loaded: %1</source>
+        <translation>無法載入頁面：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="23"/>
+        <source>The page redirected to %1, which is on your local network or not a web address. Allow local addresses to capture it.</source>
+        <translation>頁面重新導向到 %1，它位於你的區域網路中，或不是網址。若要擷取，請允許本機位址。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="28"/>
+        <source>The page couldn&apos;t be drawn: %1</source>
+        <translation>無法繪製頁面：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="30"/>
+        <source>Web pages can&apos;t be rendered here: %1</source>
+        <translation>這裡無法轉譯網頁：%1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/WebRenderError.cpp" line="32"/>
+        <source>%1 points to this computer or your local network. Allow local addresses to capture it.</source>
+        <translation>%1 指向這部電腦或你的區域網路。若要擷取，請允許本機位址。</translation>
+    </message>
+</context>
+<context>
     <name>XcbConnection</name>
     <message>
         <location filename="../platform/linux/x11/XcbConnection.cpp" line="15"/>
@@ -3471,18 +3669,6 @@ Team 65%</source>
 <context>
     <name>vistrel</name>
     <message>
-        <source>Couldn&apos;t read the video file (%1).</source>
-        <translation type="vanished">無法讀取影片檔（%1）。</translation>
-    </message>
-    <message>
-        <source>The shot couldn&apos;t be drawn.</source>
-        <translation type="vanished">無法繪製截圖。</translation>
-    </message>
-    <message>
-        <source>The picture couldn&apos;t be encoded.</source>
-        <translation type="vanished">無法編碼圖片。</translation>
-    </message>
-    <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
         <translation>紅色標示 %1 處剪下</translation>
@@ -3513,22 +3699,6 @@ Team 65%</source>
         <translation>Nilo：%1</translation>
     </message>
     <message>
-        <source>Move left</source>
-        <translation type="vanished">向左移</translation>
-    </message>
-    <message>
-        <source>Move right</source>
-        <translation type="vanished">向右移</translation>
-    </message>
-    <message>
-        <source>Move up</source>
-        <translation type="vanished">向上移</translation>
-    </message>
-    <message>
-        <source>Move down</source>
-        <translation type="vanished">向下移</translation>
-    </message>
-    <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="102"/>
         <source> zoom into “</source>
         <translation> 縮放至「</translation>
@@ -3536,12 +3706,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="102"/>
         <source>” · click to jump to it, drag to move</source>
-        <translation>」 · 按一下跳至該處，拖曳可移動</translation>
+        <translation>」 · 點擊跳至該處，拖曳可移動</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="103"/>
         <source> zoom · click to jump to it, drag to move</source>
-        <translation> 縮放 · 按一下跳至該處，拖曳可移動</translation>
+        <translation> 縮放 · 點擊跳至該處，拖曳可移動</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="117"/>
@@ -4349,7 +4519,12 @@ Team 65%</source>
 <context>
     <name>vistrel::AreaSelectionView</name>
     <message>
-        <location filename="../recording/overlays/AreaSelectionView.cpp" line="20"/>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="16"/>
+        <source>Drag to select an area · Esc to cancel</source>
+        <translation>拖曳以選取區域 · 按 Esc 取消</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/AreaSelectionView.cpp" line="24"/>
         <source>Select an area to record</source>
         <translation>選擇要錄製的區域</translation>
     </message>
@@ -4971,6 +5146,11 @@ Team 65%</source>
         <source>Choose a logo</source>
         <translation>選擇標誌</translation>
     </message>
+    <message>
+        <location filename="../brands/BrandKitEditor.cpp" line="409"/>
+        <source>Your video&apos;s title</source>
+        <translation>影片標題</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::BrandKitListModel</name>
@@ -5305,10 +5485,6 @@ Team 65%</source>
         <translation>模糊、色彩和移除會依臉部辨識你：面向攝影機時效果最好。</translation>
     </message>
     <message>
-        <source>Blur, Colour and Remove need person detection, which isn&apos;t available on this computer, so the camera shows as recorded.</source>
-        <translation type="vanished">模糊、色彩和移除需要人物偵測，但這部電腦無法使用，因此攝影機畫面會以原始錄製顯示。</translation>
-    </message>
-    <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="184"/>
         <source>Mirror</source>
         <translation>鏡像</translation>
@@ -5332,76 +5508,76 @@ Team 65%</source>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="25"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="26"/>
         <source>Languages</source>
         <translation>語言</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="28"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="133"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="29"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="134"/>
         <source>Show captions in</source>
         <translation>字幕顯示語言</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="35"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="36"/>
         <source>Translating captions isn&apos;t set up in this window.</source>
         <translation>此視窗未設定字幕翻譯。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="43"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="44"/>
         <source>Translate to</source>
         <translation>翻譯成</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="52"/>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="53"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translate</source>
         <translation>翻譯</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="57"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="58"/>
         <source>Translated on this computer.</source>
         <translation>已在這部電腦上翻譯。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="65"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="66"/>
         <source>Check again</source>
         <translation>重新檢查</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="121"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="122"/>
         <source>Original</source>
         <translation>原文</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="144"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="145"/>
         <source>Translating…</source>
         <translation>正在翻譯…</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="170"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="171"/>
         <source>An unknown error occurred.</source>
         <translation>發生未知的錯誤。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="178"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="179"/>
         <source>No line came back translated.</source>
         <translation>沒有任何一行被翻譯回來。</translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="190"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="191"/>
         <source>Captions translated to %1. Export them as SRT/VTT from Export › Captions.</source>
         <translation>字幕已翻譯成%1。可從「匯出 › 字幕」匯出為 SRT/VTT。</translation>
     </message>
     <message numerus="yes">
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="193"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="194"/>
         <source>%n lines kept the original text.</source>
         <translation>
             <numerusform>有 %n 行保留原文。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="200"/>
+        <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="201"/>
         <source>Couldn&apos;t translate: %1</source>
         <translation>無法翻譯：%1</translation>
     </message>
@@ -7295,7 +7471,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="63"/>
         <source>Press B to split at the playhead, then click a clip on the Video lane to change its speed or delete it.</source>
-        <translation>按 B 在播放頭處分割，然後在影片軌上按一下片段，即可變更其速度或刪除。</translation>
+        <translation>按 B 在播放頭處分割，然後在影片軌上點擊片段，即可變更其速度或刪除。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="76"/>
@@ -7567,7 +7743,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CutPanel.cpp" line="24"/>
         <source>Cut</source>
-        <translation>剪下</translation>
+        <translation>剪輯</translation>
     </message>
 </context>
 <context>
@@ -7708,7 +7884,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/topbar/EditorTitle.cpp" line="140"/>
         <source>Click to rename</source>
-        <translation>按一下以重新命名</translation>
+        <translation>點擊以重新命名</translation>
     </message>
 </context>
 <context>
@@ -7726,12 +7902,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="59"/>
         <source>Click the video to edit it</source>
-        <translation>按一下影片即可編輯</translation>
+        <translation>點擊影片即可編輯</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="60"/>
         <source>Click the background or screen for Frame, the cursor for Cursor, the camera for Camera and the captions for Captions. Every tool is also in the bar along the top.</source>
-        <translation>按一下背景或螢幕可開啟畫框，按游標開啟游標，按攝影機開啟攝影機，按字幕開啟字幕。所有工具也都在頂端的工具列中。</translation>
+        <translation>點擊背景或螢幕可開啟畫框，按游標開啟游標，按攝影機開啟攝影機，按字幕開啟字幕。所有工具也都在頂端的工具列中。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
@@ -7741,7 +7917,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="63"/>
         <source>Drag across the Video lane to select a range, then press Delete to cut it or pick a speed. B splits the clip at the playhead; click a clip to select it. Scenes along the top show your words.</source>
-        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪下或選擇速度。按 B 在播放頭處分割片段；按一下片段即可選取。頂端的場景會顯示你說的話。</translation>
+        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪下或選擇速度。按 B 在播放頭處分割片段；點擊片段即可選取。頂端的場景會顯示你說的話。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="65"/>
@@ -7751,7 +7927,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪下影片；按一下可剪掉所有停頓，再按一下可移除所有贅字。</translation>
+        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪下影片；點擊可剪掉所有停頓，再點擊可移除所有贅字。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -7793,6 +7969,35 @@ Team 65%</source>
         <location filename="../studio/sheets/EditorTour.cpp" line="175"/>
         <source>Start editing</source>
         <translation>開始編輯</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::EngineRenderer</name>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="75"/>
+        <source>another page is being rendered</source>
+        <translation>正在轉譯另一個頁面</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="132"/>
+        <source>the address is a file to download, not a web page.</source>
+        <translation>這個網址是要下載的檔案，而不是網頁。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="172"/>
+        <source>the page stopped responding (its web process ended).</source>
+        <translation>頁面停止回應（其網頁處理程序已結束）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="349"/>
+        <source>out of memory for a %1 × %2 image</source>
+        <translation>記憶體不足，無法產生 %1 × %2 的影像</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="368"/>
+        <location filename="../../Render/web/engine/EngineRenderer.cpp" line="393"/>
+        <source>no bitmap</source>
+        <translation>沒有點陣圖</translation>
     </message>
 </context>
 <context>
@@ -8811,7 +9016,7 @@ Team 65%</source>
         <source>Vistrel turns each click in your recording into a step with a screenshot.
 Recordings made with Accessibility permission get named steps like “Click Save”.</source>
         <translation>Vistrel 會將錄製中的每次點擊變成一個附截圖的步驟。
-具有輔助使用權限的錄製會產生有名稱的步驟，例如「按一下儲存」。</translation>
+具有輔助使用權限的錄製會產生有名稱的步驟，例如「點擊儲存」。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="198"/>
@@ -9390,6 +9595,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>顯示備註（提詞器）</translation>
     </message>
     <message>
+        <location filename="../recording/hud/HUDView.cpp" line="351"/>
+        <source>MUTED</source>
+        <translation>已靜音</translation>
+    </message>
+    <message>
         <location filename="../recording/hud/HUDView.cpp" line="352"/>
         <source>%1 dB</source>
         <translation>%1 dB</translation>
@@ -9497,10 +9707,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../recording/hud/HUDView.cpp" line="442"/>
         <source>Press %1</source>
         <translation>按 %1</translation>
-    </message>
-    <message>
-        <source>Shot of %1 (%2)</source>
-        <translation type="vanished">%1 截圖 (%2)</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="472"/>
@@ -9779,7 +9985,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="81"/>
         <source>Photo takes shots: click a source to take it</source>
-        <translation>「相片」會擷取截圖：按一下來源即可擷取</translation>
+        <translation>「相片」會擷取截圖：點擊來源即可擷取</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="88"/>
@@ -9813,26 +10019,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>選擇要擷取的內容，然後拍攝截圖</translation>
     </message>
     <message>
-        <source>Capture a web page from its address (no screen access needed)</source>
-        <translation type="vanished">從網址擷取網頁（不需螢幕存取權）</translation>
-    </message>
-    <message>
-        <source>Web page</source>
-        <translation type="vanished">網頁</translation>
-    </message>
-    <message>
-        <source>Opens Capture a web page</source>
-        <translation type="vanished">開啟「擷取網頁」</translation>
-    </message>
-    <message>
-        <source>URL</source>
-        <translation type="vanished">URL</translation>
-    </message>
-    <message>
-        <source>Type an address</source>
-        <translation type="vanished">輸入網址</translation>
-    </message>
-    <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="205"/>
         <source>Microphone</source>
         <translation>麥克風</translation>
@@ -9857,10 +10043,6 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubCaptureStrip.cpp" line="243"/>
         <source>Apps and alerts</source>
         <translation>應用程式和提示音</translation>
-    </message>
-    <message>
-        <source>Click one to take a shot</source>
-        <translation type="vanished">按一下其中一個即可截圖</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="301"/>
@@ -10136,119 +10318,125 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubModel</name>
     <message>
-        <location filename="../hub/HubModel.cpp" line="36"/>
+        <location filename="../hub/HubModel.cpp" line="37"/>
         <source>Hub</source>
         <translation>主頁</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="37"/>
+        <location filename="../hub/HubModel.cpp" line="38"/>
         <source>Projects</source>
         <translation>專案</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="38"/>
-        <location filename="../hub/HubModel.cpp" line="59"/>
+        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="60"/>
         <source>Shots</source>
         <translation>截圖</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="39"/>
+        <location filename="../hub/HubModel.cpp" line="40"/>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="40"/>
+        <location filename="../hub/HubModel.cpp" line="41"/>
         <source>Scripts</source>
         <translation>腳本</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="41"/>
+        <location filename="../hub/HubModel.cpp" line="42"/>
         <source>Shared links</source>
         <translation>分享的連結</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="42"/>
+        <location filename="../hub/HubModel.cpp" line="43"/>
         <source>Team</source>
         <translation>團隊</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="43"/>
+        <location filename="../hub/HubModel.cpp" line="44"/>
         <source>Trash</source>
         <translation>垃圾桶</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="55"/>
+        <location filename="../hub/HubModel.cpp" line="56"/>
         <source>All</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="56"/>
+        <location filename="../hub/HubModel.cpp" line="57"/>
         <source>Videos</source>
         <translation>影片</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="57"/>
+        <location filename="../hub/HubModel.cpp" line="58"/>
         <source>Guides</source>
         <translation>指南</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="58"/>
+        <location filename="../hub/HubModel.cpp" line="59"/>
         <source>Clips</source>
         <translation>片段</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="60"/>
+        <location filename="../hub/HubModel.cpp" line="61"/>
         <source>Shared</source>
         <translation>已分享</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="67"/>
+        <location filename="../hub/HubModel.cpp" line="68"/>
         <source>Good morning</source>
         <translation>早安</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="68"/>
+        <location filename="../hub/HubModel.cpp" line="69"/>
         <source>Good afternoon</source>
         <translation>午安</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="69"/>
+        <location filename="../hub/HubModel.cpp" line="70"/>
         <source>Good evening</source>
         <translation>晚安</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="72"/>
+        <location filename="../hub/HubModel.cpp" line="73"/>
         <source>%1, %2</source>
         <extracomment>Greeting, then the user&apos;s first name</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>systems ready</source>
         <translation>系統就緒</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="74"/>
+        <location filename="../hub/HubModel.cpp" line="75"/>
         <source>screen recording needs permission</source>
         <translation>螢幕錄製需要權限</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="78"/>
+        <location filename="../hub/HubModel.cpp" line="79"/>
         <source>Storage unknown</source>
         <translation>儲存空間不明</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="82"/>
+        <location filename="../hub/HubModel.cpp" line="83"/>
+        <source>%1 h</source>
+        <extracomment>Hours of recording, as &quot;3.5 h&quot;</extracomment>
+        <translation>%1 小時</translation>
+    </message>
+    <message>
+        <location filename="../hub/HubModel.cpp" line="84"/>
         <source>%1 free of %2</source>
         <translation>可用 %1，共 %2</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="84"/>
+        <location filename="../hub/HubModel.cpp" line="86"/>
         <source>%1 of recording left</source>
         <translation>剩餘可錄製 %1</translation>
     </message>
     <message>
-        <location filename="../hub/HubModel.cpp" line="224"/>
+        <location filename="../hub/HubModel.cpp" line="226"/>
         <source>New project type</source>
         <translation>新增專案類型</translation>
     </message>
@@ -10505,7 +10693,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
         <source>Delete</source>
-        <translation>Delete</translation>
+        <translation>Delete 鍵</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="115"/>
@@ -10550,7 +10738,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
         <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>微調你點選的疊加層（⇧ = 10 倍）</translation>
+        <translation>微調你點擊的疊加層（⇧ = 10 倍）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -10585,7 +10773,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
         <source>Control K</source>
-        <translation>Control K</translation>
+        <translation>Ctrl + K</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="123"/>
@@ -10600,7 +10788,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="124"/>
         <source>Control Return</source>
-        <translation>Control Return</translation>
+        <translation>Ctrl + Enter</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="125"/>
@@ -10615,7 +10803,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control S</source>
-        <translation>Control S</translation>
+        <translation>Ctrl + S</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
@@ -10625,7 +10813,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="126"/>
         <source>Control E</source>
-        <translation>Control E</translation>
+        <translation>Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
@@ -10635,7 +10823,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="127"/>
         <source>Shift Control E</source>
-        <translation>Shift Control E</translation>
+        <translation>Shift + Ctrl + E</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
@@ -10645,7 +10833,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="128"/>
         <source>Control L</source>
-        <translation>Control L</translation>
+        <translation>Ctrl + L</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="129"/>
@@ -10665,7 +10853,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="130"/>
         <source>Escape</source>
-        <translation>Escape</translation>
+        <translation>Esc 鍵</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="136"/>
@@ -11213,6 +11401,52 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::LoadFailureText</name>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="44"/>
+        <source>the name %1 wasn&apos;t found. Check the address.</source>
+        <translation>找不到名稱 %1。請檢查網址。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="53"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="64"/>
+        <source>the server at %1 refused the connection.</source>
+        <translation>%1 的伺服器拒絕了連線。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="54"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="66"/>
+        <source>the server at %1 didn&apos;t answer in time.</source>
+        <translation>%1 的伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="55"/>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="78"/>
+        <source>couldn&apos;t connect to %1.</source>
+        <translation>無法連線到 %1。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="60"/>
+        <source>the security certificate of %1 isn&apos;t valid.</source>
+        <translation>%1 的安全性憑證無效。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="68"/>
+        <source>web pages can&apos;t be opened on port %1 (%2).</source>
+        <translation>無法在連接埠 %1 上開啟網頁（%2）。</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="81"/>
+        <source>error %1</source>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <location filename="../../Render/web/engine/LoadFailureText.cpp" line="82"/>
+        <source>%1 couldn&apos;t be opened (%2).</source>
+        <translation>無法開啟 %1（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::LookCard</name>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
@@ -11438,22 +11672,22 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::NiloDictation</name>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="46"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="47"/>
         <source>Dictation in %1 isn&apos;t available on this computer; it understands English only. Type your request instead.</source>
         <translation>這部電腦無法使用%1聽寫；它只懂英文。請改為輸入你的要求。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="49"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="50"/>
         <source>On-device dictation isn&apos;t available on this computer. Install the English speech model (pocketsphinx-en-us).</source>
         <translation>這部電腦無法使用裝置上的聽寫。請安裝英文語音模型 (pocketsphinx-en-us)。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="53"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="54"/>
         <source>No microphone is available.</source>
         <translation>沒有可用的麥克風。</translation>
     </message>
     <message>
-        <location filename="../studio/assistant/NiloDictation.cpp" line="58"/>
+        <location filename="../studio/assistant/NiloDictation.cpp" line="59"/>
         <source>The microphone couldn&apos;t start: %1</source>
         <translation>無法啟動麥克風：%1</translation>
     </message>
@@ -12790,7 +13024,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/OverlaysPanel.cpp" line="171"/>
         <source>Click one on the video to drag it into place.</source>
-        <translation>在影片上按一下其中一個，即可拖曳到定位。</translation>
+        <translation>在影片上點擊其中一個，即可拖曳到定位。</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/tools/OverlaysPanel.cpp" line="191"/>
@@ -13192,7 +13426,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="140"/>
         <source>Keeps the secret key of your own storage for share links.</source>
-        <translation>保存你自有儲存空間的密鑰，用於分享連結。</translation>
+        <translation>保存你自有儲存空間的金鑰，用於分享連結。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="142"/>
@@ -13318,12 +13552,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="166"/>
         <source>Let clicks pass through (Ctrl-click the pin to do it, Ctrl-click again to undo)</source>
-        <translation>讓點擊穿透（按住 Ctrl 點選釘選截圖即可，再按一次可取消）</translation>
+        <translation>讓點擊穿透（按住 Ctrl 點擊釘選截圖即可，再按一次可取消）</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="167"/>
         <source>Let clicks pass through (Ctrl-click the pin to do it). This desktop doesn&apos;t pass a Ctrl-click back to the pin: to take its clicks back, unpin the shot in the Hub&apos;s Shots page and pin it again</source>
-        <translation>讓點擊穿透（按住 Ctrl 點選釘選截圖即可）。此桌面不會將 Ctrl 點擊傳回釘選截圖：若要恢復接收點擊，請在主頁的「截圖」頁面取消釘選後再重新釘選</translation>
+        <translation>讓點擊穿透（按住 Ctrl 點擊釘選截圖即可）。此桌面不會將 Ctrl 點擊傳回釘選截圖：若要恢復接收點擊，請在主頁的「截圖」頁面取消釘選後再重新釘選</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="90"/>
@@ -13495,7 +13729,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/PresetCard.cpp" line="36"/>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../studio/tools/PresetCard.cpp" line="46"/>
@@ -13555,7 +13789,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/PresetPicker.cpp" line="46"/>
         <location filename="../recording/panel/PresetPicker.cpp" line="52"/>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../recording/panel/PresetPicker.cpp" line="99"/>
@@ -13622,60 +13856,60 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::PresetTile</name>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="69"/>
+        <location filename="../settings/PresetTile.cpp" line="70"/>
         <source>DEFAULT</source>
         <translation>預設</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="83"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="86"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>Camera</source>
         <translation>攝影機</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="84"/>
-        <location filename="../settings/PresetTile.cpp" line="111"/>
+        <location filename="../settings/PresetTile.cpp" line="87"/>
+        <location filename="../settings/PresetTile.cpp" line="114"/>
         <source>No camera</source>
         <translation>無攝影機</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="85"/>
-        <location filename="../settings/PresetTile.cpp" line="112"/>
+        <location filename="../settings/PresetTile.cpp" line="88"/>
+        <location filename="../settings/PresetTile.cpp" line="115"/>
         <source>No mic</source>
         <translation>無麥克風</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="98"/>
+        <location filename="../settings/PresetTile.cpp" line="101"/>
         <source>Use for all new recordings</source>
         <translation>用於所有新錄製</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="100"/>
+        <location filename="../settings/PresetTile.cpp" line="103"/>
         <source>Duplicate</source>
         <translation>複製</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="101"/>
+        <location filename="../settings/PresetTile.cpp" line="104"/>
         <source>Rename…</source>
         <translation>重新命名…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="102"/>
+        <location filename="../settings/PresetTile.cpp" line="105"/>
         <source>Export…</source>
         <translation>匯出…</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="103"/>
+        <location filename="../settings/PresetTile.cpp" line="106"/>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="109"/>
+        <location filename="../settings/PresetTile.cpp" line="112"/>
         <source>Selected</source>
         <translation>已選取</translation>
     </message>
     <message>
-        <location filename="../settings/PresetTile.cpp" line="110"/>
+        <location filename="../settings/PresetTile.cpp" line="113"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
@@ -13685,7 +13919,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/PresetsPage.cpp" line="27"/>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../hub/window/PresetsPage.cpp" line="27"/>
@@ -13846,10 +14080,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>在旁白中說出</translation>
     </message>
     <message>
-        <source>People&apos;s names aren&apos;t detected on this computer yet, so this scan won&apos;t mark any.</source>
-        <translation type="vanished">這部電腦目前還無法偵測人名，因此此掃描不會標出任何人名。</translation>
-    </message>
-    <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="305"/>
         <source>Blur %1 %2</source>
         <translation>模糊 %1 %2</translation>
@@ -13920,10 +14150,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PrivacySettings.cpp" line="61"/>
         <source>Nothing is sent. A crash or a hang writes a report with the version, the kinds of windows open, where the program stopped and its last log lines, which may name a file; each take adds its performance figures. They contain no recordings. If you contact support, you can attach them to your email. Off by default.</source>
         <translation>不會傳送任何資料。發生當機或無回應時，會寫入一份報告，內含版本、開啟的視窗類型、程式停止的位置及最後幾行記錄（可能包含檔案名稱）；每次錄製都會加入其效能數據。報告不含任何錄製內容。如果你聯絡支援團隊，可以將報告附加到電子郵件中。預設為關閉。</translation>
-    </message>
-    <message>
-        <source>Nothing is sent. If you contact support, you can attach them to your email. They contain no recordings, project names or file paths. Off by default. This version collects no reports yet, so the folder stays empty.</source>
-        <translation type="vanished">不會傳送任何資料。如果你聯絡支援團隊，可以將它們附加在電子郵件中。其中不含錄製內容、專案名稱或檔案路徑。預設為關閉。此版本尚未收集任何報告，因此資料夾會保持空白。</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="66"/>
@@ -14106,7 +14332,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPanel.cpp" line="26"/>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
 </context>
 <context>
@@ -14219,7 +14445,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="80"/>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="84"/>
@@ -14341,7 +14567,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="202"/>
         <source>Preset</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="205"/>
@@ -14541,65 +14767,65 @@ into a polished video, a step-by-step guide and captions.</source>
         </translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="178"/>
-        <location filename="../teleprompter/PromptView.cpp" line="388"/>
-        <location filename="../teleprompter/PromptView.cpp" line="391"/>
+        <location filename="../teleprompter/PromptView.cpp" line="180"/>
+        <location filename="../teleprompter/PromptView.cpp" line="393"/>
+        <location filename="../teleprompter/PromptView.cpp" line="396"/>
         <source>off script</source>
         <translation>脫稿</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="278"/>
+        <location filename="../teleprompter/PromptView.cpp" line="283"/>
         <source>Paragraph %1 of %2</source>
         <translation>第 %1 段，共 %2 段</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="284"/>
+        <location filename="../teleprompter/PromptView.cpp" line="289"/>
         <source>Off script — holding</source>
         <translation>脫稿：暫停中</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Rehearsing · following your voice</source>
         <translation>排練中 · 跟隨你的聲音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="285"/>
+        <location filename="../teleprompter/PromptView.cpp" line="290"/>
         <source>Following your voice</source>
         <translation>跟隨你的聲音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="288"/>
+        <location filename="../teleprompter/PromptView.cpp" line="293"/>
         <source>↓ or Space: next paragraph · ↑: back · click a word to read from there</source>
-        <translation>↓ 或 Space：下一段 · ↑：上一段 · 按一下字詞即可從該處開始讀</translation>
+        <translation>↓ 或 Space：下一段 · ↑：上一段 · 點擊字詞即可從該處開始讀</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="289"/>
+        <location filename="../teleprompter/PromptView.cpp" line="294"/>
         <source>Follows your voice from the first frame</source>
         <translation>從第一個影格開始跟隨你的聲音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="290"/>
+        <location filename="../teleprompter/PromptView.cpp" line="295"/>
         <source>Press Rehearse to practise, or record to follow your voice</source>
         <translation>按「排練」練習，或開始錄製以跟隨你的聲音</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
         <source>Pause scrolling</source>
         <translation>暫停捲動</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="298"/>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="303"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Start scrolling</source>
         <translation>開始捲動</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="299"/>
+        <location filename="../teleprompter/PromptView.cpp" line="304"/>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
     <message>
-        <location filename="../teleprompter/PromptView.cpp" line="338"/>
+        <location filename="../teleprompter/PromptView.cpp" line="343"/>
         <source>Nothing to prompt yet. Switch to Edit and paste your script.</source>
         <translation>還沒有可提詞的內容。請切換到「編輯」並貼上你的腳本。</translation>
     </message>
@@ -14675,7 +14901,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="236"/>
         <source>Attached to click %1 (“%2”). Click to let go of it.</source>
-        <translation>已附加到點擊 %1（「%2」）。按一下即可放開。</translation>
+        <translation>已附加到點擊 %1（「%2」）。點擊即可放開。</translation>
     </message>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="237"/>
@@ -14905,7 +15131,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropTile.cpp" line="25"/>
         <source>%1 · click to add it at the playhead, or drag it onto the video</source>
-        <translation>%1 · 按一下即可在播放頭處加入，或拖曳到影片上</translation>
+        <translation>%1 · 點擊即可在播放頭處加入，或拖曳到影片上</translation>
     </message>
 </context>
 <context>
@@ -14996,18 +15222,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
-    <name>vistrel::RecentRecordingRow</name>
-    <message>
-        <source>Opens it. Drag to drop the file somewhere else</source>
-        <translation type="vanished">開啟它。拖曳即可將檔案放到其他地方</translation>
-    </message>
-</context>
-<context>
     <name>vistrel::RecentRecordingsList</name>
-    <message>
-        <source>Search recordings</source>
-        <translation type="vanished">搜尋錄製</translation>
-    </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="163"/>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="164"/>
@@ -15356,14 +15571,94 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingController</name>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="417"/>
+        <location filename="../recording/RecordingController.cpp" line="31"/>
+        <source>Resume from the system tray or the control bar.</source>
+        <translation>可從系統匣或控制列繼續。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="34"/>
+        <source>Recording paused because the computer went to sleep.</source>
+        <translation>電腦已進入睡眠，錄製已暫停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="36"/>
+        <source>Recording paused because the display went to sleep.</source>
+        <translation>顯示器已進入睡眠，錄製已暫停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="38"/>
+        <source>Recording paused because you switched user.</source>
+        <translation>已切換使用者，錄製已暫停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="40"/>
+        <source>Recording paused because the screen was locked.</source>
+        <translation>螢幕已鎖定，錄製已暫停。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="218"/>
+        <source>No display is available to record.</source>
+        <translation>沒有可錄製的顯示器。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="229"/>
+        <source>Recording stopped: %1</source>
+        <translation>錄製已停止：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="235"/>
+        <source>Recording stopped because the file couldn&apos;t be written: %1</source>
+        <translation>無法寫入檔案，錄製已停止：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="279"/>
+        <source>Vistrel isn&apos;t allowed to use the microphone. Check that a microphone is connected and enabled in the sound settings.</source>
+        <translation>Vistrel 沒有使用麥克風的權限。請確認麥克風已連接，並已在音效設定中啟用。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="281"/>
+        <source>Vistrel isn&apos;t allowed to use the camera. Check that a camera is connected and that you may use it (the video group).</source>
+        <translation>Vistrel 沒有使用攝影機的權限。請確認攝影機已連接，且你有權使用（video 群組）。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The microphone couldn&apos;t start: %1</source>
+        <translation>麥克風無法啟動：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="295"/>
+        <source>The camera couldn&apos;t start: %1</source>
+        <translation>攝影機無法啟動：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="299"/>
+        <source>Your chosen microphone wasn&apos;t connected, so “%1” was used.</source>
+        <translation>你選擇的麥克風未連接，因此改用「%1」。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="300"/>
+        <source>Your chosen camera wasn&apos;t connected, so “%1” was used.</source>
+        <translation>你選擇的攝影機未連接，因此改用「%1」。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="309"/>
+        <source>Narration stopped saving: %1</source>
+        <translation>旁白已停止儲存：%1</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="418"/>
         <source>This desktop records Vistrel&apos;s own windows too. The control bar stays on screen and will be in the video, since there&apos;s no tray to hold it; the camera preview and your notes stay hidden while you record.</source>
         <translation>此桌面也會錄到 Vistrel 自己的視窗。由於沒有系統匣可收納控制列，控制列會留在螢幕上並出現在影片中；錄製時攝影機預覽和你的備註會保持隱藏。</translation>
     </message>
     <message>
-        <location filename="../recording/RecordingController.cpp" line="420"/>
+        <location filename="../recording/RecordingController.cpp" line="421"/>
         <source>This desktop records Vistrel&apos;s own windows too, so the control bar, the camera preview and your notes stay hidden while you record. Stop from Vistrel&apos;s icon in the tray or with your shortcut.</source>
         <translation>此桌面也會錄到 Vistrel 自己的視窗，因此錄製時控制列、攝影機預覽和你的備註都會保持隱藏。請從系統匣中的 Vistrel 圖示或使用快速鍵停止。</translation>
+    </message>
+    <message>
+        <location filename="../recording/RecordingController.cpp" line="582"/>
+        <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
+        <translation>磁碟空間即將用盡，錄製已停止。到目前為止的內容都已儲存。</translation>
     </message>
 </context>
 <context>
@@ -15512,32 +15807,37 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::RecordingStatusItem</name>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="71"/>
+        <source>Click to stop recording · right-click for more</source>
+        <translation>點擊停止錄製 · 按右鍵查看更多</translation>
+    </message>
+    <message>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Resume</source>
         <translation>繼續</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="124"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="128"/>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="127"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
         <source>Stop and edit</source>
         <translation>停止並編輯</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="131"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
         <source>Restart take</source>
         <translation>重新錄製</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="135"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="139"/>
         <source>Discard take</source>
         <translation>放棄本次錄製</translation>
     </message>
     <message>
-        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="140"/>
+        <location filename="../recording/overlays/RecordingStatusItem.cpp" line="144"/>
         <source>Stop script</source>
         <translation>停止腳本</translation>
     </message>
@@ -15626,7 +15926,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/RemovedCard.cpp" line="100"/>
         <source>Click to go to where this was removed</source>
-        <translation>按一下即可前往移除的位置</translation>
+        <translation>點擊即可前往移除的位置</translation>
     </message>
     <message>
         <location filename="../studio/tools/RemovedCard.cpp" line="102"/>
@@ -15897,10 +16197,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>No recording scripts yet. Press New recording script, or put .json scripts into %1.</source>
         <translation>尚無錄製腳本。請按「新增錄製腳本」，或將 .json 腳本放入 %1。</translation>
     </message>
-    <message>
-        <source>No scripts yet. Press New script, or put .json scripts into %1.</source>
-        <translation type="vanished">尚無腳本。請按「新腳本」，或將 .json 腳本放到 %1。</translation>
-    </message>
 </context>
 <context>
     <name>vistrel::ScrollingCapture</name>
@@ -16028,7 +16324,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="83"/>
         <source>Cut</source>
-        <translation>剪下</translation>
+        <translation>剪輯</translation>
     </message>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="87"/>
@@ -16061,7 +16357,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/SettingsWindow.cpp" line="91"/>
         <source>Presets</source>
-        <translation>預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../shell/SettingsWindow.cpp" line="92"/>
@@ -16809,12 +17105,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="113"/>
         <source>Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.</source>
-        <translation>按下含 Ctrl、Alt 或 Super 的組合鍵。Escape 取消，Backspace 清除。</translation>
+        <translation>按下含 Ctrl、Alt 或 Super 的組合鍵。Esc 取消，Backspace 清除。</translation>
     </message>
     <message>
         <location filename="../settings/ShortcutRecorder.cpp" line="114"/>
         <source>Click to record a new shortcut</source>
-        <translation>按一下以錄製新的快速鍵</translation>
+        <translation>點擊以錄製新的快速鍵</translation>
     </message>
 </context>
 <context>
@@ -16995,8 +17291,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
-        <source>Ask Nilo: ǋlur the card and number the Save button”</source>
-        <translation>詢問 Nilo：「模糊卡片並為儲存按鈕編號」</translation>
+        <source>Ask Nilo: “blur the card and number the Save button”</source>
+        <translation>問 Nilo：「模糊卡片，並為儲存按鈕加上編號」</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
@@ -17219,7 +17515,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotDesk.cpp" line="86"/>
         <source>Click a window to take a shot</source>
-        <translation>按一下視窗即可截圖</translation>
+        <translation>點擊視窗即可截圖</translation>
     </message>
     <message>
         <location filename="../shots/ShotDesk.cpp" line="170"/>
@@ -17830,7 +18126,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="80"/>
         <source>Nothing selected. Click a mark on the canvas, or press Tab to step through them.</source>
-        <translation>未選取任何項目。請按一下畫布上的標記，或按 Tab 逐一切換。</translation>
+        <translation>未選取任何項目。請點擊畫布上的標記，或按 Tab 逐一切換。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="83"/>
@@ -18466,7 +18762,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotSelectionView.cpp" line="45"/>
         <source>Drag to select an area, or click to take what&apos;s highlighted · Esc cancels</source>
-        <translation>拖曳以選取區域，或按一下擷取反白的部分 · Esc 取消</translation>
+        <translation>拖曳以選取區域，或點擊擷取反白的部分 · Esc 取消</translation>
     </message>
 </context>
 <context>
@@ -18868,7 +19164,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="61"/>
         <source>Click to select · drag to move · handles resize · arrow keys nudge (Shift for 10)</source>
-        <translation>按一下選取 · 拖曳移動 · 控點調整大小 · 方向鍵微調（Shift 為 10）</translation>
+        <translation>點擊選取 · 拖曳移動 · 控點調整大小 · 方向鍵微調（Shift 為 10）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="62"/>
@@ -18883,12 +19179,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="64"/>
         <source>Click to drop the next numbered step</source>
-        <translation>按一下以放置下一個編號步驟</translation>
+        <translation>點擊以放置下一個編號步驟</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="65"/>
         <source>Click to type a label</source>
-        <translation>按一下以輸入標籤</translation>
+        <translation>點擊以輸入標籤</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="66"/>
@@ -18913,7 +19209,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="70"/>
         <source>Drag over text to copy it, or click to copy all of it</source>
-        <translation>在文字上拖曳即可複製，或按一下複製全部</translation>
+        <translation>在文字上拖曳即可複製，或點擊複製全部</translation>
     </message>
 </context>
 <context>
@@ -19566,7 +19862,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/stage/StageHint.cpp" line="36"/>
         <source>Click anything in the video to edit it</source>
-        <translation>按一下影片中的任何項目即可編輯</translation>
+        <translation>點擊影片中的任何項目即可編輯</translation>
     </message>
 </context>
 <context>
@@ -19594,7 +19890,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/stage/StageAccessibility.cpp" line="147"/>
         <source>Click the background, screen, cursor, camera or captions to edit them</source>
-        <translation>按一下背景、螢幕、游標、攝影機或字幕即可編輯</translation>
+        <translation>點擊背景、螢幕、游標、攝影機或字幕即可編輯</translation>
     </message>
     <message>
         <location filename="../studio/stage/StageAccessibility.cpp" line="149"/>
@@ -19794,7 +20090,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="87"/>
         <source>Click a word to jump there. Shift+click to select a run, then Delete to cut it from the video.</source>
-        <translation>按一下字詞即可跳到該處。按住 Shift 點選以選取一段，然後按 Delete 從影片中剪下。</translation>
+        <translation>點擊字詞即可跳到該處。按住 Shift 點擊以選取一段，然後按 Delete 從影片中剪下。</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="96"/>
@@ -20186,7 +20482,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="37"/>
         <source>Make a Short</source>
-        <translation>製作 Short</translation>
+        <translation>製作短影片</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="47"/>
@@ -20322,7 +20618,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="27"/>
         <source>Target lock. Move the pointer over a window. %1. Press Escape to cancel.</source>
-        <translation>目標鎖定。將指標移到視窗上。%1。按 Escape 取消。</translation>
+        <translation>目標鎖定。將指標移到視窗上。%1。按 Esc 取消。</translation>
     </message>
     <message>
         <location filename="../recording/hud/TargetLockLayer.cpp" line="51"/>
@@ -20509,7 +20805,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="50"/>
         <source>Split the clip at the playhead (B). Click a clip to select it, then Delete it or change its speed in Cut.</source>
-        <translation>在播放頭處分割片段 (B)。按一下片段即可選取，然後刪除或在「剪下」中變更速度。</translation>
+        <translation>在播放頭處分割片段 (B)。點擊片段即可選取，然後刪除或在「剪下」中變更速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="55"/>
@@ -20676,7 +20972,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="235"/>
         <source>Nothing selected: click a clip or drag across the Video lane to select a range, or click a block, then Delete (Delete)</source>
-        <translation>未選取任何項目：按一下片段或在影片軌上拖曳選取範圍，或按一下區塊，然後刪除 (Delete)</translation>
+        <translation>未選取任何項目：點擊片段或在影片軌上拖曳選取範圍，或點擊區塊，然後刪除 (Delete)</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
@@ -20930,7 +21226,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ToolsHome.cpp" line="33"/>
         <source>or click the video</source>
-        <translation>或按一下影片</translation>
+        <translation>或點擊影片</translation>
     </message>
     <message>
         <location filename="../studio/tools/ToolsHome.cpp" line="34"/>
@@ -20964,6 +21260,14 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/topbar/TopBarTexts.cpp" line="78"/>
         <source>Recovered after a crash</source>
         <translation>當機後已復原</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::Transcriber</name>
+    <message>
+        <location filename="../../Render/platform/Transcriber.cpp" line="41"/>
+        <source>On-device transcription doesn&apos;t support %1 on this computer, so %2 was used.</source>
+        <translation>這部電腦上的本機轉寫不支援%1，因此改用%2。</translation>
     </message>
 </context>
 <context>
@@ -21171,26 +21475,6 @@ into a polished video, a step-by-step guide and captions.</source>
 </context>
 <context>
     <name>vistrel::UpdateSettings</name>
-    <message>
-        <source>now</source>
-        <translation type="vanished">剛剛</translation>
-    </message>
-    <message>
-        <source>yesterday</source>
-        <translation type="vanished">昨天</translation>
-    </message>
-    <message>
-        <source>last week</source>
-        <translation type="vanished">上週</translation>
-    </message>
-    <message>
-        <source>last month</source>
-        <translation type="vanished">上個月</translation>
-    </message>
-    <message>
-        <source>last year</source>
-        <translation type="vanished">去年</translation>
-    </message>
     <message>
         <location filename="../settings/UpdateSettings.cpp" line="44"/>
         <source>Updates</source>
@@ -21417,23 +21701,23 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::VoiceCommands</name>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="47"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="48"/>
         <source>Voice commands in %1 aren&apos;t available on this computer; they understand English only.</source>
         <translation>這部電腦無法使用%1語音指令；它只懂英文。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="50"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="51"/>
         <source>Voice commands need the English speech model (the “pocketsphinx-en-us” package).</source>
         <translation>語音指令需要英文語音模型（「pocketsphinx-en-us」套件）。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="72"/>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="78"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="73"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="79"/>
         <source>No microphone is available for voice commands.</source>
         <translation>沒有可用於語音指令的麥克風。</translation>
     </message>
     <message>
-        <location filename="../recording/hud/VoiceCommands.cpp" line="83"/>
+        <location filename="../recording/hud/VoiceCommands.cpp" line="84"/>
         <source>Couldn&apos;t listen: %1</source>
         <translation>無法聆聽：%1</translation>
     </message>

@@ -15,6 +15,7 @@ const std::vector<Language>& all() {
         {QStringLiteral("ja"), QStringLiteral("Japanese")},
         {QStringLiteral("ko"), QStringLiteral("Korean")},
         {QStringLiteral("zh-Hans"), QStringLiteral("Chinese (Simplified)")},
+        {QStringLiteral("zh-Hant"), QStringLiteral("Chinese (Traditional)")},
         {QStringLiteral("hi"), QStringLiteral("Hindi")},
         {QStringLiteral("ar"), QStringLiteral("Arabic")},
         {QStringLiteral("ru"), QStringLiteral("Russian")},
@@ -24,12 +25,6 @@ const std::vector<Language>& all() {
         {QStringLiteral("vi"), QStringLiteral("Vietnamese")},
     };
     return languages;
-}
-
-QString name(const QString& code) {
-    for (const Language& language : all())
-        if (language.code == code) return language.name;
-    return code;
 }
 
 Merged merge(const std::vector<Captions::SourceLine>& source, const std::vector<Answer>& answers) {

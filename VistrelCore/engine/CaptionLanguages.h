@@ -15,14 +15,12 @@ namespace vistrel::CaptionLanguages {
 
 struct Language {
     QString code;
-    QString name; // English, never translated
+    QString name; // English, for a translation engine's prompt; the interface names it itself
 };
 
-// The sixteen target languages, in the order the Translate menu lists them.
+// The seventeen target languages, every language the application ships in among them, in the
+// order the Translate menu lists them.
 const std::vector<Language>& all();
-
-// The English name of the first language whose code equals `code` exactly; else the code.
-QString name(const QString& code);
 
 // One answer of a translation engine: the client id it was asked with (when it kept one) and
 // the translated text.

@@ -1,10 +1,10 @@
 #include "VistrelCore/engine/PromptScript.h"
 
 #include "VistrelCore/support/TextUnits.h"
-#include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/UnicodeScalars.h"
 
 #include <QHash>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <optional>
@@ -107,6 +107,37 @@ std::optional<PromptScript::Token> parsePiece(QStringView piece, qsizetype parag
     return token;
 }
 
+// Ideographs, kana, hangul and their punctuation: scripts written without spaces between words.
+bool isSpacelessScript(char32_t c) {
+    switch (QChar::script(c)) {
+    case QChar::Script_Han: case QChar::Script_Hiragana: case QChar::Script_Katakana:
+    case QChar::Script_Hangul: case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
+    }
+}
+
+// A white-space separated piece cut where the Unicode line-breaking rules allow a break next to
+// a character of a spaceless script ("今日は、" stays whole before "録画"; a closing mark never
+// starts a line); pieces in other scripts stay whole, so "well-known" keeps its hyphen.
+std::vector<QStringView> lineBreakPieces(QStringView piece) {
+    std::vector<QStringView> pieces;
+    const QString text = piece.toString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        const char32_t before = text[at - 1].isLowSurrogate() && at >= 2
+                                    ? QChar::surrogateToUcs4(text[at - 2], text[at - 1])
+                                    : text[at - 1].unicode();
+        if (!isSpacelessScript(before) && !isSpacelessScript(firstCodePoint(piece.sliced(at)))) continue;
+        pieces.push_back(piece.sliced(start, at - start));
+        start = at;
+    }
+    pieces.push_back(piece.sliced(start));
+    return pieces;
+}
+
 } // namespace
 
 PromptScript::PromptScript(const QString& text) {
@@ -120,7 +151,20 @@ PromptScript::PromptScript(const QString& text) {
             continue;
         }
         for (const QStringView piece : split(line, [](QChar c) { return c.isSpace(); }, false)) {
-            if (auto token = parsePiece(piece, paragraph, state)) {
+            bool joined = false;
+            for (const QStringView part : lineBreakPieces(piece)) {
+                auto token = parsePiece(part, paragraph, state);
+                if (!token) continue;
+                // Markup between a character and its closing mark ("**保存**。") parted them:
+                // punctuation alone never starts a line, it stays with the word before.
+                const bool punctuationOnly = std::none_of(token->text.begin(), token->text.end(),
+                                                          [](QChar c) { return c.isLetterOrNumber(); });
+                if (joined && punctuationOnly && !token->cue) {
+                    tokens.back().text += token->text;
+                    continue;
+                }
+                token->joined = joined;
+                joined = true;
                 tokens.push_back(std::move(*token));
                 paragraphHasTokens = true;
             }
@@ -166,7 +210,7 @@ std::vector<QString> PromptScript::normalizedWords(const QString& text) {
 }
 
 size_t qHash(const PromptScript::Token& token, size_t seed) {
-    return qHashMulti(seed, token.text, token.paragraph, token.bold, token.highlight, token.cue,
+    return qHashMulti(seed, token.text, token.paragraph, token.bold, token.highlight, token.cue, token.joined,
                       qHashRange(token.words.begin(), token.words.end()));
 }
 

@@ -20,6 +20,9 @@ struct PromptScript {
         bool highlight = false; // likewise for highlight markup
         bool cue = false;       // (part of) a bracketed cue
         std::vector<QString> words; // normalised; empty for cues
+        // Follows the token before without a space: Chinese and Japanese run on without spaces,
+        // so their lines break between the characters where the language allows it.
+        bool joined = false;
 
         bool operator==(const Token&) const = default;
     };

@@ -6,6 +6,7 @@
 #include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -99,7 +100,7 @@ std::vector<Chapter> MetaGenerator::generate(const std::vector<ClickEvent>& clic
                                              const std::optional<Transcript>& transcript,
                                              const std::optional<Guide>& guide, double durationSeconds,
                                              const Options& options) {
-    std::vector<Candidate> candidates{{0, QStringLiteral("Introduction")}};
+    std::vector<Candidate> candidates{{0, QCoreApplication::translate("MetaGenerator", "Introduction")}};
     addApplicationSwitches(clicks, options, candidates);
     if (transcript) addSpeechPauses(*transcript, options, candidates);
     if (guide) nameAfterGuideSteps(*guide, options, candidates);

@@ -1,5 +1,7 @@
 #include "VistrelCore/look/CursorStyle.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,11 +30,11 @@ QString CursorStyle::displayName(ClickEffect effect) {
 QString CursorStyle::displayName(Response response) {
     switch (response) {
     case Response::responsive:
-        return QStringLiteral("Responsive");
+        return QCoreApplication::translate("CursorStyle", "Responsive");
     case Response::balanced:
-        return QStringLiteral("Balanced");
+        return QCoreApplication::translate("CursorStyle", "Balanced");
     case Response::steady:
-        return QStringLiteral("Steady");
+        return QCoreApplication::translate("CursorStyle", "Steady");
     }
     return {};
 }

@@ -1,25 +1,66 @@
 #include "VistrelCore/organize/OrganizeNames.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace vistrel::OrganizeNames {
 
-bool isDefaultName(const QString& name) {
-    const QString prefix = QStringLiteral("Recording ");
-    if (!name.startsWith(prefix)) return false;
-    const QStringView rest = QStringView(name).mid(prefix.size());
+namespace {
+
+const char* const kRecording = QT_TRANSLATE_NOOP("OrganizeNames", "Recording %1");
+//: A screen shot's name: its date, then its time
+const char* const kShot = QT_TRANSLATE_NOOP("OrganizeNames", "Shot %1 at %2");
+
+// The English template and, when the interface speaks another language, its own.
+QStringList templates(const char* text) {
+    QStringList both{QString::fromUtf8(text)};
+    const QString translated = QCoreApplication::translate("OrganizeNames", text);
+    if (translated != both.front()) both << translated;
+    return both;
+}
+
+bool isDefaultIn(const QString& pattern, const QString& name) {
+    const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+    const QString before = pattern.left(at), after = pattern.mid(at + 2);
+    if (at < 0 || name.size() < before.size() + after.size() || !name.startsWith(before) || !name.endsWith(after))
+        return false;
+    const QStringView rest = QStringView(name).mid(before.size(), name.size() - before.size() - after.size());
     if (rest.isEmpty() || !rest.front().isDigit()) return false;
     const auto letters = std::count_if(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); });
     const auto digits = std::count_if(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); });
     return letters < 7 && digits >= 4;
 }
 
+} // namespace
+
+QString recordingName(const QString& when) {
+    return QCoreApplication::translate("OrganizeNames", kRecording).arg(when);
+}
+
+QString shotName(const QDateTime& taken) {
+    const QDateTime local = taken.toLocalTime();
+    // Digits the same in every language, so that the name sorts and reads as a file name.
+    return QCoreApplication::translate("OrganizeNames", kShot)
+        .arg(QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd")),
+             QLocale::c().toString(local, QStringLiteral("HH.mm.ss")));
+}
+
+bool isDefaultName(const QString& name) {
+    const QStringList patterns = templates(kRecording);
+    return std::any_of(patterns.begin(), patterns.end(), [&](const QString& p) { return isDefaultIn(p, name); });
+}
+
 bool isDefaultShotName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^Shot \\d{4}-\\d{2}-\\d{2} at \\d{2}\\.\\d{2}\\.\\d{2}( \\d+)?$"));
-    return pattern.match(name).hasMatch();
+    for (QString pattern : templates(kShot)) {
+        pattern = QRegularExpression::escape(pattern)
+                      .replace(QStringLiteral("\\%1"), QStringLiteral("\\d{4}-\\d{2}-\\d{2}"))
+                      .replace(QStringLiteral("\\%2"), QStringLiteral("\\d{2}\\.\\d{2}\\.\\d{2}"));
+        if (QRegularExpression(u'^' + pattern + QStringLiteral("( \\d+)?$")).match(name).hasMatch()) return true;
+    }
+    return false;
 }
 
 QString uniqueName(const QString& wanted, const QStringList& taken) {

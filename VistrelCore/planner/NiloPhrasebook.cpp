@@ -8,6 +8,7 @@
 #include "VistrelCore/look/AspectRatio.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextBoundaryFinder>
 
 #include <functional>
@@ -385,6 +386,27 @@ bool NiloPhrasebook::hasCJK(const QString& text) {
 
 bool NiloPhrasebook::hasKana(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x30FF; });
+}
+
+std::optional<QString> NiloPhrasebook::language(const QString& request, const QString& fallback) {
+    if (!hasCJK(request)) return std::nullopt;
+    if (hasKana(request)) return QStringLiteral("ja");
+    // Characters written by one of the two Chinese tables and never by the other (语 or 語).
+    static const auto only = [] {
+        QSet<QChar> simplified, traditional;
+        for (const auto* table : {&basePhrases(), &studioPhrases(), &shotPhrases()})
+            for (const Phrase& phrase : *table) {
+                for (const QString& form : phrase.zhHans) for (const QChar c : form) simplified.insert(c);
+                for (const QString& form : phrase.zhHant) for (const QChar c : form) traditional.insert(c);
+            }
+        return std::pair(simplified - traditional, traditional - simplified);
+    }();
+    const auto count = [&](const QSet<QChar>& set) {
+        return std::count_if(request.begin(), request.end(), [&](QChar c) { return set.contains(c); });
+    };
+    const auto simplified = count(only.first), traditional = count(only.second);
+    if (simplified == traditional) return fallback;
+    return simplified > traditional ? QStringLiteral("zh-Hans") : QStringLiteral("zh-Hant");
 }
 
 QString NiloPhrasebook::rewriteTimes(const QString& text) {

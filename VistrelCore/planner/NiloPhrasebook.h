@@ -49,6 +49,10 @@ const std::vector<Phrase>& shotPhrases();
 bool hasCJK(const QString& text);
 // Any hiragana or katakana.
 bool hasKana(const QString& text);
+// The language a request is written in: "ja" with kana; "zh-Hant" or "zh-Hans" for Chinese, by
+// the characters only one of the two writes in the phrase tables (`fallback` when none tells);
+// none without Japanese or Chinese.
+std::optional<QString> language(const QString& request, const QString& fallback = QStringLiteral("zh-Hans"));
 
 // None when the request has no Japanese or Chinese character, else the parts in order.
 std::optional<std::vector<Part>> parts(const QString& request, bool forShots);

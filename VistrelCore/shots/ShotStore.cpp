@@ -1,5 +1,6 @@
 #include "VistrelCore/shots/ShotStore.h"
 
+#include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
@@ -70,8 +71,7 @@ QString fileTitle(const QString& title) {
 }
 
 QString defaultTitle(const QDateTime& date) {
-    return QStringLiteral("Shot ") +
-           QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+    return OrganizeNames::shotName(date);
 }
 
 ShotPackage create(const QByteArray& originalPNG, const Shot& shot, const QString& folder) {

@@ -7,7 +7,9 @@
 #include "Render/media/AudioLevelAnalysis.h"
 #include "Vistrel/timeline/AudioLevelsMemo.h"
 #include "VistrelCore/assistant/NiloContext.h"
+#include "VistrelCore/assistant/NiloL10n.h"
 #include "VistrelCore/assistant/NiloTime.h"
+#include "VistrelCore/planner/NiloPhrasebook.h"
 #include "VistrelCore/planner/NiloPreview.h"
 #include "VistrelCore/planner/RuleBasedPlanner.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -15,6 +17,7 @@
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/tools/NiloTools.h"
 
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -105,6 +108,14 @@ int ask(const QStringList& arguments) {
 
     const OpenedPackage opened = openPackage(positional[0]);
     const InputLog log = opened.package.loadInputLog(opened.project);
+    // The answer is written in the request's language, as the app's assistant answers.
+    const QLocale system = QLocale::system();
+    const bool traditional = system.language() == QLocale::Chinese &&
+                             (system.script() == QLocale::TraditionalHanScript || system.territory() == QLocale::Taiwan ||
+                              system.territory() == QLocale::HongKong);
+    NiloL10n::setLanguage(NiloPhrasebook::language(positional[1], traditional ? QStringLiteral("zh-Hant")
+                                                                              : QStringLiteral("zh-Hans"))
+                              .value_or(QStringLiteral("en")));
     const NiloPlan plan = RuleBasedPlanner::plan(positional[1], opened.project, log);
     const NiloPreview preview(plan, opened.project, contextFor(plan, opened, log));
     writeOutput(QString(), report(plan, preview).toUtf8());

@@ -6,7 +6,7 @@ namespace vistrel::LoadFailureText {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("LoadFailureText", text);
+    return QCoreApplication::translate("vistrel::LoadFailureText", text);
 }
 
 // "host:port" when the address names a port, else the host.

@@ -348,7 +348,7 @@ void HUDView::refresh() {
     notes_->setTip(model.notesOn() ? tr("Hide notes (teleprompter)") : tr("Show notes (teleprompter)"));
 
     const bool muted = !options.microphoneID;
-    const QString decibels = muted                       ? QStringLiteral("MUTED")
+    const QString decibels = muted                       ? tr("MUTED")
                              : model.micLevel().isActive() ? tr("%1 dB").arg(model.micDB())
                                                          : QStringLiteral("— dB");
     mic_->setContent({.title = tr("MIC"),

@@ -1,6 +1,7 @@
 #include "Vistrel/recording/hud/VoiceCommands.h"
 
 #include "Vistrel/capture/MonoDownmix.h"
+#include "Vistrel/support/LanguageNameText.h"
 
 #include "Render/platform/PhraseRecognizer.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -45,7 +46,7 @@ void VoiceCommands::setEnabled(bool on) {
     problem_.reset();
     if (on && !s_.languageKnown())
         return setProblem(tr("Voice commands in %1 aren't available on this computer; they understand English only.")
-                              .arg(QLocale::languageToString(QLocale().language())));
+                              .arg(languageNameText(QLocale().bcp47Name())));
     if (on && !s_.recognizer)
         return setProblem(tr("Voice commands need the English speech model (the “pocketsphinx-en-us” package)."));
     enabled_ = on;

@@ -12,13 +12,17 @@
 
 namespace vistrel {
 
+QString AreaSelectionView::hintText() {
+    return tr("Drag to select an area · Esc to cancel");
+}
+
 AreaSelectionView::AreaSelectionView(std::function<void(std::optional<QRectF>)> onDone, QImage backdrop,
                                      QWidget* parent)
     : FloatingPanel(Level::screenSaver, parent), onDone_(std::move(onDone)),
       backdrop_(std::move(backdrop)) {
     setObjectName(QStringLiteral("areaSelection"));
     setWindowTitle(tr("Select an area to record"));
-    setAccessibleName(hintText);
+    setAccessibleName(hintText());
     // This layer takes the keyboard, so Escape reaches it.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
     setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -47,7 +51,7 @@ void AreaSelectionView::paintEvent(QPaintEvent*) {
 void AreaSelectionView::paintHint(QPainter& painter) {
     const QFont font = ThemeFonts::font(ThemeFonts::Family::system, 20);
     const QFontMetricsF metrics(font);
-    const QSizeF text(metrics.horizontalAdvance(hintText), metrics.height());
+    const QSizeF text(metrics.horizontalAdvance(hintText()), metrics.height());
     const QSizeF plate(text.width() + 24, text.height() + 24);
     const QRectF box(QPointF(width() / 2.0 - plate.width() / 2, height() / 2.0 - plate.height() / 2), plate);
     painter.setPen(Qt::NoPen);
@@ -55,7 +59,7 @@ void AreaSelectionView::paintHint(QPainter& painter) {
     painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, hintText);
+    painter.drawText(box, Qt::AlignCenter, hintText());
 }
 
 void AreaSelectionView::paintSelection(QPainter& painter, const QRectF& area) {

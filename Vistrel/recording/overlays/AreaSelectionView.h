@@ -20,7 +20,8 @@ namespace vistrel {
 class AreaSelectionView : public FloatingPanel {
     Q_OBJECT
 public:
-    static inline const QString hintText = QStringLiteral("Drag to select an area · Esc to cancel");
+    // "Drag to select an area · Esc to cancel", in the interface's language.
+    static QString hintText();
 
     // `onDone` gets the rectangle in the layer's own coordinates, or none when cancelled.
     explicit AreaSelectionView(std::function<void(std::optional<QRectF>)> onDone, QImage backdrop = {},

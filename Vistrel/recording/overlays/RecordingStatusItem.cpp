@@ -67,8 +67,12 @@ void RecordingStatusItem::updateTitle() {
     item_->setToolTip(toolTip());
 }
 
+QString RecordingStatusItem::hintText() {
+    return tr("Click to stop recording · right-click for more");
+}
+
 QString RecordingStatusItem::toolTip() const {
-    return title_ + u'\n' + hintText;
+    return title_ + u'\n' + hintText();
 }
 
 QIcon RecordingStatusItem::icon() const {

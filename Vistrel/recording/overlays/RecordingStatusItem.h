@@ -23,7 +23,8 @@ class ScriptRunner;
 class RecordingStatusItem : public QObject {
     Q_OBJECT
 public:
-    static inline const QString hintText = QStringLiteral("Click to stop recording · right-click for more");
+    // "Click to stop recording · right-click for more", in the interface's language.
+    static QString hintText();
 
     explicit RecordingStatusItem(QObject* parent = nullptr);
     ~RecordingStatusItem() override;

@@ -2,6 +2,7 @@
 
 #include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/platform/CaptureDevices.h"
+#include "Vistrel/support/LanguageNameText.h"
 
 #include "Render/platform/Transcriber.h"
 #include "VistrelCore/support/UserFacingError.h"
@@ -44,7 +45,7 @@ void NiloDictation::start(Field field, const QString& text) {
     // The recogniser on this computer knows English only.
     if (QLocale().language() != QLocale::English && QLocale().language() != QLocale::C)
         return fail(tr("Dictation in %1 isn't available on this computer; it understands English only. Type your request instead.")
-                        .arg(QLocale::languageToString(QLocale().language())));
+                        .arg(languageNameText(QLocale().bcp47Name())));
     if (!transcriber_)
         return fail(tr("On-device dictation isn't available on this computer. Install the English speech model "
                        "(pocketsphinx-en-us)."));

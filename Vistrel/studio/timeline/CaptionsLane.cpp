@@ -10,6 +10,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/EmptyTrackHint.h"
 #include "Vistrel/studio/timeline/LanePainting.h"
+#include "Vistrel/support/LanguageNameText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -49,7 +50,7 @@ QString styleName(CaptionSettings::Style style) {
 QString languageName(const QString& code) {
     const QLocale locale(code);
     if (locale.language() == QLocale::C) return CaptionsLane::tr("Original");
-    return QLocale::languageToString(locale.language());
+    return languageNameText(code);
 }
 
 } // namespace

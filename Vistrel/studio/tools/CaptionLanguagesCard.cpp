@@ -8,6 +8,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/CaptionTranslator.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
+#include "Vistrel/support/LanguageNameText.h"
 #include "VistrelCore/engine/CaptionLanguages.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -38,14 +39,14 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
     } else {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
-        targetButton_ = new VButton(CaptionLanguages::name(target_), VButton::panel(VButton::Kind::ghost, VButton::Width::full), this);
+        targetButton_ = new VButton(languageNameText(target_), VButton::panel(VButton::Kind::ghost, VButton::Width::full), this);
         targetButton_->setObjectName(QStringLiteral("captions.translate.target"));
         targetButton_->setAccessibleName(tr("Translate to"));
         // The name stays; a screen reader hears the chosen language after it, as the eye reads it.
-        targetButton_->setAccessibleDescription(CaptionLanguages::name(target_));
+        targetButton_->setAccessibleDescription(languageNameText(target_));
         auto* menu = new QMenu(targetButton_);
         for (const CaptionLanguages::Language& language : CaptionLanguages::all())
-            menu->addAction(language.name, this, [this, code = language.code] { setTarget(code); });
+            menu->addAction(languageNameText(language.code), this, [this, code = language.code] { setTarget(code); });
         connect(targetButton_, &QAbstractButton::clicked, this,
                 [this, menu] { menu->popup(targetButton_->mapToGlobal(QPoint(0, targetButton_->height()))); });
         row->addWidget(targetButton_, 1);
@@ -112,8 +113,8 @@ void CaptionLanguagesCard::showEngine(const std::optional<QString>& unavailable)
 void CaptionLanguagesCard::setTarget(const QString& code) {
     target_ = code;
     if (!targetButton_) return;
-    targetButton_->setText(CaptionLanguages::name(code));
-    targetButton_->setAccessibleDescription(CaptionLanguages::name(code));
+    targetButton_->setText(languageNameText(code));
+    targetButton_->setAccessibleDescription(languageNameText(code));
 }
 
 void CaptionLanguagesCard::showLanguages() {
@@ -121,7 +122,7 @@ void CaptionLanguagesCard::showLanguages() {
     QList<VChipGrid::Option> options{{QString(), tr("Original"), std::nullopt}};
     if (project.captionTranslations)
         for (const CaptionTranslation& translation : *project.captionTranslations)
-            options.append({translation.language, CaptionLanguages::name(translation.language), std::nullopt});
+            options.append({translation.language, languageNameText(translation.language), std::nullopt});
     const QString selection = project.captions.displayLanguage.value_or(QString());
     if (shown_ && shown_->chips().size() == options.size()) {
         bool same = true;
@@ -188,7 +189,7 @@ void CaptionLanguagesCard::finishTranslation(const QString& language, const Outc
                                     });
     if (!stored) return;
     QString message = tr("Captions translated to %1. Export them as SRT/VTT from Export › Captions.")
-                          .arg(CaptionLanguages::name(language));
+                          .arg(languageNameText(language));
     if (merged.untranslated > 0)
         message += u' ' + tr("%n lines kept the original text.", nullptr, int(merged.untranslated));
     model_.session().setMessage(message);

@@ -1099,5 +1099,17 @@
         <source>Auto</source>
         <translation>自動</translation>
     </message>
+    <message>
+        <source>Planning a new video needs a language model: set one up in Settings › Assistant, or record one from the Hub.</source>
+        <translation>新しい動画の企画には言語モデルが必要です。設定 › アシスタントで設定するか、ハブから録画してください。</translation>
+    </message>
+    <message>
+        <source>Polishing caption wording needs a language model: set one up in Settings › Assistant.</source>
+        <translation>字幕の言い回しを整えるには言語モデルが必要です。設定 › アシスタントで設定してください。</translation>
+    </message>
+    <message>
+        <source>Translating needs a language model: set one up in Settings › Assistant.</source>
+        <translation>翻訳には言語モデルが必要です。設定 › アシスタントで設定してください。</translation>
+    </message>
 </context>
 </TS>

@@ -153,15 +153,15 @@
     </message>
     <message>
         <source>Cut the filler words</source>
-        <translation>剪掉口头禅</translation>
+        <translation>剪掉语气词</translation>
     </message>
     <message>
         <source>Transcribe first to find filler words.</source>
-        <translation>请先转写以查找口头禅。</translation>
+        <translation>请先转写以查找语气词。</translation>
     </message>
     <message>
         <source>No filler words left.</source>
-        <translation>没有口头禅了。</translation>
+        <translation>没有语气词了。</translation>
     </message>
     <message>
         <source>Cut %1–%2</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>I can cut pauses and filler words, trim a slow start and end, cut a stretch (“cut 0:10 to 0:14”), change the speed (“2x faster from 0:30 to 0:45”), add or remove zooms (“zoom on the Save button”, “add a zoom at 1:21”), make a vertical, square or 4:5 version, move or resize the camera, switch layouts, turn captions on or off, change the wallpaper, shadow, frame or pointer, give the zooms 3D angles (“make the zooms feel 3D”), blur anything private, write the title and scenes, brand it with your brand kit, add a title, chapter or end card, and make every version. Try “cut the pauses and make it vertical”.</source>
-        <translation>我可以剪掉停顿和口头禅，修剪拖沓的开头和结尾，剪掉一段（“剪掉 0:10 到 0:14”），改变速度（“0:30 到 0:45 两倍速”），添加或删除缩放（“放大保存按钮”“在 1:21 添加缩放”），制作竖屏、方形或 4:5 版本，移动摄像头或调整大小，切换布局，打开或关闭字幕，更换壁纸、阴影、边框或指针，给缩放加上立体角度（“让缩放有立体感”），模糊隐私信息，撰写标题和场景，用品牌套件加上品牌，添加片头卡、章节卡或片尾卡，并制作所有版本。试试“去掉停顿，然后改成竖屏”。</translation>
+        <translation>我可以剪掉停顿和语气词，修剪拖沓的开头和结尾，剪掉一段（“剪掉 0:10 到 0:14”），改变速度（“0:30 到 0:45 两倍速”），添加或删除缩放（“放大保存按钮”“在 1:21 添加缩放”），制作竖屏、方形或 4:5 版本，移动摄像头或调整大小，切换布局，打开或关闭字幕，更换壁纸、阴影、边框或指针，给缩放加上立体角度（“让缩放有立体感”），模糊隐私信息，撰写标题和场景，用品牌套件加上品牌，添加片头卡、章节卡或片尾卡，并制作所有版本。试试“去掉停顿，然后改成竖屏”。</translation>
     </message>
     <message>
         <source>Needs the Vistrel app: %1.</source>
@@ -762,7 +762,7 @@
     <message numerus="yes">
         <source>Found %n filler words (%1) and cuts each one.</source>
         <translation>
-            <numerusform>找到 %n 个口头禅（%1），全部剪掉。</numerusform>
+            <numerusform>找到 %n 个语气词（%1），全部剪掉。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1098,6 +1098,18 @@
     <message>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <source>Planning a new video needs a language model: set one up in Settings › Assistant, or record one from the Hub.</source>
+        <translation>策划新视频需要语言模型：请在“设置 › 助手”中设置一个，或从主页录制一段。</translation>
+    </message>
+    <message>
+        <source>Polishing caption wording needs a language model: set one up in Settings › Assistant.</source>
+        <translation>润色字幕措辞需要语言模型：请在“设置 › 助手”中设置一个。</translation>
+    </message>
+    <message>
+        <source>Translating needs a language model: set one up in Settings › Assistant.</source>
+        <translation>翻译需要语言模型：请在“设置 › 助手”中设置一个。</translation>
     </message>
 </context>
 </TS>

@@ -153,15 +153,15 @@
     </message>
     <message>
         <source>Cut the filler words</source>
-        <translation>剪掉口頭禪</translation>
+        <translation>剪掉贅字</translation>
     </message>
     <message>
         <source>Transcribe first to find filler words.</source>
-        <translation>請先轉寫以尋找口頭禪。</translation>
+        <translation>請先轉寫以尋找贅字。</translation>
     </message>
     <message>
         <source>No filler words left.</source>
-        <translation>沒有口頭禪了。</translation>
+        <translation>沒有贅字了。</translation>
     </message>
     <message>
         <source>Cut %1–%2</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>I can cut pauses and filler words, trim a slow start and end, cut a stretch (“cut 0:10 to 0:14”), change the speed (“2x faster from 0:30 to 0:45”), add or remove zooms (“zoom on the Save button”, “add a zoom at 1:21”), make a vertical, square or 4:5 version, move or resize the camera, switch layouts, turn captions on or off, change the wallpaper, shadow, frame or pointer, give the zooms 3D angles (“make the zooms feel 3D”), blur anything private, write the title and scenes, brand it with your brand kit, add a title, chapter or end card, and make every version. Try “cut the pauses and make it vertical”.</source>
-        <translation>我可以剪掉停頓和口頭禪，修剪拖沓的開頭和結尾，剪掉一段（「剪掉 0:10 到 0:14」），改變速度（「0:30 到 0:45 兩倍速」），新增或刪除縮放（「放大儲存按鈕」「在 1:21 新增縮放」），製作直式、方形或 4:5 版本，移動攝影機或調整大小，切換版面，開啟或關閉字幕，更換桌布、陰影、邊框或指標，給縮放加上立體角度（「讓縮放有立體感」），模糊隱私資訊，撰寫標題和場景，用品牌套件加上品牌，新增片頭卡、章節卡或片尾卡，並製作所有版本。試試「去掉停頓，然後改成直式」。</translation>
+        <translation>我可以剪掉停頓和贅字，修剪拖沓的開頭和結尾，剪掉一段（「剪掉 0:10 到 0:14」），改變速度（「0:30 到 0:45 兩倍速」），新增或刪除縮放（「放大儲存按鈕」「在 1:21 新增縮放」），製作直式、方形或 4:5 版本，移動攝影機或調整大小，切換版面，開啟或關閉字幕，更換桌布、陰影、邊框或指標，給縮放加上立體角度（「讓縮放有立體感」），模糊隱私資訊，撰寫標題和場景，用品牌套件加上品牌，新增片頭卡、章節卡或片尾卡，並製作所有版本。試試「去掉停頓，然後改成直式」。</translation>
     </message>
     <message>
         <source>Needs the Vistrel app: %1.</source>
@@ -762,7 +762,7 @@
     <message numerus="yes">
         <source>Found %n filler words (%1) and cuts each one.</source>
         <translation>
-            <numerusform>找到 %n 個口頭禪（%1），全部剪掉。</numerusform>
+            <numerusform>找到 %n 個贅字（%1），全部剪掉。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1098,6 +1098,18 @@
     <message>
         <source>Auto</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <source>Planning a new video needs a language model: set one up in Settings › Assistant, or record one from the Hub.</source>
+        <translation>規劃新影片需要語言模型：請在「設定 › 助理」中設定一個，或從主頁錄製一段。</translation>
+    </message>
+    <message>
+        <source>Polishing caption wording needs a language model: set one up in Settings › Assistant.</source>
+        <translation>潤飾字幕措辭需要語言模型：請在「設定 › 助理」中設定一個。</translation>
+    </message>
+    <message>
+        <source>Translating needs a language model: set one up in Settings › Assistant.</source>
+        <translation>翻譯需要語言模型：請在「設定 › 助理」中設定一個。</translation>
     </message>
 </context>
 </TS>

@@ -158,26 +158,61 @@ TEST(AppLanguageTest, EachLanguageShowsItsOwnTextsQtsAndTheAssistants) {
 
 // A text looked up under another context than the one the translation tools filed it under shows
 // in English whatever the language: every context the application's code names is in the files.
-TEST(AppLanguageTest, EveryContextTheCodeLooksTextsUpInIsTranslated) {
-    QFile file(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    std::set<QString> filed;
+// One message of a translation file, as the code looks it up.
+struct TranslatedText {
+    QString context, source;
+    QStringList forms; // the translation, or a counted text's forms
+    bool gone = false; // the code no longer has it; it stays in the file for a while, unused
+};
+
+// The messages of a translation file under the source tree ("Vistrel/translations/vistrel_ja.ts").
+std::vector<TranslatedText> translatedTexts(const QString& path) {
+    QFile file(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../") + path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("name"))
-            filed.insert(xml.readElementText());
-    const QRegularExpression named(QStringLiteral("translate\\(\"([^\"]+)\""));
-    QDirIterator sources(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel")),
-                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    std::vector<TranslatedText> texts;
+    TranslatedText text;
+    bool counted = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("name")) text.context = xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("message")) {
+            text.forms.clear();
+            text.gone = false;
+            counted = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+        }
+        if (xml.isStartElement() && xml.name() == QStringLiteral("source")) text.source = xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+            const QStringView type = xml.attributes().value(QStringLiteral("type"));
+            text.gone = type == QStringLiteral("vanished") || type == QStringLiteral("obsolete");
+            if (!counted) text.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) text.forms << xml.readElementText();
+        if (xml.isEndElement() && xml.name() == QStringLiteral("message")) texts.push_back(text);
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return texts;
+}
+
+TEST(AppLanguageTest, EveryContextTheCodeLooksTextsUpInIsTranslated) {
+    std::set<QString> filed;
+    for (const char* path : {"Vistrel/translations/vistrel_ja.ts", "VistrelCore/assistant/translations/nilo_ja.ts"})
+        for (const TranslatedText& text : translatedTexts(QString::fromLatin1(path))) filed.insert(text.context);
+    const QRegularExpression named(QStringLiteral("translate\\(\\s*\"([^\"]+)\""));
     int looked = 0;
-    while (sources.hasNext()) {
-        QFile source(sources.next());
-        if (source.fileName().contains(QStringLiteral("/testing/"))) continue;
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(source.readAll()))) {
-            ++looked;
-            EXPECT_TRUE(filed.count(match.captured(1))) << match.captured(1).toStdString() << " in "
-                                                        << source.fileName().toStdString();
+    // Every folder whose texts reach the user is gathered for translation.
+    for (const char* folder : {"Vistrel", "VistrelCore", "Render"}) {
+        QDirIterator sources(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../") + QLatin1String(folder)),
+                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile source(sources.next());
+            if (source.fileName().contains(QStringLiteral("/testing/"))) continue;
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(source.readAll()))) {
+                ++looked;
+                EXPECT_TRUE(filed.count(match.captured(1))) << match.captured(1).toStdString() << " in "
+                                                            << source.fileName().toStdString();
+            }
         }
     }
     EXPECT_GT(looked, 50);
@@ -218,42 +253,71 @@ TEST(AppLanguageTest, EveryTranslationKeepsItsPlaceholders) {
     };
     for (const char* language : {"ja", "zh_Hans", "zh_Hant"}) {
         SCOPED_TRACE(language);
-        QFile file(QDir(vistrel::testpaths::fixtures())
-                       .filePath(QStringLiteral("../../Vistrel/translations/vistrel_%1.ts").arg(QLatin1String(language))));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
-        QString context, source;
-        QStringList forms;
-        bool counted = false;
-        bool gone = false;
         int messages = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QStringLiteral("name")) context = xml.readElementText();
-            if (xml.isStartElement() && xml.name() == QStringLiteral("message")) {
-                forms.clear();
-                gone = false;
-                counted = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
-            }
-            if (xml.isStartElement() && xml.name() == QStringLiteral("source")) source = xml.readElementText();
-            if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
-                // Texts the code no longer has stay in the file for a while, unused.
-                const QStringView type = xml.attributes().value(QStringLiteral("type"));
-                gone = type == QStringLiteral("vanished") || type == QStringLiteral("obsolete");
-                if (!counted) forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            }
-            if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) forms << xml.readElementText();
-            if (xml.isEndElement() && xml.name() == QStringLiteral("message") && !gone) {
-                ++messages;
-                const std::string where = (context + QStringLiteral(": ") + source).toStdString();
-                ASSERT_EQ(forms.size(), 1) << where;
-                EXPECT_FALSE(forms.front().trimmed().isEmpty()) << where;
-                EXPECT_EQ(placeholders(forms.front()), placeholders(source)) << where;
-                EXPECT_EQ(forms.front().count(u'\n'), source.count(u'\n')) << where;
-            }
+        for (const TranslatedText& text :
+             translatedTexts(QStringLiteral("Vistrel/translations/vistrel_%1.ts").arg(QLatin1String(language)))) {
+            if (text.gone) continue;
+            ++messages;
+            const std::string where = (text.context + QStringLiteral(": ") + text.source).toStdString();
+            ASSERT_EQ(text.forms.size(), 1) << where;
+            EXPECT_FALSE(text.forms.front().trimmed().isEmpty()) << where;
+            EXPECT_EQ(placeholders(text.forms.front()), placeholders(text.source)) << where;
+            EXPECT_EQ(text.forms.front().count(u'\n'), text.source.count(u'\n')) << where;
         }
-        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_GT(messages, 3000);
+    }
+}
+
+// Each language's glossary (Vistrel/translations/glossary) holds: the interface's and the
+// assistant's translations use its terms and none of the words it puts aside.
+TEST(AppLanguageTest, TheTranslationsFollowTheirLanguagesGlossary) {
+    const struct {
+        const char* glossary;
+        const char* interface;
+        const char* assistant;
+    } languages[] = {{"ja", "ja", "ja"}, {"zh_Hans", "zh_Hans", "zh-Hans"}, {"zh_Hant", "zh_Hant", "zh-Hant"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.glossary);
+        QFile file(QDir(vistrel::testpaths::fixtures())
+                       .filePath(QStringLiteral("../../Vistrel/translations/glossary/glossary_%1.tsv")
+                                     .arg(QLatin1String(language.glossary))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        std::vector<TranslatedText> texts =
+            translatedTexts(QStringLiteral("Vistrel/translations/vistrel_%1.ts").arg(QLatin1String(language.interface)));
+        for (TranslatedText& text : translatedTexts(
+                 QStringLiteral("VistrelCore/assistant/translations/nilo_%1.ts").arg(QLatin1String(language.assistant))))
+            texts.push_back(std::move(text));
+        int terms = 0;
+        int asides = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            if (line.startsWith(u'#')) continue;
+            const QStringList fields = line.split(u'\t');
+            ASSERT_GE(fields.size(), 3) << line.toStdString();
+            if (fields[0] == QStringLiteral("term")) {
+                ++terms;
+                bool met = false;
+                for (const TranslatedText& text : texts) {
+                    if (text.gone || text.source != fields[1] || (fields.size() > 3 && text.context != fields[3]))
+                        continue;
+                    met = true;
+                    EXPECT_EQ(text.forms.join(u'|'), fields[2]) << text.context.toStdString() << ": " << fields[1].toStdString();
+                }
+                EXPECT_TRUE(met) << "no text is " << line.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(fields[0] == QStringLiteral("avoid") || fields[0] == QStringLiteral("avoid-pattern"))
+                << line.toStdString();
+            ++asides;
+            const QRegularExpression pattern(fields[0] == QStringLiteral("avoid") ? QRegularExpression::escape(fields[1])
+                                                                                  : fields[1]);
+            ASSERT_TRUE(pattern.isValid()) << line.toStdString();
+            for (const TranslatedText& text : texts)
+                for (const QString& form : text.forms)
+                    EXPECT_FALSE(!text.gone && pattern.match(form).hasMatch())
+                        << text.context.toStdString() << ": " << form.toStdString() << " — write " << fields[2].toStdString();
+        }
+        EXPECT_GT(terms, 0);
+        EXPECT_GT(asides, 0);
     }
 }
 

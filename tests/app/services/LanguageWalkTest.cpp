@@ -1,7 +1,8 @@
 // The application's windows in each language it ships in besides English: every text a window
 // draws is in that language (names, formats, keys and the user's own content aside), and none is
-// cut off by the widget that draws it. Pictures of the main windows in each language are written
-// under the build folder ("screenshots/languages/") for review by eye.
+// cut off by the widget that draws it; the teleprompter wraps a script in that language within
+// its width. Pictures of the main windows in each language are written under the build folder
+// ("screenshots/languages/") for review by eye.
 
 #include "tests/app/hub/HubHomeFixture.h"
 #include "tests/app/recording/hud/HUDFixture.h"
@@ -9,6 +10,7 @@
 #include "tests/app/shoteditor/ShotEditorFixture.h"
 #include "tests/app/shotlibrary/ShotLibraryFixture.h"
 #include "tests/app/studio/StudioFixture.h"
+#include "tests/app/teleprompter/NotesFolder.h"
 #include "tests/app/support/DrawnTexts.h"
 #include "tests/app/support/ForeignWords.h"
 #include "tests/support/TestPaths.h"
@@ -33,7 +35,14 @@
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
+#include "Vistrel/shots/ShotCapsuleController.h"
+#include "Vistrel/shots/ShotCapsuleView.h"
+#include "Vistrel/teleprompter/NotesPanelView.h"
+#include "Vistrel/teleprompter/PromptView.h"
+#include "Vistrel/teleprompter/Teleprompter.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/SheetPresenter.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -47,6 +56,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -149,12 +160,13 @@ TEST_P(LanguageWalkTest, HubPages) {
     }
 }
 
-TEST_P(LanguageWalkTest, HUD) {
+TEST_P(LanguageWalkTest, HUDInBothModes) {
     hudtest::HUDFixture fixture;
     fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
     HUDController hud({.model = fixture.modelServices(),
                        .shortcutLabel = [](HotKeys::Action) { return QStringLiteral("Ctrl+Alt+Super+H"); },
-                       .openSettings = [] {}});
+                       .openSettings = [] {},
+                       .takeShot = [](ShotCaptureMode) {}});
     allowDesktop(fixture);
     for (const RecordingPreset& preset : fixture.presetList)
         foreign_.allowUserContent(preset.name);
@@ -164,6 +176,79 @@ TEST_P(LanguageWalkTest, HUD) {
     // The console types its texts in as it opens.
     ASSERT_TRUE(pumpUntil([&] { return !panel->view()->bootSweep()->isVisible(); }, 10000));
     walk(panel, QStringLiteral("HUD"));
+    picture(panel, QStringLiteral("hud"));
+    // Photo mode, and the microphone muted in record mode.
+    ASSERT_TRUE(hud.handleKey(QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"))));
+    ASSERT_TRUE(hud.photo()->isOn());
+    walk(panel, QStringLiteral("HUD photo"));
+    picture(panel, QStringLiteral("hud-photo"));
+    ASSERT_TRUE(hud.handleKey(QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"))));
+    // Muted, the microphone's card says so.
+    hud.model().toggleMute();
+    walk(panel, QStringLiteral("HUD muted"));
+}
+
+TEST_P(LanguageWalkTest, ShotCapsule) {
+    ShotCapsuleController capsule;
+    ShotCapsuleView view(capsule, {.markUp = [](const ShotCapsuleEntry&) {},
+                                   .saveCopy = [](const ShotCapsuleEntry&) {},
+                                   .togglePin = [](const ShotCapsuleEntry&) {},
+                                   .isPinned = {},
+                                   .ask = [](const ShotCapsuleEntry&, const QString&) {}});
+    for (const char* title : {"Vistrel", "Vistrel 2"}) {
+        ShotCapsuleEntry entry;
+        entry.package = ShotPackage(QStringLiteral("/shots/%1.vistrelshot").arg(QString::fromLatin1(title)));
+        entry.shot.title = QString::fromLatin1(title);
+        entry.shot.capture = ShotCapture(ShotCaptureMode::area, 1, 1280, 800);
+        entry.thumbnail = ShotSampleImage::make().scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        entry.copied = true;
+        entry.taken = QDateTime(QDate(2026, 12, 19), QTime(10, 42));
+        capsule.show(entry);
+    }
+    view.resize(ShotCapsuleView::kPanelSize);
+    view.show();
+    walk(&view, QStringLiteral("Shot capsule"));
+    picture(&view, QStringLiteral("capsule"));
+}
+
+// A script in the interface's language: Japanese and Chinese have no spaces to break at.
+QString scriptIn(const QString& code) {
+    if (code == QStringLiteral("ja"))
+        return QStringLiteral("こんにちは。今日は新しい書き出しパネルを使って、短い操作説明の動画を**録画**します。"
+                              "まず請求書を開き、保存ボタンを押してから、チームと共有します。\n\n"
+                              "[間] 最後に、書き出した動画をもう一度確認しましょう。");
+    if (code == QStringLiteral("zh-Hans"))
+        return QStringLiteral("大家好。今天我们用新的导出面板**录制**一段简短的操作演示视频。"
+                              "首先打开发票，点击保存按钮，然后与团队共享。\n\n[停顿] 最后，我们再检查一遍导出的视频。");
+    return QStringLiteral("大家好。今天我們用新的匯出面板**錄製**一段簡短的操作示範影片。"
+                          "首先開啟發票，點擊儲存按鈕，然後與團隊共用。\n\n[停頓] 最後，我們再檢查一次匯出的影片。");
+}
+
+TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
+    NotesFolder folder;
+    folder.writeNote(QStringLiteral("notes.md"), scriptIn(code()));
+    // The type size control shows a sample of Latin letters in every language.
+    foreign_.allowName(QStringLiteral("Aa"));
+    Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+    for (const Teleprompter::Mode mode : {Teleprompter::Mode::edit, Teleprompter::Mode::prompt}) {
+        model.setMode(mode);
+        NotesPanelView view(model);
+        view.resize(NotesPanelView::kMinimumSize.width(), 360);
+        view.show();
+        const bool prompting = mode == Teleprompter::Mode::prompt;
+        walk(&view, prompting ? QStringLiteral("Teleprompter prompt") : QStringLiteral("Teleprompter edit"));
+        if (!prompting) continue;
+        picture(&view, QStringLiteral("teleprompter"));
+        // Every piece of the script stays inside the column, on more rows than one.
+        const PromptView* prompt = view.prompt();
+        ASSERT_FALSE(prompt->frames().empty());
+        QSet<double> rows;
+        for (const QRectF& frame : prompt->frames()) {
+            EXPECT_LE(frame.right(), prompt->width()) << "a line runs off the right edge";
+            rows.insert(frame.top());
+        }
+        EXPECT_GT(rows.size(), 4) << "the script wraps";
+    }
 }
 
 class StudioWalk {

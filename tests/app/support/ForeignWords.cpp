@@ -1,7 +1,5 @@
 #include "tests/app/support/ForeignWords.h"
 
-#include "VistrelCore/engine/CaptionLanguages.h"
-
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,10 +58,6 @@ ForeignWords::ForeignWords() {
         allowName(family);
     for (const char* name : {"X Input", "SF Pro", "Inter Display", "pocketsphinx-en-us"})
         allowName(QString::fromLatin1(name));
-    // The languages captions are translated into keep their English names in every language.
-    allowName(QStringLiteral("English"));
-    for (const CaptionLanguages::Language& language : CaptionLanguages::all())
-        allowName(language.name);
 }
 
 void ForeignWords::allowName(const QString& name) {

@@ -8,7 +8,7 @@ namespace {
 
 using Words = std::vector<QString>;
 
-// Compact expectation of one token: text, paragraph and the flags as "b", "h", "c" letters.
+// Compact expectation of one token: text, paragraph and the flags as "b", "h", "c", "j" letters.
 struct ExpectedToken {
     QString text;
     qsizetype paragraph;
@@ -18,7 +18,8 @@ struct ExpectedToken {
 
 PromptScript::Token token(const ExpectedToken& e) {
     const QString flags = QString::fromLatin1(e.flags);
-    return {e.text, e.paragraph, flags.contains(u'b'), flags.contains(u'h'), flags.contains(u'c'), e.words};
+    return {e.text, e.paragraph, flags.contains(u'b'), flags.contains(u'h'), flags.contains(u'c'), e.words,
+            flags.contains(u'j')};
 }
 
 } // namespace
@@ -39,6 +40,13 @@ TEST(PromptScript, MarkupBecomesTokens) {
         {"a[b", {{"a[b", 0, "c", {}}}},
         {"[pause]after", {{"[pause]after", 0, "c", {}}}},
         {"Café-bar, don't", {{"Café-bar,", 0, "", {"cafe", "bar"}}, {"don't", 0, "", {"dont"}}}},
+        // Japanese and Chinese break between characters, never before a closing mark or a small
+        // kana; the pieces run on without spaces.
+        {"録画を、開始", {{"録", 0, "", {"録"}}, {"画", 0, "j", {"画"}}, {"を、", 0, "j", {"を"}}, {"開", 0, "j", {"開"}},
+                          {"始", 0, "j", {"始"}}}},
+        {"ちょっと", {{"ちょっ", 0, "", {"ちょっ"}}, {"と", 0, "j", {"と"}}}},
+        {"点击**保存**。OK", {{"点", 0, "", {"点"}}, {"击", 0, "j", {"击"}}, {"保", 0, "bj", {"保"}},
+                               {"存。", 0, "bj", {"存"}}, {"OK", 0, "j", {"ok"}}}},
     };
     for (const auto& c : cases) {
         std::vector<PromptScript::Token> expected;

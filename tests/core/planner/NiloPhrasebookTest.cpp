@@ -111,6 +111,26 @@ TEST(NiloPhrasebook, RewritesTimesSpeedsAndRanges) {
     EXPECT_EQ(NiloPhrasebook::rewriteTimes(QStringLiteral("5秒前")), QStringLiteral(" 5 seconds 前"));
 }
 
+// A request is answered in the language it is written in; Chinese is told Simplified or
+// Traditional by the characters only one of them writes.
+TEST(NiloPhrasebook, TellsTheLanguageOfARequest) {
+    const struct {
+        const char* request;
+        std::optional<QString> language;
+    } cases[] = {
+        {"cut the pauses", std::nullopt},
+        {"間をカットして", QStringLiteral("ja")},
+        {"字幕を翻訳", QStringLiteral("ja")},
+        {"去掉停顿", QStringLiteral("zh-Hans")},
+        {"去掉停頓", QStringLiteral("zh-Hant")},
+        {"把字幕翻译成日文", QStringLiteral("zh-Hans")},
+        {"把字幕翻譯成日文", QStringLiteral("zh-Hant")},
+        {"字幕", QStringLiteral("zh-Hans")}, // written alike: the fallback
+    };
+    for (const auto& c : cases) EXPECT_EQ(NiloPhrasebook::language(QString::fromUtf8(c.request)), c.language) << c.request;
+    EXPECT_EQ(NiloPhrasebook::language(QStringLiteral("字幕"), QStringLiteral("zh-Hant")), QStringLiteral("zh-Hant"));
+}
+
 TEST(NiloPhrasebook, JoinsTargetNames) {
     const auto text = [](QStringList pieces, bool button = false) { return NiloPhrasebook::targetText(pieces, button); };
     EXPECT_EQ(text({QStringLiteral("字")}), std::nullopt);

@@ -80,6 +80,15 @@ TEST(RuleBasedPlanner, RequestsBeyondTheRulesSaySoAndChangeNothing) {
         {"make a video about our pricing page", newVideo},
         {"outline a tutorial on exports", newVideo},
         {"translate the captions into Spanish", translating},
+        {"Translate the captions into Japanese", translating},
+        {"Translate the captions into Traditional Chinese", translating},
+        // The same asks in Japanese, Simplified and Traditional Chinese.
+        {"字幕を繁体字中国語に翻訳して", translating},
+        {"把字幕翻译成日文", translating},
+        {"請把字幕翻譯成日文", translating},
+        {"請款の手順を説明する2分の動画を企画して", newVideo},
+        {"策划一个介绍付款流程的两分钟视频", newVideo},
+        {"規劃一支介紹付款流程的兩分鐘影片", newVideo},
     };
     const auto fixture = testing::goldenFixture(QStringLiteral("p60-words"));
     for (const Row& row : rows) {

@@ -3,6 +3,7 @@
 #include "VistrelCore/support/EnumCases.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,33 @@ TEST(FontMap, PicksInstalledOpenFontsWithEmojiBehindEveryFace) {
 // The caption fonts are named by the families drawn for them, once each: with the Debian
 // packages (no rounded family among them) the rounded face falls back to Inter and shares the
 // plain face's choice.
+// Ideographs are drawn with the CJK face of the application's language, whatever the desktop's:
+// Taiwan's forms for Traditional Chinese, the mainland's for Simplified, Japan's for Japanese.
+TEST(FontMap, TheCJKFaceFollowsTheApplicationsLanguage) {
+    const QLocale before;
+    const struct {
+        QLocale locale;
+        const char* sans;
+        const char* serif;
+    } cases[] = {
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "Noto Sans CJK TC", "Noto Serif CJK TC"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "Noto Sans CJK SC", "Noto Serif CJK SC"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "Noto Sans CJK JP", "Noto Serif CJK JP"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        const QStringList sans = FontMap::families(FontMap::Face::sans);
+        EXPECT_EQ(sans.front(), QStringLiteral("Inter")) << "Latin text keeps its face";
+        EXPECT_TRUE(sans.contains(QString::fromLatin1(c.sans))) << c.sans;
+        EXPECT_TRUE(FontMap::families(FontMap::Face::serif).contains(QString::fromLatin1(c.serif))) << c.serif;
+        for (const char* other : {"Noto Sans CJK TC", "Noto Sans CJK SC", "Noto Sans CJK JP"})
+            if (qstrcmp(other, c.sans) != 0) EXPECT_FALSE(sans.contains(QString::fromLatin1(other))) << other;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_FALSE(FontMap::families(FontMap::Face::sans).join(u' ').contains(QStringLiteral("CJK")));
+    QLocale::setDefault(before);
+}
+
 TEST(FontMap, CaptionFontsAreNamedByTheFamiliesDrawn) {
     QStringList shown;
     for (CaptionFont font : enumCases<CaptionFont>())

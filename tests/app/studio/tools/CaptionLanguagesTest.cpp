@@ -17,6 +17,7 @@
 #include "Vistrel/platform/CaptionTranslator.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
+#include "Vistrel/support/LanguageNameText.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/engine/CaptionLanguages.h"
 #include "VistrelCore/support/UserFacingError.h"
@@ -66,9 +67,31 @@ TEST(CaptionLanguagesTest, AnswersAreMatchedToTheirLinesByIdOnly) {
         EXPECT_EQ(merged.lines[2].start, 2) << "times are the source line's";
         EXPECT_EQ(merged.lines[2].end, 3);
     }
-    EXPECT_EQ(CaptionLanguages::all().size(), 16u);
-    EXPECT_EQ(CaptionLanguages::name(QStringLiteral("pt-BR")), QStringLiteral("Portuguese (Brazil)"));
-    EXPECT_EQ(CaptionLanguages::name(QStringLiteral("sv")), QStringLiteral("sv")) << "not in the table: the code";
+}
+
+// Every language the application ships in can be a target, and each is named in the reader's
+// language, the code standing in for a language without a name.
+TEST(CaptionLanguagesTest, TargetsNamedInTheInterfacesLanguage) {
+    QStringList codes;
+    for (const CaptionLanguages::Language& language : CaptionLanguages::all())
+        codes << language.code;
+    for (const char* shipped : {"ja", "zh-Hans", "zh-Hant"})
+        EXPECT_TRUE(codes.contains(QString::fromLatin1(shipped))) << shipped;
+    const struct {
+        const char* code;
+        const char* in;
+        const char* name;
+    } cases[] = {
+        {"pt-BR", "en_US", "Portuguese (Brazil)"}, {"zh-Hant", "en_US", "Chinese (Traditional)"},
+        {"es", "ja_JP", "スペイン語"},             {"zh-Hant", "ja_JP", "中国語 (繁体字)"},
+        {"en", "zh_CN", "英语"},                   {"zh-Hans", "zh_CN", "中文（简体）"},
+        {"ja", "zh_TW", "日文"},                   {"zh-Hant", "zh_TW", "中文（繁體）"},
+        {"qaa", "ja_JP", "qaa"},                   {"", "ja_JP", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(languageNameText(QString::fromLatin1(c.code), QLocale(QString::fromLatin1(c.in))),
+                  QString::fromUtf8(c.name))
+            << c.code << " in " << c.in;
 }
 
 // An engine that answers in reverse order, upper-casing each line, or fails, or answers nothing.
