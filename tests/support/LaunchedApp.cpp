@@ -17,7 +17,9 @@ namespace {
 constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
 constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
 
-bool poll(const std::function<bool()>& holds, int milliseconds) {
+} // namespace
+
+bool pollUntil(const std::function<bool()>& holds, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
     for (;;) {
         if (holds()) return true;
@@ -25,8 +27,6 @@ bool poll(const std::function<bool()>& holds, int milliseconds) {
         QThread::msleep(100);
     }
 }
-
-} // namespace
 
 LaunchedApp::LaunchedApp(const DesktopRig& rig, const QString& home, Options options)
     : rig_(rig), home_(home), options_(std::move(options)) {}
@@ -82,7 +82,7 @@ void LaunchedApp::quit(int milliseconds) {
 }
 
 bool LaunchedApp::waitForBusName(int milliseconds) const {
-    return poll(
+    return pollUntil(
         [&] {
             QProcess bus;
             bus.setProcessEnvironment(rig_.environment());
@@ -109,7 +109,7 @@ std::optional<ProjectPackage> LaunchedApp::waitForPackage(RecordingState state, 
         ADD_FAILURE() << "takes are waited for in the Projects folder the app is given";
         return found;
     }
-    poll(
+    pollUntil(
         [&] {
             for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(*options_.projects)) {
                 try {
@@ -130,7 +130,7 @@ std::optional<ProjectPackage> LaunchedApp::waitForPackage(RecordingState state, 
 bool LaunchedApp::pressRecordingHotKey(int milliseconds) const {
     SyntheticInput input(rig_.display());
     // The app grabs its hot keys once the launch's repair of interrupted takes is done.
-    if (!poll([&] { return input.chordGrabbed(kR, kControlAltSuper); }, milliseconds)) return false;
+    if (!pollUntil([&] { return input.chordGrabbed(kR, kControlAltSuper); }, milliseconds)) return false;
     input.keys({kControl, kAlt, kSuper, kR});
     return true;
 }

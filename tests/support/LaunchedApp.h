@@ -21,6 +21,9 @@ namespace vistrel {
 
 class DesktopRig;
 
+// Asks `holds` every tenth of a second until it holds (true) or the time runs out (false).
+bool pollUntil(const std::function<bool()>& holds, int milliseconds);
+
 class LaunchedApp {
 public:
     struct Options {

@@ -14,7 +14,6 @@
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,21 +41,11 @@ constexpr auto kPage = R"(<!doctype html><html><head><meta charset="utf-8"><titl
 
 constexpr auto kDialogTitle = "Acme Sync – Connection settings";
 
-// Polls `holds` every tenth of a second until it holds or the time runs out.
-bool waitUntil(const std::function<bool()>& holds, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    for (;;) {
-        if (holds()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(100);
-    }
-}
-
 // The first showing element of the process with the role and name, once it is on screen.
 std::optional<AtspiReader::Element> waitForElement(qint64 processID, const QString& role, const QString& name,
                                                    int milliseconds = 30000) {
     std::optional<AtspiReader::Element> found;
-    waitUntil(
+    pollUntil(
         [&] {
             for (const AtspiReader::Element& e : AtspiReader(processID).elements())
                 if (e.role == role && e.name == name && !e.rect.isEmpty() && e.states.contains(QStringLiteral("showing"))) {
@@ -152,9 +141,9 @@ protected:
         const std::optional<AtspiReader::Element> item = waitForElement(processID, QStringLiteral("menu item"), entry);
         ASSERT_TRUE(item) << "the list shows no " << entry.toStdString();
         const QPoint at = item->rect.center();
-        ASSERT_TRUE(waitUntil([&] { return openedAt(at); }, 10000)) << "no list opened under " << entry.toStdString();
+        ASSERT_TRUE(pollUntil([&] { return openedAt(at); }, 10000)) << "no list opened under " << entry.toStdString();
         ASSERT_NO_FATAL_FAILURE(click(at));
-        ASSERT_TRUE(waitUntil([&] { return !openedAt(at); }, 10000)) << "the list stayed open";
+        ASSERT_TRUE(pollUntil([&] { return !openedAt(at); }, 10000)) << "the list stayed open";
     }
 
     DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true}};

@@ -258,6 +258,12 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
         int budget = AtspiElementLocator::kFocusSearchNodes;
         GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
         if (!focused) return false;
+        // The innermost element that has the keyboard: a browser marks the page focused too.
+        for (int depth = 0; depth < 16; ++depth) {
+            GObjectPtr<AtspiAccessible> inner = focusedWithin(focused.get(), budget);
+            if (!inner) break;
+            focused = std::move(inner);
+        }
         // The list closed as the entry was let go, before this look-up: the drop-down shows the
         // entry chosen, and nothing around it stands in for that entry.
         if (roleOfAccessible(focused.get()) == ATSPI_ROLE_COMBO_BOX && !contains(focused.get(), point)) {
