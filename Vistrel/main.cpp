@@ -67,6 +67,7 @@
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLocale>
 #include <QDir>
 #include <QFileInfo>
@@ -112,6 +113,10 @@ int main(int argc, char* argv[]) {
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
     // Every desktop backend, built here only and handed to the rest as platform interfaces.
     AppBackends backends;
+    // From the start and for as long as the app runs: an application that builds its elements
+    // only for assistive technology (a browser opened before a take) has them by the first click.
+    backends.elementLocator().exposeTrees();
+    const auto restoreTrees = qScopeGuard([&backends] { backends.elementLocator().restoreTrees(); });
     // The cloud client keeps its token in the desktop's keyring; Qt Network waits for its first request.
     VistrelCloud::install({.keychain = backends.keychain()});
     Permissions::setSession(backends.session());

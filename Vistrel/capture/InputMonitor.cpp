@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -37,7 +38,15 @@ struct InputMonitor::State {
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // clicks: begun as the button went down
+        int attempt = 1;
     };
+    // Clicks are looked up before the typing spots waiting: the element under a press must be
+    // read before the press's effect (a dialog closing) takes it away.
+    void queueClick(LookUp lookUp) {
+        const auto firstSpot = std::find_if(lookUps.begin(), lookUps.end(),
+                                            [](const LookUp& l) { return l.kind == LookUp::Kind::typingSpot; });
+        lookUps.insert(firstSpot, std::move(lookUp));
+    }
     std::deque<LookUp> lookUps;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
@@ -93,6 +102,10 @@ struct InputMonitor::State {
                     next.element ? next.element() : locator->elementAt(next.point);
                 std::lock_guard lock(mutex);
                 if (next.index < clicks.size()) clicks[next.index].element = element;
+                if (!element && next.attempt < kLookUpAttempts) {
+                    ++next.attempt;
+                    queueClick(std::move(next));
+                }
             } else {
                 const std::optional<QRectF> spot = locator->typingSpot();
                 std::lock_guard lock(mutex);
@@ -190,7 +203,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         index = state_->clicks.size();
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
         if (!state_->locator || state_->stopped) return;
-        state_->lookUps.push_back({State::LookUp::Kind::clickElement, index, press.point, std::move(element)});
+        state_->queueClick({State::LookUp::Kind::clickElement, index, press.point, std::move(element)});
     }
     state_->lookUpsChanged.notify_all();
 }

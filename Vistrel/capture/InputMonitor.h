@@ -62,8 +62,11 @@ public:
     static constexpr double kDuplicateDistance = 6;
     // While typing goes on, where it goes is asked again after this long.
     static constexpr double kTypingSpotIntervalSeconds = 0.5;
-    // How long stop() waits for element look-ups still running.
-    static constexpr double kLookUpDrainSeconds = 1.0;
+    // How long stop() waits for element look-ups still running or retried.
+    static constexpr double kLookUpDrainSeconds = 4.0;
+    // A look-up that found nothing (a busy application let its calls time out) is tried again
+    // with what was noted at the press, up to this many times in all.
+    static constexpr int kLookUpAttempts = 3;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`' top frames (our own

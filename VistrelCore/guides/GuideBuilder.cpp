@@ -36,8 +36,11 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
     for (size_t i = 0; i < clicks.size(); ++i) {
         const ClickEvent& click = clicks[i];
         if (click.t - lastAccepted < options.minClickGap) continue;
+        // A quick second click on the same spot is one step, unless it named another control (a
+        // field under the entry of a list that closed).
         if (!steps.empty() && steps.back().marker && click.t - steps.back().time < options.sameSpotWindow &&
-            steps.back().marker->distance(click.point()) < options.sameSpotDistance)
+            steps.back().marker->distance(click.point()) < options.sameSpotDistance &&
+            (!click.element || !stepClicks.back().element || click.element == stepClicks.back().element))
             continue;
 
         const double nextClick =

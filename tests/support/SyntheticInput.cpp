@@ -92,4 +92,17 @@ void SyntheticInput::type(const QString& text) {
     }
 }
 
+bool SyntheticInput::chordGrabbed(std::uint32_t keysym, std::uint16_t modifierMask) {
+    const std::uint8_t code = state_->keycode(keysym);
+    xcb_generic_error_t* error = xcb_request_check(
+        state_->connection, xcb_grab_key_checked(state_->connection, 1, state_->root, modifierMask, code,
+                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    // The server refuses a second grab of the same chord with BadAccess.
+    const bool taken = error && error->error_code == XCB_ACCESS;
+    std::free(error);
+    if (!taken) xcb_ungrab_key(state_->connection, code, state_->root, modifierMask);
+    state_->sync();
+    return taken;
+}
+
 } // namespace vistrel

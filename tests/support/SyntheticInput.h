@@ -31,6 +31,9 @@ public:
     void releaseKey(std::uint32_t keysym);
     // Types printable ASCII one key at a time, with Shift where the character needs it.
     void type(const QString& text);
+    // Whether another client holds a passive grab of the chord (X modifier mask: Control 4,
+    // Alt 8, Super 64): an application's global hot key is live once this holds.
+    bool chordGrabbed(std::uint32_t keysym, std::uint16_t modifierMask);
 
 private:
     struct State;

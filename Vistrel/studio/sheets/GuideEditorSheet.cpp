@@ -18,6 +18,7 @@
 #include "Vistrel/studio/sheets/GuideSteps.h"
 #include "Vistrel/studio/shortcuts/ProjectUndoKeys.h"
 
+#include "VistrelCore/guides/BrowserAccessibility.h"
 #include "VistrelCore/guides/GuideBuilder.h"
 
 #include <QAction>
@@ -120,6 +121,10 @@ GuideEditorSheet::GuideEditorSheet(EditorModel& model, ExportQueue* queue, QWidg
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makeHeader());
+    browserNote_ = new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    browserNote_->setObjectName(QStringLiteral("guide.browserNote"));
+    browserNote_->setContentsMargins(20, 0, 20, 10);
+    column->addWidget(browserNote_);
     column->addWidget(new Divider(this));
     content_ = new QStackedWidget(this);
     content_->addWidget(makeEmptyState());
@@ -297,6 +302,9 @@ void GuideEditorSheet::refresh() {
     setTextKeepingCursor(title_, guide ? guide->title : QString());
     setTextKeepingCursor(intro_, guide ? guide->intro : QString());
     bar_->setEnabled(guide.has_value());
+    const std::optional<QString> browser = BrowserAccessibility::unreadBrowser(model_.document().log().clicks);
+    browserNote_->setText(browser ? BrowserAccessibility::note(*browser) : QString());
+    browserNote_->setVisible(browser.has_value());
     const bool steps = guide && !guide->steps.empty();
     content_->setCurrentIndex(steps ? 1 : 0);
     refreshRows();

@@ -23,6 +23,7 @@ class GuideShots;
 class GuideStepDetail;
 class LanguageModel;
 class VButton;
+class VLabel;
 
 // The guide editor: the project's guide as a list of numbered steps with their screenshots and a
 // detail pane for the selected step, the title and introduction above, and the bar below that
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<GuideShots> shots_;
     std::unique_ptr<GuideCopyExport> commands_;
     QLineEdit* title_;
+    // How to have a browser's pages read, shown when a take's clicks there named nothing.
+    VLabel* browserNote_ = nullptr;
     QLineEdit* intro_;
     QStackedWidget* content_;
     QListWidget* list_;

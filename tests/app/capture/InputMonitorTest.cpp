@@ -279,5 +279,36 @@ TEST_F(MonitorFixture, StoppingTwiceDoesNothingMore) {
               QStringLiteral("input: tap=mouse+keyboard accessibility=false clicks=0 (tap 0, monitor 0) keys=0 tapDisabled=0 cursorSamples=0"));
 }
 
+// A field under every press; the first `missesFirst` look-ups answer nothing, as a busy
+// application's time-outs do.
+struct FieldLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF) override {
+        if (asked++ < missesFirst) return std::nullopt;
+        return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Full name"),
+                       QStringLiteral("Chromium"), QRectF(700, 450, 120, 40)};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    std::atomic<int> asked = 0;
+    int missesFirst = 0;
+};
+
+// A look-up that found nothing is tried again from what the press noted, a few times.
+TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    FieldLocator locator;
+    locator.missesFirst = InputMonitor::kLookUpAttempts - 1;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    looking.recordClick({1, {700, 450}, MouseButton::left, 1});
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
+    ASSERT_EQ(log.clicks.size(), 1u);
+    ASSERT_TRUE(log.clicks[0].element);
+    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Full name"));
+    EXPECT_EQ(locator.asked, InputMonitor::kLookUpAttempts);
+}
+
 } // namespace
 } // namespace vistrel

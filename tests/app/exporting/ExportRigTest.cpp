@@ -8,6 +8,7 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/MediaProbe.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
@@ -40,7 +41,8 @@ protected:
 
     DesktopRig rig{DesktopRig::Options{.sound = true}};
     QTemporaryDir home;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path()};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
@@ -49,16 +51,7 @@ TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
     ASSERT_TRUE(take) << "the take was not recorded";
     const Project project = take->load();
 
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {take->url});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(launcher.start({take->url}));
 
     X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(project.name, 30000)) << "the Studio never showed " << project.name.toStdString();

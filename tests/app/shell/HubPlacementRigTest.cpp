@@ -5,6 +5,7 @@
 // build folder.
 
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -34,23 +35,14 @@ class HubPlacementRigTest : public ::testing::Test {
 protected:
     void launch(Welcome welcome) {
         ASSERT_TRUE(home.isValid());
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         // Testing mode skips the first launch's welcome tour.
-        if (welcome == Welcome::skipped) env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(vistrel::testpaths::app(), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        launcher.emplace(rig, home.path(),
+                         LaunchedApp::Options{.uiTesting = welcome == Welcome::skipped ? std::optional(true) : std::nullopt});
+        ASSERT_TRUE(launcher->start());
     }
 
     void TearDown() override {
-        if (app.state() == QProcess::NotRunning) return;
-        app.terminate();
-        if (!app.waitForFinished(10000)) app.kill();
+        if (launcher) launcher->quit();
     }
 
     // Polls the window named `name` until `holds` or the time runs out; the last one seen.
@@ -72,19 +64,12 @@ protected:
         EXPECT_TRUE(screen.grabScreen().save(folder.filePath(name)));
     }
 
-    QString callAction(const QString& method) const {
-        QProcess bus;
-        bus.setProcessEnvironment(rig.environment());
-        bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
-                                            "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel." + method});
-        if (!bus.waitForFinished(30000)) return QStringLiteral("no answer");
-        return QString::fromUtf8(bus.readAllStandardOutput() + bus.readAllStandardError()).trimmed();
-    }
+    QString callAction(const QString& method) const { return launcher->callAction(method); }
 
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     X11Windows screen{rig.display()};
     QTemporaryDir home;
-    QProcess app;
+    std::optional<LaunchedApp> launcher;
 };
 
 const auto framed = [](const X11Windows::Window& window) { return window.viewable && !window.frameExtents.isNull(); };

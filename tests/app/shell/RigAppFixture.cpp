@@ -21,58 +21,17 @@ void RigAppFixture::TearDown() {
 }
 
 void RigAppFixture::launch() {
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(ProjectStore::projectsRootVariable, projects());
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
-    ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Vistrel"), 20000))
-        << "the Hub never showed";
+    ASSERT_TRUE(launcher.launch(QStringLiteral("Vistrel"), 20000)) << "the Hub never showed";
     // The Hub can show before the desktop actions are on the bus, most of all on a busy machine.
     ASSERT_TRUE(waitForBusName(20000)) << "the desktop actions never reached the session bus";
 }
 
-bool RigAppFixture::waitForBusName(int milliseconds) const {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        QProcess bus;
-        bus.setProcessEnvironment(rig.environment());
-        bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
-                                            "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
-                                            "com.vistrel.Vistrel"});
-        if (bus.waitForFinished(10000) && bus.readAllStandardOutput().contains("true")) return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
+bool RigAppFixture::waitForBusName(int milliseconds) const { return launcher.waitForBusName(milliseconds); }
 
-QString RigAppFixture::callAction(const QString& method) const {
-    QProcess bus;
-    bus.setProcessEnvironment(rig.environment());
-    bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
-                                        "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel." + method});
-    if (!bus.waitForFinished(60000)) return QStringLiteral("no answer");
-    return QString::fromUtf8(bus.readAllStandardOutput() + bus.readAllStandardError()).trimmed();
-}
+QString RigAppFixture::callAction(const QString& method) const { return launcher.callAction(method); }
 
 std::optional<ProjectPackage> RigAppFixture::waitForPackage(RecordingState state, int milliseconds) const {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
-        for (const ProjectPackage& package : packages()) {
-            try {
-                if (package.load().state == state) return package;
-            } catch (const std::exception&) {
-                // Still being written.
-            }
-        }
-        QThread::msleep(200);
-    }
-    return std::nullopt;
+    return launcher.waitForPackage(state, milliseconds);
 }
 
 std::optional<ProjectPackage> RigAppFixture::recordTakeStoppedByHotKey() {

@@ -6,6 +6,7 @@
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -43,7 +44,8 @@ protected:
 
     DesktopRig rig{DesktopRig::Options{}};
     QTemporaryDir home;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path(), LaunchedApp::Options{.uiTesting = std::nullopt, .projects = projects()}};
+    QProcess& app = launcher.process();
 };
 
 // The lines of a take's recording log.

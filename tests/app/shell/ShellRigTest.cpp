@@ -4,6 +4,7 @@
 // review (shell-screenshots/ in the build folder).
 
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
@@ -32,22 +33,7 @@ protected:
         document.write("{}");
     }
 
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-        return env;
-    }
-
-    void launch(QProcess& process, const QStringList& arguments = {}) const {
-        process.setProcessEnvironment(environment());
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(vistrel::testpaths::app(), arguments);
-        ASSERT_TRUE(process.waitForStarted(5000));
-    }
+    QProcessEnvironment environment() const { return launcher.environment(); }
 
     void TearDown() override {
         if (app.state() == QProcess::NotRunning) return;
@@ -57,11 +43,12 @@ protected:
 
     DesktopRig rig{DesktopRig::Options{.sound = false}};
     QTemporaryDir home;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path()};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(ShellRigTest, ASecondLaunchHandsItsLinkToTheRunningAppAndQuitEndsItCleanly) {
-    launch(app);
+    ASSERT_TRUE(launcher.start());
     X11Windows screen(rig.display());
     const auto hub = screen.waitFor(QStringLiteral("Vistrel"), 20000);
     ASSERT_TRUE(hub) << "the Hub never showed";
@@ -70,11 +57,11 @@ TEST_F(ShellRigTest, ASecondLaunchHandsItsLinkToTheRunningAppAndQuitEndsItCleanl
 
     const QString link = QStringLiteral("vistrel://open?path=") + home.filePath(QStringLiteral("Demo.vistrel"));
     for (int launchCount = 0; launchCount < 2; ++launchCount) {
-        QProcess second;
-        launch(second, {link});
-        ASSERT_TRUE(second.waitForFinished(10000));
-        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.exitCode(), 0);
+        LaunchedApp second(rig, home.path());
+        ASSERT_TRUE(second.start({link}));
+        ASSERT_TRUE(second.process().waitForFinished(10000));
+        EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.process().exitCode(), 0);
     }
     const auto editor = screen.waitFor(QStringLiteral("Demo"), 10000);
     ASSERT_TRUE(editor) << "the forwarded link opened no editor";
@@ -104,7 +91,7 @@ TEST_F(ShellRigTest, ASecondLaunchHandsItsLinkToTheRunningAppAndQuitEndsItCleanl
 }
 
 TEST_F(ShellRigTest, PictureOfTheAppWithTheTrayPanelAndAppearanceSettings) {
-    launch(app);
+    ASSERT_TRUE(launcher.start());
     X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel"), 20000));
     QThread::msleep(500);

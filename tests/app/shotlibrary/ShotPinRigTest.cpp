@@ -8,6 +8,7 @@
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -117,17 +118,7 @@ protected:
     QString projects() const { return home.filePath(QStringLiteral("Projects")); }
 
     void launch() {
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(ProjectStore::projectsRootVariable, projects());
-        env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(vistrel::testpaths::app(), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
+        ASSERT_TRUE(launcher.start());
     }
     void quit() {
         if (app.state() == QProcess::NotRunning) return;
@@ -178,7 +169,8 @@ protected:
 
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path(), {.projects = projects()}};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {

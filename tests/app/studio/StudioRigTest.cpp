@@ -6,6 +6,7 @@
 
 #include "VistrelCore/project/ProjectPackage.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
@@ -63,20 +64,12 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = true}};
     QTemporaryDir home;
     QString package;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path()};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(StudioRigTest, OpeningAPackageShowsTheStudioWhereTheTitleRenamesUndoesAndExports) {
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {package});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(launcher.start({package}));
 
     const QString original = savedName();
     X11Windows screen(rig.display());

@@ -5,6 +5,7 @@
 // the Hub is written for review (webshot-screenshots/ in the build folder).
 
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -27,21 +28,10 @@ TEST(WebCaptureRig, TheWebModeOpensTheSheetOverTheHubAndSavesThePage) {
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
-    const auto stop = qScopeGuard([&] {
-        app.terminate();
-        if (!app.waitForFinished(10000)) app.kill();
-    });
+    // Quits the app as the test ends, however it ends.
+    LaunchedApp app{rig, home.path()};
+    ASSERT_TRUE(app.start());
+    const QProcessEnvironment env = app.environment();
 
     X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel"), 20000)) << "the Hub never showed";

@@ -262,3 +262,14 @@ TEST(GuideBuilderBuild, GuideFromFixtureProject) {
     EXPECT_EQ(guide.steps[0].highlight, (NRect{0.2, 0.15, 0.3, 0.05}));
     EXPECT_EQ(Guide::fromJson(guide.toJson()), guide);
 }
+
+// A click on the spot of the step before is the same step only when it names the same control:
+// a field that lay under the entry chosen from a list is a step of its own.
+TEST(GuideBuilderBuild, AQuickClickOnTheSameSpotIsAStepWhenItNamesAnotherControl) {
+    const auto region = click(7.2, 0.525, 0.828, element("AXPopUpButton", QStringLiteral("Region")));
+    const auto asia = click(8.0, 0.525, 0.859, element("AXMenuItem", QStringLiteral("Asia")));
+    const auto field = click(8.8, 0.525, 0.864, element("AXTextArea", QStringLiteral("Server address")));
+    const auto again = click(9.4, 0.526, 0.864, element("AXTextArea", QStringLiteral("Server address")));
+    EXPECT_EQ(titles(GuideBuilder::build({region, asia, field, again}, {}, project())),
+              (QStringList{"Choose **Asia** from **Region**", "Click the **Server address** field"}));
+}

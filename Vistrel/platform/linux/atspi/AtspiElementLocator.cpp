@@ -53,6 +53,14 @@ int distance(const QRectF& extents, const QRect& frame) {
                std::abs(extents.right() - frame.right()) + std::abs(extents.bottom() - frame.bottom()));
 }
 
+// Whether extents are those of the window with this frame: each covers most of the other (a
+// window manager's frame or a client-side shadow around it are allowed for).
+bool sameWindow(const QRectF& extents, const QRect& frame) {
+    const QRectF overlap = extents.intersected(QRectF(frame));
+    const double shared = overlap.width() * overlap.height();
+    return shared >= 0.5 * extents.width() * extents.height() && shared >= 0.5 * double(frame.width()) * frame.height();
+}
+
 // Extents this near a pop-up's frame are the pop-up's own.
 constexpr int kSameFrameDistance = 8;
 
@@ -119,7 +127,10 @@ WindowFound windowAt(QPointF point, const Target& target) {
             return true;
         }
         const std::optional<QRectF> extents = frameOf(candidate.get());
-        const int away = extents ? distance(*extents, *target.frame) : std::numeric_limits<int>::max();
+        // A window that covers little of the one on top at the press is another: the one on top
+        // has closed since (a dialog's button let go), and its parent is never named instead.
+        if (!extents || !sameWindow(*extents, *target.frame)) return false;
+        const int away = distance(*extents, *target.frame);
         if (!found.window || away < found.distance) {
             found.distance = away;
             found.window = std::move(candidate);
@@ -129,10 +140,21 @@ WindowFound windowAt(QPointF point, const Target& target) {
     return found;
 }
 
-// The deepest element at the point below `current`.
+AtspiRole roleOfAccessible(AtspiAccessible* accessible) {
+    GError* error = nullptr;
+    const AtspiRole role = atspi_accessible_get_role(accessible, &error);
+    clear(error);
+    return role;
+}
+
+// The deepest element at the point below `current`. A drop-down is not walked into: the list it
+// opens as the button goes down may already lie over the point, yet the press was on the box.
 GObjectPtr<AtspiAccessible> deepestFrom(GObjectPtr<AtspiAccessible> current, QPointF point) {
     GError* error = nullptr;
     for (int depth = 0; depth < 64; ++depth) {
+        if (depth > 0 && roleOfAccessible(current.get()) == ATSPI_ROLE_COMBO_BOX &&
+            !hasState(current.get(), ATSPI_STATE_EDITABLE))
+            break;
         AtspiComponent* component = atspi_accessible_get_component_iface(current.get());
         if (!component) break;
         GObjectPtr<AtspiAccessible> child(atspi_component_get_accessible_at_point(
@@ -199,8 +221,9 @@ GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, 
     return {};
 }
 
-// The entry of the list holding `entry` whose extents span the point's height.
-GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point) {
+// The entry of the list holding `entry` whose extents span the point's height and lie across
+// the open list (`list`, its frame on screen): a control of the page beside it is no entry.
+GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, const QRect& listFrame) {
     GError* error = nullptr;
     GObjectPtr<AtspiAccessible> list(atspi_accessible_get_parent(entry, &error));
     clear(error);
@@ -212,20 +235,42 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point) {
         clear(error);
         if (!candidate || !hasState(candidate.get(), ATSPI_STATE_SHOWING)) continue;
         const std::optional<QRectF> extents = frameOf(candidate.get());
-        if (extents && extents->height() > 0 && point.y() >= extents->top() && point.y() < extents->bottom())
+        if (extents && extents->height() > 0 && point.y() >= extents->top() && point.y() < extents->bottom() &&
+            extents->left() < listFrame.right() && extents->right() > listFrame.left())
             return candidate;
     }
     return {};
 }
 
+struct PopupElement {
+    GObjectPtr<AtspiAccessible> element;
+    // The list has closed since the press: `element` is the drop-down that has the keyboard,
+    // and its name is the entry chosen.
+    bool chosenOfDropdown = false;
+};
+
 // In a pop-up (a dropdown's open list, a menu) that the application does not list among its
 // windows: the list has the keyboard, or belongs to the control that has it.
-GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
-    GObjectPtr<AtspiAccessible> element;
+PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame) {
+    PopupElement found;
+    GObjectPtr<AtspiAccessible>& element = found.element;
     eachWindow(processID, [&](GObjectPtr<AtspiAccessible> window) {
         int budget = AtspiElementLocator::kFocusSearchNodes;
         GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
         if (!focused) return false;
+        // The innermost element that has the keyboard: a browser marks the page focused too.
+        for (int depth = 0; depth < 16; ++depth) {
+            GObjectPtr<AtspiAccessible> inner = focusedWithin(focused.get(), budget);
+            if (!inner) break;
+            focused = std::move(inner);
+        }
+        // The list closed as the entry was let go, before this look-up: the drop-down shows the
+        // entry chosen, and nothing around it stands in for that entry.
+        if (roleOfAccessible(focused.get()) == ATSPI_ROLE_COMBO_BOX && !contains(focused.get(), point)) {
+            element = std::move(focused);
+            found.chosenOfDropdown = true;
+            return true;
+        }
         if (contains(focused.get(), point)) {
             element = deepestFrom(std::move(focused), point);
             return true;
@@ -236,10 +281,10 @@ GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
         // An entry of the list has the keyboard (a browser's open <select>): the entry chosen is
         // its neighbour on the point's row, as the list draws every entry the list's width
         // while their extents may cover their text only.
-        element = entryOnRow(focused.get(), point);
+        element = entryOnRow(focused.get(), point, listFrame);
         return bool(element);
     });
-    return element;
+    return found;
 }
 
 // The name of the element labelling this one (a form's "Plan" beside its dropdown).
@@ -260,6 +305,36 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
         g_object_unref(relation);
     }
     g_array_free(relations, TRUE);
+    return label;
+}
+
+// The label nearest before the element on its row, among its parent's children (a form's
+// "Server address" beside a field that names nothing), for a field with no name of its own.
+std::optional<QString> rowLabel(AtspiAccessible* accessible, const QRectF& frame) {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(accessible, &error));
+    clear(error);
+    if (!parent) return std::nullopt;
+    const int children = std::min(atspi_accessible_get_child_count(parent.get(), &error), 64);
+    clear(error);
+    std::optional<QString> label;
+    double nearest = std::numeric_limits<double>::max();
+    for (int c = 0; c < children; ++c) {
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(parent.get(), c, &error));
+        clear(error);
+        if (!child || roleOfAccessible(child.get()) != ATSPI_ROLE_LABEL) continue;
+        const std::optional<QRectF> extents = frameOf(child.get());
+        if (!extents || extents->bottom() <= frame.top() || extents->top() >= frame.bottom() ||
+            extents->left() >= frame.left())
+            continue;
+        const double away = frame.left() - extents->right();
+        if (away >= nearest) continue;
+        std::optional<QString> name = text(atspi_accessible_get_name(child.get(), &error));
+        clear(error);
+        if (!name || name->trimmed().isEmpty()) continue;
+        nearest = away;
+        label = name->trimmed();
+    }
     return label;
 }
 
@@ -296,6 +371,46 @@ QString roleOf(AtspiAccessible* accessible) {
     const AtspiRole role = atspi_accessible_get_role(accessible, &error);
     clear(error);
     return AtspiElementLocator::roleWord(int(role));
+}
+
+std::optional<QString> applicationName(AtspiAccessible* accessible) {
+    GError* error = nullptr;
+    std::optional<QString> name;
+    if (GObjectPtr<AtspiAccessible> application{atspi_accessible_get_application(accessible, &error)})
+        name = text(atspi_accessible_get_name(application.get(), &error));
+    clear(error);
+    return name;
+}
+
+// The name of the entry selected in a list, through its Selection interface; none without one.
+std::optional<QString> selectedName(AtspiAccessible* list) {
+    AtspiSelection* selection = atspi_accessible_get_selection_iface(list);
+    if (!selection) return std::nullopt;
+    GError* error = nullptr;
+    std::optional<QString> name;
+    if (GObjectPtr<AtspiAccessible> selected{atspi_selection_get_selected_child(selection, 0, &error)})
+        name = text(atspi_accessible_get_name(selected.get(), &error));
+    clear(error);
+    g_object_unref(selection);
+    return name;
+}
+
+// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, else
+// the box's name, which toolkits without a selection give the entry chosen.
+std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
+    if (std::optional<QString> name = selectedName(dropdown)) return name;
+    GError* error = nullptr;
+    const int children = std::min(atspi_accessible_get_child_count(dropdown, &error), 4);
+    clear(error);
+    for (int c = 0; c < children; ++c) {
+        GObjectPtr<AtspiAccessible> list(atspi_accessible_get_child_at_index(dropdown, c, &error));
+        clear(error);
+        if (!list) continue;
+        if (std::optional<QString> name = selectedName(list.get())) return name;
+    }
+    std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
+    clear(error);
+    return name;
 }
 
 // A dropdown that takes no typing is a pop-up button, and the entries of its open list are menu
@@ -423,6 +538,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     }
     std::lock_guard lock(AtspiSession::mutex());
     GObjectPtr<AtspiAccessible> element;
+    bool chosenOfDropdown = false;
     if (target.popup) {
         // A pop-up listed among the application's windows is read as one; else the point lies
         // in it, not in the window beneath.
@@ -432,7 +548,11 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         // A listed pop-up with nothing inside it (a browser draws a <select>'s open list from the
         // page, whose tree holds the entries) is read as one that is not listed.
         if (!element || element.get() == listed) {
-            if (GObjectPtr<AtspiAccessible> inside = popupElementAt(point, *target.processID)) element = std::move(inside);
+            PopupElement inside = popupElementAt(point, *target.processID, target.frame.value_or(QRect()));
+            if (inside.element) {
+                element = std::move(inside.element);
+                chosenOfDropdown = inside.chosenOfDropdown;
+            }
         }
     } else {
         element = deepestAt(point, target);
@@ -440,6 +560,14 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     if (!element) return std::nullopt;
 
     GError* error = nullptr;
+    if (chosenOfDropdown) {
+        Element chosen;
+        chosen.role = QStringLiteral("AXMenuItem");
+        chosen.label = chosenEntry(element.get());
+        chosen.app = applicationName(element.get());
+        return chosen;
+    }
+    const AtspiRole atspiRole = roleOfAccessible(element.get());
     QString role = dropdownRole(element.get(), roleOf(element.get()));
     if (role == QLatin1String("AXStaticText") || role == QLatin1String("AXImage")) {
         GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
@@ -458,10 +586,18 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
 
     Element result;
     result.role = role;
-    // A dropdown's own name is its choice: its label says which setting it is.
-    if (role == QLatin1String("AXPopUpButton")) result.label = labelledBy(element.get());
+    if (atspiRole == ATSPI_ROLE_PASSWORD_TEXT) result.subrole = QStringLiteral("AXSecureTextField");
+    result.frame = frameOf(element.get());
+    // A dropdown's own name is its choice, a field's may be its text: the label the toolkit
+    // relates to them, else the one beside them on their row, says which setting they are.
+    const bool namedByLabel = role == QLatin1String("AXPopUpButton") || role == QLatin1String("AXTextField") ||
+                              role == QLatin1String("AXTextArea") || role == QLatin1String("AXComboBox");
+    if (namedByLabel) result.label = labelledBy(element.get());
+    const bool dropdown = role == QLatin1String("AXPopUpButton");
+    if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
     if (!result.label) result.label = text(atspi_accessible_get_name(element.get(), &error));
     clear(error);
+    if (!result.label && namedByLabel && result.frame) result.label = rowLabel(element.get(), *result.frame);
     if (!result.label) {
         result.label = text(atspi_accessible_get_description(element.get(), &error));
         clear(error);
@@ -473,11 +609,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
             g_object_unref(value);
         }
     }
-    if (GObjectPtr<AtspiAccessible> application{atspi_accessible_get_application(element.get(), &error)}) {
-        result.app = text(atspi_accessible_get_name(application.get(), &error));
-    }
-    clear(error);
-    result.frame = frameOf(element.get());
+    result.app = applicationName(element.get());
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -76,16 +77,7 @@ protected:
     QString config() const { return home.filePath(QStringLiteral("config")); }
     QString projects() const { return home.filePath(QStringLiteral("Projects")); }
 
-    QProcessEnvironment environment() const {
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(ProjectStore::projectsRootVariable, projects());
-        return env;
-    }
+    QProcessEnvironment environment() const { return launcher.environment(); }
 
     // Reads the helper's output until it holds `line` or the time runs out.
     bool helperSaid(const QByteArray& line, int milliseconds) {
@@ -114,7 +106,11 @@ protected:
 
     DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true}};
     QTemporaryDir home;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path(),
+                         {.uiTesting = std::nullopt,
+                          .projects = projects(),
+                          .variables = {{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}}}};
+    QProcess& app = launcher.process();
     QProcess helper;
     QByteArray helperOutput = "\n";
 };
@@ -126,10 +122,7 @@ TEST_F(ScriptRunRigTest, ALinkWithTheTokenRunsAScriptThatClicksAndTypesInAnother
         .setText(QStringLiteral("remoteControlToken"), kToken);
     IniSettingsSuite standard(config() + QStringLiteral("/vistrel.ini"));
 
-    app.setProcessEnvironment(environment());
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(launcher.start());
     X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel"), 20000)) << "the Hub never showed";
 

@@ -5,6 +5,7 @@
 
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
@@ -46,21 +47,13 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
     QString package;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path(), {.uiTesting = false}};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(EditorTourRigTest, TheFirstTourWaitsForTheWelcomeThenOpensAboveTheStudioAndAnswersClicks) {
     // A first launch: no settings, and not a test run, so both tours are due.
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.remove(QStringLiteral("VISTREL_UI_TESTING"));
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {package});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(launcher.start({package}));
 
     X11Windows screen(rig.display());
     const auto welcome = screen.waitFor(kWelcome, 30000);

@@ -6,6 +6,7 @@
 
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
@@ -135,24 +136,15 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true}};
     QTemporaryDir home;
     QString package;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path(), {.variables = {{QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1")}}}};
+    QProcess& app = launcher.process();
     std::optional<SyntheticInput> input;
     mutable std::optional<Project> last;
     QRectF recording; // where the recording's picture lies on the screen
 };
 
 TEST_F(StageRigTest, OverlaysTheCameraAndTheCropAreEditedOnTheVideoAndEachUndoes) {
-    QProcessEnvironment env = rig.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(vistrel::testpaths::app(), {package});
-    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(launcher.start({package}));
 
     X11Windows screen(rig.display());
     const auto studio = screen.waitFor(QStringLiteral("Create a project in Parq"), 30000);

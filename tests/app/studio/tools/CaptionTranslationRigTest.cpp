@@ -13,6 +13,7 @@
 #include "tests/support/AtspiReader.h"
 #include "tests/support/ChatTestServer.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
@@ -72,16 +73,7 @@ protected:
             settings.setText(ModelServerAddress::serverKey, server);
             settings.setText(QStringLiteral("onboarding.done"), QStringLiteral("true"));
         }
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(testpaths::app(), {package});
-        if (!app.waitForStarted(5000) || !X11Windows(rig.display()).waitFor(kStudio, 60000)) return false;
+        if (!launcher.start({package}) || !X11Windows(rig.display()).waitFor(kStudio, 60000)) return false;
         const AtspiReader reader(app.processId());
         const auto tool = [](const AtspiReader::Element& e) {
             return e.name == QStringLiteral("Captions") && e.role.endsWith(QStringLiteral("button"));
@@ -135,7 +127,8 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true}};
     QTemporaryDir home;
     QString package;
-    QProcess app;
+    LaunchedApp launcher{rig, home.path()};
+    QProcess& app = launcher.process();
 };
 
 TEST_F(CaptionTranslationRigTest, TheCardTranslatesThroughTheServerInSettingsAndKeepsTheTimes) {

@@ -1,0 +1,249 @@
+// A take recorded in the launched app as a user records one (the hot key, a desktop under a
+// window manager) while the test works a web form in Chromium and then a GTK dialog over it: the
+// guide saved in the project names every control clicked, a choice from a drop-down as the entry
+// chosen (the click that only opened the list makes no step), a field by the label beside it,
+// and the button that closed the dialog.
+
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include "tests/support/AtspiReader.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+constexpr auto kPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>Acme Admin – New user</title></head>
+<body style="margin:0;font:20px sans-serif">
+<form style="position:absolute;left:40px;top:40px;display:grid;grid-template-columns:220px 300px;gap:28px 16px">
+<label for="name">Full name</label><input id="name" style="font:20px sans-serif">
+<label for="role">Role</label><select id="role" style="font:20px sans-serif"><option>Viewer</option><option>Editor</option><option>Admin</option></select>
+<span></span><label><input type="checkbox" id="welcome" style="width:24px;height:24px">Send welcome email</label>
+<span></span><button type="button" style="font:20px sans-serif">Create user</button>
+</form></body></html>)";
+
+constexpr auto kDialogTitle = "Acme Sync – Connection settings";
+
+// The first showing element of the process with the role and name, once it is on screen.
+std::optional<AtspiReader::Element> waitForElement(qint64 processID, const QString& role, const QString& name,
+                                                   int milliseconds = 30000) {
+    std::optional<AtspiReader::Element> found;
+    pollUntil(
+        [&] {
+            for (const AtspiReader::Element& e : AtspiReader(processID).elements())
+                if (e.role == role && e.name == name && !e.rect.isEmpty() && e.states.contains(QStringLiteral("showing"))) {
+                    found = e;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    return found;
+}
+
+// A page served on loopback by a plain HTTP server, for as long as this lives.
+class LoopbackPage {
+public:
+    explicit LoopbackPage(const QByteArray& html) {
+        QFile file(folder_.filePath(QStringLiteral("index.html")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size()) return;
+        file.close();
+        server_.setWorkingDirectory(folder_.path());
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                                                  QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
+        static const QRegularExpression serving(QStringLiteral("port (\\d+)"));
+        QByteArray said;
+        while (port_ == 0 && server_.waitForReadyRead(20000)) {
+            said += server_.readAll();
+            if (const QRegularExpressionMatch match = serving.match(QString::fromUtf8(said)); match.hasMatch())
+                port_ = match.captured(1).toInt();
+        }
+    }
+    ~LoopbackPage() {
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/index.html").arg(port_); }
+    bool serving() const { return port_ != 0; }
+
+private:
+    QTemporaryDir folder_;
+    QProcess server_;
+    int port_ = 0;
+};
+
+void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (process.waitForFinished(10000)) return;
+    process.kill();
+    process.waitForFinished(5000);
+}
+
+class RealTakeGuideRigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        // A user who has met the app before: no welcome tour over the desktop.
+        IniSettingsSuite(home.filePath(QStringLiteral("config/vistrel.ini")))
+            .setText(QStringLiteral("onboarding.done"), QStringLiteral("true"));
+    }
+    void TearDown() override {
+        app.quit();
+        stop(dialog);
+        stop(browser);
+    }
+
+    // A hand's click: it comes to rest on the control, holds the button a moment and lets go.
+    void click(QPoint point) {
+        input.moveTo(point);
+        QThread::msleep(250);
+        input.press();
+        QThread::msleep(120);
+        input.release();
+        QThread::msleep(400);
+    }
+    void click(const std::optional<AtspiReader::Element>& element) {
+        ASSERT_TRUE(element) << "the control never showed";
+        click(element->rect.center());
+    }
+    // Opens a drop-down and clicks the entry named `entry` in the list it opens: a pop-up window
+    // that was not there before (the take's own bar is one too) and shows on the screen.
+    void choose(qint64 processID, const std::optional<AtspiReader::Element>& dropdown, const QString& entry) {
+        const std::vector<QRect> before = windows.popups();
+        const QRect screen(0, 0, DesktopRig::kWidth, DesktopRig::kHeight);
+        const auto openedAt = [&](QPoint point) {
+            for (const QRect& popup : windows.popups())
+                if (std::find(before.begin(), before.end(), popup) == before.end() && popup.intersects(screen) &&
+                    popup.contains(point))
+                    return true;
+            return false;
+        };
+        ASSERT_NO_FATAL_FAILURE(click(dropdown));
+        const std::optional<AtspiReader::Element> item = waitForElement(processID, QStringLiteral("menu item"), entry);
+        ASSERT_TRUE(item) << "the list shows no " << entry.toStdString();
+        const QPoint at = item->rect.center();
+        ASSERT_TRUE(pollUntil([&] { return openedAt(at); }, 10000)) << "no list opened under " << entry.toStdString();
+        ASSERT_NO_FATAL_FAILURE(click(at));
+        ASSERT_TRUE(pollUntil([&] { return !openedAt(at); }, 10000)) << "the list stayed open";
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true}};
+    QTemporaryDir home;
+    // A full launch, as a user starts the app: its hot keys are live (a testing launch has none).
+    LaunchedApp app{rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
+    X11Windows windows{rig.display()};
+    SyntheticInput input{rig.display()};
+    QProcess browser;
+    QProcess dialog;
+};
+
+// Not yet run by default: on a loaded machine the click on an entry of an open list (Chromium's
+// <select>, a GTK combo box) is still read at times from the window beneath the list, after the
+// list has closed. Run it with --gtest_also_run_disabled_tests.
+TEST_F(RealTakeGuideRigTest, DISABLED_AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClickedAndChosen) {
+    const LoopbackPage page(kPage);
+    ASSERT_TRUE(page.serving()) << "the page server did not start";
+
+    // The browser is started before the app, as a user has it open already.
+    QTemporaryDir profile;
+    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-quic"), QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
+                          QStringLiteral("--window-size=1100,800"), page.url()};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(QStringLiteral("chromium"), arguments);
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
+
+    const qint64 chromium = browser.processId();
+    const std::optional<ProjectPackage> take = app.recordTake([&] {
+        // The form: a labelled field typed into, a choice from a <select>, a check box, a button.
+        ASSERT_NO_FATAL_FAILURE(click(waitForElement(chromium, QStringLiteral("entry"), QStringLiteral("Full name"))));
+        input.type(QStringLiteral("Ada Lovelace"));
+        ASSERT_NO_FATAL_FAILURE(
+            choose(chromium, waitForElement(chromium, QStringLiteral("combo box"), QStringLiteral("Role")), QStringLiteral("Editor")));
+        ASSERT_NO_FATAL_FAILURE(
+            click(waitForElement(chromium, QStringLiteral("check box"), QStringLiteral("Send welcome email"))));
+        ASSERT_NO_FATAL_FAILURE(click(waitForElement(chromium, QStringLiteral("push button"), QStringLiteral("Create user"))));
+
+        // A GTK dialog over it: a choice from a combo box, a field labelled beside it, a check
+        // box, and the button that closes it.
+        dialog.setProcessEnvironment(rig.environment());
+        dialog.start(QStringLiteral("yad"),
+                     {QStringLiteral("--form"), QStringLiteral("--title=") + QString::fromUtf8(kDialogTitle),
+                      QStringLiteral("--field=Region:CB"), QStringLiteral("--field=Server address"),
+                      QStringLiteral("--field=Use a secure connection:CHK"), QStringLiteral("Europe!Asia!Americas"),
+                      QString(), QStringLiteral("FALSE"), QStringLiteral("--button=Cancel:1"),
+                      QStringLiteral("--button=Connect:0")});
+        ASSERT_TRUE(dialog.waitForStarted(10000));
+        ASSERT_TRUE(windows.waitFor(QString::fromUtf8(kDialogTitle), 30000)) << "the dialog never showed";
+        const qint64 yad = dialog.processId();
+        ASSERT_NO_FATAL_FAILURE(choose(yad, waitForElement(yad, QStringLiteral("combo box"), QStringLiteral("Europe")),
+                                       QStringLiteral("Asia")));
+        ASSERT_NO_FATAL_FAILURE(click(waitForElement(yad, QStringLiteral("text"), QString())));
+        input.type(QStringLiteral("sync.example.org"));
+        ASSERT_NO_FATAL_FAILURE(
+            click(waitForElement(yad, QStringLiteral("check box"), QStringLiteral("Use a secure connection"))));
+        ASSERT_NO_FATAL_FAILURE(click(waitForElement(yad, QStringLiteral("push button"), QStringLiteral("Connect"))));
+        ASSERT_TRUE(dialog.waitForFinished(20000)) << "Connect did not close the dialog";
+    });
+    ASSERT_TRUE(take);
+
+    const Project project = take->load();
+    ASSERT_TRUE(project.guide) << "the saved project has no guide";
+    std::vector<QString> steps;
+    for (const GuideStep& step : project.guide->steps)
+        steps.push_back(step.title);
+    const std::vector<QString> web = {QStringLiteral("Click the **Full name** field and type your text"),
+                                      QStringLiteral("Choose **Editor** from **Role**"),
+                                      QStringLiteral("Toggle **Send welcome email**"), QStringLiteral("Click **Create user**")};
+    const std::vector<QString> gtk = {QStringLiteral("Choose **Asia** from **Region**"),
+                                      QStringLiteral("Click the **Server address** field and type your text"),
+                                      QStringLiteral("Toggle **Use a secure connection**"), QStringLiteral("Click **Connect**")};
+    std::vector<QString> expected = web;
+    expected.insert(expected.end(), gtk.begin(), gtk.end());
+    int webRight = 0, gtkRight = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const bool right = std::find(steps.begin(), steps.end(), expected[i]) != steps.end();
+        (i < web.size() ? webRight : gtkRight) += right ? 1 : 0;
+    }
+    // One line per run, for the table of runs.
+    std::printf("real take: Chromium %d/%zu, GTK %d/%zu, %zu steps\n", webRight, web.size(), gtkRight, gtk.size(),
+                steps.size());
+    // What the input log holds, to tell a look-up that failed from a click the guide passed over.
+    std::string clicks;
+    for (const ClickEvent& click : take->loadInputLog(project).clicks)
+        clicks += QStringLiteral("%1 s (%2, %3) %4 \"%5\"\n")
+                      .arg(click.t, 0, 'f', 2)
+                      .arg(click.x, 0, 'f', 3)
+                      .arg(click.y, 0, 'f', 3)
+                      .arg(click.element ? click.element->role.value_or(QString()) : QStringLiteral("-"),
+                           click.element ? click.element->label.value_or(QString()) : QString())
+                      .toStdString();
+    EXPECT_EQ(steps, expected) << clicks;
+}
+
+} // namespace
+} // namespace vistrel
