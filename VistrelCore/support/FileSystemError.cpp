@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace vistrel {
 namespace {
 
@@ -39,6 +42,16 @@ FileSystemError FileSystemError::writing(const QString& path) {
                 QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
                     .arg(name, folderNameOf(path))};
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
+}
+
+FileSystemError FileSystemError::writing(const QString& path, int errorNumber) {
+    if (errorNumber == EACCES || errorNumber == EPERM || errorNumber == ENOENT || errorNumber == ENOTDIR)
+        return writing(path);
+    char buffer[256] = {};
+    // The GNU form, which answers a text of its own or one in the buffer.
+    const char* reason = ::strerror_r(errorNumber, buffer, sizeof buffer);
+    return {errorNumber == EROFS ? Kind::noPermission : Kind::other, path,
+            QStringLiteral("Saving “%1” failed: %2.").arg(nameOf(path), QString::fromLocal8Bit(reason))};
 }
 
 FileSystemError FileSystemError::copying(const QString& source, const QString& destination) {
@@ -84,6 +97,11 @@ FileSystemError FileSystemError::notRegularFile(const QString& path) {
 
 FileSystemError FileSystemError::tooLarge(const QString& path) {
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened because it is too large.").arg(nameOf(path))};
+}
+
+FileSystemError FileSystemError::notReplaceable(const QString& path) {
+    return {Kind::other, path,
+            QStringLiteral("“%1” isn’t a regular file, so Vistrel won’t replace it.").arg(nameOf(path))};
 }
 
 } // namespace vistrel

@@ -25,6 +25,10 @@ public:
     // (what is missing, what may not be read or written).
     static FileSystemError reading(const QString& path);
     static FileSystemError writing(const QString& path);
+    // A write the system refused with `errorNumber` (an errno): a missing folder or a refused
+    // permission as writing(path) says them, anything else as "Saving “name” failed: No space
+    // left on device." with the system's reason.
+    static FileSystemError writing(const QString& path, int errorNumber);
     static FileSystemError copying(const QString& source, const QString& destination);
     static FileSystemError moving(const QString& source, const QString& destination);
     static FileSystemError listing(const QString& folderPath);
@@ -33,6 +37,9 @@ public:
     // larger than it reads.
     static FileSystemError notRegularFile(const QString& path);
     static FileSystemError tooLarge(const QString& path);
+    // A writer found a link, a folder or another special item where it replaces a file: it
+    // never writes through a link, nor replaces what is not a file.
+    static FileSystemError notReplaceable(const QString& path);
 
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }
