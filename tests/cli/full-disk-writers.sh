@@ -77,8 +77,8 @@ fi
 # Onto a full disk: the package lives there too, so that ask --apply saves onto it.
 mkdir full
 unshare --user --map-root-user --mount bash -euo pipefail -c '
-    vistrel=$1 full=$2 work=$3
-    shift 3
+    vistrel=$1 full=$2 work=$3 runner=$4
+    shift 4
     fail() { echo "$*" >&2; exit 1; }
     mount -t tmpfs -o size=48m tmpfs "$full"
     package=$("$vistrel" sample --into "$full/projects" 2>/dev/null)
@@ -101,16 +101,10 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     check "ask --apply"
     [ ! -e "$package/project.json.bak" ] || cmp -s "$package/project.json" "$package/project.json.bak" ||
         fail "ask --apply onto a full disk kept another backup than the project before it"
+    eval "$runner"
     for writer in "$@"; do
-        IFS="|" read -r command arguments name <<<"$writer"
-        arguments=${arguments//@/$full/out}
-        read -ra words <<<"${arguments//%/PACKAGE}"
-        for i in "${!words[@]}"; do [ "${words[$i]}" = PACKAGE ] && words[$i]=$package; done
-        set +e
-        "$vistrel" "$command" "${words[@]}" >"$work/stdout" 2>"$work/stderr"
-        status=$?
-        set -e
-        check "$name"
+        run "$full/out" "$package" "$writer"
+        check "${writer##*|}"
     done
-' _ "$vistrel" "$work/full" "$work" "${writers[@]}"
+' _ "$vistrel" "$work/full" "$work" "$(declare -f run)" "${writers[@]}"
 echo ok
