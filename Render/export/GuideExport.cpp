@@ -57,8 +57,9 @@ QByteArray encode(const QImage& image, const char* format, int quality, int step
     return bytes;
 }
 
-// Replaces `destination` with `source` in one step (both in one folder).
+// Replaces `destination` with `source` in one step (both in one folder); a link there is refused.
 void moveReplacing(const QString& source, const QString& destination) {
+    FileOperations::checkReplaceable(destination);
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(destination).toStdString(),
                             error);
@@ -72,6 +73,7 @@ class MarkdownStaging {
 public:
     explicit MarkdownStaging(const QString& folder) : folder_(folder) {
         const QFileInfo info(folder);
+        FileOperations::checkReplaceable(folder, FileOperations::Replacing::folder);
         FileOperations::createFolders(info.absolutePath());
         try {
             do {
@@ -108,6 +110,8 @@ public:
         const QString written = QDir(folder_).filePath(GuideBuilder::kMarkdownFileName);
         const QString stagedText = QDir(staging_).filePath(GuideBuilder::kMarkdownFileName);
         FileOperations::writeFileAtomically(stagedText, text);
+        // A link put at the guide's folder meanwhile is refused, never written through.
+        FileOperations::checkReplaceable(folder_, FileOperations::Replacing::folder);
         // A new guide moves in whole; an existing folder keeps its other files and takes the
         // new pictures and text one by one, the text last.
         if (!QFileInfo(folder_).isDir() || QDir(folder_).isEmpty()) {
@@ -118,6 +122,7 @@ public:
             if (!QFileInfo(folder_).isDir()) throw FileSystemError::moving(staging_, folder_);
         }
         const QString images = QDir(folder_).filePath(GuideBuilder::kMarkdownImagesFolder);
+        FileOperations::checkReplaceable(images, FileOperations::Replacing::folder);
         FileOperations::createFolders(images);
         for (const QString& name : names_)
             moveReplacing(QDir(stagedImages()).filePath(name), QDir(images).filePath(name));

@@ -3,19 +3,15 @@
 #include "Render/frame/FontMap.h"
 #include "Render/frame/TextHelpers.h"
 #include "VistrelCore/support/FileOperations.h"
-#include "VistrelCore/support/FileSystemError.h"
-#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace vistrel::GuideRenderer {
 
@@ -140,25 +136,21 @@ void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPd
 } // namespace
 
 void writePDF(const Guide& guide, const std::vector<QByteArray>& images, const QString& path) {
-    const QString partial = PartialFile::createBeside(QFileInfo(path).absoluteFilePath());
-    try {
-        {
-            QPdfWriter writer(partial);
-            writer.setResolution(72); // one unit a point
-            writer.setPageSize(QPageSize(QSizeF(kPageWidth, kPageHeight), QPageSize::Point));
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setTitle(guide.title);
-            writer.setCreator(QStringLiteral("Vistrel"));
-            drawDocument(guide, images, writer);
-        }
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(path).toStdString(),
-                                error);
-        if (error) throw FileSystemError::moving(partial, path);
-    } catch (...) {
-        FileOperations::removeQuietly(partial);
-        throw;
+    // Drawn in memory and written by the one checked writer: the PDF writer tells no failure of
+    // a file it writes itself, so a full disk would leave a cut document in place.
+    QByteArray document;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72); // one unit a point
+        writer.setPageSize(QPageSize(QSizeF(kPageWidth, kPageHeight), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(guide.title);
+        writer.setCreator(QStringLiteral("Vistrel"));
+        drawDocument(guide, images, writer);
     }
+    FileOperations::writeFileAtomically(path, document);
 }
 
 } // namespace vistrel::GuideRenderer

@@ -1,9 +1,10 @@
 #include "Vistrel/capture/TakeLog.h"
 
 #include "Render/join/MediaJoinFailure.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimeZone>
 
@@ -64,10 +65,12 @@ InputLog withoutHotKeys(InputLog log, const QStringList& hotKeyLabels) {
 }
 
 bool write(const QString& packageFolder, const QStringList& lines) {
-    QSaveFile file(QDir(packageFolder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(lines.join(QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    try {
+        FileOperations::writeFileAtomically(QDir(packageFolder).filePath(fileName), lines.join(QLatin1Char('\n')).toUtf8());
+        return true;
+    } catch (const FileSystemError&) {
+        return false;
+    }
 }
 
 QString diskSpaceRefusal(qint64 freeBytes) {

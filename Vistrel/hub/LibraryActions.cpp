@@ -69,8 +69,11 @@ void LibraryActions::modify(const LibraryItemRef& item, const QString& changeNam
             return;
         }
         editor->document().edit(changeName, change);
-        editor->sync().save();
-        if (const std::optional<QString>& failure = editor->sync().saveError()) state_.setNotice(*failure);
+        // A save that did not happen is told even when nothing was thrown (a change made
+        // outside meanwhile, a package gone); the edit stays in the open editor.
+        if (!editor->sync().save())
+            state_.setNotice(editor->sync().saveError().value_or(
+                tr("Couldn't change “%1”: its open editor couldn't save it.").arg(item->displayTitle())));
     } else {
         try {
             Project project = item->package.load();

@@ -3,13 +3,13 @@
 #include "Vistrel/library/ProjectTrash.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -93,9 +93,10 @@ std::optional<QString> ScriptLibrary::create(QString* error) {
     RecordingScript example;
     example.name = tr("New script");
     example.steps = {RecordingScript::Step::wait(1)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(example.toJson()).toJson()) < 0 || !file.commit()) {
-        if (error) *error = tr("Couldn't make a new script: %1").arg(file.errorString());
+    try {
+        FileOperations::writeFileAtomically(path, QJsonDocument(example.toJson()).toJson());
+    } catch (const std::exception& failure) {
+        if (error) *error = tr("Couldn't make a new script: %1").arg(describe(failure));
         return std::nullopt;
     }
     reload();

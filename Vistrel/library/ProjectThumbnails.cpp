@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cmath>
 #include <memory>
@@ -25,9 +25,15 @@ constexpr int kDecodeLimitMegabytes = 64;
 constexpr qint64 kMaxFileBytes = qint64(kDecodeLimitMegabytes) << 20;
 
 void writeJPEG(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    // A thumbnail that cannot be written is made again next time; the frame is still shown.
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 80)) file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 80)) return;
+    try {
+        FileOperations::writeFileAtomically(path, bytes);
+    } catch (const FileSystemError&) {
+        // A thumbnail that cannot be written is made again next time; the frame is still shown.
+    }
 }
 
 } // namespace

@@ -64,6 +64,11 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent)
     connect(change, &QAbstractButton::clicked, this, &GeneralSettings::changeProjectsFolder);
     folderRow->addWidget(change);
     column->addLayout(folderRow);
+    saveFailure_ = new VLabel(tr("Couldn't save this setting: the settings file can't be written."),
+                              VLabel::Options{.size = 12, .overflow = VLabel::Overflow::wrap}, this);
+    saveFailure_->setObjectName(QStringLiteral("settings.general.saveFailure"));
+    saveFailure_->hide();
+    column->addWidget(saveFailure_);
 
     language_ = new LanguageSettings(services_.language, this);
     column->addWidget(language_);
@@ -82,7 +87,7 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent)
     recorderStyle_->setObjectName(QStringLiteral("settings.general.recorderStyle"));
     recorderStyle_->setAccessibleName(tr("Recorder style"));
     connect(recorderStyle_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
-        services_.settings->setText(recorderStyleKey, value.toString());
+        store(recorderStyleKey, value.toString());
     });
     styleRow->addWidget(recorderStyle_);
     column->addLayout(styleRow);
@@ -90,7 +95,7 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent)
     bootSound_->setObjectName(QStringLiteral("settings.general.bootSound"));
     bootSound_->setChecked(settings.flag(bootSoundKey));
     connect(bootSound_, &QAbstractButton::toggled, this, [this](bool on) {
-        services_.settings->setText(bootSoundKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+        store(bootSoundKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     });
     column->addWidget(switchRow(bootSound_, tr("Play a boot sound when the HUD opens"), {}, this));
     recorderNote_ = new VLabel(QString(), VLabel::hint(), this);
@@ -140,7 +145,7 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent)
     // Missing means on.
     remoteNotice_->setChecked(!settings.contains(remoteNoticeKey) || settings.flag(remoteNoticeKey));
     connect(remoteNotice_, &QAbstractButton::toggled, this, [this](bool on) {
-        services_.settings->setText(remoteNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+        store(remoteNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     });
     column->addWidget(
         switchRow(remoteNotice_, tr("Show when another app takes a shot or starts a recording"), {}, this));
@@ -157,6 +162,10 @@ QString GeneralSettings::shownProjectsFolder() const {
 
 QString GeneralSettings::cliMessage() const {
     return cliMessage_->isHidden() ? QString() : cliMessage_->text();
+}
+
+void GeneralSettings::store(const QString& key, const QString& value) {
+    saveFailure_->setVisible(!services_.settings->setText(key, value));
 }
 
 void GeneralSettings::changeProjectsFolder() {

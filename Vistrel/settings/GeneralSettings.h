@@ -58,6 +58,8 @@ private:
     void installCommand();
     void copyMCPConfig();
     void refreshRecorderNote();
+    // Stores a setting; says so when the settings file could not take it.
+    void store(const QString& key, const QString& value);
 
     Services services_;
     VLabel* root_;
@@ -65,6 +67,7 @@ private:
     VToggle* bootSound_;
     VLabel* recorderNote_;
     VLabel* cliMessage_;
+    VLabel* saveFailure_;
     VToggle* remoteNotice_;
     HotKeySettings* hotKeys_ = nullptr;
     LanguageSettings* language_;

@@ -2,11 +2,10 @@
 #include "VistrelCore/inputs/InputLogFileLayout.h"
 
 #include "VistrelCore/support/EncodingError.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/JsonNumberText.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -83,18 +82,9 @@ std::optional<QByteArray> encode(const InputLog& log) {
 }
 
 void write(const InputLog& log, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw FileSystemError::writing(path);
-    bool written = true;
-    const bool encoded = encode(log, [&](std::string_view piece) {
-        written = written && file.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
-    });
-    if (!encoded || !written) {
-        file.cancelWriting();
-        if (!encoded) throw EncodingError();
-        throw FileSystemError::writing(path);
-    }
-    if (!file.commit()) throw FileSystemError::writing(path);
+    const std::optional<QByteArray> bytes = encode(log);
+    if (!bytes) throw EncodingError();
+    FileOperations::writeFileAtomically(path, *bytes);
 }
 
 } // namespace vistrel::InputLogFile

@@ -69,12 +69,14 @@ void ProjectPackage::keepPreviousDocument(Backup backup) const {
     } catch (const DecodingError&) {
         // Garbage must not replace the last good backup; it is kept aside instead, and losing
         // it would be worse than not saving.
-        FileOperations::writeFileAtomically(fileURL(freeDamagedFileName()), *previous);
+        FileOperations::keepCopyOf(projectFile(), fileURL(freeDamagedFileName()));
         return;
     }
     if (stored->version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
     try {
-        FileOperations::writeFileAtomically(backupFile(), *previous);
+        // The old file itself becomes the backup: its bytes are never written again, so a full
+        // disk cannot empty it.
+        FileOperations::keepCopyOf(projectFile(), backupFile());
     } catch (const FileSystemError&) {
         // A missing backup must not stop an ordinary save, which the user asked for.
         if (backup == Backup::required) throw;

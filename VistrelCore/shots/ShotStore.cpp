@@ -114,7 +114,7 @@ QByteArray save(const Shot& shot, const ShotPackage& package) {
             const std::optional<Shot> stored = decodeShot(previous);
             if (!stored) throw ShotFileError::damaged();
             if (stored->formatVersion > Shot::kCurrentFormatVersion) throw ShotFileError::newerVersion();
-            FileOperations::writeFileAtomically(package.backupURL(), previous);
+            FileOperations::keepCopyOf(package.shotJSONURL(), package.backupURL());
         }
         FileOperations::writeFileAtomically(package.shotJSONURL(), bytes);
     } catch (const FileSystemError& error) {

@@ -1,12 +1,13 @@
 #include "VistrelCore/support/FileOperations.h"
 
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +21,72 @@ QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 bool existsOrDangles(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// Reads are made in pieces of this size, so that a small file never asks for its whole limit.
+constexpr qint64 kReadChunkBytes = qint64(64) << 10;
+
+// Refuses what is at `path` as checkReplaceable does; answers its permissions, or -1 when
+// nothing is there.
+int replaceableMode(const QString& path, Replacing replacing) {
+    struct stat status {};
+    if (::lstat(nativePath(path).constData(), &status) != 0) return -1;
+    const bool kept = S_ISREG(status.st_mode) || (replacing == Replacing::folder && S_ISDIR(status.st_mode));
+    if (!kept) throw FileSystemError::notReplaceable(path);
+    return int(status.st_mode & 07777);
+}
+
+int replaceableFileMode(const QString& path) { return replaceableMode(path, Replacing::file); }
+
+// Writes all of `bytes` to `descriptor` and syncs it to the disk; answers the errno of the first
+// failure, or 0.
+int writeAndSync(int descriptor, const QByteArray& bytes) {
+    const char* next = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        next += written;
+        left -= written;
+    }
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+}
+
+// Makes a rename into `folder` durable. A failure here comes after the new file took its place,
+// so it is not reported as a failed save.
+void syncFolder(const QString& folder) {
+    const int descriptor = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// A new partial file beside `path`, its failure named by the user's file.
+PartialFile::Created createPartial(const QString& path) {
+    try {
+        return PartialFile::create(path);
+    } catch (const FileSystemError&) {
+        throw FileSystemError::writing(path);
+    }
+}
+
+// Moves the finished partial file onto `path`, or removes it and throws.
+void movePartialInto(const QString& partial, const QString& path) {
+    try {
+        replaceableFileMode(path); // a link or a folder that appeared meanwhile
+    } catch (...) {
+        ::unlink(nativePath(partial).constData());
+        throw;
+    }
+    if (::rename(nativePath(partial).constData(), nativePath(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(nativePath(partial).constData());
+        throw FileSystemError::writing(path, error);
+    }
+    syncFolder(QFileInfo(path).absolutePath());
 }
 
 void copyLink(const QString& source, const QString& destination) {
@@ -82,21 +149,55 @@ std::unique_ptr<QFile> openRegularFile(const QString& path, qint64 maxBytes) {
 
 QByteArray readFile(const QString& path, qint64 maxBytes) {
     const std::unique_ptr<QFile> file = openRegularFile(path, maxBytes);
-    // One byte beyond the limit tells a file that grew since it was opened.
-    QByteArray bytes = file->read(maxBytes + 1);
-    if (file->error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+    // Room for the size the file had when opened, and one byte beyond the limit, which tells a
+    // file that grew since: read piece by piece, never asking for the whole limit at once.
+    const qint64 wanted = maxBytes + 1;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min(file->size() + 1, wanted)));
+    while (bytes.size() < wanted) {
+        const qsizetype filled = bytes.size();
+        const qint64 piece = std::min(kReadChunkBytes, wanted - filled);
+        bytes.resize(filled + qsizetype(piece));
+        const qint64 read = file->read(bytes.data() + filled, piece);
+        if (read < 0) throw FileSystemError::reading(path);
+        bytes.resize(filled + qsizetype(read));
+        if (read == 0) break;
+    }
     if (bytes.size() > maxBytes) throw FileSystemError::tooLarge(path);
     return bytes;
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw FileSystemError::writing(path);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw FileSystemError::writing(path);
+void checkReplaceable(const QString& path, Replacing replacing) { replaceableMode(path, replacing); }
+
+void writeFileAtomically(const QString& requested, const QByteArray& bytes) {
+    const QString path = QFileInfo(requested).absoluteFilePath();
+    const int mode = replaceableFileMode(path);
+    const PartialFile::Created partial = createPartial(path);
+    int error = mode >= 0 && ::fchmod(partial.descriptor, mode_t(mode)) != 0 ? errno : 0;
+    if (error == 0) error = writeAndSync(partial.descriptor, bytes);
+    if (::close(partial.descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(nativePath(partial.path).constData());
+        throw FileSystemError::writing(path, error);
     }
-    if (!file.commit()) throw FileSystemError::writing(path);
+    movePartialInto(partial.path, path);
+}
+
+void keepCopyOf(const QString& requestedSource, const QString& requestedDestination) {
+    const QString source = QFileInfo(requestedSource).absoluteFilePath();
+    const QString destination = QFileInfo(requestedDestination).absoluteFilePath();
+    replaceableFileMode(destination);
+    // A link made under a fresh name of its own, then moved over the destination in one step.
+    const PartialFile::Created claimed = createPartial(destination);
+    ::close(claimed.descriptor);
+    const QString& linked = claimed.path;
+    ::unlink(nativePath(linked).constData());
+    if (::link(nativePath(source).constData(), nativePath(linked).constData()) == 0)
+        return movePartialInto(linked, destination);
+    const int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK)
+        throw FileSystemError::writing(destination, error);
+    writeFileAtomically(destination, readFile(source));
 }
 
 void createFolders(const QString& path) {

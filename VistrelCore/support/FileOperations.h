@@ -26,8 +26,23 @@ std::unique_ptr<QFile> openRegularFile(const QString& path, qint64 maxBytes = kM
 QByteArray readFile(const QString& path, qint64 maxBytes = kMaxDocumentBytes);
 
 // Replaces the file at `path` in one step: a reader sees the old bytes or the new ones, never a
-// mix, and a failure leaves the old file as it was.
+// mix. The bytes go into a partial file of their own beside it (PartialFile), are synced to the
+// disk and only then moved onto `path`, keeping the old file's permissions; a write that did not
+// reach the disk is a FileSystemError with the system's reason, at every size, and leaves the old
+// file as it was and nothing beside it. A link, a folder or a special item at `path` is refused
+// (FileSystemError::notReplaceable): a writer never writes through a link.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// What a writer may replace: nothing, or a regular file (or a folder, for a writer of folders).
+// Anything else at `path`, a link above all, is refused with FileSystemError::notReplaceable;
+// a final link is never followed.
+enum class Replacing { file, folder };
+void checkReplaceable(const QString& path, Replacing replacing = Replacing::file);
+
+// Makes `destination` (in the folder of `source`) hold what the regular file `source` holds,
+// without rewriting its bytes through a path that may fail: a hard link, or on a file system
+// without them a copy written as writeFileAtomically writes. Replaces `destination` in one step.
+void keepCopyOf(const QString& source, const QString& destination);
 
 // Creates a folder with the folders above it; an existing folder is fine.
 void createFolders(const QString& path);

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace vistrel {
 namespace {
 
@@ -41,7 +44,8 @@ FileSystemError FileSystemError::writing(const QString& path, int errorNumber) {
                 QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
                     .arg(name, folderNameOf(path))};
     if (errorNumber != 0)
-        return {Kind::other, path, fileFailureText(QStringLiteral("Writing"), path, qt_error_string(errorNumber))};
+        return {errorNumber == EROFS ? Kind::noPermission : Kind::other, path,
+                fileFailureText(QStringLiteral("Saving"), path, qt_error_string(errorNumber))};
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
 }
 
@@ -88,6 +92,11 @@ FileSystemError FileSystemError::notRegularFile(const QString& path) {
 
 FileSystemError FileSystemError::tooLarge(const QString& path) {
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened because it is too large.").arg(nameOf(path))};
+}
+
+FileSystemError FileSystemError::notReplaceable(const QString& path) {
+    return {Kind::other, path,
+            QStringLiteral("“%1” isn’t a regular file, so Vistrel won’t replace it.").arg(nameOf(path))};
 }
 
 } // namespace vistrel

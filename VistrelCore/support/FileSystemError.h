@@ -37,6 +37,9 @@ public:
     // larger than it reads.
     static FileSystemError notRegularFile(const QString& path);
     static FileSystemError tooLarge(const QString& path);
+    // A writer found a link, a folder or another special item where it replaces a file: it
+    // never writes through a link, nor replaces what is not a file.
+    static FileSystemError notReplaceable(const QString& path);
 
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }

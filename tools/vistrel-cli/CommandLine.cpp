@@ -2,11 +2,11 @@
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -58,9 +58,11 @@ void writeOutput(const QString& path, const QByteArray& bytes) {
         std::fflush(stdout);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CommandError(FileSystemError::writing(path).description());
+    try {
+        FileOperations::writeFileAtomically(path, bytes);
+    } catch (const FileSystemError& error) {
+        throw CommandError(error.description());
+    }
 }
 
 } // namespace vistrel::cli

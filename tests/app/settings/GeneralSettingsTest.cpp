@@ -9,8 +9,10 @@
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/settings/NiloAlwaysSettings.h"
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "core/support/FullDisk.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractButton>
@@ -41,9 +43,9 @@ protected:
         if (!previousProjects_.isEmpty()) qputenv("VISTREL_PROJECTS", previousProjects_);
     }
 
-    std::unique_ptr<GeneralSettings> make(HotKeys* keys = nullptr) {
+    std::unique_ptr<GeneralSettings> make(HotKeys* keys = nullptr, std::shared_ptr<SettingsSuite> settings = {}) {
         auto pane = std::make_unique<GeneralSettings>(
-            GeneralSettings::Services{.settings = defaults,
+            GeneralSettings::Services{.settings = settings ? settings : defaults,
                                       .hotKeys = keys,
                                       .language = {.settings = defaults},
                                       .chooseFolder = [this](const QString&) { return chosen; },
@@ -102,6 +104,20 @@ TEST_F(GeneralSettingsTest, TheRecorderSettingsWriteWhatTheRecorderReads) {
     EXPECT_FALSE(defaults->contains(GeneralSettings::remoteNoticeKey)) << "the default is not written back";
     notice->setChecked(false);
     EXPECT_FALSE(defaults->flag(GeneralSettings::remoteNoticeKey));
+}
+
+TEST_F(GeneralSettingsTest, ASettingTheFileCannotTakeIsSaidToBeUnsaved) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const auto pane = make(nullptr, std::make_shared<IniSettingsSuite>(disk.filePath(QStringLiteral("vistrel.ini"))));
+    auto* failure = find<VLabel>(*pane, "settings.general.saveFailure");
+    ASSERT_TRUE(failure);
+    find<VToggle>(*pane, "settings.general.bootSound")->setChecked(true);
+    EXPECT_FALSE(failure->isVisible());
+    disk.fill();
+    find<VToggle>(*pane, "settings.general.bootSound")->setChecked(false);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), QStringLiteral("Couldn't save this setting: the settings file can't be written."));
 }
 
 TEST_F(GeneralSettingsTest, TheRecorderNoteNamesTheHUDShortcutOrADash) {

@@ -1,11 +1,13 @@
 // Writers that make a new version of a file beside it, against links planted where they write:
 // at the names the temporary files once had, and at the output itself. A link is never followed:
-// the file it points to keeps its bytes and the output ends up a regular file of its own.
+// the file it points to keeps its bytes, and the output ends up a regular file of its own (a
+// file the user named refuses a link there instead).
 
 #include "Render/audio/VoiceEnhancer.h"
 #include "Render/export/GuideRenderer.h"
 #include "Render/media/FastStartRewrite.h"
 #include "VistrelCore/guides/Guide.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include "render/support/MediaFixtures.h"
 #include "tests/support/QStringPrinter.h"
@@ -71,7 +73,7 @@ TEST(PlantedLinksTest, NoWriterBesideAnOutputFollowsALinkPlantedThere) {
     const std::vector<Case> cases{
         {"voice enhancer", QStringLiteral("mic-enhanced.m4a"), {QStringLiteral(".mic-enhanced.m4a.partial.m4a")}, true,
          [&](const QString& output) { VoiceEnhancer::enhance(narration, output, {}); }},
-        {"guide PDF", QStringLiteral("guide.pdf"), {QStringLiteral(".guide.vistrel-partial.pdf")}, true,
+        {"guide PDF", QStringLiteral("guide.pdf"), {QStringLiteral(".guide.vistrel-partial.pdf")}, false,
          [&](const QString& output) { GuideRenderer::writePDF(guide, images, output); }},
         {"fast-start rewrite", QStringLiteral("screen.mov"), {QStringLiteral(".screen.mov.rewrite")}, false,
          [&](const QString& output) {
@@ -111,6 +113,20 @@ TEST(PlantedLinksTest, NoWriterBesideAnOutputFollowsALinkPlantedThere) {
         found.sort();
         EXPECT_EQ(found, expected) << c.what;
     }
+
+    // A link at an output the user names is refused, as every such writer refuses it.
+    QTemporaryDir folder;
+    const QString victim = QDir(folder.path()).filePath(QStringLiteral("victim.txt"));
+    const QString output = QDir(folder.path()).filePath(QStringLiteral("guide.pdf"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    ASSERT_TRUE(plantLink(victim, output));
+    EXPECT_THROW(GuideRenderer::writePDF(guide, images, output), FileSystemError);
+    EXPECT_TRUE(QFileInfo(output).isSymLink());
+    EXPECT_EQ(bytesOf(victim), QByteArray("keep me"));
 }
 
 } // namespace
