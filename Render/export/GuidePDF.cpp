@@ -40,7 +40,7 @@ struct Paragraph {
     double after = 0;
 
     Paragraph(QString text, FontMap::Face face, double size, double weight, double leading, const RGBAColor& colour)
-        : font(FontMap::font(face, size, FontMap::weight(weight))), colour(colour), lineHeight(leading * size),
+        : font(FontMap::documentFont(face, size, FontMap::weight(weight))), colour(colour), lineHeight(leading * size),
           after(0.45 * size) {
         text.remove(QStringLiteral("**"));
         lines = text.trimmed().isEmpty() ? QStringList() : wrappedLines(text, font, kColumnWidth);

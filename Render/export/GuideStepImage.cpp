@@ -19,7 +19,6 @@ namespace vistrel::GuideRenderer {
 namespace {
 
 const RGBAColor kHighlightColor = RGBAColor::parse(QStringLiteral("#6C3BFF"));
-const RGBAColor kHaloColor = RGBAColor::parse(QStringLiteral("#FF5C7A55"));
 const RGBAColor kDotColor = RGBAColor::parse(QStringLiteral("#FF5C7A"));
 
 QColor qColor(const RGBAColor& colour) {
@@ -80,15 +79,32 @@ QRectF cropRect(const GuideStep& step, double width, double height) {
     return QRectF(left, top, std::ceil(x + cropWidth) - left, std::ceil(y + cropHeight) - top);
 }
 
+double markerRadius(double unit, bool plain) {
+    return (plain ? 14 : 19) * unit;
+}
+
+// Where the marker's dot goes: beside the clicked control, so the label a reader looks for stays
+// in sight: left of its outline at the click's height, or right of it where the picture ends
+// first. A control too wide for that (a whole panel) or none known puts the dot just above the
+// click.
+QPointF markerSpot(QPointF click, const std::optional<QRectF>& outline, double radius, double unit, QSize canvas) {
+    const double gap = 4 * unit;
+    if (outline && outline->width() <= 0.5 * canvas.width()) {
+        const double left = outline->left() - gap - radius;
+        if (left >= radius) return {left, click.y()};
+        const double right = outline->right() + gap + radius;
+        if (right + radius <= canvas.width()) return {right, click.y()};
+    }
+    return {click.x(), click.y() - radius - 2.5 * gap};
+}
+
 void drawMarker(QPainter& painter, QPointF centre, double unit, int number, bool plain, QSize canvas) {
-    const double radius = (plain ? 14 : 19) * unit;
+    const double radius = markerRadius(unit, plain);
     // A click at the picture's edge keeps its whole numbered dot (and outline) on the picture.
     const double inset = radius + 1.5 * unit;
     if (canvas.width() > 2 * inset) centre.setX(std::clamp(centre.x(), inset, canvas.width() - inset));
     if (canvas.height() > 2 * inset) centre.setY(std::clamp(centre.y(), inset, canvas.height() - inset));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(qColor(kHaloColor));
-    painter.drawEllipse(centre, radius * 1.7, radius * 1.7);
 
     const imageops::RoundedRectShadowLayer shadow{
         QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), radius,
@@ -147,14 +163,20 @@ QImage stepImage(const QImage& source, const GuideStep& step, int number, bool p
     const auto place = [&](double x, double y) {
         return QPointF((x * width - crop.left()) * scale, (y * height - crop.top()) * scale);
     };
+    std::optional<QRectF> outline;
     if (step.highlight) {
         const NRect& h = *step.highlight;
-        const QRectF outline = QRectF(place(h.x, h.y), place(h.x + h.width, h.y + h.height)).normalized();
+        outline = QRectF(place(h.x, h.y), place(h.x + h.width, h.y + h.height)).normalized().adjusted(-4 * unit, -4 * unit,
+                                                                                                     4 * unit, 4 * unit);
         painter.setPen(QPen(qColor(kHighlightColor), 3 * unit));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(outline.adjusted(-4 * unit, -4 * unit, 4 * unit, 4 * unit), 6 * unit, 6 * unit);
+        painter.drawRoundedRect(*outline, 6 * unit, 6 * unit);
     }
-    if (step.marker) drawMarker(painter, place(step.marker->x, step.marker->y), unit, number, plain, *size);
+    if (step.marker) {
+        const double radius = markerRadius(unit, plain);
+        drawMarker(painter, markerSpot(place(step.marker->x, step.marker->y), outline, radius, unit, *size), unit,
+                   number, plain, *size);
+    }
     painter.end();
     return output;
 }

@@ -211,6 +211,12 @@ QFont font(const QStringList& families, double pointSize, QFont::Weight weight) 
     return result;
 }
 
+QFont documentFont(Face face, double pointSize, QFont::Weight weight) {
+    QFont result = font(face, pointSize, weight);
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+    return result;
+}
+
 namespace {
 const QImage& measuringDevice() {
     static const QImage device = [] {

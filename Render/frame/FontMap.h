@@ -56,6 +56,11 @@ inline QFont font(Face face, double pointSize, QFont::Weight weight = QFont::Nor
     return font(families(face), pointSize, weight);
 }
 
+// The font of `face` for a document whose text is read back (a PDF's text layer): each
+// character is drawn with the glyph its own code maps to, as contextual forms (an arrow for
+// "->", raised dashes and colons between capitals and digits) carry no text to copy.
+QFont documentFont(Face face, double pointSize, QFont::Weight weight = QFont::Normal);
+
 // Metrics at kTextDpi, so that widths are in drawn pixels.
 QFontMetricsF metrics(const QFont& font);
 

@@ -52,6 +52,7 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
         GuideStep step(std::max(click.t - options.stepLead, 0.0), click.point(),
                        click.element ? click.element->frame : std::nullopt,
                        GuideBuilder::phrase(click, typingFollows, options), QString());
+        if (click.element) step.control = click.element->role;
         steps.push_back(std::move(step));
         stepClicks.push_back(click);
         lastAccepted = click.t;

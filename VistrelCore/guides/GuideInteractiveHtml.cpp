@@ -24,7 +24,10 @@ const QString& styleSheet() {
         ".3s}\n"
         ".stage{position:relative;max-width:1200px;margin:0 auto;border-radius:12px;overflow:hidden;"
         "box-shadow:0 8px 30px rgba(0,0,0,.18)}\n"
-        ".stage>img{display:block;width:100%}\n"
+        // The picture's frame: the highlight and the hotspot are placed in percent of the picture,
+        // also where the tip follows it on a narrow page.
+        ".shot{position:relative}\n"
+        ".shot>img{display:block;width:100%}\n"
         ".hl{position:absolute;border:3px solid var(--accent);border-radius:8px;"
         "box-shadow:0 0 0 9999px rgba(15,18,34,.35);pointer-events:none}\n"
         ".hot{position:absolute;width:34px;height:34px;transform:translate(-50%,-50%);border-radius:50%;"
@@ -41,8 +44,12 @@ const QString& styleSheet() {
         ".tip h2{font-size:16px;margin:4px 0}\n"
         ".tip p{color:var(--muted);margin:4px 0}\n"
         ".tip .row{display:flex;justify-content:flex-end;gap:8px;margin-top:8px}\n"
+        // On a phone the picture is small: the hotspot is a ring that leaves the control it points at
+        // in sight.
         "@media (max-width:600px){.tip{position:relative;z-index:2;width:auto;border-radius:0;box-shadow:none;"
-        "border-top:1px solid rgba(127,127,127,.25)}}\n"
+        "border-top:1px solid rgba(127,127,127,.25)}.hot{width:26px;height:26px;background:none;"
+        "border-color:var(--coral);box-shadow:0 0 0 2px #fff}.hot::after{inset:-9px}}\n"
+        ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}\n"
         "button{border:0;border-radius:8px;padding:7px 14px;background:rgba(127,127,127,.15);color:inherit;"
         "font:inherit;cursor:pointer}\n"
         "button.primary{background:var(--accent);color:#fff}\n"
@@ -60,34 +67,48 @@ const QString& script() {
         "let i=0;\n"
         "const stage=document.getElementById(\"stage\"),img=document.getElementById(\"img\"),"
         "end=document.getElementById(\"end\"),count=document.getElementById(\"count\"),"
-        "bar=document.getElementById(\"bar\");\n"
+        "bar=document.getElementById(\"bar\"),live=document.getElementById(\"live\"),"
+        "shot=document.getElementById(\"shot\");\n"
+        // The first step's picture is already in the page's own img element.
+        "const first=img?img.getAttribute(\"src\"):\"\";\n"
+        // Rebuilding the panel removes the control that had the focus: the new panel's control
+        // of the same kind takes it, or else the heading of what is shown now.
+        "function focusAfter(k){\n"
+        "  if(!k)return;\n"
+        "  const e=(i<steps.length?stage.querySelector(\".tip [data-k=\\\"\"+k+\"\\\"]\"):null)||"
+        "stage.querySelector(i<steps.length?\".tip h2\":\".end h2\");\n"
+        "  if(e)e.focus();\n"
+        "}\n"
         "function place(e,l,t){e.style.left=l+\"%\";e.style.top=t+\"%\";}\n"
         "function go(n){\n"
+        "  const a=document.activeElement,k=a&&a!==document.body&&stage.contains(a)?(a.dataset.k||\"h\"):\"\";\n"
         "  stage.querySelectorAll(\".hot,.tip,.hl\").forEach(e=>e.remove());\n"
         "  end.style.display=\"none\";\n"
         "  const N=steps.length;\n"
         "  "
         "if(n>=N||N===0){i=N;end.style.display=\"flex\";bar.style.width=\"100%\";count.textContent=\"Done\";"
-        "return;}\n"
+        "live.textContent=\"Done. You've seen every step.\";focusAfter(k);return;}\n"
         "  i=Math.max(0,n);\n"
         "  const s=steps[i];\n"
-        "  img.src=s.img;img.alt=s.alt;\n"
+        "  img.src=s.img||first;img.alt=s.alt;\n"
         "  count.textContent=\"Step \"+(i+1)+\" of \"+N;\n"
         "  bar.style.width=(i/N*100)+\"%\";\n"
         "  if(\"hw\" in s){const h=document.createElement(\"div\");h.className=\"hl\";place(h,s.hx,s.hy);"
-        "h.style.width=s.hw+\"%\";h.style.height=s.hh+\"%\";stage.appendChild(h);}\n"
+        "h.style.width=s.hw+\"%\";h.style.height=s.hh+\"%\";shot.appendChild(h);}\n"
         "  const t=document.createElement(\"div\");t.className=\"tip\";\n"
-        "  let m=\"<div class=\\\"n\\\">Step \"+(i+1)+\" of \"+N+\"</div><h2>\"+s.title+\"</h2>\";\n"
+        "  let m=\"<div class=\\\"n\\\">Step \"+(i+1)+\" of \"+N+\"</div><h2 tabindex=\\\"-1\\\">\"+s.title+\"</h2>\";\n"
         "  if(s.detail)m+=\"<p>\"+s.detail+\"</p>\";\n"
-        "  m+=\"<div class=\\\"row\\\">\"+(i>0?\"<button onclick=\\\"go(i-1)\\\">Back</button>\":\"\")"
-        "+\"<button class=\\\"primary\\\" "
+        "  m+=\"<div class=\\\"row\\\">\"+(i>0?\"<button data-k=\\\"back\\\" onclick=\\\"go(i-1)\\\">Back</button>\":\"\")"
+        "+\"<button class=\\\"primary\\\" data-k=\\\"next\\\" "
         "onclick=\\\"go(i+1)\\\">\"+(i===N-1?\"Finish\":\"Next\")+\"</button></div>\";\n"
         "  t.innerHTML=m;\n"
         "  if(\"x\" in s){const d=document.createElement(\"div\");d.className=\"hot\";d.title=\"Click to "
         "continue\";"
-        "place(d,s.x,s.y);d.onclick=()=>go(i+1);stage.appendChild(d);\n"
+        "place(d,s.x,s.y);d.onclick=()=>go(i+1);shot.appendChild(d);\n"
         "  }\n"
         "  stage.appendChild(t);placeTip();\n"
+        "  live.textContent=\"Step \"+(i+1)+\" of \"+N+\": \"+t.querySelector(\"h2\").textContent;\n"
+        "  focusAfter(k);\n"
         "}\n"
         // The tip stays whole inside the picture at any width: measured, then placed beside the
         // marker and pushed back from the edges. Narrow screens show it under the picture (CSS).
@@ -101,7 +122,7 @@ const QString& script() {
         "  if(\"x\" in s){const x=s.x/100*W,y=s.y/100*H;l=x-w*0.2;p=y+30+h<=H-m?y+30:y-30-h;}\n"
         "  t.style.left=fit(l,m,W-w-m)+\"px\";t.style.top=fit(p,m,H-h-m)+\"px\";\n"
         "}\n"
-        "img.addEventListener(\"load\",placeTip);window.addEventListener(\"resize\",placeTip);\n"
+        "if(img)img.addEventListener(\"load\",placeTip);window.addEventListener(\"resize\",placeTip);\n"
         "document.addEventListener(\"keydown\",e=>{if(e.key===\"ArrowRight\")go(i+1);"
         "else if(e.key===\"ArrowLeft\")go(i-1);});\n"
         "go(0);\n");
@@ -115,13 +136,18 @@ QString percent(double fraction) {
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 3);
 }
 
-void appendStepObject(QString& out, const GuideStep& step, const GuideBuilder::ImageData& image,
+// The first step's picture is written once, in the page's img element, and its object has none.
+void appendStepObject(QString& out, const GuideStep& step, const GuideBuilder::ImageData* image,
                       const QString& context) {
     using namespace GuideHtmlText;
-    // A data URL holds nothing a script string would need to escape.
-    out += QStringLiteral("{img:\"");
-    appendDataUrl(out, image.bytes, image.mimeType);
-    out += QStringLiteral("\",title:") + scriptString(withBoldSpans(step.title, attributeEscaped)) +
+    out += u'{';
+    if (image) {
+        // A data URL holds nothing a script string would need to escape.
+        out += QStringLiteral("img:\"");
+        appendDataUrl(out, image->bytes, image->mimeType);
+        out += QStringLiteral("\",");
+    }
+    out += QStringLiteral("title:") + scriptString(withBoldSpans(step.title, attributeEscaped)) +
            QStringLiteral(",detail:") + scriptString(withBoldSpans(step.detail, attributeEscaped)) +
            // The alternative text is set as a property, unescaped, so no "<" may close the script.
            QStringLiteral(",alt:") + scriptString(GuideBuilder::altText(step, context)).replace(u'<', QStringLiteral("\\u003C"));
@@ -138,16 +164,27 @@ void appendStepObject(QString& out, const GuideStep& step, const GuideBuilder::I
 
 QString GuideBuilder::interactiveHTML(const Guide& guide, const ImageDataFunction& imageData) {
     QString objects;
+    // The picture shown before the script runs: the first step's, with its alternative text.
+    QString firstPicture;
     for (int position = 0; position < int(guide.steps.size()); ++position) {
         if (const auto image = imageData ? imageData(position) : std::nullopt) {
-            if (!objects.isEmpty()) objects += u',';
-            appendStepObject(objects, guide.steps[size_t(position)], *image, guide.title);
+            const GuideStep& step = guide.steps[size_t(position)];
+            const bool first = objects.isEmpty();
+            if (!first) objects += u',';
+            appendStepObject(objects, step, first ? nullptr : &*image, guide.title);
+            if (first) {
+                firstPicture = QStringLiteral("<img id=\"img\" src=\"");
+                GuideHtmlText::appendDataUrl(firstPicture, image->bytes, image->mimeType);
+                firstPicture += QStringLiteral("\" alt=\"") +
+                                GuideHtmlText::attributeEscaped(GuideBuilder::altText(step, guide.title)) +
+                                QStringLiteral("\">");
+            }
         }
     }
 
     const QString title = GuideHtmlText::attributeEscaped(guide.title);
     QString page;
-    page.reserve(objects.size() + styleSheet().size() + script().size() + 2 * title.size() + 1024);
+    page.reserve(objects.size() + firstPicture.size() + styleSheet().size() + script().size() + 2 * title.size() + 1024);
     page +=
         QStringLiteral("<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n<title>");
@@ -155,9 +192,12 @@ QString GuideBuilder::interactiveHTML(const Guide& guide, const ImageDataFunctio
             QStringLiteral("</style></head><body>\n");
     page += QStringLiteral("<header><h1>") + title +
             QStringLiteral("</h1><span class=\"count\" id=\"count\"></span></header>\n");
+    // Screen readers hear each step as it comes, wherever their focus is.
+    page += QStringLiteral("<p class=\"sr\" id=\"live\" aria-live=\"polite\"></p>\n");
     page += QStringLiteral("<div class=\"bar\"><i id=\"bar\"></i></div>\n");
-    page += QStringLiteral("<div class=\"stage\" id=\"stage\"><img id=\"img\" alt=\"\">\n");
-    page += QStringLiteral("  <div class=\"end\" id=\"end\"><h2>That's it!</h2><p>You've seen every step.</p>"
+    page += QStringLiteral("<div class=\"stage\" id=\"stage\"><div class=\"shot\" id=\"shot\">") + firstPicture +
+            QStringLiteral("</div>\n");
+    page += QStringLiteral("  <div class=\"end\" id=\"end\"><h2 tabindex=\"-1\">That's it!</h2><p>You've seen every step.</p>"
                            "<button class=\"primary\" onclick=\"go(0)\">Replay</button></div>\n</div>\n");
     page += QStringLiteral("<footer>Use \u2190 \u2192 to navigate</footer>\n<script>\n");
     page += QStringLiteral("const steps=[") + objects + QStringLiteral("];\n") + script() +

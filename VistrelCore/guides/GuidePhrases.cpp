@@ -102,6 +102,7 @@ std::vector<GuideStep> GuideBuilder::menuPhrase(const std::vector<GuideStep>& st
             if (labels.size() >= 2) {
                 GuideStep merged = steps[last];
                 merged.detail = steps[i].detail;
+                merged.control = steps[i].control; // what the path was chosen from
                 merged.title = menuPathTitle(clicks[i], labels);
                 result.push_back(std::move(merged));
                 i = last;

@@ -18,6 +18,8 @@ std::optional<GuideStep> GuideStep::fromJson(const QJsonValue& value) {
     step.zoomed = decodeBool(object, u"zoomed", true);
     step.image = decodeOptionalString(object, u"image");
     if (step.image && step.image->isEmpty()) step.image.reset();
+    step.control = decodeOptionalString(object, u"control");
+    if (step.control && step.control->isEmpty()) step.control.reset();
     return step;
 }
 
@@ -33,6 +35,7 @@ QJsonObject GuideStep::toJson() const {
     if (marker) object.insert(QStringLiteral("marker"), marker->toJson());
     if (highlight) object.insert(QStringLiteral("highlight"), highlight->toJson());
     if (image) object.insert(QStringLiteral("image"), *image);
+    if (control) object.insert(QStringLiteral("control"), *control);
     return object;
 }
 

@@ -19,10 +19,31 @@ std::optional<NPoint> markerInCrop(const NRect& mark, const std::optional<ShotCr
     return p;
 }
 
+// A text mark this close to a step mark (in fractions of the picture) is taken as its label.
+constexpr double kLabelReach = 0.25;
+
+// The text of the text mark nearest to `mark` within reach; empty when there is none.
+QString nearbyText(const ShotAnnotation& mark, const std::vector<ShotAnnotation>& annotations) {
+    QString best;
+    double bestDistance = kLabelReach;
+    for (const ShotAnnotation& other : annotations) {
+        if (other.kind != ShotAnnotation::Kind::Known::text) continue;
+        const QString text = other.text.simplified();
+        const double distance = other.rect.center().distance(mark.rect.center());
+        if (!text.isEmpty() && distance <= bestDistance) {
+            best = text;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+const QString kShotFolder = QStringLiteral("guide-shots/");
+
 } // namespace
 
 QString imagePath(const Shot& shot) {
-    return QStringLiteral("guide-shots/") + shot.id.toString(QUuid::WithoutBraces).toUpper() +
+    return kShotFolder + shot.id.toString(QUuid::WithoutBraces).toUpper() +
            QStringLiteral(".png");
 }
 
@@ -30,7 +51,8 @@ std::vector<GuideStep> steps(const Shot& shot, const QString& imagePath, double 
     const QHash<QUuid, QString> labels = StepNumbering::numbers(shot.annotations);
     std::vector<GuideStep> result;
     for (const ShotAnnotation& mark : StepNumbering::steps(shot.annotations)) {
-        const QString text = mark.text.trimmed();
+        QString text = mark.text.trimmed();
+        if (text.isEmpty()) text = nearbyText(mark, shot.annotations);
         GuideStep step(time, markerInCrop(mark.rect, shot.crop), std::nullopt,
                        text.isEmpty() ? QStringLiteral("Step ") + labels.value(mark.id) : text, QString());
         step.zoomed = false;
@@ -53,6 +75,20 @@ int addSteps(const Shot& shot, const QString& imagePath, Project& project) {
                        std::make_move_iterator(added.end()));
     project.guide = std::move(guide);
     return count;
+}
+
+bool isShotStep(const GuideStep& step) {
+    return step.image && step.image->startsWith(kShotFolder);
+}
+
+Guide keepingShotSteps(Guide rebuilt, const Guide& current) {
+    for (const GuideStep& step : current.steps) {
+        if (!isShotStep(step)) continue;
+        const auto after = std::upper_bound(rebuilt.steps.begin(), rebuilt.steps.end(), step.time,
+                                            [](double time, const GuideStep& s) { return time < s.time; });
+        rebuilt.steps.insert(after, step);
+    }
+    return rebuilt;
 }
 
 } // namespace vistrel::ShotGuide

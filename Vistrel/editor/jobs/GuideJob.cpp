@@ -4,6 +4,7 @@
 #include "Vistrel/editor/writing/AIWriter.h"
 
 #include "VistrelCore/guides/GuideBuilder.h"
+#include "VistrelCore/shots/ShotGuide.h"
 
 namespace vistrel {
 
@@ -31,9 +32,13 @@ JobCommit GuideJob::operator()(const JobControl& control) const {
         }
         model.document().edit(tr("Build guide"), [&guide](Project& p) {
             Guide built = guide;
-            // A rebuild replaces the steps; the title and introduction the writer gave it stay.
-            if (p.guide && !p.guide->title.trimmed().isEmpty()) built.title = p.guide->title;
-            if (p.guide && !p.guide->intro.trimmed().isEmpty()) built.intro = p.guide->intro;
+            // A rebuild replaces the steps made from clicks; the title and introduction the writer
+            // gave it stay, and so do the steps sent from shots, which no click makes again.
+            if (p.guide) {
+                if (!p.guide->title.trimmed().isEmpty()) built.title = p.guide->title;
+                if (!p.guide->intro.trimmed().isEmpty()) built.intro = p.guide->intro;
+                built = ShotGuide::keepingShotSteps(std::move(built), *p.guide);
+            }
             p.guide = std::move(built);
         });
         if (wording != Wording::polished || kept == 0) return;

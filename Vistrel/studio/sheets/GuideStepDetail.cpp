@@ -7,13 +7,12 @@
 #include "Vistrel/studio/sheets/GuideShotView.h"
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
+#include "Vistrel/studio/sheets/GuideTextField.h"
 
 #include "Render/shotimaging/ShotImaging.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -21,33 +20,6 @@
 #include <algorithm>
 
 namespace vistrel {
-
-namespace {
-
-// A plain text field that grows with its text, from one line up to a few.
-QPlainTextEdit* textField(const QString& placeholder, double size, QWidget* parent) {
-    auto* field = new QPlainTextEdit(parent);
-    field->setPlaceholderText(placeholder);
-    field->setAccessibleName(placeholder);
-    field->setTabChangesFocus(true);
-    QFont font = field->font();
-    font.setPixelSize(int(size));
-    field->setFont(font);
-    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const auto fit = [field] {
-        const int lines = std::clamp(int(field->document()->size().height()), 1, 5);
-        field->setFixedHeight(lines * field->fontMetrics().lineSpacing() + 14);
-    };
-    QObject::connect(field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, field, fit);
-    fit();
-    return field;
-}
-
-void setTextKeepingCursor(QPlainTextEdit* field, const QString& text) {
-    if (field->toPlainText() != text) field->setPlainText(text);
-}
-
-} // namespace
 
 GuideStepDetail::GuideStepDetail(EditorModel& model, GuideShots& shots, QWidget* parent)
     : QWidget(parent), model_(model), shots_(shots) {
@@ -76,16 +48,16 @@ QWidget* GuideStepDetail::makeStepPage() {
     heading_ = new VLabel(QString(), {.size = 11.5, .weight = QFont::DemiBold, .color = VColor::muted}, page);
     heading_->setHeading(true);
     column->addWidget(heading_);
-    instruction_ = textField(tr("Instruction"), 17, page);
+    instruction_ = new GuideTextField(tr("Instruction"), 17, page);
     column->addWidget(instruction_);
-    detail_ = textField(tr("Extra detail (optional)"), 13, page);
+    detail_ = new GuideTextField(tr("Extra detail (optional)"), 13, page);
     column->addWidget(detail_);
-    connect(instruction_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = instruction_->toPlainText();
+    connect(instruction_, &QTextEdit::textChanged, this, [this] {
+        const QString text = instruction_->markup();
         editStep([&text](GuideStep& step) { step.title = text; }, true);
     });
-    connect(detail_, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = detail_->toPlainText();
+    connect(detail_, &QTextEdit::textChanged, this, [this] {
+        const QString text = detail_->markup();
         editStep([&text](GuideStep& step) { step.detail = text; }, true);
     });
 
@@ -195,7 +167,7 @@ void GuideStepDetail::refresh() {
     shot_->setAccessibleName(tr("Screenshot for step %1").arg(number));
     for (auto [field, text] : {std::pair{instruction_, step->title}, std::pair{detail_, step->detail}}) {
         field->blockSignals(true);
-        setTextKeepingCursor(field, text);
+        field->setMarkup(text);
         field->blockSignals(false);
     }
     crop_->blockSignals(true);

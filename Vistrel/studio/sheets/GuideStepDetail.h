@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QPlainTextEdit;
 class QStackedLayout;
 
 namespace vistrel {
@@ -15,6 +14,7 @@ namespace vistrel {
 class EditorModel;
 class GuideShots;
 class GuideShotView;
+class GuideTextField;
 class VButton;
 class VLabel;
 class VToggle;
@@ -36,8 +36,8 @@ public:
     // Follows the model's guide; texts being typed are left as they are.
     void refresh();
 
-    QPlainTextEdit* instructionField() const { return instruction_; }
-    QPlainTextEdit* detailField() const { return detail_; }
+    GuideTextField* instructionField() const { return instruction_; }
+    GuideTextField* detailField() const { return detail_; }
     GuideShotView* shot() const { return shot_; }
     VToggle* cropToggle() const { return crop_; }
     VButton* redactButton() const { return redact_; }
@@ -58,8 +58,8 @@ private:
     std::optional<QUuid> step_;
     QStackedLayout* pages_;
     VLabel* heading_;
-    QPlainTextEdit* instruction_;
-    QPlainTextEdit* detail_;
+    GuideTextField* instruction_;
+    GuideTextField* detail_;
     GuideShotView* shot_;
     VToggle* crop_;
     VButton* redact_;

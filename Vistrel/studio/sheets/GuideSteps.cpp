@@ -4,6 +4,7 @@
 
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/shots/ShotGuide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,12 +58,15 @@ void mergeWithNext(Guide& guide, int index) {
 }
 
 int editedSteps(const Guide& current, const Guide& rebuilt) {
+    // The role is the builder's note, not the writer's; steps kept before it was noted differ by it.
     const auto sameButId = [](GuideStep a, const GuideStep& b) {
         a.id = b.id;
+        a.control = b.control;
         return a == b;
     };
     return int(std::count_if(current.steps.begin(), current.steps.end(), [&](const GuideStep& step) {
-        return std::none_of(rebuilt.steps.begin(), rebuilt.steps.end(),
+        // Steps from shots stay through a rebuild.
+        return !ShotGuide::isShotStep(step) && std::none_of(rebuilt.steps.begin(), rebuilt.steps.end(),
                             [&](const GuideStep& other) { return sameButId(step, other); });
     }));
 }

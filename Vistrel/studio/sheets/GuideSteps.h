@@ -32,7 +32,8 @@ NRect redactionInPicture(const NRect& drawn, const NRect& visible);
 void mergeWithNext(Guide& guide, int index);
 
 // How many steps of `current` a rebuild that gives `rebuilt` would lose: those the writer
-// changed, added or merged, which no step of the rebuilt guide equals (ids aside).
+// changed, added or merged, which no step of the rebuilt guide equals (ids aside); steps from
+// shots are kept, not lost.
 int editedSteps(const Guide& current, const Guide& rebuilt);
 
 // Removes every step with this id.

@@ -147,6 +147,7 @@ TEST(GuideAltText, SaysWhatThePictureShows) {
         {"Select **Yearly**", "The Yearly option in \u201CAcme account\u201D"},
         {"Open the **Help** link", "The Help link in \u201CAcme account\u201D"},
         {"Press **Ctrl+S**", "The screen as you press Ctrl+S in \u201CAcme account\u201D"},
+        {"Step 2", "The spot marked 2 in \u201CAcme account\u201D"},
         // Words of the writer's own describe the picture as they stand.
         {"Fill in **your** name", "Fill in your name in \u201CAcme account\u201D"},
         {"", "Screenshot"},
@@ -157,6 +158,42 @@ TEST(GuideAltText, SaysWhatThePictureShows) {
     }
     EXPECT_EQ(GuideBuilder::altText(GuideStep(1, std::nullopt, std::nullopt, "Click **Save**", ""), QString()),
               "The Save button");
+}
+
+// The kind of control a step's picture shows comes from the role the builder kept, where the
+// instruction's verb says too little: a drop-down is no button.
+TEST(GuideAltText, NamesTheKindOfControlClicked) {
+    const auto built = [](std::vector<ClickEvent> clicks) {
+        return GuideBuilder::build(clicks, {}, Project(QStringLiteral("Invoices")));
+    };
+    const auto on = [](double t, const char* role, const char* label) {
+        ClickEvent click;
+        click.t = t;
+        click.x = click.y = 0.1 * t;
+        UIElementInfo element;
+        element.role = QString::fromLatin1(role);
+        element.label = QString::fromUtf8(label);
+        click.element = element;
+        return click;
+    };
+    const struct {
+        std::vector<ClickEvent> clicks;
+        const char* alt;
+    } cases[] = {
+        {{on(1, "AXPopUpButton", "Payment terms")}, "The Payment terms drop-down"},
+        {{on(1, "AXPopUpButton", "Payment terms"), on(2, "AXMenuItem", "Net 30")},
+         "The Net 30 choice of the Payment terms drop-down"},
+        {{on(1, "AXMenuButton", "Format"), on(2, "AXMenuItem", "Bold")}, "The Bold item of the Format menu"},
+        {{on(1, "AXButton", "Save")}, "The Save button"},
+        {{on(1, "AXImage", "Report.pdf")}, "Click Report.pdf"}, // no kind to tell: the instruction
+    };
+    for (const auto& c : cases) {
+        const Guide guide = built(c.clicks);
+        ASSERT_EQ(guide.steps.size(), 1u) << c.alt;
+        EXPECT_EQ(GuideBuilder::altText(guide.steps[0], QString()), QString::fromUtf8(c.alt));
+        // The role travels with the project.
+        EXPECT_EQ(GuideStep::fromJson(guide.steps[0].toJson()), guide.steps[0]) << c.alt;
+    }
 }
 
 TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
@@ -198,9 +235,13 @@ TEST(GuideInteractiveHtml, WritesOneScriptObjectPerPicturedStep) {
         page.contains("<header><h1>Say &quot;hi&quot; &lt;now&gt;</h1><span class=\"count\" id=\"count\">"));
     EXPECT_TRUE(page.contains("<footer>Use \u2190 \u2192 to navigate</footer>"));
     EXPECT_FALSE(page.contains("Ledger")); // the intro is not shown
+    // The first picture is the page's own, shown before the script runs; its object has none.
+    EXPECT_TRUE(page.contains("<div class=\"stage\" id=\"stage\"><div class=\"shot\" id=\"shot\"><img id=\"img\" "
+                              "src=\"data:image/png;base64,AAEC/w==\" alt=\"The New button in \u201CSay &quot;hi&quot; "
+                              "&lt;now&gt;\u201D\"></div>\n"));
     EXPECT_TRUE(page.contains(
         "const steps=["
-        "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click <strong>New</strong>\","
+        "{title:\"Click <strong>New</strong>\","
         "detail:\"Line &quot;one&quot;\\nand "
         "two\",alt:\"The New button in \u201CSay \\\"hi\\\" \\u003Cnow>\u201D\",x:50.000,y:80.000,hx:10.000,hy:20.000,"
         "hw:30.000,hh:40.000},"
@@ -234,8 +275,8 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_EQ(demo.count("<script"), 1); // the page's own
     EXPECT_EQ(demo.count("</script"), 1);
     EXPECT_FALSE(demo.contains("<img src=x"));
-    EXPECT_EQ(demo.count(escapedScript), 1);
-    EXPECT_EQ(demo.count(escapedImage), 2); // the title twice
+    EXPECT_EQ(demo.count(escapedScript), 2); // the step's title, and the first picture's alternative text
+    EXPECT_EQ(demo.count(escapedImage), 3);  // the title twice, and in that alternative text
     EXPECT_FALSE(demo.contains("<script>alert")) << "the alternative text closes no script";
 
     const QString markdown = GuideBuilder::markdown(guide, nullptr);
@@ -259,21 +300,25 @@ class Element {
   constructor() { this.style = {}; this.children = []; this.className = ""; this.textContent = ""; this.innerHTML = ""; }
   appendChild(c) { c.parent = this; this.children.push(c); return c; }
   remove() { this.parent.children = this.parent.children.filter(c => c !== this); }
-  querySelectorAll(s) { const names = s.split(",").map(n => n.slice(1)); return this.children.filter(c => names.includes(c.className)); }
-  querySelector(s) { return this.querySelectorAll(s)[0] || null; }
+  all() { return this.children.flatMap(c => [c, ...c.all()]); }
+  querySelectorAll(s) { const names = s.split(",").map(n => n.slice(1)); return this.all().filter(c => names.includes(c.className)); }
+  // Only class selectors are modelled; anything else finds a blank element.
+  querySelector(s) { return s.startsWith(".") && !s.includes(" ") ? this.querySelectorAll(s)[0] || null : new Element(); }
+  getAttribute() { return ""; }
+  focus() {}
   addEventListener() {}
   get offsetWidth() { return this.className === "tip" ? Math.min(320, 0.8 * W) : 0; }
   get offsetHeight() { return this.className === "tip" ? 130 : 0; }
 }
-const ids = {}; for (const id of ["stage", "img", "end", "count", "bar"]) ids[id] = new Element();
-ids.stage.clientWidth = W; ids.stage.clientHeight = H;
+const ids = {}; for (const id of ["stage", "shot", "img", "end", "count", "bar", "live"]) ids[id] = new Element();
+ids.stage.clientWidth = W; ids.stage.clientHeight = H; ids.stage.appendChild(ids.shot);
 const handlers = [];
 const document = { getElementById: id => ids[id], createElement: () => new Element(), addEventListener: (type, f) => handlers.push(f) };
 const getComputedStyle = e => ({ position: e.className === "tip" && narrow ? "relative" : "absolute" });
 const window = { addEventListener() {} };
 const states = [];
 const report = () => {
-  const find = name => ids.stage.children.find(c => c.className === name);
+  const find = name => ids.stage.querySelector("." + name);
   const tip = find("tip"), hot = find("hot"), hl = find("hl");
   states.push({ count: ids.count.textContent, end: ids.end.style.display, bar: ids.bar.style.width,
                 tip: tip ? [tip.style.left, tip.style.top, tip.style.transform || ""].join(" ") : "",

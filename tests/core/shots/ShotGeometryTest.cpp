@@ -67,6 +67,43 @@ TEST(ShotGuide, StepsFromStepMarksInCropSpace) {
     EXPECT_FALSE(ShotGuide::steps(shot, path, 0)[0].marker);
 }
 
+// An unlabelled step mark takes the words of the text mark written beside it; one too far away
+// belongs to another part of the picture.
+TEST(ShotGuide, StepsAreNamedFromTheTextMarkBesideThem) {
+    Shot shot;
+    auto save = ShotAnnotation::step({0.2, 0.2}, RGBAColor::white);
+    auto lone = ShotAnnotation::step({0.9, 0.9}, RGBAColor::white);
+    auto near = ShotAnnotation::mark(ShotAnnotation::Kind::Known::text, NRect{0.25, 0.15, 0.2, 0.05});
+    near.text = "Click  Save\nto keep it";
+    auto nearer = ShotAnnotation::mark(ShotAnnotation::Kind::Known::text, NRect{0.2, 0.3, 0.2, 0.05});
+    nearer.text = "  ";
+    shot.annotations = {save, near, nearer, lone};
+    const auto steps = ShotGuide::steps(shot, ShotGuide::imagePath(shot), 0);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].title, "Click Save to keep it");
+    EXPECT_EQ(steps[1].title, "Step 2");
+}
+
+// A guide built again from the clicks keeps the steps shots sent, in their places.
+TEST(ShotGuide, ARebuildKeepsTheStepsFromShots) {
+    Shot shot;
+    shot.annotations = {ShotAnnotation::step({0.5, 0.5}, RGBAColor::white)};
+    Project project("Onboarding");
+    project.guide = Guide{"Onboarding", "", {GuideStep(1, std::nullopt, std::nullopt, "Click **Old**", {}),
+                                             GuideStep(5, std::nullopt, std::nullopt, "Click **Later**", {})}};
+    ShotGuide::addSteps(shot, ShotGuide::imagePath(shot), project);
+    project.guide->steps[2].time = 3; // moved between the two
+    std::swap(project.guide->steps[1], project.guide->steps[2]);
+    const Guide rebuilt{"Built", "", {GuideStep(1, std::nullopt, std::nullopt, "Click **New**", {}),
+                                      GuideStep(5, std::nullopt, std::nullopt, "Click **Later**", {})}};
+    const Guide kept = ShotGuide::keepingShotSteps(rebuilt, *project.guide);
+    ASSERT_EQ(kept.steps.size(), 3u);
+    EXPECT_EQ(kept.steps[0].title, "Click **New**");
+    EXPECT_EQ(kept.steps[1], project.guide->steps[1]);
+    EXPECT_TRUE(ShotGuide::isShotStep(kept.steps[1]));
+    EXPECT_FALSE(ShotGuide::isShotStep(kept.steps[2]));
+}
+
 TEST(ShotGuide, AddStepsReplacesThisShotsStepsAfterTheLatestOther) {
     Shot shot;
     shot.annotations = {ShotAnnotation::step({0.5, 0.5}, RGBAColor::white)};

@@ -4,11 +4,15 @@
 
 #include "render/support/MediaFixtures.h"
 #include "render/support/PackageFixture.h"
+#include "support/QStringPrinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +74,38 @@ TEST(GuideStepImage, SizesCropsAndMarks) {
     GuideStep zoomed = step(QStringLiteral("Zoom"), NPoint{0.9, 0.5});
     zoomed.zoomed = true;
     const QImage image = GuideRenderer::stepImage(flatPicture(3200, 1800, Qt::black), zoomed, 1, true, 1600);
-    // The marker's dot is coral at its centre, about 1309 px from the left and halfway up.
-    const QColor centre = image.pixelColor(1309, 500);
+    // The marker's dot is coral at its centre, about 1309 px from the left and just above the
+    // click halfway up.
+    const QColor centre = image.pixelColor(1309, 463);
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.green(), 140);
+}
+
+// The numbered marker sits beside the control it points at, never on its label: left of the
+// outline, right of it at the picture's left edge, and above the click where no control is known.
+TEST(GuideStepImage, TheMarkerLeavesTheLabelInSight) {
+    const auto coral = [](QColor c) { return c.red() > 200 && c.green() < 140 && c.blue() < 160; };
+    const struct {
+        std::optional<NRect> control;
+        NPoint click;
+        QPoint dot; // where the dot's centre is expected in the 1600 x 1000 picture
+    } cases[] = {
+        {NRect{0.4, 0.45, 0.1, 0.05}, NPoint{0.45, 0.475}, {597, 475}},
+        {NRect{0.0, 0.45, 0.1, 0.05}, NPoint{0.05, 0.475}, {203, 475}},
+        {std::nullopt, NPoint{0.45, 0.475}, {720, 429}},
+    };
+    for (const auto& c : cases) {
+        QImage source = flatPicture(1600, 1000, Qt::black);
+        // The label: a white bar round the click, 120 x 24 px.
+        const QRect label(int(c.click.x * 1600) - 60, int(c.click.y * 1000) - 12, 120, 24);
+        QPainter(&source).fillRect(label, Qt::white);
+        GuideStep s(1, c.click, c.control, QStringLiteral("Click **Editor**"), QString());
+        s.zoomed = false;
+        const QImage image = GuideRenderer::stepImage(source, s, 4, false, 1600);
+        for (const QPoint p : {label.center(), label.topLeft() + QPoint(4, 4), label.bottomRight() - QPoint(4, 4)})
+            EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << "label covered at " << p.x() << "," << p.y();
+        EXPECT_TRUE(coral(image.pixelColor(c.dot + QPoint(0, 24)))) << c.dot.x() << " (the dot's rim)";
+    }
 }
 
 TEST(GuideStepImage, RedactionsPixellateUpToTheEdgeAndMissingPicturesFail) {
@@ -237,4 +269,44 @@ TEST(GuideRendererFormat, ConvertsExactlyItsFourTexts) {
         EXPECT_EQ(enumFromText<GuideRenderer::Format>(enumText(format)), format);
     EXPECT_FALSE(enumFromText<GuideRenderer::Format>(u"PDF"));
     EXPECT_FALSE(enumFromText<GuideRenderer::Format>(u"md"));
+}
+
+// The PDF's text layer, read back by poppler's extractor, is the text its pages show: symbols
+// the text face draws with its own glyph forms (arrows, dashes, colons, brackets) copy and
+// search as they were written.
+TEST(GuidePDFText, AnOutsideExtractorReadsTheStepsAsWritten) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Guide guide;
+    guide.title = QStringLiteral("<Sync> setup in 5 minutes");
+    guide.intro = QStringLiteral("Times like 12:30 and ranges like A-Z stay whole.");
+    const std::vector<std::pair<QString, QString>> steps = {
+        {QStringLiteral("Choose **File -> Save As**"), QStringLiteral("Sort A-Z at 12:30.")},
+        {QStringLiteral("Press **<Help>** then [Options]"), QStringLiteral("Then \u201Cnext\u201D \u2192 done \u2014 or \u2190 back.")},
+        {QStringLiteral("Click **Launch**"), QStringLiteral("It's 100% (or ~99.5%) = {done}; a/b | c & d # 1 * 2 + 3!")},
+    };
+    std::vector<QByteArray> images;
+    for (const auto& [title, detail] : steps) {
+        guide.steps.push_back(GuideStep(1, std::nullopt, std::nullopt, title, detail));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        flatPicture(320, 200).save(&buffer, "PNG");
+        images.push_back(png);
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("guide.pdf"));
+    GuideRenderer::writePDF(guide, images, pdf);
+
+    QProcess extract;
+    extract.start(pdftotext, {"-enc", "UTF-8", pdf, "-"});
+    ASSERT_TRUE(extract.waitForFinished(60000));
+    ASSERT_EQ(extract.exitCode(), 0) << extract.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+
+    QStringList expected = {guide.title, guide.intro};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        expected << QStringLiteral("%1. %2").arg(i + 1).arg(QString(steps[i].first).remove(QStringLiteral("**")))
+                 << steps[i].second;
+    EXPECT_EQ(text, expected.join(u' ').simplified());
 }

@@ -13,6 +13,7 @@
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideStepDetail.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
+#include "Vistrel/studio/sheets/GuideTextField.h"
 
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/StudioFixture.h"
@@ -30,9 +31,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QTimer>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
     ASSERT_EQ(s.detail()->step(), guide().steps[0].id);
     const std::size_t steps = model->document().undoStack().size();
 
-    QPlainTextEdit* instruction = s.detail()->instructionField();
+    GuideTextField* instruction = s.detail()->instructionField();
     instruction->setFocus();
     instruction->selectAll();
     QTest::keyClicks(instruction, QStringLiteral("Press **Save**"));
@@ -185,14 +186,14 @@ TEST_F(GuideEditorSheetTest, CtrlZInsideTheSheetUndoesEveryGuideEdit) {
     ASSERT_EQ(guide(), original);
 
     s.stepList()->setCurrentRow(0);
-    QPlainTextEdit* instruction = s.detail()->instructionField();
+    GuideTextField* instruction = s.detail()->instructionField();
     instruction->setFocus();
     instruction->selectAll();
     QTest::keyClicks(instruction, QStringLiteral("Press Save"));
     ASSERT_EQ(guide().steps[0].title, QStringLiteral("Press Save"));
     QTest::keyClick(instruction, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(guide(), original) << "the typing is undone from the field itself";
-    EXPECT_EQ(instruction->toPlainText(), original.steps[0].title);
+    EXPECT_EQ(instruction->markup(), original.steps[0].title);
     QTest::keyClicks(instruction, QStringLiteral("!"));
     QTest::keyClick(instruction, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(guide(), original) << "typing right after an undo is a step of its own";
@@ -201,6 +202,32 @@ TEST_F(GuideEditorSheetTest, CtrlZInsideTheSheetUndoesEveryGuideEdit) {
     ASSERT_NE(guide().title, original.title);
     QTest::keyClick(s.titleField(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(guide().title, original.title);
+}
+
+// The step's fields show its labels bold, not between asterisks, and what is typed keeps them.
+TEST_F(GuideEditorSheetTest, TheFieldsShowBoldLabelsAndKeepTheirMarkup) {
+    model->edits().editGuide(QStringLiteral("Edit guide"), [](Guide& g) {
+        g.steps[0].title = QStringLiteral("Click the **Customer name** field");
+        g.steps[0].detail = QStringLiteral("Then **Save**.");
+    });
+    GuideEditorSheet& s = open();
+    GuideTextField* instruction = s.detail()->instructionField();
+    EXPECT_EQ(instruction->toPlainText(), QStringLiteral("Click the Customer name field"));
+    EXPECT_EQ(s.detail()->detailField()->toPlainText(), QStringLiteral("Then Save."));
+    QTextCursor cursor(instruction->document());
+    cursor.setPosition(12); // inside "Customer"
+    EXPECT_TRUE(cursor.charFormat().fontWeight() > QFont::Normal);
+    cursor.setPosition(5);
+    EXPECT_FALSE(cursor.charFormat().fontWeight() > QFont::Normal);
+
+    instruction->setFocus();
+    cursor.setPosition(23); // after "Customer name"
+    instruction->setTextCursor(cursor);
+    QTest::keyClicks(instruction, QStringLiteral("s"));
+    EXPECT_EQ(guide().steps[0].title, QStringLiteral("Click the **Customer names** field"));
+    instruction->moveCursor(QTextCursor::End);
+    QTest::keyClicks(instruction, QStringLiteral(" now"));
+    EXPECT_EQ(guide().steps[0].title, QStringLiteral("Click the **Customer names** field now"));
 }
 
 // "Rebuild from clicks" asks before it replaces edited steps, keeps the guide's title and undoes
@@ -216,6 +243,13 @@ TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep)
     const Guide edited = guide();
     EXPECT_EQ(GuideSteps::editedSteps(edited, built), 2);
     EXPECT_EQ(GuideSteps::editedSteps(built, built), 0);
+    // Steps sent from shots stay through a rebuild, so a rebuild loses none of them; nor does a
+    // step kept before the builder noted roles differ from its rebuilt self.
+    Guide withShot = built;
+    withShot.steps.push_back(GuideStep(9, std::nullopt, std::nullopt, "Step 1", ""));
+    withShot.steps.back().image = QStringLiteral("guide-shots/A.png");
+    for (GuideStep& step : withShot.steps) step.control.reset();
+    EXPECT_EQ(GuideSteps::editedSteps(withShot, built), 0);
 
     QString asked;
     const auto answer = [&asked](const QString& button) {

@@ -1,0 +1,76 @@
+#include "Vistrel/studio/sheets/GuideTextField.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+const QString kBold = QStringLiteral("**");
+
+bool isBold(const QTextCharFormat& format) {
+    return format.fontWeight() > QFont::Normal;
+}
+
+} // namespace
+
+GuideTextField::GuideTextField(const QString& placeholder, double pixelSize, QWidget* parent) : QTextEdit(parent) {
+    setPlaceholderText(placeholder);
+    setAccessibleName(placeholder);
+    setTabChangesFocus(true);
+    setAcceptRichText(false);
+    QFont font = this->font();
+    font.setPixelSize(int(pixelSize));
+    setFont(font);
+    document()->setDefaultFont(font);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto fit = [this] {
+        const double line = fontMetrics().lineSpacing();
+        const double margins = 2 * document()->documentMargin();
+        const double height = std::clamp(document()->size().height(), line + margins, 5 * line + margins);
+        setFixedHeight(int(std::ceil(height)) + 2 * frameWidth() + 6);
+    };
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, fit);
+    fit();
+}
+
+void GuideTextField::setMarkup(const QString& markup) {
+    if (this->markup() == markup) return;
+    clear();
+    QTextCursor cursor(document());
+    QTextCharFormat format;
+    const QStringList parts = markup.split(kBold);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        format.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+        cursor.insertText(parts[i], format);
+    }
+    // What is typed next, at the end, starts plain.
+    format.setFontWeight(QFont::Normal);
+    setCurrentCharFormat(format);
+}
+
+QString GuideTextField::markup() const {
+    QString out;
+    bool bold = false;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) out += u'\n';
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid()) continue;
+            if (isBold(fragment.charFormat()) != bold) {
+                out += kBold;
+                bold = !bold;
+            }
+            out += fragment.text();
+        }
+    }
+    if (bold) out += kBold;
+    return out;
+}
+
+} // namespace vistrel
