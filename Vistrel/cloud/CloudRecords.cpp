@@ -8,6 +8,13 @@
 
 namespace vistrel::cloud {
 
+std::optional<qint64> wholeNumber(const QJsonValue& value) {
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number != std::floor(number) || std::fabs(number) > 9.0e15) return std::nullopt;
+    return qint64(number);
+}
+
 namespace {
 
 // Readers of one member; none when it is missing or of another JSON type.
@@ -25,21 +32,24 @@ std::optional<QString> optionalString(const QJsonObject& object, const char* key
     return value.toString();
 }
 
-std::optional<qint64> whole(const QJsonValue& value) {
-    if (!value.isDouble()) return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || number != std::floor(number) || std::fabs(number) > 9.0e15) return std::nullopt;
-    return qint64(number);
+// Sizes, views and reaction counts: none below 0.
+std::optional<qint64> count(const QJsonValue& value) {
+    const std::optional<qint64> number = wholeNumber(value);
+    if (!number || *number < 0) return std::nullopt;
+    return number;
 }
 
-std::optional<qint64> integer(const QJsonObject& object, const char* key) {
-    return whole(object.value(QLatin1String(key)));
+std::optional<qint64> count(const QJsonObject& object, const char* key) {
+    return count(object.value(QLatin1String(key)));
 }
 
-std::optional<double> number(const QJsonObject& object, const char* key) {
+// A time into a video, or its length: none when negative or beyond any video's.
+std::optional<double> seconds(const QJsonObject& object, const char* key) {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isDouble()) return std::nullopt;
-    return value.toDouble();
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number < 0 || number > longestVideoSeconds) return std::nullopt;
+    return number;
 }
 
 std::optional<bool> boolean(const QJsonObject& object, const char* key) {
@@ -88,10 +98,10 @@ const Kind* kindOf(const QString& key) {
 std::optional<Reactions::Moment> decodeMoment(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
     const auto emoji = string(object, "emoji");
-    const auto at = number(object, "atSeconds");
-    const auto count = integer(object, "count");
-    if (!value.isObject() || !emoji || !at || !count) return std::nullopt;
-    return Reactions::Moment{*emoji, *at, *count};
+    const auto at = seconds(object, "atSeconds");
+    const auto times = count(object, "count");
+    if (!value.isObject() || !emoji || !at || !times) return std::nullopt;
+    return Reactions::Moment{*emoji, *at, *times};
 }
 
 } // namespace
@@ -152,7 +162,7 @@ Reactions Reactions::decode(const QJsonValue& value) {
     if (totals.isObject()) {
         const QJsonObject map = totals.toObject();
         for (auto it = map.begin(); it != map.end(); ++it)
-            if (const auto count = whole(it.value())) reactions.totals.insert(it.key(), *count);
+            if (const auto total = count(it.value())) reactions.totals.insert(it.key(), *total);
     }
     const QJsonValue timestamped = object.value(QLatin1String("timestamped"));
     if (timestamped.isArray())
@@ -221,9 +231,9 @@ std::optional<Video> decodeVideo(const QJsonValue& value) {
     const auto expiresAt = optionalString(object, "expiresAt");
     const auto allowComments = boolean(object, "allowComments");
     const auto allowDownload = boolean(object, "allowDownload");
-    const auto bytes = integer(object, "bytes");
-    const auto duration = number(object, "duration");
-    const auto views = integer(object, "views");
+    const auto bytes = count(object, "bytes");
+    const auto duration = seconds(object, "duration");
+    const auto views = count(object, "views");
     const auto createdAt = string(object, "createdAt");
     const auto ownerEmail = optionalString(object, "ownerEmail");
     if (!id || !url || !title || !status || !workspaceId || !visibility || !hasPassword || !expiresAt ||

@@ -3,7 +3,9 @@
 // The records the cloud service answers with, decoded from its JSON replies. Every record but
 // Reactions decodes all or nothing: a required member missing or of the wrong JSON type fails
 // it, and one bad element fails the array and so the whole reply. Reactions decode leniently
-// and never fail. Dates stay the service's ISO 8601 text.
+// and never fail. Dates stay the service's ISO 8601 text. The service's numbers are bounded
+// here: sizes, views and counts are whole and not negative, times and lengths finite, not
+// negative and at most longestVideoSeconds.
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -110,6 +112,12 @@ std::optional<Invite> decodeInvite(const QJsonValue& value);
 std::optional<WorkspaceDetail> decodeWorkspaceDetail(const QJsonValue& value);
 std::optional<Video> decodeVideo(const QJsonValue& value);
 std::optional<QList<Video>> decodeVideos(const QJsonValue& value);
+
+// No recording is longer: a time beyond it in a reply is refused.
+inline constexpr double longestVideoSeconds = 7 * 24 * 3600.0;
+
+// A JSON number that is a whole one within what a double holds exactly (±9e15); none otherwise.
+std::optional<qint64> wholeNumber(const QJsonValue& value);
 
 // Whether a link from the service may be shown and opened: http or https with a host.
 bool isWebLink(const QUrl& url);

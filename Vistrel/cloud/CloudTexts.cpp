@@ -38,7 +38,9 @@ QString linkDetails(const Video& video, bool withSize) {
 }
 
 QString clockText(double seconds) {
-    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(seconds)) : 0;
+    // Held below 2^63, so the conversion is defined for any time it is given.
+    constexpr double kLargest = 9.0e18;
+    const qint64 whole = std::isfinite(seconds) && seconds > 0 ? qint64(std::floor(std::min(seconds, kLargest))) : 0;
     if (whole < 3600) return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2:%3")
         .arg(whole / 3600)

@@ -11,7 +11,8 @@ namespace vistrel::cloud {
 // internet date-time with whole seconds is left out.
 QString linkDetails(const Video& video, bool withSize);
 
-// "0:42", "59:59", "1:02:05": whole seconds, negative ones as 0.
+// "0:42", "59:59", "1:02:05": whole seconds, negative and non-finite ones as 0, too long ones held
+// at the largest that fit.
 QString clockText(double seconds);
 
 } // namespace vistrel::cloud

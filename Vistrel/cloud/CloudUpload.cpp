@@ -121,7 +121,7 @@ void CloudUpload::start(const QString& filePath, const Options& options, const s
 void CloudUpload::created(const QByteArray& reply, qint64 status) {
     const QJsonObject object = QJsonDocument::fromJson(reply).object();
     const std::optional<Video> video = decodeVideo(object.value(QLatin1String("video")));
-    const QJsonValue partSize = object.value(QLatin1String("partSize"));
+    const std::optional<qint64> partSize = wholeNumber(object.value(QLatin1String("partSize")));
     if (!video) {
         ended_ = true;
         emit failed(CloudError::badResponse(status));
@@ -129,10 +129,9 @@ void CloudUpload::created(const QByteArray& reply, qint64 status) {
     }
     video_ = *video;
     videoID_ = video->id;
-    partSize_ = partSize.isDouble() ? qint64(partSize.toDouble()) : 0;
+    partSize_ = partSize.value_or(0);
     // No parts at all would be "complete" with nothing in it; a huge one would be held in memory.
-    if (partSize_ < 1 || partSize_ > largestPartBytes || partSize.toDouble() != std::floor(partSize.toDouble()) ||
-        !pathSegment(videoID_))
+    if (partSize_ < 1 || partSize_ > largestPartBytes || !pathSegment(videoID_))
         return endWith(CloudError::badResponse(status));
     if (!file_.open(QIODevice::ReadOnly)) return endWith(fileError(file_));
     nextPart();
@@ -164,10 +163,11 @@ void CloudUpload::sendPart() {
             CloudUpload& upload = *self;
             if (result.ok()) {
                 const QJsonObject reply = QJsonDocument::fromJson(*result.value).object();
-                const QJsonValue number = reply.value(QLatin1String("partNumber"));
+                const std::optional<qint64> number = wholeNumber(reply.value(QLatin1String("partNumber")));
                 const QJsonValue etag = reply.value(QLatin1String("etag"));
-                if (!number.isDouble() || !etag.isString()) return upload.endWith(CloudError::badResponse(result.status));
-                upload.parts_.append({qint64(number.toDouble()), etag.toString()});
+                if (!number || *number < 1 || !etag.isString())
+                    return upload.endWith(CloudError::badResponse(result.status));
+                upload.parts_.append({*number, etag.toString()});
                 upload.sentBytes_ += upload.part_.size();
                 upload.part_.clear();
                 ++upload.partNumber_;

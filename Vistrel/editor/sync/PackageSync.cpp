@@ -15,6 +15,25 @@
 #include <QFileInfo>
 
 namespace vistrel {
+namespace {
+
+// Whether `bytes`, what this document last read from or wrote to its file, hold `project` as it
+// is, the time stamp of the write aside: a document edited back to them (an edit undone, say)
+// has nothing to save, and its file keeps its bytes.
+bool holds(const std::optional<QByteArray>& bytes, const Project& project) {
+    if (!bytes) return false;
+    try {
+        const JsonCoding::DecodeResult json = JsonCoding::decode(*bytes);
+        if (!json.value) return false;
+        Project stored = Project::fromJson(*json.value);
+        stored.modifiedAt = project.modifiedAt;
+        return stored == project;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
 
 QString PackageSync::canonicalFolder(const QString& url) {
     const QFileInfo info(url);
@@ -56,6 +75,12 @@ bool PackageSync::save(bool force) {
     if (saveTask_) saveTask_->cancel();
     if (!QFileInfo::exists(document_.package().url)) checkPackageStillThere();
     if (document_.packageGone()) return false;
+    // After an outside change or a failed save the file is in doubt: only a write settles it.
+    if (!externalConflict_ && !saveError_ && holds(diskData_, document_.project())) {
+        isDirty_ = false;
+        emit stateChanged();
+        return true;
+    }
     try {
         diskData_ = document_.package().save(document_.project());
     } catch (const std::exception& error) {

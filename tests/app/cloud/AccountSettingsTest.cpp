@@ -55,7 +55,8 @@ TEST(CloudTextsTest, WritesTheDetailsLineOfALink) {
         all.expiresAt = QString::fromLatin1(unread);
         EXPECT_FALSE(linkDetails(all, false).contains(QStringLiteral("expires"))) << unread;
     }
-    const std::pair<double, const char*> clocks[] = {{42, "0:42"}, {3599, "59:59"}, {3600, "1:00:00"}, {3725.9, "1:02:05"}, {-5, "0:00"}};
+    const std::pair<double, const char*> clocks[] = {{42, "0:42"}, {3599, "59:59"}, {3600, "1:00:00"}, {3725.9, "1:02:05"}, {-5, "0:00"},
+                                                      {5.55e67, "2500000000000000:00:00"}};
     for (const auto& [seconds, text] : clocks)
         EXPECT_EQ(clockText(seconds), QString::fromLatin1(text));
 }

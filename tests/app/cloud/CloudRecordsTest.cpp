@@ -66,6 +66,26 @@ TEST(CloudRecordsTest, DecodesReactionsLeniently) {
     EXPECT_EQ(Reactions::spokenName(QStringLiteral("Thumbs")), QStringLiteral("Thumbs"));
 }
 
+// The service's numbers are outside input: a time no video has, a negative size or count, a
+// number past what a double holds whole. A reaction's is dropped; a video's fails the record.
+TEST(CloudRecordsTest, RefusesNumbersNoVideoHas) {
+    const Reactions reactions = Reactions::decode(parse(R"({"totals":{"heart":-2,"laugh":1e300,"clap":4},
+        "timestamped":[{"emoji":"heart","atSeconds":5.55e67,"count":1},{"emoji":"heart","atSeconds":-1,"count":1},
+                       {"emoji":"heart","atSeconds":604801,"count":1},{"emoji":"heart","atSeconds":2,"count":-3},
+                       {"emoji":"heart","atSeconds":2,"count":1e300},{"emoji":"clap","atSeconds":604800,"count":1}]})"));
+    EXPECT_EQ(reactions.totals, (QMap<QString, qint64>{{"clap", 4}}));
+    ASSERT_EQ(reactions.timestamped.size(), 1);
+    EXPECT_EQ(reactions.timestamped[0].atSeconds, longestVideoSeconds);
+
+    const std::pair<const char*, double> refused[] = {
+        {"duration", -0.5}, {"duration", 5.55e67}, {"bytes", -1}, {"bytes", 1e300}, {"views", -1}};
+    for (const auto& [key, value] : refused) {
+        QJsonObject video = parse(kVideo).toObject();
+        video.insert(QString::fromLatin1(key), value);
+        EXPECT_EQ(decodeVideo(video), std::nullopt) << key << " " << value;
+    }
+}
+
 TEST(CloudRecordsTest, DecodesAWorkspaceDetail) {
     const auto detail = decodeWorkspaceDetail(parse(R"({"workspace":{"id":"w","name":"T"},
         "members":[{"userId":"u","email":"a@b.c","role":"owner"}],

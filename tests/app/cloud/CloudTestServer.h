@@ -50,8 +50,8 @@ public:
 
     // Asked for every request before it is served; none serves it.
     std::function<std::optional<Fault>(const Request&)> fault;
-    // The part size new uploads are told; the service's choice.
-    qint64 partSize = 5 * 1024 * 1024;
+    // The part size new uploads are told; the service's choice, any JSON number.
+    double partSize = 5 * 1024 * 1024;
 
     const QList<Request>& requests() const { return requests_; }
     QList<Request> requestsTo(const QByteArray& method, const QString& pathStart) const;

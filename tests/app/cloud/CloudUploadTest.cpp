@@ -202,7 +202,7 @@ TEST_F(CloudUploadTest, ACutConnectionThatNeverRecoversFailsWithTheOfflineMessag
 }
 
 TEST_F(CloudUploadTest, RefusesAPartSizeOutsideItsBounds) {
-    for (qint64 size : {qint64(0), qint64(-5), CloudUpload::largestPartBytes + 1}) {
+    for (double size : {0.0, -5.0, double(CloudUpload::largestPartBytes + 1), 999.5, 1e300}) {
         SCOPED_TRACE(size);
         rig.server.partSize = size;
         const int before = rig.server.uploads().size();

@@ -61,6 +61,32 @@ TEST(EditorSaving, ABurstOfEditsSavesOnceAfterTheLast) {
     EXPECT_EQ(saves, 1);
 }
 
+// The file's bytes hold the time of its last write, so an edit undone before or after its
+// autosave must leave them exactly as they were, however long the steps took.
+TEST(EditorSaving, AnEditUndoneLeavesTheFileAsItWas) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const QByteArray original = FileOperations::readFile(fixture.projectFile());
+    int saves = 0;
+    QObject::connect(&model->sync(), &PackageSync::saved, [&saves] { ++saves; });
+    setPadding(*model, 0.2);
+    model->document().undo();
+    fixture.clock->advance(PackageSync::autosaveDelaySeconds);
+    EXPECT_FALSE(model->sync().isDirty());
+    EXPECT_TRUE(model->sync().save(true));
+    EXPECT_EQ(saves, 0) << "nothing to save";
+    EXPECT_EQ(FileOperations::readFile(fixture.projectFile()), original);
+
+    setPadding(*model, 0.2);
+    fixture.clock->advance(PackageSync::autosaveDelaySeconds);
+    ASSERT_EQ(saves, 1);
+    model->document().undo(); // now the file holds the edit: undoing it is a change to save
+    fixture.clock->advance(PackageSync::autosaveDelaySeconds);
+    EXPECT_EQ(saves, 2);
+    EXPECT_FALSE(model->sync().isDirty());
+    EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, fixture.project.look().padding);
+}
+
 TEST(EditorSaving, AFailedSaveReportsAndKeepsTheEdits) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();

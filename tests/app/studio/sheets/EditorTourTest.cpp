@@ -72,8 +72,8 @@ TEST(EditorTour, EveryCardShowsWholeAndTheSheetKeepsItsSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tour));
     QCoreApplication::processEvents();
     const QSize size = tour.size();
-    for (int page = 0; page < int(EditorTour::cards().size()); ++page) {
-        const EditorTour::Card& card = EditorTour::cards()[std::size_t(page)];
+    const std::vector<EditorTour::Card> cards = EditorTour::cards(); // a fresh list at each call
+    for (const EditorTour::Card& card : cards) {
         SCOPED_TRACE(card.title.toStdString());
         VLabel* text = nullptr;
         for (VLabel* label : tour.findChildren<VLabel*>())
