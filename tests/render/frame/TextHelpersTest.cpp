@@ -60,8 +60,11 @@ TEST(FontMap, TheCJKFaceFollowsTheApplicationsLanguage) {
         EXPECT_EQ(sans.front(), QStringLiteral("Inter")) << "Latin text keeps its face";
         EXPECT_TRUE(sans.contains(QString::fromLatin1(c.sans))) << c.sans;
         EXPECT_TRUE(FontMap::families(FontMap::Face::serif).contains(QString::fromLatin1(c.serif))) << c.serif;
-        for (const char* other : {"Noto Sans CJK TC", "Noto Sans CJK SC", "Noto Sans CJK JP"})
-            if (qstrcmp(other, c.sans) != 0) EXPECT_FALSE(sans.contains(QString::fromLatin1(other))) << other;
+        for (const char* other : {"Noto Sans CJK TC", "Noto Sans CJK SC", "Noto Sans CJK JP"}) {
+            if (qstrcmp(other, c.sans) != 0) {
+                EXPECT_FALSE(sans.contains(QString::fromLatin1(other))) << other;
+            }
+        }
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_FALSE(FontMap::families(FontMap::Face::sans).join(u' ').contains(QStringLiteral("CJK")));
