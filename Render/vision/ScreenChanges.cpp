@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ constexpr double kKeyEcho = 0.3;
 // A key's change larger than this is not its echo: the page scrolled or a window redrew.
 constexpr double kLargestEchoWidth = 0.5;
 constexpr double kLargestEchoHeight = 0.12;
-// A click's effect: the picture before it against the picture at these times after it.
+// A click's effect: the picture before it against the picture at these times after it, or just
+// before the next input, whose effect what changes then would be.
 constexpr double kBeforeClick = 0.05;
 constexpr double kClickEffects[] = {0.4, 1.0};
 
@@ -70,14 +72,30 @@ void readTyping(InputLog& log, FrameCache& frames) {
     }
 }
 
+// When the next key, click or scroll after `t` comes: what changes from then on is its doing.
+double nextInput(const InputLog& log, double t) {
+    double next = std::numeric_limits<double>::infinity();
+    for (const KeyEvent& key : log.keys)
+        if (key.t > t) next = std::min(next, key.t);
+    for (const ClickEvent& click : log.clicks)
+        if (click.t > t) next = std::min(next, click.t);
+    for (const ScrollEvent& scroll : log.scrolls)
+        if (scroll.t > t) next = std::min(next, scroll.t);
+    return next;
+}
+
 void readClicks(InputLog& log, FrameCache& frames) {
     for (ClickEvent& click : log.clicks) {
         if (click.button != MouseButton::left) continue;
+        const double until = nextInput(log, click.t) - kBeforeKey;
         bool changed = false;
-        bool read = true;
+        // Input right after the click leaves nothing to tell its effect by.
+        bool read = until > click.t;
         for (const double after : kClickEffects) {
+            if (!read) break;
+            const double at = std::min(click.t + after, until);
             const std::optional<QImage> before = frames.at(click.t - kBeforeClick);
-            const std::optional<QImage> later = frames.at(click.t + after);
+            const std::optional<QImage> later = frames.at(at);
             if (!before || !later) {
                 read = false;
                 break;

@@ -6,11 +6,23 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 namespace vistrel {
+
+namespace {
+
+// What was read where the pointer rested; guarded by the monitor's mutex.
+struct RestReading {
+    enum class Stage { waiting, reading, read, dropped } stage = Stage::waiting;
+    std::optional<ElementLocator::Element> element;
+};
+
+} // namespace
 
 struct InputMonitor::State {
     QString packagePath;
@@ -32,21 +44,35 @@ struct InputMonitor::State {
     InputEventSource::Coverage coverage = InputEventSource::Coverage::unavailable;
     int sourceClicks = 0;
     const OwnWindows* ownWindows = nullptr;
-    // Clicks waiting for their element and typing keys waiting for their spot, by index.
+    // Clicks waiting for their element, the element where the pointer rests, and typing keys
+    // waiting for their spot; `index` is the click's or key's, or the rest's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot } kind;
+        enum class Kind { clickElement, restingElement, typingSpot } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // clicks: begun as the button went down
         int attempt = 1;
+        // Clicks: the reading of the rest the press ended, if any; rests: their own.
+        std::shared_ptr<RestReading> rest;
     };
-    // Clicks are looked up before the typing spots waiting: the element under a press must be
-    // read before the press's effect (a dialog closing) takes it away.
-    void queueClick(LookUp lookUp) {
-        const auto firstSpot = std::find_if(lookUps.begin(), lookUps.end(),
-                                            [](const LookUp& l) { return l.kind == LookUp::Kind::typingSpot; });
-        lookUps.insert(firstSpot, std::move(lookUp));
+    // Clicks are looked up before anything else waiting: the element under a press must be read
+    // before the press's effect (a dialog closing) takes it away. A rest's element comes next.
+    void queue(LookUp lookUp) {
+        const auto before = std::find_if(lookUps.begin(), lookUps.end(), [&](const LookUp& l) {
+            return lookUp.kind == LookUp::Kind::clickElement ? l.kind != LookUp::Kind::clickElement
+                                                             : l.kind == LookUp::Kind::typingSpot;
+        });
+        lookUps.insert(before, std::move(lookUp));
     }
+    // Where the pointer last came to rest and the element read there before any press: on a
+    // busy desktop a press that closes a dialog may have its dialog gone from the bus before its
+    // own look-up runs, and then names nothing; the element it rested on still says what it was.
+    struct Rest {
+        QPointF point;
+        double since = 0;
+        std::shared_ptr<RestReading> reading; // none until the rest is long enough
+    };
+    std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
@@ -68,7 +94,11 @@ struct InputMonitor::State {
                     continue;
                 }
             }
-            if (const std::optional<QPointF> point = source->pointer()) addSample(RecordingClock::hostTime(), *point);
+            if (const std::optional<QPointF> point = source->pointer()) {
+                const double host = RecordingClock::hostTime();
+                addSample(host, *point);
+                noteRest(host, *point);
+            }
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(kSampleIntervalSeconds));
             // A sampler that fell behind (a stalled server) starts afresh instead of catching up.
@@ -86,6 +116,54 @@ struct InputMonitor::State {
         cursor.push_back({host, point, currentShape});
     }
 
+    // Once the pointer has rested a moment at a point, the element there is read in the
+    // background, as the press on it would be.
+    void noteRest(double host, QPointF point) {
+        std::shared_ptr<RestReading> reading;
+        {
+            std::lock_guard lock(mutex);
+            if (!locator || stopped || paused) return;
+            if (!rest || rest->point != point) {
+                if (rest && rest->reading && rest->reading->stage == RestReading::Stage::waiting)
+                    rest->reading->stage = RestReading::Stage::dropped;
+                rest = Rest{point, host, nullptr};
+                return;
+            }
+            if (rest->reading || host - rest->since < kRestLookUpSeconds) return;
+            rest->reading = reading = std::make_shared<RestReading>();
+            if (ownWindows && ownWindows->coversPoint(point)) {
+                reading->stage = RestReading::Stage::dropped;
+                return;
+            }
+        }
+        ElementLocator::LookUp element = locator->pressedAt(point);
+        {
+            std::lock_guard lock(mutex);
+            LookUp lookUp{LookUp::Kind::restingElement, 0, point, std::move(element)};
+            lookUp.rest = std::move(reading);
+            queue(std::move(lookUp));
+        }
+        lookUpsChanged.notify_all();
+    }
+
+    // The reading of the rest a press at `point` ends, if it was read (or began to be) before the
+    // press; one still waiting would only read the press's effect, and is dropped. The press
+    // begins a rest of its own, read anew for a later press at the same point.
+    std::shared_ptr<RestReading> restEndedBy(double host, QPointF point) {
+        if (!rest) return nullptr;
+        std::shared_ptr<RestReading> reading = rest->reading;
+        const QPointF delta = rest->point - point;
+        const bool here = std::hypot(delta.x(), delta.y()) <= kRestDistance;
+        if (reading && reading->stage == RestReading::Stage::waiting) reading->stage = RestReading::Stage::dropped;
+        rest = Rest{rest->point, host, nullptr};
+        if (!here || !reading || reading->stage == RestReading::Stage::dropped) return nullptr;
+        return reading;
+    }
+
+    static bool namesSomething(const std::optional<ElementLocator::Element>& element) {
+        return element && element->label && !element->label->trimmed().isEmpty();
+    }
+
     void runLookUps() {
         for (;;) {
             LookUp next;
@@ -98,13 +176,28 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                const std::optional<ElementLocator::Element> element =
+                std::optional<ElementLocator::Element> element =
                     next.element ? next.element() : locator->elementAt(next.point);
                 std::lock_guard lock(mutex);
+                if (!namesSomething(element) && next.rest && next.rest->stage == RestReading::Stage::read &&
+                    namesSomething(next.rest->element))
+                    element = next.rest->element;
                 if (next.index < clicks.size()) clicks[next.index].element = element;
                 if (!element && next.attempt < kLookUpAttempts) {
                     ++next.attempt;
-                    queueClick(std::move(next));
+                    queue(std::move(next));
+                }
+            } else if (next.kind == LookUp::Kind::restingElement) {
+                {
+                    std::lock_guard lock(mutex);
+                    if (next.rest->stage != RestReading::Stage::waiting) next.element = nullptr;
+                    else next.rest->stage = RestReading::Stage::reading;
+                }
+                if (next.element) {
+                    std::optional<ElementLocator::Element> element = next.element();
+                    std::lock_guard lock(mutex);
+                    next.rest->element = std::move(element);
+                    next.rest->stage = RestReading::Stage::read;
                 }
             } else {
                 const std::optional<QRectF> spot = locator->typingSpot();
@@ -194,16 +287,21 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         std::lock_guard lock(state_->mutex);
         ++state_->sourceClicks;
         if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
-        for (const RawClick& click : state_->clicks) {
+        for (RawClick& click : state_->clicks) {
             const QPointF delta = click.point - press.point;
             if (std::fabs(press.host - click.host) < kDuplicateSeconds &&
-                std::hypot(delta.x(), delta.y()) < kDuplicateDistance)
+                std::hypot(delta.x(), delta.y()) < kDuplicateDistance) {
+                // The second press of a double click counts it, on the press already logged.
+                if (click.button == press.button) click.count = std::max(click.count, press.clickCount);
                 return;
+            }
         }
         index = state_->clicks.size();
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
         if (!state_->locator || state_->stopped) return;
-        state_->queueClick({State::LookUp::Kind::clickElement, index, press.point, std::move(element)});
+        State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
+        lookUp.rest = state_->restEndedBy(press.host, press.point);
+        state_->queue(std::move(lookUp));
     }
     state_->lookUpsChanged.notify_all();
 }

@@ -67,6 +67,10 @@ public:
     // A look-up that found nothing (a busy application let its calls time out) is tried again
     // with what was noted at the press, up to this many times in all.
     static constexpr int kLookUpAttempts = 3;
+    // A pointer still this long has its element read ahead of a press there; a press within
+    // this distance of the rest ends it.
+    static constexpr double kRestLookUpSeconds = 0.1;
+    static constexpr double kRestDistance = 2;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`' top frames (our own

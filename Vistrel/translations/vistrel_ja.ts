@@ -347,6 +347,14 @@
     </message>
 </context>
 <context>
+    <name>BrowserAccessibility</name>
+    <message>
+        <location filename="../../VistrelCore/guides/BrowserAccessibility.cpp" line="65"/>
+        <source>%1 didn’t say what was clicked on its pages, so those steps aren’t named. Quit %1, start it with --force-renderer-accessibility and record again.</source>
+        <translation>%1 はページ上でクリックされたものを伝えなかったため、それらの手順には名前がありません。%1 を終了し、--force-renderer-accessibility を付けて起動してから、もう一度録画してください。</translation>
+    </message>
+</context>
+<context>
     <name>CameraDragOverlay</name>
     <message>
         <location filename="../studio/stage/CameraDragOverlay.cpp" line="95"/>

@@ -347,6 +347,14 @@
     </message>
 </context>
 <context>
+    <name>BrowserAccessibility</name>
+    <message>
+        <location filename="../../VistrelCore/guides/BrowserAccessibility.cpp" line="65"/>
+        <source>%1 didn’t say what was clicked on its pages, so those steps aren’t named. Quit %1, start it with --force-renderer-accessibility and record again.</source>
+        <translation>%1 没有告知在其页面上点击了什么，因此这些步骤没有名称。请退出 %1，使用 --force-renderer-accessibility 启动它，然后重新录制。</translation>
+    </message>
+</context>
+<context>
     <name>CameraDragOverlay</name>
     <message>
         <location filename="../studio/stage/CameraDragOverlay.cpp" line="95"/>

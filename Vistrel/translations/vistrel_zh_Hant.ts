@@ -347,6 +347,14 @@
     </message>
 </context>
 <context>
+    <name>BrowserAccessibility</name>
+    <message>
+        <location filename="../../VistrelCore/guides/BrowserAccessibility.cpp" line="65"/>
+        <source>%1 didn’t say what was clicked on its pages, so those steps aren’t named. Quit %1, start it with --force-renderer-accessibility and record again.</source>
+        <translation>%1 沒有告知在其頁面上點擊了什麼，因此這些步驟沒有名稱。請結束 %1，以 --force-renderer-accessibility 啟動它，然後重新錄製。</translation>
+    </message>
+</context>
+<context>
     <name>CameraDragOverlay</name>
     <message>
         <location filename="../studio/stage/CameraDragOverlay.cpp" line="95"/>

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -113,6 +115,14 @@ TEST_F(MonitorFixture, PressesCloseInTimeAndSpaceAreOnePress) {
     }
     EXPECT_EQ(monitor.clicks().front().count, 1) << "a count of 0 is stored as 1";
     EXPECT_EQ(monitor.clicks().back().count, 2);
+}
+
+// A quick double click's second press is the same press, and counts it as a double click.
+TEST_F(MonitorFixture, AQuickSecondPressCountsTheClickItRepeats) {
+    monitor.recordClick({10.0, {100, 100}, MouseButton::left, 1});
+    monitor.recordClick({10.08, {101, 100}, MouseButton::left, 2});
+    ASSERT_EQ(monitor.clicks().size(), 1u);
+    EXPECT_EQ(monitor.clicks().front().count, 2);
 }
 
 TEST_F(MonitorFixture, SnapshotNormalisesToTheCapturedAreaAndDropsWhatTheClockDrops) {
@@ -308,6 +318,56 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
     ASSERT_TRUE(log.clicks[0].element);
     EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Full name"));
     EXPECT_EQ(locator.asked, InputMonitor::kLookUpAttempts);
+}
+
+// A dialog's button under the pointer until the dialog closes; then only the bare window that is
+// going away, as a busy desktop's bus answers a look-up that runs after the press's effect.
+struct ClosingDialogLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF point) override {
+        const bool gone = closed;
+        ++asked;
+        if (gone || point != QPointF(700, 450)) return Element{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"), QStringLiteral("yad"),
+                       QRectF(660, 435, 80, 30)};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    std::atomic<int> asked = 0;
+    std::atomic<bool> closed = false;
+};
+
+// A press whose own look-up names nothing takes the element the pointer rested on just before,
+// at the same point; a press elsewhere, or one the pointer did not rest before, keeps its own.
+TEST_F(MonitorFixture, APressThatFindsNothingNamedTakesWhatThePointerRestedOn) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    const struct {
+        const char* name;
+        QPointF rested;
+        QPointF pressed;
+        std::optional<QString> label;
+    } cases[] = {
+        {"pressed where it rested", {700, 450}, {700, 450}, QStringLiteral("Connect")},
+        {"pressed elsewhere", {700, 450}, {900, 450}, QString()},
+    };
+    for (const auto& c : cases) {
+        ClosingDialogLocator locator;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        pointer.setPointer(c.rested);
+        looking.start();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (locator.asked == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_GT(locator.asked, 0) << c.name << ": the rest was never read";
+        locator.closed = true;
+        looking.recordClick({1, c.pressed, MouseButton::left, 1});
+        looking.stop();
+        const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
+        ASSERT_EQ(log.clicks.size(), 1u) << c.name;
+        ASSERT_TRUE(log.clicks[0].element) << c.name;
+        EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label.value_or(QString())) << c.name;
+    }
 }
 
 } // namespace

@@ -197,7 +197,9 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
 
     const Project project = finished->load();
     const InputLog log = finished->readInputLog(project);
-    ASSERT_GE(log.clicks.size(), 3u);
+    // The focusing click and the double click, whose two presses are one click counted twice.
+    ASSERT_EQ(log.clicks.size(), 2u);
+    EXPECT_EQ(log.clicks.back().clickCount, 2);
     ASSERT_GT(log.keys.size(), std::size_t(command.size()));
 
     // The wheel is in the log, and the focusing click is known to have changed nothing.

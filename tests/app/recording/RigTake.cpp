@@ -7,6 +7,7 @@
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -68,6 +69,17 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
     QFuture<void> rest = recorder.stop(StopMethod::remote);
     runUntil([&] { return rest.isFinished(); }, 60000);
     return finished;
+}
+
+void clickWithAnswer(const DesktopRig& rig, QPoint point) {
+    SyntheticInput input(rig.display());
+    input.moveTo(point);
+    QThread::msleep(300);
+    input.click();
+    const PatternWindow answer(rig.display(), {.frame = QRect(point - QPoint(120, 60), QSize(240, 120)),
+                                               .title = QStringLiteral("Answer"),
+                                               .plain = qRgb(250, 250, 250)});
+    QThread::msleep(1200);
 }
 
 } // namespace vistrel

@@ -5,6 +5,7 @@
 
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -35,5 +36,9 @@ struct RigTakeOptions {
 
 // The finished package in the projects folder, or none when the take did not record or finish.
 std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options = {});
+
+// A left click at `point` that the screen answers, as a button's does: a panel shows around the
+// point for a moment (a click that changes nothing on screen makes no zoom). For `during`.
+void clickWithAnswer(const DesktopRig& rig, QPoint point);
 
 } // namespace vistrel

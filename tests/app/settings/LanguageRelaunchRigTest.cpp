@@ -147,7 +147,7 @@ TEST_F(LanguageRelaunchRigTest, JapaneseChosenInSettingsRelaunchesTheAppInJapane
     for (const QString& name : {QStringLiteral("ハブ"), QStringLiteral("プロジェクト"), QStringLiteral("ショット"),
                                 QStringLiteral("プリセット"), QStringLiteral("ゴミ箱")})
         EXPECT_TRUE(find(hub, button(name))) << name.toStdString();
-    EXPECT_TRUE(find(hub, [](const AtspiReader::Element& e) { return e.name == QStringLiteral("今日は何を作りますか?"); }));
+    EXPECT_TRUE(find(hub, [](const AtspiReader::Element& e) { return e.name == QStringLiteral("今日は何を作りますか？"); }));
     // Numbers as Japanese writes them: the free space reads "<total> 中 <free> の空き".
     static const QRegularExpression freeSpace(QStringLiteral("^[0-9.,]+ [kMGT]?B 中 [0-9.,]+ [kMGT]?B の空き$"));
     EXPECT_TRUE(find(hub, [](const AtspiReader::Element& e) { return freeSpace.match(e.name).hasMatch(); }))

@@ -66,6 +66,8 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     log.keys.push_back({2.0, true, std::nullopt}); // Return: the whole page scrolls
     log.keys.push_back({2.5, false, QStringLiteral("Ctrl+C")});
     log.keys.push_back({2.6, true, std::nullopt, NPoint{0.9, 0.9}}); // the desktop's own word stays
+    ClickEvent beforeTyping; // focuses the field the typing then fills, changing nothing itself
+    beforeTyping.t = 0.5;
     ClickEvent focusing;
     focusing.t = 4;
     ClickEvent opening;
@@ -73,7 +75,7 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     ClickEvent right;
     right.t = 7;
     right.button = MouseButton::right;
-    log.clicks = {focusing, opening, right};
+    log.clicks = {beforeTyping, focusing, opening, right};
 
     const auto frameAt = [&](double seconds) -> std::optional<QImage> {
         int typed = 0;
@@ -95,12 +97,13 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     EXPECT_FALSE(log.keys[4].textFocus) << "a page that scrolls is no echo";
     EXPECT_FALSE(log.keys[5].textFocus) << "shortcuts are not typing";
     EXPECT_EQ(log.keys[6].textFocus, (NPoint{0.9, 0.9}));
-    EXPECT_EQ(log.clicks[0].screenChanged, false);
-    EXPECT_EQ(log.clicks[1].screenChanged, true);
-    EXPECT_EQ(log.clicks[2].screenChanged, std::nullopt) << "only left clicks start zooms";
+    EXPECT_EQ(log.clicks[0].screenChanged, false) << "what the keys after it typed is not the click's";
+    EXPECT_EQ(log.clicks[1].screenChanged, false);
+    EXPECT_EQ(log.clicks[2].screenChanged, true);
+    EXPECT_EQ(log.clicks[3].screenChanged, std::nullopt) << "only left clicks start zooms";
 
     InputLog unread = log;
-    unread.clicks[0].screenChanged.reset();
+    unread.clicks[1].screenChanged.reset();
     ScreenChanges::read(unread, [](double) { return std::optional<QImage>(); });
-    EXPECT_EQ(unread.clicks[0].screenChanged, std::nullopt) << "without pictures nothing is claimed";
+    EXPECT_EQ(unread.clicks[1].screenChanged, std::nullopt) << "without pictures nothing is claimed";
 }

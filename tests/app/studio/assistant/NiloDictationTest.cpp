@@ -63,7 +63,8 @@ TEST_F(NiloDictationTest, DictationThatCannotStartSaysWhy) {
     } cases[] = {
         {false, true, QLocale(QLocale::English), "On-device dictation isn't available on this computer."},
         {true, false, QLocale(QLocale::English), "No microphone is available."},
-        {true, true, QLocale(QLocale::Japanese), "Dictation in Japanese isn't available on this computer"},
+        // The language is named as the interface in that language names it (its texts untranslated here).
+        {true, true, QLocale(QLocale::Japanese), "Dictation in 日本語 isn't available on this computer"},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);

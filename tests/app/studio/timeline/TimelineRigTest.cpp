@@ -8,7 +8,6 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
-#include "tests/support/SyntheticInput.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -48,9 +47,7 @@ protected:
 
 TEST_F(TimelineRigTest, ATakeShowsItsFilmstripWaveformAndZoomAndTheRulerSplitAndDeleteWork) {
     const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 5, .during = [this] {
-        SyntheticInput input(rig.display());
-        input.moveTo(QPoint(DesktopRig::kWidth / 2, DesktopRig::kHeight / 2));
-        input.click();
+        clickWithAnswer(rig, QPoint(DesktopRig::kWidth / 2, DesktopRig::kHeight / 2));
     }});
     ASSERT_TRUE(take) << "the take was not recorded";
 

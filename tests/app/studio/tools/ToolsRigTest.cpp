@@ -134,10 +134,7 @@ protected:
 
 TEST_F(ToolsRigTest, EachPanelOpensFromTheStripAndFromTheHomeOnARecordedTake) {
     const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 4, .microphone = false, .during = [this] {
-        SyntheticInput clicks(rig.display());
-        clicks.moveTo(QPoint(960, 540));
-        QThread::msleep(300);
-        clicks.click();
+        clickWithAnswer(rig, QPoint(960, 540));
     }});
     ASSERT_TRUE(take) << "the take was not recorded";
     ASSERT_FALSE(take->load().timeline.zooms.empty()) << "the click made no zoom";
