@@ -66,9 +66,11 @@ void readTyping(InputLog& log, FrameCache& frames) {
         KeyEvent& key = log.keys[k];
         if (!key.isTyping || key.textFocus) continue;
         double echoed = key.t + kKeyEcho;
-        if (k + 1 < log.keys.size()) echoed = std::min(echoed, std::max(log.keys[k + 1].t - kBeforeKey, key.t));
+        if (k + 1 < log.keys.size())
+            echoed = std::min(echoed, std::max(log.keys[k + 1].t - kBeforeKey, key.t));
         const std::optional<NRect> box = changeBetween(frames, key.t - kBeforeKey, echoed);
-        if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight) key.textFocus = box->center();
+        if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight)
+            key.textFocus = box->center();
     }
 }
 

@@ -111,7 +111,8 @@ struct InputMonitor::State {
         std::lock_guard lock(mutex);
         if (!cursor.empty()) {
             const RawCursor& last = cursor.back();
-            if (last.point == point && last.shape == currentShape && host - last.host < kRestingSampleSeconds) return;
+            if (last.point == point && last.shape == currentShape && host - last.host < kRestingSampleSeconds)
+                return;
         }
         cursor.push_back({host, point, currentShape});
     }
@@ -136,9 +137,13 @@ struct InputMonitor::State {
                 return;
             }
         }
-        ElementLocator::LookUp element = locator->pressedAt(point);
+        ElementLocator::LookUp element = locator->restingAt(point);
         {
             std::lock_guard lock(mutex);
+            if (!element) {
+                reading->stage = RestReading::Stage::dropped;
+                return;
+            }
             LookUp lookUp{LookUp::Kind::restingElement, 0, point, std::move(element)};
             lookUp.rest = std::move(reading);
             queue(std::move(lookUp));
@@ -154,10 +159,21 @@ struct InputMonitor::State {
         std::shared_ptr<RestReading> reading = rest->reading;
         const QPointF delta = rest->point - point;
         const bool here = std::hypot(delta.x(), delta.y()) <= kRestDistance;
-        if (reading && reading->stage == RestReading::Stage::waiting) reading->stage = RestReading::Stage::dropped;
+        if (reading && reading->stage == RestReading::Stage::waiting)
+            reading->stage = RestReading::Stage::dropped;
         rest = Rest{rest->point, host, nullptr};
         if (!here || !reading || reading->stage == RestReading::Stage::dropped) return nullptr;
         return reading;
+    }
+
+    // A press on a drop-down whose own look-up ran once the list had opened over it reads the
+    // entry under the pointer, which the press did not choose: what the pointer rested on before
+    // says it was the drop-down.
+    static bool opensItsList(const std::optional<ElementLocator::Element>& rested,
+                             const std::optional<ElementLocator::Element>& pressed) {
+        const QString restedRole = rested->role.value_or(QString());
+        return pressed && pressed->role == QLatin1String("AXMenuItem") &&
+               (restedRole == QLatin1String("AXPopUpButton") || restedRole == QLatin1String("AXComboBox"));
     }
 
     static bool namesSomething(const std::optional<ElementLocator::Element>& element) {
@@ -169,7 +185,8 @@ struct InputMonitor::State {
             LookUp next;
             {
                 std::unique_lock lock(mutex);
-                lookUpsChanged.wait(lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
+                lookUpsChanged.wait(
+                    lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
                 if (lookUps.empty()) return;
                 next = lookUps.front();
                 lookUps.pop_front();
@@ -179,8 +196,9 @@ struct InputMonitor::State {
                 std::optional<ElementLocator::Element> element =
                     next.element ? next.element() : locator->elementAt(next.point);
                 std::lock_guard lock(mutex);
-                if (!namesSomething(element) && next.rest && next.rest->stage == RestReading::Stage::read &&
-                    namesSomething(next.rest->element))
+                if (next.rest && next.rest->stage == RestReading::Stage::read &&
+                    namesSomething(next.rest->element) &&
+                    (!namesSomething(element) || opensItsList(next.rest->element, element)))
                     element = next.rest->element;
                 if (next.index < clicks.size()) clicks[next.index].element = element;
                 if (!element && next.attempt < kLookUpAttempts) {
@@ -190,8 +208,10 @@ struct InputMonitor::State {
             } else if (next.kind == LookUp::Kind::restingElement) {
                 {
                     std::lock_guard lock(mutex);
-                    if (next.rest->stage != RestReading::Stage::waiting) next.element = nullptr;
-                    else next.rest->stage = RestReading::Stage::reading;
+                    if (next.rest->stage != RestReading::Stage::waiting)
+                        next.element = nullptr;
+                    else
+                        next.rest->stage = RestReading::Stage::reading;
                 }
                 if (next.element) {
                     std::optional<ElementLocator::Element> element = next.element();
@@ -239,7 +259,9 @@ void InputMonitor::start() {
     InputEventSource::Callbacks callbacks;
     callbacks.buttonPressed = [this](const InputEventSource::ButtonPress& press) { recordClick(press); };
     callbacks.keyPressed = [this](const InputEventSource::KeyPress& press) { recordKey(press); };
-    callbacks.cursorChanged = [this](const InputEventSource::CursorImage& cursor) { recordCursorImage(cursor); };
+    callbacks.cursorChanged = [this](const InputEventSource::CursorImage& cursor) {
+        recordCursorImage(cursor);
+    };
     callbacks.scrolled = [this](const InputEventSource::ScrollStep& step) { recordScroll(step); };
     const InputEventSource::Coverage coverage = state_->source->start(std::move(callbacks));
     {
@@ -297,7 +319,8 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
-        state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
+        state_->clicks.push_back(
+            {press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
         if (!state_->locator || state_->stopped) return;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.rest = state_->restEndedBy(press.host, press.point);
@@ -383,7 +406,8 @@ QString InputMonitor::statusLine() const {
     }
     const bool accessibility = state_->locator && state_->locator->isAvailable();
     // Presses have one source here, so the second count of the line is always 0.
-    return QStringLiteral("input: tap=%1 accessibility=%2 clicks=%3 (tap %4, monitor 0) keys=%5 tapDisabled=0 cursorSamples=%6")
+    return QStringLiteral("input: tap=%1 accessibility=%2 clicks=%3 (tap %4, monitor 0) keys=%5 "
+                          "tapDisabled=0 cursorSamples=%6")
         .arg(tap, accessibility ? QStringLiteral("true") : QStringLiteral("false"))
         .arg(state_->clicks.size())
         .arg(state_->sourceClicks)
@@ -425,8 +449,8 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) continue;
         ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
         if (click.element) {
-            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
-                               std::nullopt};
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label,
+                               click.element->app, std::nullopt};
             if (const std::optional<QRectF> frame = click.element->frame) {
                 const QPointF origin = normalised(frame->topLeft(), area);
                 info.frame = NRect{origin.x(), origin.y(), frame->width() / std::max(1.0, area.width()),

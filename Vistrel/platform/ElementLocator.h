@@ -37,6 +37,10 @@ public:
     virtual LookUp pressedAt(QPointF globalPoint) {
         return [this, globalPoint] { return elementAt(globalPoint); };
     }
+    // The look-up of the element where the pointer has come to rest, read ahead of a press there
+    // (a dialog's button, whose press may take the dialog away before its own look-up runs); none
+    // where reading ahead is not worth what it costs. The default reads as a press would.
+    virtual LookUp restingAt(QPointF globalPoint) { return pressedAt(globalPoint); }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its
     // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no

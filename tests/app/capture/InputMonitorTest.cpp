@@ -19,8 +19,8 @@ namespace {
 using ButtonPress = InputEventSource::ButtonPress;
 
 // Keysyms used below.
-constexpr std::uint32_t kA = 'a', kE = 'e', kS = 's', k1 = '1', kSpace = ' ', kReturn = 0xff0d, kLeft = 0xff51,
-                        kF5 = 0xffc2;
+constexpr std::uint32_t kA = 'a', kE = 'e', kS = 's', k1 = '1', kSpace = ' ', kReturn = 0xff0d,
+                        kLeft = 0xff51, kF5 = 0xffc2;
 
 struct MonitorFixture : ::testing::Test {
     QTemporaryDir package;
@@ -36,16 +36,25 @@ TEST(KeyNamesTest, ChordsAreBuiltFromModifiersAndTheUnshiftedKey) {
         const char* expected;
     };
     const Case cases[] = {
-        {{.shift = true, .super = true}, kS, "⇧⌘S"},      {{.control = true, .alt = true}, kLeft, "⌃⌥←"},
-        {{.super = true}, kSpace, "⌘Space"},              {{.super = true}, kReturn, "⌘↩"},
-        {{.super = true}, k1, "⌘1"},                      {{.control = true, .shift = true}, kS, "⌃⇧S"},
-        {{.control = true}, kF5, "⌃F5"},                  {{.control = true}, 0xff09, "⌃⇥"},
-        {{.control = true}, 0xff1b, "⌃⎋"},                {{.control = true}, 0xff08, "⌃⌫"},
-        {{.control = true}, 0xffff, "⌃⌦"},                {{.control = true}, 0xff52, "⌃↑"},
-        {{.control = true}, 0xff54, "⌃↓"},                {{.control = true}, 0xff53, "⌃→"},
-        {{.control = true}, 0xffeb, "⌃"},                  {{.control = true}, 0xe9, "⌃É"},
+        {{.shift = true, .super = true}, kS, "⇧⌘S"},
+        {{.control = true, .alt = true}, kLeft, "⌃⌥←"},
+        {{.super = true}, kSpace, "⌘Space"},
+        {{.super = true}, kReturn, "⌘↩"},
+        {{.super = true}, k1, "⌘1"},
+        {{.control = true, .shift = true}, kS, "⌃⇧S"},
+        {{.control = true}, kF5, "⌃F5"},
+        {{.control = true}, 0xff09, "⌃⇥"},
+        {{.control = true}, 0xff1b, "⌃⎋"},
+        {{.control = true}, 0xff08, "⌃⌫"},
+        {{.control = true}, 0xffff, "⌃⌦"},
+        {{.control = true}, 0xff52, "⌃↑"},
+        {{.control = true}, 0xff54, "⌃↓"},
+        {{.control = true}, 0xff53, "⌃→"},
+        {{.control = true}, 0xffeb, "⌃"},
+        {{.control = true}, 0xe9, "⌃É"},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyNames::chordText(c.modifiers, c.keysym), QString::fromUtf8(c.expected)) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyNames::chordText(c.modifiers, c.keysym), QString::fromUtf8(c.expected)) << c.expected;
     EXPECT_TRUE(KeyNames::isModifier(0xffe1));
     EXPECT_FALSE(KeyNames::isModifier(kA));
 }
@@ -63,7 +72,8 @@ TEST_F(MonitorFixture, OnlyControlOrSuperMakeAKeyPressAShortcut) {
         {{.shift = true, .super = true}, kS, QStringLiteral("⇧⌘S")},
         {{.control = true}, kS, QStringLiteral("⌃S")},
     };
-    for (const Case& c : cases) monitor.recordKey({1.0, c.keysym, c.modifiers});
+    for (const Case& c : cases)
+        monitor.recordKey({1.0, c.keysym, c.modifiers});
     const std::vector<InputMonitor::RawKey> keys = monitor.keys();
     ASSERT_EQ(keys.size(), std::size(cases));
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -91,7 +101,8 @@ TEST(InputMonitorOwnWindowsTest, PressesOnOurTopWindowsAreLeftOut) {
     own.remove(7);
     monitor.recordClick({6.0, {950, 30}, MouseButton::left, 1});
     std::vector<double> kept;
-    for (const InputMonitor::RawClick& click : monitor.clicks()) kept.push_back(click.host);
+    for (const InputMonitor::RawClick& click : monitor.clicks())
+        kept.push_back(click.host);
     EXPECT_EQ(kept, (std::vector<double>{1.0, 4.0, 5.0, 6.0}));
 }
 
@@ -144,7 +155,8 @@ TEST_F(MonitorFixture, SnapshotNormalisesToTheCapturedAreaAndDropsWhatTheClockDr
         {"before the first frame", 99, {700, 450}, std::nullopt},
         {"inside the pause", 112, {900, 450}, std::nullopt},
     };
-    for (const Case& c : clicks) monitor.recordClick({c.host, c.point, MouseButton::left, 1});
+    for (const Case& c : clicks)
+        monitor.recordClick({c.host, c.point, MouseButton::left, 1});
     monitor.sampleCursor(103, {80, 450});
     monitor.sampleCursor(112, {80, 450});
     monitor.sampleCursor(120, {700, 450});
@@ -201,8 +213,8 @@ TEST_F(MonitorFixture, PositionsFollowTheAreaWhereItWasWhenTheyHappened) {
 struct FixedLocator : ElementLocator {
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF) override {
-        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"), QStringLiteral("Editor"),
-                       QRectF(700, 450, 120, 40)};
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"),
+                       QStringLiteral("Editor"), QRectF(700, 450, 120, 40)};
     }
     // The caret moves 10 px right at each question.
     std::optional<QRectF> typingSpot() override { return QRectF(699 + 10 * asked++, 440, 2, 20); }
@@ -225,7 +237,8 @@ TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
     EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Save"));
     EXPECT_EQ(log.clicks[0].element->appName, QStringLiteral("Editor"));
     EXPECT_EQ(log.clicks[0].element->frame, (NRect{0.5, 0.5, 0.1, 0.05}));
-    EXPECT_TRUE(looking.statusLine().startsWith(QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
+    EXPECT_TRUE(looking.statusLine().startsWith(
+        QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
 }
 
 TEST_F(MonitorFixture, TypingAsksWhereTheTextGoesAtItsStartAndEveryHalfSecond) {
@@ -235,13 +248,15 @@ TEST_F(MonitorFixture, TypingAsksWhereTheTextGoesAtItsStartAndEveryHalfSecond) {
     FixedLocator locator;
     InputMonitor looking(package.path(), source, &locator);
     looking.start();
-    for (const double host : {1.0, 1.1, 1.2, 1.6, 1.7}) looking.recordKey({host, kS, {}});
+    for (const double host : {1.0, 1.1, 1.2, 1.6, 1.7})
+        looking.recordKey({host, kS, {}});
     looking.recordKey({1.8, kS, {.control = true}}); // a shortcut is not typing
     looking.stop();
     const InputLog log = looking.snapshot(clock, area);
     ASSERT_EQ(log.keys.size(), 6u);
     std::vector<bool> asked;
-    for (const KeyEvent& key : log.keys) asked.push_back(key.textFocus.has_value());
+    for (const KeyEvent& key : log.keys)
+        asked.push_back(key.textFocus.has_value());
     EXPECT_EQ(asked, (std::vector<bool>{true, false, false, true, false, false}));
     ASSERT_TRUE(log.keys[0].textFocus && log.keys[3].textFocus);
     EXPECT_NEAR(log.keys[0].textFocus->x, 0.5, 1e-9);
@@ -266,18 +281,24 @@ TEST_F(MonitorFixture, CursorPicturesAreWrittenOnceAndKeepTheirIds) {
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0], (CursorShape{0, QStringLiteral("cursor-0.png"), 1, 1, 16, 24}));
     EXPECT_EQ(shapes[1], (CursorShape{1, QStringLiteral("cursor-1.png"), 5, 0, 20, 20}));
-    EXPECT_FALSE(QFile::exists(QDir(package.path()).filePath(QStringLiteral("cursor-0.png")))) << "a known picture is not written again";
-    EXPECT_TRUE(QImage(QDir(package.path()).filePath(QStringLiteral("cursor-1.png"))).size() == QSize(20, 20));
+    EXPECT_FALSE(QFile::exists(QDir(package.path()).filePath(QStringLiteral("cursor-0.png"))))
+        << "a known picture is not written again";
+    EXPECT_TRUE(QImage(QDir(package.path()).filePath(QStringLiteral("cursor-1.png"))).size() ==
+                QSize(20, 20));
     std::vector<int> sampleShapes;
-    for (const InputMonitor::RawCursor& sample : monitor.cursorSamples()) sampleShapes.push_back(sample.shape);
-    EXPECT_EQ(sampleShapes, (std::vector<int>{0, 1, 0})) << "a new shape makes a resting pointer's sample anew";
+    for (const InputMonitor::RawCursor& sample : monitor.cursorSamples())
+        sampleShapes.push_back(sample.shape);
+    EXPECT_EQ(sampleShapes, (std::vector<int>{0, 1, 0}))
+        << "a new shape makes a resting pointer's sample anew";
 }
 
 TEST_F(MonitorFixture, ARestingPointerIsSampledFourTimesASecondAndNotWhilePaused) {
-    for (int tick = 0; tick < 120; ++tick) monitor.sampleCursor(10 + tick / 120.0, {50, 50});
+    for (int tick = 0; tick < 120; ++tick)
+        monitor.sampleCursor(10 + tick / 120.0, {50, 50});
     EXPECT_EQ(monitor.cursorSamples().size(), 4u);
     monitor.setPaused(true);
-    for (int tick = 0; tick < 120; ++tick) monitor.sampleCursor(12 + tick / 120.0, QPointF(60 + tick, 50));
+    for (int tick = 0; tick < 120; ++tick)
+        monitor.sampleCursor(12 + tick / 120.0, QPointF(60 + tick, 50));
     EXPECT_EQ(monitor.cursorSamples().size(), 4u);
 }
 
@@ -286,7 +307,8 @@ TEST_F(MonitorFixture, StoppingTwiceDoesNothingMore) {
     monitor.stop();
     monitor.stop();
     EXPECT_EQ(monitor.statusLine(),
-              QStringLiteral("input: tap=mouse+keyboard accessibility=false clicks=0 (tap 0, monitor 0) keys=0 tapDisabled=0 cursorSamples=0"));
+              QStringLiteral("input: tap=mouse+keyboard accessibility=false clicks=0 (tap 0, monitor 0) "
+                             "keys=0 tapDisabled=0 cursorSamples=0"));
 }
 
 // A field under every press; the first `missesFirst` look-ups answer nothing, as a busy
@@ -327,9 +349,10 @@ struct ClosingDialogLocator : ElementLocator {
     std::optional<Element> elementAt(QPointF point) override {
         const bool gone = closed;
         ++asked;
-        if (gone || point != QPointF(700, 450)) return Element{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
-        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"), QStringLiteral("yad"),
-                       QRectF(660, 435, 80, 30)};
+        if (gone || point != QPointF(700, 450))
+            return Element{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"),
+                       QStringLiteral("yad"), QRectF(660, 435, 80, 30)};
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
     std::atomic<int> asked = 0;

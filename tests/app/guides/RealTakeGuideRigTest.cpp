@@ -156,10 +156,7 @@ protected:
     QProcess dialog;
 };
 
-// Not yet run by default: on a loaded machine the click on an entry of an open list (Chromium's
-// <select>, a GTK combo box) is still read at times from the window beneath the list, after the
-// list has closed. Run it with --gtest_also_run_disabled_tests.
-TEST_F(RealTakeGuideRigTest, DISABLED_AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClickedAndChosen) {
+TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClickedAndChosen) {
     const LoopbackPage page(kPage);
     ASSERT_TRUE(page.serving()) << "the page server did not start";
 

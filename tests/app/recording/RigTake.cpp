@@ -30,7 +30,9 @@ bool runUntil(const std::function<bool()>& done, int milliseconds) {
 
 std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options) {
     std::optional<PatternWindow> helper;
-    if (options.pattern) helper.emplace(rig.display(), PatternWindow::Options{.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
+    if (options.pattern)
+        helper.emplace(rig.display(),
+                       PatternWindow::Options{.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
     OwnWindows ownWindows;
     XcbScreenGrabber lister(ownWindows, rig.display());
     std::optional<std::uint32_t> mainDisplay;
@@ -57,9 +59,12 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
     if (options.prepared) options.prepared(recorder);
     recorder.start();
     const auto recordedFor = [&](double seconds) {
-        return runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
-                                     recorder.elapsed() >= seconds; },
-                        20000);
+        return runUntil(
+            [&] {
+                return recorder.state().phase == RecordingController::Phase::recording &&
+                       recorder.elapsed() >= seconds;
+            },
+            20000);
     };
     if (options.during) {
         if (!recordedFor(1.0)) return std::nullopt;

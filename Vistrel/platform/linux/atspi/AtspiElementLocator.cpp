@@ -33,7 +33,8 @@ bool contains(AtspiAccessible* accessible, QPointF point) {
     GError* error = nullptr;
     AtspiComponent* component = atspi_accessible_get_component_iface(accessible);
     if (!component) return false;
-    const bool inside = atspi_component_contains(component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error);
+    const bool inside =
+        atspi_component_contains(component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error);
     clear(error);
     g_object_unref(component);
     return inside;
@@ -58,7 +59,8 @@ int distance(const QRectF& extents, const QRect& frame) {
 bool sameWindow(const QRectF& extents, const QRect& frame) {
     const QRectF overlap = extents.intersected(QRectF(frame));
     const double shared = overlap.width() * overlap.height();
-    return shared >= 0.5 * extents.width() * extents.height() && shared >= 0.5 * double(frame.width()) * frame.height();
+    return shared >= 0.5 * extents.width() * extents.height() &&
+           shared >= 0.5 * double(frame.width()) * frame.height();
 }
 
 // Extents this near a pop-up's frame are the pop-up's own.
@@ -91,14 +93,16 @@ struct WindowFound {
 
 // Calls `visit` on each top-level window of every application on the bus, in the bus's order (or
 // of the one process given only: other applications are never asked), until it answers true.
-void eachWindow(std::optional<qint64> processID, const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
+void eachWindow(std::optional<qint64> processID,
+                const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
     GError* error = nullptr;
     GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop) return;
     const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
     clear(error);
     for (int a = 0; a < applications; ++a) {
-        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+        GObjectPtr<AtspiAccessible> application(
+            atspi_accessible_get_child_at_index(desktop.get(), a, &error));
         clear(error);
         if (!application) continue;
         if (processID) {
@@ -109,7 +113,8 @@ void eachWindow(std::optional<qint64> processID, const std::function<bool(GObjec
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
         for (int w = 0; w < windows; ++w) {
-            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
+            GObjectPtr<AtspiAccessible> window(
+                atspi_accessible_get_child_at_index(application.get(), w, &error));
             clear(error);
             if (window && visit(std::move(window))) return;
         }
@@ -235,8 +240,9 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, co
         clear(error);
         if (!candidate || !hasState(candidate.get(), ATSPI_STATE_SHOWING)) continue;
         const std::optional<QRectF> extents = frameOf(candidate.get());
-        if (extents && extents->height() > 0 && point.y() >= extents->top() && point.y() < extents->bottom() &&
-            extents->left() < listFrame.right() && extents->right() > listFrame.left())
+        if (extents && extents->height() > 0 && point.y() >= extents->top() &&
+            point.y() < extents->bottom() && extents->left() < listFrame.right() &&
+            extents->right() > listFrame.left())
             return candidate;
     }
     return {};
@@ -499,7 +505,9 @@ QString AtspiElementLocator::roleWord(int atspiRole) {
     }
 }
 
-bool AtspiElementLocator::isAvailable() { return AtspiSession::enabled(); }
+bool AtspiElementLocator::isAvailable() {
+    return AtspiSession::enabled();
+}
 
 void AtspiElementLocator::exposeTrees() {
     const std::lock_guard lock(exposureMutex_);
@@ -523,12 +531,19 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     return [this, point, top] { return elementAt(point, top); };
 }
 
+ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
+    std::optional<WindowStack::Window> top;
+    if (windows_) top = windows_->topmostAt(point.toPoint());
+    if (top && top->popup) return nullptr;
+    return [this, point, top] { return elementAt(point, top); };
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
     return pressedAt(point)();
 }
 
-std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
-                                                                     const std::optional<WindowStack::Window>& top) {
+std::optional<ElementLocator::Element>
+AtspiElementLocator::elementAt(QPointF point, const std::optional<WindowStack::Window>& top) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
     if (top) {
@@ -544,7 +559,8 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         // in it, not in the window beneath.
         WindowFound found = windowAt(point, target);
         const AtspiAccessible* listed = found.window.get();
-        if (found.window && found.distance <= kSameFrameDistance) element = deepestFrom(std::move(found.window), point);
+        if (found.window && found.distance <= kSameFrameDistance)
+            element = deepestFrom(std::move(found.window), point);
         // A listed pop-up with nothing inside it (a browser draws a <select>'s open list from the
         // page, whose tree holds the entries) is read as one that is not listed.
         if (!element || element.get() == listed) {
@@ -590,8 +606,9 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     result.frame = frameOf(element.get());
     // A dropdown's own name is its choice, a field's may be its text: the label the toolkit
     // relates to them, else the one beside them on their row, says which setting they are.
-    const bool namedByLabel = role == QLatin1String("AXPopUpButton") || role == QLatin1String("AXTextField") ||
-                              role == QLatin1String("AXTextArea") || role == QLatin1String("AXComboBox");
+    const bool namedByLabel = role == QLatin1String("AXPopUpButton") ||
+                              role == QLatin1String("AXTextField") || role == QLatin1String("AXTextArea") ||
+                              role == QLatin1String("AXComboBox");
     if (namedByLabel) result.label = labelledBy(element.get());
     const bool dropdown = role == QLatin1String("AXPopUpButton");
     if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
@@ -613,7 +630,8 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return result;
 }
 
-std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID, int limit) {
+std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID,
+                                                                     int limit) {
     std::vector<Element> chain;
     if (limit < 1 || !isAvailable() || !AtspiSession::ready()) return chain;
     std::lock_guard lock(AtspiSession::mutex());
