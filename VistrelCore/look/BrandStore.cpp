@@ -160,6 +160,7 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     const QString path = filePath(brandsFileName());
     if (brandsFileDamaged()) throw BrandStoreError(BrandStoreError::Kind::unreadable);
     const std::optional<QByteArray> current = readWholeFile(path);
+    bool keepsBackup = false;
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);
@@ -172,13 +173,15 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
         for (const BrandPreset& preset : presets)
             kept.insert(preset.id);
         const bool hidesDuplicates = qsizetype(stored.size()) < qsizetype(decoded->items.size());
-        if (decoded->dropped > 0 || hidesDuplicates || !kept.contains(stored))
-            writeFile(brandsBackupFileName(), *current);
+        keepsBackup = decoded->dropped > 0 || hidesDuplicates || !kept.contains(stored);
     }
 
     const std::optional<QByteArray> data = JsonCoding::encode(encodeElements(presets));
     if (!data) throw EncodingError();
-    writeFile(brandsFileName(), *data);
+    if (keepsBackup)
+        FileOperations::writeFileAtomically(path, *data, {.path = filePath(brandsBackupFileName())});
+    else
+        writeFile(brandsFileName(), *data);
 }
 
 QString BrandStore::logosFolder() const {

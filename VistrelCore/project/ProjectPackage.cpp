@@ -35,6 +35,21 @@ std::optional<QByteArray> readIfPossible(const QString& path) {
     }
 }
 
+// What a save finds on the disk before it; one of a newer format stops the save.
+enum class PreviousDocument { none, good, damaged };
+PreviousDocument previousDocument(const QString& projectFile) {
+    const std::optional<QByteArray> previous = readIfPossible(projectFile);
+    if (!previous) return PreviousDocument::none; // a new package: nothing to keep
+    std::optional<Project> stored;
+    try {
+        stored = decodeProject(*previous);
+    } catch (const DecodingError&) {
+        return PreviousDocument::damaged;
+    }
+    if (stored->version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
+    return PreviousDocument::good;
+}
+
 bool isTaken(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
@@ -54,33 +69,24 @@ QByteArray ProjectPackage::save(const Project& project, Backup backup) const {
     written.modifiedAt = QDateTime::currentDateTimeUtc();
     const QByteArray bytes = encodeSanitized(written);
 
-    keepPreviousDocument(backup);
-    FileOperations::writeFileAtomically(projectFile(), bytes);
-    return bytes;
-}
-
-void ProjectPackage::keepPreviousDocument(Backup backup) const {
-    const std::optional<QByteArray> previous = readIfPossible(projectFile());
-    if (!previous) return; // a new package: nothing to keep
-
-    std::optional<Project> stored;
-    try {
-        stored = decodeProject(*previous);
-    } catch (const DecodingError&) {
+    switch (previousDocument(projectFile())) {
+    case PreviousDocument::damaged:
         // Garbage must not replace the last good backup; it is kept aside instead, and losing
         // it would be worse than not saving.
         FileOperations::keepCopyOf(projectFile(), fileURL(freeDamagedFileName()));
-        return;
+        [[fallthrough]];
+    case PreviousDocument::none:
+        FileOperations::writeFileAtomically(projectFile(), bytes);
+        break;
+    case PreviousDocument::good:
+        // The old file itself becomes the backup once the new one is on the disk: its bytes are
+        // never written again, and a save that fails leaves both as they were. A missing backup
+        // must not stop an ordinary save, which the user asked for.
+        FileOperations::writeFileAtomically(projectFile(), bytes,
+                                            {.path = backupFile(), .required = backup == Backup::required});
+        break;
     }
-    if (stored->version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
-    try {
-        // The old file itself becomes the backup: its bytes are never written again, so a full
-        // disk cannot empty it.
-        FileOperations::keepCopyOf(projectFile(), backupFile());
-    } catch (const FileSystemError&) {
-        // A missing backup must not stop an ordinary save, which the user asked for.
-        if (backup == Backup::required) throw;
-    }
+    return bytes;
 }
 
 QString ProjectPackage::freeDamagedFileName() const {

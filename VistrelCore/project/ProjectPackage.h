@@ -40,10 +40,11 @@ struct ProjectPackage {
     enum class Backup { whenPossible, required };
 
     // Writes `project` with a fresh `modifiedAt` and answers the bytes written. The previous
-    // document is kept as the backup first; a previous file that does not decode is kept aside
-    // under a damaged name instead, so a good backup is never replaced by garbage. Neither a
-    // project nor a file of a newer format is ever overwritten. With Backup::required a backup
-    // that cannot be written stops the save with its FileSystemError, the document unchanged.
+    // document becomes the backup once the new one is on the disk, so a failed save leaves both
+    // as they were; a previous file that does not decode is kept aside under a damaged name
+    // instead, so a good backup is never replaced by garbage. Neither a project nor a file of a
+    // newer format is ever overwritten. With Backup::required a backup that cannot be made stops
+    // the save with its FileSystemError, the document unchanged.
     QByteArray save(const Project& project, Backup backup = Backup::whenPossible) const;
 
     bool hasBackup() const;
@@ -74,7 +75,6 @@ struct ProjectPackage {
 
 private:
     QString inputLogFile(const Project& project) const;
-    void keepPreviousDocument(Backup backup) const;
     QString freeDamagedFileName() const;
 };
 

@@ -114,9 +114,8 @@ QByteArray save(const Shot& shot, const ShotPackage& package) {
             const std::optional<Shot> stored = decodeShot(previous);
             if (!stored) throw ShotFileError::damaged();
             if (stored->formatVersion > Shot::kCurrentFormatVersion) throw ShotFileError::newerVersion();
-            FileOperations::keepCopyOf(package.shotJSONURL(), package.backupURL());
         }
-        FileOperations::writeFileAtomically(package.shotJSONURL(), bytes);
+        FileOperations::writeFileAtomically(package.shotJSONURL(), bytes, {.path = package.backupURL()});
     } catch (const FileSystemError& error) {
         throw ShotFileError::writeFailed(error.description());
     }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,35 @@ void movePartialInto(const QString& partial, const QString& path) {
         throw FileSystemError::writing(path, error);
     }
     syncFolder(QFileInfo(path).absolutePath());
+}
+
+// Writes `bytes` into a new partial file beside `path`, synced to the disk and given `mode` (the
+// old file's permissions, or -1 for none); answers its path, or removes it and throws.
+QString writePartial(const QString& path, int mode, const QByteArray& bytes) {
+    const PartialFile::Created partial = createPartial(path);
+    int error = mode >= 0 && ::fchmod(partial.descriptor, mode_t(mode)) != 0 ? errno : 0;
+    if (error == 0) error = writeAndSync(partial.descriptor, bytes);
+    if (::close(partial.descriptor) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(nativePath(partial.path).constData());
+        throw FileSystemError::writing(path, error);
+    }
+    return partial.path;
+}
+
+// What the regular file `source` holds, under a partial name of its own beside `destination`,
+// ready to be moved onto it: a hard link, or on a file system without them a checked copy.
+QString stageCopyOf(const QString& source, const QString& destination) {
+    replaceableFileMode(destination);
+    const PartialFile::Created claimed = createPartial(destination);
+    ::close(claimed.descriptor);
+    ::unlink(nativePath(claimed.path).constData());
+    if (::link(nativePath(source).constData(), nativePath(claimed.path).constData()) == 0)
+        return claimed.path;
+    const int error = errno;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK)
+        throw FileSystemError::writing(destination, error);
+    return writePartial(destination, replaceableFileMode(source), readFile(source));
 }
 
 void copyLink(const QString& source, const QString& destination) {
@@ -171,33 +201,44 @@ void checkReplaceable(const QString& path, Replacing replacing) { replaceableMod
 
 void writeFileAtomically(const QString& requested, const QByteArray& bytes) {
     const QString path = QFileInfo(requested).absoluteFilePath();
+    movePartialInto(writePartial(path, replaceableFileMode(path), bytes), path);
+}
+
+void writeFileAtomically(const QString& requested, const QByteArray& bytes, const Backup& backup) {
+    const QString path = QFileInfo(requested).absoluteFilePath();
+    const QString backupPath = QFileInfo(backup.path).absoluteFilePath();
     const int mode = replaceableFileMode(path);
-    const PartialFile::Created partial = createPartial(path);
-    int error = mode >= 0 && ::fchmod(partial.descriptor, mode_t(mode)) != 0 ? errno : 0;
-    if (error == 0) error = writeAndSync(partial.descriptor, bytes);
-    if (::close(partial.descriptor) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(nativePath(partial.path).constData());
-        throw FileSystemError::writing(path, error);
+    std::optional<QString> kept;
+    if (mode >= 0) {
+        try {
+            kept = stageCopyOf(path, backupPath);
+        } catch (const FileSystemError&) {
+            if (backup.required) throw;
+        }
     }
-    movePartialInto(partial.path, path);
+    QString partial;
+    try {
+        partial = writePartial(path, mode, bytes);
+    } catch (...) {
+        if (kept) ::unlink(nativePath(*kept).constData());
+        throw;
+    }
+    if (kept) {
+        try {
+            movePartialInto(*kept, backupPath);
+        } catch (const FileSystemError&) {
+            if (backup.required) {
+                ::unlink(nativePath(partial).constData());
+                throw;
+            }
+        }
+    }
+    movePartialInto(partial, path);
 }
 
 void keepCopyOf(const QString& requestedSource, const QString& requestedDestination) {
-    const QString source = QFileInfo(requestedSource).absoluteFilePath();
     const QString destination = QFileInfo(requestedDestination).absoluteFilePath();
-    replaceableFileMode(destination);
-    // A link made under a fresh name of its own, then moved over the destination in one step.
-    const PartialFile::Created claimed = createPartial(destination);
-    ::close(claimed.descriptor);
-    const QString& linked = claimed.path;
-    ::unlink(nativePath(linked).constData());
-    if (::link(nativePath(source).constData(), nativePath(linked).constData()) == 0)
-        return movePartialInto(linked, destination);
-    const int error = errno;
-    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK)
-        throw FileSystemError::writing(destination, error);
-    writeFileAtomically(destination, readFile(source));
+    movePartialInto(stageCopyOf(QFileInfo(requestedSource).absoluteFilePath(), destination), destination);
 }
 
 void createFolders(const QString& path) {

@@ -33,6 +33,19 @@ QByteArray readFile(const QString& path, qint64 maxBytes = kMaxDocumentBytes);
 // (FileSystemError::notReplaceable): a writer never writes through a link.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Where a save keeps the file it replaces, and whether the save may go ahead without it.
+struct Backup {
+    QString path;
+    bool required = true;
+};
+
+// Writes as above and keeps the file it replaces as `backup.path`, as keepCopyOf would, but the
+// backup takes its place only once the new bytes are on the disk, just before they take theirs:
+// a save that fails leaves the file and its backup as they were. Nothing at `path`: nothing to
+// keep. A backup that cannot be made stops the save when it is required (the file unchanged), and
+// is left as it was otherwise.
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const Backup& backup);
+
 // What a writer may replace: nothing, or a regular file (or a folder, for a writer of folders).
 // Anything else at `path`, a link above all, is refused with FileSystemError::notReplaceable;
 // a final link is never followed.

@@ -72,9 +72,6 @@ struct Writer {
     std::function<void(const QString& folder)> prepare;
     // The save that must fail.
     std::function<void(const QString& folder)> save;
-    // A file the save keeps as its backup by linking it, which then holds the file before it.
-    QString backup = {};
-    QString backedUp = {};
 };
 
 std::vector<Writer> writers() {
@@ -93,32 +90,37 @@ std::vector<Writer> writers() {
              saved.save(named("Second"));
          },
          // Larger than the backup it replaces, whose space the save gets back.
-         [package](const QString& f) { ProjectPackage(f + '/' + package).save(named("Third", 2000)); },
-         package + "/project.json.bak", package + "/project.json"},
+         [package](const QString& f) { ProjectPackage(f + '/' + package).save(named("Third", 2000)); }},
         {"a project whose backup is required",
          [package](const QString& f) { ProjectPackage(ProjectStore::createPackage("Demo", f)).save(named("First")); },
          [package](const QString& f) {
              ProjectPackage(f + '/' + package).save(named("Second"), ProjectPackage::Backup::required);
-         },
-         package + "/project.json.bak", package + "/project.json"},
+         }},
         {"an input log", [](const QString& f) { put(f + "/inputs.json", "{}"); },
          [](const QString& f) { InputLogFile::write(InputLog::empty, f + "/inputs.json"); }},
         {"a shot",
          [](const QString& f) {
              Shot shot;
              shot.title = "First";
-             ShotStore::create("png", shot, f);
+             ShotStore::rename(ShotStore::create("png", shot, f), "Second");
          },
          [](const QString& f) {
              const ShotPackage stored(QDir(f).filePath(QDir(f).entryList({"*.vistrelshot"}, QDir::Dirs).value(0)));
              ShotStore::rename(stored, "Renamed");
-         },
-         "First.vistrelshot/shot.json.bak", "First.vistrelshot/shot.json"},
+         }},
         {"a new shot", [](const QString&) {},
          [](const QString& f) { ShotStore::create("png", Shot(), f); }},
         {"a brand kit",
          [](const QString& f) { BrandStore(f).save(BrandPreset("acme", "Acme")); },
          [](const QString& f) { BrandStore(f).save(BrandPreset("acme", "Acme Renamed")); }},
+        {"a brand kit removed, which keeps a backup",
+         [](const QString& f) {
+             const BrandStore store(f);
+             store.save(BrandPreset("acme", "Acme"));
+             store.save(BrandPreset("beta", "Beta"));
+             store.remove("beta");
+         },
+         [](const QString& f) { BrandStore(f).remove("acme"); }},
         {"the organiser's record",
          [](const QString& f) {
              QDir().mkpath(f + "/Pkg");
@@ -150,7 +152,6 @@ TEST(FullDiskWriters, EveryWriterFailsWithTheReasonAndKeepsTheFileBeforeIt) {
             message = describe(error);
         }
         EXPECT_TRUE(message.contains(QStringLiteral("No space left on device."))) << message.toStdString();
-        if (!writer.backup.isEmpty()) before[writer.backup.toStdString()] = before.at(writer.backedUp.toStdString());
         EXPECT_EQ(snapshot(disk.path()), before);
     }
 }
