@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -46,10 +46,14 @@ std::unique_ptr<EditorModel> EditorFixture::open(const QString& folderPath) {
 
 bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
+    // Sleeps only until the next event: work handed between threads (a network reply's upload
+    // data, a job's queued results) moves at the pace of its events, not of a fixed nap. The
+    // tick asks again after state no event announces, such as another thread's flag.
+    QTimer tick;
+    tick.start(2);
     while (!done()) {
         if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

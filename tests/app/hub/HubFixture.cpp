@@ -8,9 +8,8 @@
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "support/TestPaths.h"
+#include "tests/app/editor/EditorFixture.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -35,8 +34,10 @@ HubFixture::~HubFixture() {
     state.reset();
     installStandardSettingsSuite(nullptr);
     const auto restore = [](const char* name, const QByteArray& value) {
-        if (value.isEmpty()) qunsetenv(name);
-        else qputenv(name, value);
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     };
     restore("VISTREL_PROJECTS", oldProjects_);
     restore("XDG_DATA_HOME", oldDataHome_);
@@ -95,12 +96,7 @@ void typeSearch(HubView& view, const QString& text) {
 }
 
 bool waitUntil(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return pumpUntil(done, milliseconds);
 }
 
 QString hubScreenshotFolder() {
@@ -130,7 +126,8 @@ void writeScreenVideo(const QString& packageFolder, const QStringList& lines, co
         font.setPixelSize(44);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        for (int i = 0; i < shown.size(); ++i) painter.drawText(QPointF(60, 110 + 90 * i), shown[i]);
+        for (int i = 0; i < shown.size(); ++i)
+            painter.drawText(QPointF(60, 110 + 90 * i), shown[i]);
         return frame;
     };
     const QImage early = picture(lines);
