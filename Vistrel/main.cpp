@@ -145,7 +145,8 @@ int main(int argc, char* argv[]) {
                             .folderWatcher = backends.folderWatcher(),
                             .pinClicks = backends.session() == SessionKind::wayland
                                              ? std::function<std::unique_ptr<InputEventSource>()>()
-                                             : [&backends] { return backends.makeClickWatch(); }});
+                                             : [&backends] { return backends.makeClickWatch(); },
+                            .launcher = &backends.launcher()});
     shell.setUpdater(updater);
     shell.setOrganizerBackends(backends.powerSource(), backends.languageModel());
     shell.setSettingsParts({.settings = standardSettingsSuite(),

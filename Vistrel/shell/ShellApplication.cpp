@@ -15,6 +15,7 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
+#include "Vistrel/platform/ApplicationLauncher.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -230,9 +231,14 @@ void ShellApplication::connectCommands() {
         showHub();
         setNotice(text);
     };
-    connect(c.help, &QAction::triggered, this, [tell] {
-        HelpSite::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                       tell);
+    connect(c.help, &QAction::triggered, this, [this, tell] {
+        HelpSite::open(
+            standardSettingsSuite().get(),
+            [this](const QUrl& url, std::function<void()> failed) {
+                if (desktop_.launcher) return desktop_.launcher->openWithDefault(url, std::move(failed));
+                if (!QDesktopServices::openUrl(url)) failed();
+            },
+            tell);
     });
     connect(c.reportIssue, &QAction::triggered, this, [tell] {
         IssueReport::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
