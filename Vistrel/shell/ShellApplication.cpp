@@ -28,6 +28,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/design/windows/WindowStateMemory.h"
+#include "Vistrel/design/windows/WindowStacking.h"
 #include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/ShortcutCommand.h"
@@ -469,8 +470,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // A minimised window is taken out of it: raising it alone would leave it out of sight.
     if (slot->isMinimized()) WindowStateMemory::restoreFromMinimized(slot);
     else slot->show();
-    slot->raise();
-    slot->activateWindow();
+    WindowStacking::raiseOnceShown({}, slot.data());
 }
 
 void ShellApplication::openArchive(const QString& archivePath) {
