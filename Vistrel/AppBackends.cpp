@@ -141,6 +141,10 @@ SyntheticEvents& AppBackends::syntheticEvents() const { return parts_->synthetic
 AccessibleTree& AppBackends::accessibleTree() const { return parts_->accessibleTree; }
 std::shared_ptr<PermissionProbes> AppBackends::permissionProbes() const { return parts_->probes; }
 std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts_->hotKeys; }
+
+WindowStack* AppBackends::windowStack() const {
+    return parts_->session == SessionKind::x11 ? &parts_->windowStack : nullptr;
+}
 std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
 std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }

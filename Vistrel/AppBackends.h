@@ -19,6 +19,7 @@ namespace vistrel {
 
 class AccessibleTree;
 class ApplicationLauncher;
+class WindowStack;
 class AudioOutput;
 class CaptionTranslator;
 class CaptureDevices;
@@ -73,6 +74,8 @@ public:
     AccessibleTree& accessibleTree() const;
     // The elements under screen points (the area selector's highlight).
     ElementLocator& elementLocator() const;
+    // How the display server stacks the windows; none where it does not tell (Wayland).
+    WindowStack* windowStack() const;
     // Shared with the services that keep them (Permissions, HotKeys, the editor windows).
     std::shared_ptr<PermissionProbes> permissionProbes() const;
     std::shared_ptr<HotKeyGrabber> hotKeyGrabber() const;

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
+#include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
@@ -145,7 +146,8 @@ int main(int argc, char* argv[]) {
                             .folderWatcher = backends.folderWatcher(),
                             .pinClicks = backends.session() == SessionKind::wayland
                                              ? std::function<std::unique_ptr<InputEventSource>()>()
-                                             : [&backends] { return backends.makeClickWatch(); }});
+                                             : [&backends] { return backends.makeClickWatch(); },
+                            .launcher = &backends.launcher()});
     shell.setUpdater(updater);
     shell.setOrganizerBackends(backends.powerSource(), backends.languageModel());
     shell.setSettingsParts({.settings = standardSettingsSuite(),
@@ -377,6 +379,8 @@ int main(int argc, char* argv[]) {
     };
     installBrandKits();
     QObject::connect(&BrandLibrary::shared(), &BrandLibrary::changed, &shell, installBrandKits);
+    // Our windows that step aside for a capture come back stacked as they were.
+    WindowsAside::setStack(backends.windowStack());
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
     // shot opens in the shot editor from the capsule's Mark up.
     ShotDesk shots({.grabber = backends.grabber(),

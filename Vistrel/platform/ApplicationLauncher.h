@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace vistrel {
@@ -25,8 +26,9 @@ public:
     virtual std::optional<Application> find(const QString& text) = 0;
     // Starts the application, handing it `url` when given; the reason when it could not start.
     virtual std::optional<QString> launch(const Application& application, const std::optional<QUrl>& url) = 0;
-    // Opens a web address or a local file or folder with the desktop's default handler.
-    virtual void openWithDefault(const QUrl& url) = 0;
+    // Opens a web address or a local file or folder with the desktop's default handler; `failed`,
+    // when given, hears that none started (none was found, or the one found refused to run).
+    virtual void openWithDefault(const QUrl& url, std::function<void()> failed) = 0;
 };
 
 } // namespace vistrel

@@ -3,13 +3,14 @@
 // Which window the user sees at a point of the screen: the topmost one in the display server's
 // stacking order, pop-up menus and lists included, our own windows passed over. Element look-ups
 // ask it first, so that a click names the control of the window it landed on rather than one of a
-// window underneath.
+// window underneath; our windows that step aside ask it how they were stacked.
 
 #include <QPoint>
 #include <QRect>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
@@ -18,6 +19,8 @@ public:
     struct Window {
         std::int64_t pid = 0; // 0 when the window does not say which process drew it
         QRect frame;          // the client's content, global pixels
+        // The client's own window (below a window manager's frame): the id its application knows.
+        std::uint64_t id = 0;
         // A menu, an open list or a tooltip: a window the window manager leaves alone
         // (override-redirect), over the application's own.
         bool popup = false;
@@ -26,6 +29,10 @@ public:
     virtual ~WindowStack() = default;
     // None when no window is at the point or the server cannot be asked. Any thread.
     virtual std::optional<Window> topmostAt(QPoint globalPoint) = 0;
+    // Every shown top-level window, ours too, from the bottom of the stacking order to its top,
+    // each with its frame as the screen shows it (a window manager's decorations included); empty
+    // when the server cannot be asked. Any thread.
+    virtual std::vector<Window> bottomToTop() = 0;
 };
 
 } // namespace vistrel

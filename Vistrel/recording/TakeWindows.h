@@ -9,12 +9,14 @@ namespace vistrel {
 class TakeWindows {
 public:
     virtual ~TakeWindows() = default;
-    // Hides every visible window that is not a panel and remembers them, replacing the list.
+    // Hides every visible window that is not a panel and remembers them; those remembered before
+    // come back first.
     virtual void hideForTake() = 0;
-    // Brings the remembered windows back to the front, in order, and activates the application;
-    // with none remembered it only activates the application.
+    // Brings the remembered windows back stacked as they were, the one that was active active
+    // again; with none remembered it only activates the application.
     virtual void restoreToFront() = 0;
-    // Brings the remembered windows back behind the others, without activating anything.
+    // Brings the remembered windows back stacked as they were, without activating anything: the
+    // take's Studio opens in front of them.
     virtual void restoreBehind() = 0;
     virtual bool hasHiddenWindows() const = 0;
 };

@@ -17,42 +17,21 @@ bool WidgetTakeWindows::isPanel(const QWidget& window) {
 }
 
 void WidgetTakeWindows::hideForTake() {
-    hidden_.clear();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || isPanel(*window)) continue;
-        hidden_.append(window);
-        window->hide();
-    }
-}
-
-QList<QPointer<QWidget>> WidgetTakeWindows::takeHidden() {
-    QList<QPointer<QWidget>> windows;
-    windows.swap(hidden_);
-    return windows;
+    if (hidden_) hidden_->bringBack(WindowsAside::Focus::none);
+    hidden_ = std::make_unique<WindowsAside>([](const QWidget& window) { return !isPanel(window); });
 }
 
 void WidgetTakeWindows::restoreToFront() {
-    const QList<QPointer<QWidget>> windows = takeHidden();
-    QWidget* last = nullptr;
-    for (const QPointer<QWidget>& window : windows) {
-        if (!window) continue;
-        window->show();
-        window->raise();
-        last = window;
+    if (!hasHiddenWindows()) {
+        hidden_.reset();
+        if (QWidget* active = QApplication::activeWindow()) active->activateWindow();
+        return;
     }
-    if (last) last->activateWindow();
-    else if (QWidget* active = QApplication::activeWindow()) active->activateWindow();
+    std::exchange(hidden_, nullptr)->bringBack(WindowsAside::Focus::asBefore);
 }
 
 void WidgetTakeWindows::restoreBehind() {
-    const QList<QPointer<QWidget>> windows = takeHidden();
-    for (const QPointer<QWidget>& window : windows) {
-        if (!window) continue;
-        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        window->show();
-        window->lower();
-        window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    }
+    if (hidden_) std::exchange(hidden_, nullptr)->bringBack(WindowsAside::Focus::none);
 }
 
 } // namespace vistrel

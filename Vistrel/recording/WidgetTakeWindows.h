@@ -1,13 +1,14 @@
 #pragma once
 
-// TakeWindows over the application's Qt top-level widgets. Panels are tool, pop-up, tool-tip and
-// splash windows.
+// TakeWindows over the application's Qt top-level widgets, put away as they are for a capture
+// (`WindowsAside`). Panels are tool, pop-up, tool-tip and splash windows.
 
+#include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/recording/TakeWindows.h"
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace vistrel {
 
@@ -16,13 +17,12 @@ public:
     void hideForTake() override;
     void restoreToFront() override;
     void restoreBehind() override;
-    bool hasHiddenWindows() const override { return !hidden_.isEmpty(); }
+    bool hasHiddenWindows() const override { return hidden_ && hidden_->hidAny(); }
 
     static bool isPanel(const QWidget& window);
 
 private:
-    QList<QPointer<QWidget>> takeHidden();
-    QList<QPointer<QWidget>> hidden_;
+    std::unique_ptr<WindowsAside> hidden_;
 };
 
 } // namespace vistrel

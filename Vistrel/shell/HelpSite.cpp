@@ -15,13 +15,16 @@ QUrl address(const SettingsSuite* settings) {
     return QUrl(site + QStringLiteral("/faq"));
 }
 
-void open(const SettingsSuite* settings, const std::function<bool(const QUrl&)>& open,
-          const std::function<void(const QString&)>& tell) {
+void open(const SettingsSuite* settings, const Opener& open, std::function<void(const QString&)> tell) {
     const QUrl url = address(settings);
-    if (url.isValid() && open && open(url)) return;
-    if (tell)
-        tell(QCoreApplication::translate("HelpSite", "No web browser started for Vistrel Help. Open %1 in your browser.")
-                 .arg(url.toString()));
+    const auto failed = [url, tell = std::move(tell)] {
+        if (tell)
+            tell(QCoreApplication::translate(
+                     "HelpSite", "No web browser started for Vistrel Help. Open %1 in your browser.")
+                     .arg(url.toString()));
+    };
+    if (url.isValid() && open) open(url, failed);
+    else failed();
 }
 
 } // namespace vistrel::HelpSite

@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowStacking.h"
 #include "Vistrel/design/windows/WindowStateMemory.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -68,7 +69,7 @@ void HubWindow::checkHUDFlow() {
     if (takeSaved_) {
         // Behind the new take's Studio window.
         WindowStateMemory::restoreFromMinimized(this);
-        lower();
+        WindowStacking::lowerOnceShown({this});
     } else {
         showHub();
     }

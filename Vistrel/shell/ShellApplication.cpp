@@ -15,6 +15,7 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
+#include "Vistrel/platform/ApplicationLauncher.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -27,6 +28,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/design/windows/WindowStateMemory.h"
+#include "Vistrel/design/windows/WindowStacking.h"
 #include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/ShortcutCommand.h"
@@ -230,9 +232,14 @@ void ShellApplication::connectCommands() {
         showHub();
         setNotice(text);
     };
-    connect(c.help, &QAction::triggered, this, [tell] {
-        HelpSite::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                       tell);
+    connect(c.help, &QAction::triggered, this, [this, tell] {
+        HelpSite::open(
+            standardSettingsSuite().get(),
+            [this](const QUrl& url, std::function<void()> failed) {
+                if (desktop_.launcher) return desktop_.launcher->openWithDefault(url, std::move(failed));
+                if (!QDesktopServices::openUrl(url)) failed();
+            },
+            tell);
     });
     connect(c.reportIssue, &QAction::triggered, this, [tell] {
         IssueReport::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
@@ -463,8 +470,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // A minimised window is taken out of it: raising it alone would leave it out of sight.
     if (slot->isMinimized()) WindowStateMemory::restoreFromMinimized(slot);
     else slot->show();
-    slot->raise();
-    slot->activateWindow();
+    WindowStacking::raiseOnceShown({}, slot.data());
 }
 
 void ShellApplication::openArchive(const QString& archivePath) {

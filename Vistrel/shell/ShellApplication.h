@@ -27,6 +27,7 @@ class PowerSource;
 class AlertConsentPrompt;
 class AppDelegate;
 class AppState;
+class ApplicationLauncher;
 class AudioOutput;
 class AppIntents;
 class AppIntentsBus;
@@ -82,6 +83,9 @@ public:
         // Hears a Ctrl-click on a pin that lets clicks through; none where the desktop tells no
         // program of the others' presses (the pin then says how else to take its clicks back).
         std::function<std::unique_ptr<InputEventSource>()> pinClicks;
+        // Opens web pages (Vistrel Help) and says when no browser started; none: Qt's opening,
+        // which can't tell a browser that refused to run.
+        ApplicationLauncher* launcher;
     };
 
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must

@@ -1,6 +1,7 @@
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
 
 #include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowStacking.h"
 #include "Vistrel/editor/sync/PackageSync.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
@@ -52,8 +53,7 @@ ShotEditorWindow* raise(const QString& packagePath) {
         WindowScreenFitter::attach(window);
         window->show();
     }
-    window->raise();
-    window->activateWindow();
+    WindowStacking::raiseOnceShown({}, window);
     return window;
 }
 } // namespace

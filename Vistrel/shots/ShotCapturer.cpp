@@ -84,15 +84,19 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
             end(false);
             return true;
         }
-        services_.pickWindow([self, request](std::optional<std::uint32_t> windowID) {
+        // The user picks among the windows as they are: none of ours covers them.
+        asideThen([self, request] {
             if (!self) return;
-            if (!windowID) return self->end(false);
-            ShotRequest fixed = request;
-            fixed.windowID = windowID;
-            std::optional<std::uint32_t> display;
-            for (const ScreenWindow& window : self->grabber_.screens().windows())
-                if (window.id == *windowID) display = self->grabber_.displayFor(window.frame);
-            self->grabAfterCountdown(fixed, display);
+            self->services_.pickWindow([self, request](std::optional<std::uint32_t> windowID) {
+                if (!self) return;
+                if (!windowID) return self->end(false);
+                ShotRequest fixed = request;
+                fixed.windowID = windowID;
+                std::optional<std::uint32_t> display;
+                for (const ScreenWindow& window : self->grabber_.screens().windows())
+                    if (window.id == *windowID) display = self->grabber_.displayFor(window.frame);
+                self->grabAfterCountdown(fixed, display);
+            });
         });
         return true;
     }

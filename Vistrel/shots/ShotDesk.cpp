@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/platform/SyntheticEvents.h"
 #include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/overlays/RecordingOverlays.h"
@@ -20,6 +21,7 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace vistrel {
 namespace {
@@ -77,17 +79,24 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
     taking.pointer = [] { return std::optional<QPoint>(QCursor::pos()); };
     if (services_.pointer) taking.pointerPicture = [this] { return services_.pointer->current(); };
     taking.pickWindow = [this](std::function<void(std::optional<std::uint32_t>)> picked) {
-        std::vector<ScreenWindow> windows;
-        try {
-            windows = services_.grabber.windows();
-        } catch (const std::exception&) {
-            // No display server: nothing to pick.
-        }
-        TargetLock::pick(TargetLock::targets(windows, WindowPicker::ownIdentifier()), tr("Click a window to take a shot"),
-                         [picked = std::move(picked)](std::optional<TargetLock::Target> target) {
-                             picked(target ? std::optional<std::uint32_t>(target->id) : std::nullopt);
-                         },
-                         &services_.compositing);
+        auto pick = [this, picked = std::move(picked)] {
+            std::vector<ScreenWindow> windows;
+            try {
+                windows = services_.grabber.windows();
+            } catch (const std::exception&) {
+                // No display server: nothing to pick.
+            }
+            TargetLock::pick(TargetLock::targets(windows, WindowPicker::ownIdentifier()),
+                             tr("Click a window to take a shot"),
+                             [picked](std::optional<TargetLock::Target> target) {
+                                 picked(target ? std::optional<std::uint32_t>(target->id) : std::nullopt);
+                             },
+                             &services_.compositing);
+        };
+        // Without a compositor the lock shows a picture of the desktop: the windows that ours,
+        // just stepped aside, uncovered draw themselves again first.
+        if (services_.compositing.isCompositing()) pick();
+        else QTimer::singleShot(TargetLock::kRedrawBeforePictureMs, this, pick);
     };
     taking.selectArea = [this](const std::vector<ShotGrabber::DisplayImage>& frozen,
                                std::function<void(std::optional<ShotCapturer::AreaChoice>)> chosen) {

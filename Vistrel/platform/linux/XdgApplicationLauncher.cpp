@@ -1,7 +1,7 @@
 #include "Vistrel/platform/linux/XdgApplicationLauncher.h"
 
-#include <QDesktopServices>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QObject>
@@ -149,8 +149,29 @@ std::optional<QString> XdgApplicationLauncher::launch(const Application& applica
     return std::nullopt;
 }
 
-void XdgApplicationLauncher::openWithDefault(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+void XdgApplicationLauncher::openWithDefault(const QUrl& url, std::function<void()> failed) {
+    // xdg-open runs the handler it finds in the foreground and ends unsuccessfully when there is
+    // none or it refuses to run (a browser that will not start as this user). It has no parent:
+    // a browser still open when Vistrel quits stays open.
+    auto* opener = new QProcess;
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, running, failed](int code, QProcess::ExitStatus status) {
+                         const bool refused = status != QProcess::NormalExit || code != 0;
+                         if (refused && running.elapsed() < kRefusalMs && failed) failed();
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         if (failed) failed();
+                         opener->deleteLater();
+                     });
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 } // namespace vistrel

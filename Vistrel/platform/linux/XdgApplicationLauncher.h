@@ -2,7 +2,8 @@
 
 // Installed applications from the desktop entries of the XDG data folders, started directly from
 // their Exec line (split into arguments, never through a shell); files and web addresses go to
-// the desktop's default handler. Main thread only.
+// the desktop's default handler through xdg-open, which says whether it started one. Main thread
+// only.
 
 #include "Vistrel/platform/ApplicationLauncher.h"
 
@@ -17,7 +18,10 @@ public:
 
     std::optional<Application> find(const QString& text) override;
     std::optional<QString> launch(const Application& application, const std::optional<QUrl>& url) override;
-    void openWithDefault(const QUrl& url) override;
+    void openWithDefault(const QUrl& url, std::function<void()> failed) override;
+
+    // An opener that ends unsuccessfully later than this was closed, not refused.
+    static constexpr int kRefusalMs = 10000;
 
     // The program and its arguments of an Exec line, with the field codes filled from `url`
     // (dropped without one); empty when the line is malformed.

@@ -23,10 +23,14 @@ public:
                       (url ? QStringLiteral(" ") + url->toString() : QString());
         return launchFailure;
     }
-    void openWithDefault(const QUrl& url) override { opened << QStringLiteral("default ") + url.toString(); }
+    void openWithDefault(const QUrl& url, std::function<void()> failed) override {
+        opened << QStringLiteral("default ") + url.toString();
+        if (!defaultStarts && failed) failed();
+    }
 
     std::vector<Application> installed;
     std::optional<QString> launchFailure;
+    bool defaultStarts = true;
     QStringList opened;
 };
 

@@ -8,6 +8,7 @@
 
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/recording/hud/HUDModel.h"
+#include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/HotKeys.h"
 #include "VistrelCore/shots/ShotCaptureMode.h"
@@ -32,7 +33,7 @@ public:
     static constexpr QSize kCollapsedSize{440, 56};
     static constexpr int kCollapseMs = 350;
     static constexpr int kScreenMargin = 60;
-    static constexpr int kRedrawBeforeLockMs = 150;
+    static constexpr int kRedrawBeforeLockMs = TargetLock::kRedrawBeforePictureMs;
     static inline const QString originKey = QStringLiteral("hud.origin");
 
     struct Services {

@@ -35,6 +35,9 @@ public:
     using Completion = std::function<void(std::optional<Target>)>;
     // Windows drawn at this opacity or less are invisible, never targets.
     static constexpr double kLeastOpacity = 0.05;
+    // Long enough for the windows that ours uncovered to draw themselves again, before a lock
+    // without a compositor takes its picture of the desktop.
+    static constexpr int kRedrawBeforePictureMs = 150;
 
     // The windows that can be locked, front to back: the record panel's rules for windows to
     // record (size, not our own) and visible ones only, in stacking order.

@@ -32,12 +32,12 @@ std::optional<ScriptRunError> ScriptOpener::open(const QString& target, const st
                 return std::nullopt;
             }
         }
-        launcher_.openWithDefault(url);
+        launcher_.openWithDefault(url, {});
         return std::nullopt;
     }
     if (const std::optional<QString> path = localPath(target); path && QFileInfo::exists(*path)) {
         if (isProgram(*path)) return ScriptRunError{Kind::refusedToOpen, target};
-        launcher_.openWithDefault(QUrl::fromLocalFile(*path));
+        launcher_.openWithDefault(QUrl::fromLocalFile(*path), {});
         return std::nullopt;
     }
     if (const auto application = launcher_.find(target)) {

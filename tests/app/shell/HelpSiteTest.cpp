@@ -17,9 +17,9 @@ TEST(HelpSiteTest, OpensTheHelpPageOrSaysWhereItIs) {
     const auto open = [&](bool works) {
         HelpSite::open(
             &settings,
-            [&](const QUrl& url) {
+            [&](const QUrl& url, const std::function<void()>& failed) {
                 opened.push_back(url);
-                return works;
+                if (!works) failed();
             },
             [&](const QString& text) { told << text; });
     };

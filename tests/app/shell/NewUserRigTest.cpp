@@ -1,7 +1,9 @@
 // A new user's first minutes with the application on a private desktop under a window manager,
 // driven by mouse and keyboard as a user does: the welcome tour of a new home folder, its trial
-// take and trial shot, and the text-capture hot key. Whatever steps aside for a capture comes
-// back, the tour stays over the Hub, and the trial take records the microphone the Hub shows.
+// take and trial shot, the text-capture hot key, Vistrel Help, shots of a window and of the
+// display and the capsule's Mark up. Whatever steps aside for a capture comes back in the order
+// it was, the tour stays over the Hub, the Studio of a new take opens in front, and the trial take
+// records the microphone the Hub shows.
 
 #include "Vistrel/capture/RecordingWriter.h"
 
@@ -16,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -94,7 +97,124 @@ protected:
         const std::optional<X11Windows::Window> window = X11Windows(rig.display()).find(name);
         return window ? window->stackingOrder : -1;
     }
+
+    // Skips the tour a new home folder opens with.
+    void skipTour() const {
+        const X11Windows screen(rig.display());
+        ASSERT_TRUE(screen.waitFor(kTour, 20000)) << "a new home folder opens the tour";
+        ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+        ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    }
+
+    // A display shot asked for over the session bus, as a desktop action does.
+    void takeDisplayShot() const {
+        QProcess shot;
+        shot.setProcessEnvironment(rig.environment());
+        shot.start(QStringLiteral("gdbus"),
+                   {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                    "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
+        ASSERT_TRUE(shot.waitForFinished(30000));
+    }
+
+    // The user's default web browser is one that refuses to run, as a browser that will not
+    // start as this user does.
+    void chooseARefusingBrowser() const {
+        const QString program = home.filePath(QStringLiteral("refusing-browser"));
+        const auto write = [](const QString& path, const QByteArray& text) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(program, "#!/bin/sh\necho 'This browser refuses to run here.' >&2\nexit 1\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        write(home.filePath(QStringLiteral("data/applications/refusing-browser.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Refusing Browser\nExec=" + program.toUtf8() + " %u\n");
+        write(home.filePath(QStringLiteral("config/mimeapps.list")),
+              "[Default Applications]\nx-scheme-handler/https=refusing-browser.desktop\n"
+              "x-scheme-handler/http=refusing-browser.desktop\n");
+    }
 };
+
+// Another application's window under the Hub: Vistrel Help with a browser that refuses to run
+// says so and where to go; a window shot from the Hub's photo strip asks for the window with the
+// Hub out of the way; the Hub comes back in front of the other window after the pick and after a
+// display shot; and Mark up pressed long after the shot, the pointer resting on the capsule, opens
+// the shot in front of every window.
+TEST_F(NewUserRigTest, OurWindowsStepAsideForAPickComeBackInFrontAndMarkUpOpensTheShotWhenever) {
+    const QString other = QStringLiteral("Other application");
+    PatternWindow pattern(rig.display(), {.frame = QRect(100, 80, 1700, 900), .title = other});
+    ASSERT_NO_FATAL_FAILURE(chooseARefusingBrowser());
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_NO_FATAL_FAILURE(skipTour());
+    ASSERT_GT(stackingOf(kHub), stackingOf(other)) << "the Hub opened over the other window";
+
+    const AtspiReader::Match help = [](const AtspiReader::Element& e) {
+        return e.role == QStringLiteral("menu item") && e.name == QStringLiteral("Vistrel Help");
+    };
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(help, QStringLiteral("Press")));
+    EXPECT_TRUE(waitForElement(
+        [](const AtspiReader::Element& e) {
+            return e.name.contains(QStringLiteral(
+                "No web browser started for Vistrel Help. Open https://vistrel.com/faq in your browser."));
+        },
+        30000))
+        << "a browser that refused to run went unsaid";
+
+    ASSERT_TRUE(click(QStringLiteral("Photo")));
+    const std::optional<AtspiReader::Element> windowTarget = waitForElement(
+        [](const AtspiReader::Element& e) {
+            // The chip says its shortcut after its title.
+            const bool window = e.name == QStringLiteral("Window") || e.name.startsWith(QStringLiteral("Window, "));
+            return window && e.states.contains(QStringLiteral("showing")) && !e.role.startsWith(QStringLiteral("menu"));
+        },
+        10000);
+    ASSERT_TRUE(windowTarget) << "the photo strip offers no Window target";
+    SyntheticInput input(rig.display());
+    input.moveTo(windowTarget->rect.center());
+    QThread::msleep(150);
+    input.click();
+    ASSERT_TRUE(click(QStringLiteral("Take shot")));
+    ASSERT_TRUE(waitForElement(
+        [](const AtspiReader::Element& e) { return e.name.startsWith(QStringLiteral("Target lock.")); },
+        15000))
+        << "Take shot asked for no window";
+    EXPECT_TRUE(screen.waitFor(kHub, 5000, false)) << "the Hub covers the windows to pick from";
+    input.keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(kHub, 10000)) << "the Hub never came back after the pick";
+    QThread::msleep(1000); // settled
+    EXPECT_GT(stackingOf(kHub), stackingOf(other)) << "the Hub came back under the other window after the pick";
+
+    ASSERT_NO_FATAL_FAILURE(takeDisplayShot());
+    const std::optional<AtspiReader::Element> markUp = waitForElement(
+        [](const AtspiReader::Element& e) {
+            return e.name == QStringLiteral("Mark up") && e.role == QStringLiteral("push button");
+        },
+        30000);
+    ASSERT_TRUE(markUp) << "no capsule showed after the shot";
+    // The pointer rests on the capsule, which then stays, until Mark up is pressed long after.
+    input.moveTo(markUp->rect.center());
+    ASSERT_TRUE(screen.waitFor(kHub, 10000)) << "the Hub never came back after the shot";
+    QThread::msleep(1000);
+    EXPECT_GT(stackingOf(kHub), stackingOf(other)) << "the Hub came back under the other window after the shot";
+    QThread::msleep(8000);
+    input.click();
+    const auto editor = [&]() -> std::optional<X11Windows::Window> {
+        for (const X11Windows::Window& w : screen.windows())
+            if (w.viewable && w.managed && w.name != kHub && w.name != other &&
+                w.name != QStringLiteral("Shot taken") && w.geometry.width() > 600)
+                return w;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(pollUntil([&] { return editor().has_value(); }, 20000)) << "Mark up opened no shot editor";
+    QThread::msleep(1000);
+    EXPECT_GT(editor()->stackingOrder, stackingOf(kHub)) << "the shot editor opened behind the Hub";
+    EXPECT_GT(editor()->stackingOrder, stackingOf(other)) << "the shot editor opened behind the other window";
+    const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/shot-editor-from-capsule.png"));
+}
 
 TEST_F(NewUserRigTest, TheHubComesBackWhenATextCaptureIsCancelledAndWhenItIsFinished) {
     PatternWindow pattern(rig.display(), {.frame = QRect(1300, 600, 560, 400), .title = QStringLiteral("Pattern")});
@@ -267,31 +387,33 @@ TEST_F(NewUserRigTest, TheWindowKeyInPhotoModeAsksForAWindowToTakeAShotOf) {
     input.keys({kEscape});
 }
 
-// A display shot taken while the Studio shows steps it aside and brings it back where it was,
-// never where the window manager would place a new window.
-TEST_F(NewUserRigTest, TheStudioKeepsItsPlaceAfterADisplayShot) {
+// The Studio of a new take opens in front of the Hub; a display shot taken while it shows steps
+// it aside and brings it back where it was, never where the window manager would place a new
+// window, and with the Hub, in the order they were, over another application's window.
+TEST_F(NewUserRigTest, TheStudioOfATakeIsInFrontAndKeepsItsPlaceAndOrderAfterADisplayShot) {
+    const QString other = QStringLiteral("Other application");
+    PatternWindow pattern(rig.display(), {.frame = QRect(60, 60, 600, 400), .title = other});
     launch();
     const X11Windows screen(rig.display());
-    ASSERT_TRUE(screen.waitFor(kTour, 20000));
-    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
-    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    ASSERT_NO_FATAL_FAILURE(skipTour());
     ASSERT_TRUE(recordTakeStoppedByHotKey());
     const auto studio = [&]() -> std::optional<X11Windows::Window> {
         for (const X11Windows::Window& w : screen.windows())
-            if (w.viewable && w.name != kHub && w.name != kTour && w.geometry.width() > 700) return w;
+            if (w.viewable && w.name != kHub && w.name != kTour && w.name != other &&
+                w.geometry.width() > 700)
+                return w;
         return std::nullopt;
     };
     QDeadlineTimer opened(30000);
-    while (!studio() && !opened.hasExpired()) QThread::msleep(200);
+    while (!studio() && !opened.hasExpired())
+        QThread::msleep(200);
     ASSERT_TRUE(studio()) << "no Studio opened after the take";
+    ASSERT_TRUE(screen.waitFor(kHub, 30000)) << "the Hub never came back after the take";
     QThread::msleep(1000); // settled where the window manager put it
     const X11Windows::Window before = *studio();
-    QProcess shot;
-    shot.setProcessEnvironment(rig.environment());
-    shot.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
-                                         "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
-                                         "display"});
-    ASSERT_TRUE(shot.waitForFinished(30000));
+    EXPECT_GT(before.stackingOrder, stackingOf(kHub)) << "the Hub came back over the new take's Studio";
+    EXPECT_GT(stackingOf(kHub), stackingOf(other));
+    ASSERT_NO_FATAL_FAILURE(takeDisplayShot());
     const auto shown = [&] {
         for (const X11Windows::Window& w : screen.windows())
             if (w.id == before.id && w.viewable) return std::optional(w);
@@ -299,11 +421,16 @@ TEST_F(NewUserRigTest, TheStudioKeepsItsPlaceAfterADisplayShot) {
     };
     // Once it has stepped aside and come back.
     QDeadlineTimer back(30000);
-    while (shown() && !back.hasExpired()) QThread::msleep(20);
-    while (!shown() && !back.hasExpired()) QThread::msleep(100);
+    while (shown() && !back.hasExpired())
+        QThread::msleep(20);
+    while (!shown() && !back.hasExpired())
+        QThread::msleep(100);
     ASSERT_TRUE(shown()) << "the Studio never came back";
     QThread::msleep(1000);
     EXPECT_EQ(shown()->geometry.topLeft(), before.geometry.topLeft()) << "the Studio moved";
+    EXPECT_GT(shown()->stackingOrder, stackingOf(kHub))
+        << "the Studio and the Hub came back in another order";
+    EXPECT_GT(stackingOf(kHub), stackingOf(other)) << "our windows came back under the other window";
     const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/studio-after-shot.png"));

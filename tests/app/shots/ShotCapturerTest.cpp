@@ -326,6 +326,58 @@ TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothi
     EXPECT_EQ(countdown_, (std::vector<int>{3, 2, 1, 0}));
 }
 
+// The user picks a window or selects an area on the screen as it is, with our own windows off it,
+// and gets them back whether a shot was taken or the choice was cancelled.
+TEST_F(ShotCapturerTest, OurWindowsStepAsideWhileTheUserPicksAWindowOrAnAreaAndComeBackAfter) {
+    const struct {
+        ShotCaptureMode mode;
+        bool chosen;
+    } cases[] = {{ShotCaptureMode::window, true},
+                 {ShotCaptureMode::window, false},
+                 {ShotCaptureMode::area, true},
+                 {ShotCaptureMode::area, false}};
+    settings_.freeze = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.mode == ShotCaptureMode::window ? "window" : "area") << " "
+                                        << (c.chosen ? "chosen" : "cancelled"));
+        QStringList events;
+        int aside = 0;
+        extra_ = [&](ShotCapturer::Services& services) {
+            services.stepAside = [&](std::function<void(std::function<void()>)> then) {
+                events << QStringLiteral("aside");
+                ++aside;
+                then([&] {
+                    --aside;
+                    events << QStringLiteral("back");
+                });
+            };
+            services.pickWindow = [&](std::function<void(std::optional<std::uint32_t>)> picked) {
+                events << (aside > 0 ? QStringLiteral("picked without our windows")
+                                     : QStringLiteral("picked over them"));
+                picked(c.chosen ? std::optional<std::uint32_t>(7) : std::nullopt);
+            };
+            services.selectArea = [&](const std::vector<ShotGrabber::DisplayImage>&,
+                                      std::function<void(std::optional<ShotCapturer::AreaChoice>)> chosen) {
+                events << (aside > 0 ? QStringLiteral("picked without our windows")
+                                     : QStringLiteral("picked over them"));
+                chosen(c.chosen ? std::optional(ShotCapturer::AreaChoice{1, QRect(10, 10, 40, 30)})
+                                : std::nullopt);
+            };
+        };
+        taken_.clear();
+        auto shots = capturer();
+        std::optional<bool> saved;
+        ASSERT_TRUE(shots->take({.mode = c.mode}, [&](bool ok) { saved = ok; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 5000));
+        EXPECT_EQ(saved, c.chosen);
+        EXPECT_EQ(events.first(), QStringLiteral("aside"));
+        EXPECT_TRUE(events.contains(QStringLiteral("picked without our windows")))
+            << events.join(u", ").toStdString();
+        EXPECT_EQ(aside, 0) << "every window that stepped aside came back";
+        EXPECT_EQ(events.last(), QStringLiteral("back"));
+    }
+}
+
 TEST_F(ShotCapturerTest, AShotFromAVideoOffersTheRecordingsAtOnceEvenDuringAnotherTake) {
     int offered = 0;
     extra_ = [&offered](ShotCapturer::Services& services) { services.fromVideo = [&offered] { ++offered; }; };

@@ -12,17 +12,35 @@ XcbWindowStack::XcbWindowStack(const OwnWindows& ownWindows, QString display)
 
 XcbWindowStack::~XcbWindowStack() = default;
 
-std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point) {
-    const std::lock_guard lock(mutex_);
+XcbConnection* XcbWindowStack::connection() {
     if (connection_ && connection_->hasError()) connection_.reset();
     if (!connection_) {
         try {
             connection_ = std::make_unique<XcbConnection>(display_);
         } catch (const std::exception&) {
-            return std::nullopt;
+            return nullptr;
         }
     }
-    XcbConnection& connection = *connection_;
+    return connection_.get();
+}
+
+std::vector<WindowStack::Window> XcbWindowStack::bottomToTop() {
+    const std::lock_guard lock(mutex_);
+    XcbConnection* opened = connection();
+    if (!opened) return {};
+    std::vector<Window> windows;
+    for (const XcbTopLevels::Shown& shown : XcbTopLevels::shown(*opened)) {
+        const XcbTopLevels::Client client = XcbTopLevels::clientOf(*opened, shown.window);
+        windows.push_back({client.facts.pid, shown.frame, client.window, shown.overrideRedirect});
+    }
+    return windows;
+}
+
+std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point) {
+    const std::lock_guard lock(mutex_);
+    XcbConnection* opened = connection();
+    if (!opened) return std::nullopt;
+    XcbConnection& connection = *opened;
     const std::vector<XcbTopLevels::Shown> shown = XcbTopLevels::shown(connection);
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         if (!it->frame.contains(point)) continue;

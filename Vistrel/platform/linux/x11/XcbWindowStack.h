@@ -24,8 +24,12 @@ public:
     ~XcbWindowStack() override;
 
     std::optional<Window> topmostAt(QPoint globalPoint) override;
+    std::vector<Window> bottomToTop() override;
 
 private:
+    // The connection, opened again after a failure; none when the server can't be reached.
+    XcbConnection* connection();
+
     const OwnWindows& ownWindows_;
     QString display_;
     std::mutex mutex_;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,30 @@ TEST(XdgApplicationLauncherTest, ExecLinesBecomeArgumentsWithoutAShell) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(XdgApplicationLauncher::command(c.exec, c.url), c.command) << c.exec.toStdString();
+}
+
+// The desktop's default handler opens a web address through xdg-open, which runs the browser the
+// environment names: one that refuses to run is heard of.
+TEST(XdgApplicationLauncherTest, ABrowserThatRefusesToRunIsHeardOf) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString refuses = folder.filePath("refuses");
+    write(refuses, "#!/bin/sh\necho 'This browser refuses to run here.' >&2\nexit 1\n", true);
+    // No display and no desktop: xdg-open turns to the browser named in BROWSER alone.
+    const QByteArrayList names{"BROWSER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const QByteArray& name : names) {
+        saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    qputenv("BROWSER", refuses.toUtf8());
+    bool heard = false;
+    XdgApplicationLauncher().openWithDefault(QUrl("https://example.com/faq"), [&] { heard = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, 15000)) << "the refusal went unheard";
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (saved[std::size_t(i)]) qputenv(names[i], *saved[std::size_t(i)]);
+        else qunsetenv(names[i]);
+    }
 }
 
 } // namespace
