@@ -79,9 +79,10 @@ QString freeze() {
 QString hideFixed() {
     return QStringLiteral(R"JS((function () {
   var all = document.querySelectorAll('body *'), n = 0;
-  for (var i = 0; i < all.length && i < 5000; ++i)
+  for (var i = 0; i < all.length && i < 5000; ++i) {
     var style = getComputedStyle(all[i]);
     if (style.position === 'fixed' && style.visibility !== 'hidden') { all[i].style.setProperty('visibility', 'hidden', 'important'); ++n; }
+  }
   return n;
 })())JS");
 }
