@@ -23,7 +23,7 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kReturn = 0xff0d, kEscape = 0xff1b, kZ = 0x7a;
+constexpr std::uint32_t kControl = 0xffe3, kReturn = 0xff0d, kEscape = 0xff1b, kT = 0x74, kZ = 0x7a;
 const QColor kPicture(40, 120, 200);
 
 class ShotCardsAppRigTest : public RigAppFixture {
@@ -36,6 +36,8 @@ protected:
         ASSERT_TRUE(rig.switchAccessibilityOn());
         IniSettingsSuite settings(home.filePath(QStringLiteral("config/vistrel.ini")));
         settings.setText(AppState::onboardingDoneKey, QStringLiteral("true"));
+        // A Projects folder as every user of the application has one.
+        ASSERT_TRUE(QDir().mkpath(projects()));
     }
 
     QString shotsFolder() const { return QDir(projects()).filePath(QStringLiteral("Shots")); }
@@ -172,15 +174,23 @@ TEST_F(ShotCardsAppRigTest, EscapeKeepsATypedLabelAndAClickOffThePictureStartsNo
     const QPoint middle = canvas->rect.center() - QPoint(0, 20);
     ASSERT_TRUE(pollUntil([&] { return screen.grabScreen().pixelColor(middle) == kPicture; }, 20000))
         << "the canvas never showed the shot";
-    const auto text = waitForElement(button(QStringLiteral("Text")));
-    ASSERT_TRUE(text) << "the tool rail has no Text tool";
-    clickAt(text->rect.center());
+    // The Text tool by its key, once the editor has the keyboard.
+    clickAt(middle);
+    input.keys({kT});
+
+    // A click with the Text tool opens a field drawn over the picture, which takes what is typed.
+    const auto openLabel = [&](QPoint at) {
+        clickAt(at);
+        EXPECT_TRUE(
+            pollUntil([&] { return screen.grabScreen().pixelColor(at + QPoint(8, 8)) != kPicture; }, 10000))
+            << "no field opened";
+    };
 
     // One label ended with Return, a second with Escape: both are kept.
-    clickAt(middle - QPoint(0, 60));
+    openLabel(middle - QPoint(0, 60));
     input.type(QStringLiteral("First"));
     input.keys({kReturn});
-    clickAt(middle + QPoint(0, 40));
+    openLabel(middle + QPoint(0, 40));
     input.type(QStringLiteral("Second"));
     input.keys({kEscape});
     EXPECT_TRUE(pollUntil(
@@ -214,7 +224,7 @@ TEST_F(ShotCardsAppRigTest, EscapeKeepsATypedLabelAndAClickOffThePictureStartsNo
     input.type(QStringLiteral("42"));
     input.keys({kReturn});
     // A label typed on the picture afterwards saves the shot as it then is.
-    clickAt(middle + QPoint(0, 40));
+    openLabel(middle + QPoint(0, 40));
     input.type(QStringLiteral("Third"));
     input.keys({kReturn});
     EXPECT_TRUE(pollUntil(
