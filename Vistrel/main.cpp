@@ -317,8 +317,10 @@ int main(int argc, char* argv[]) {
                  teleprompter.createScript(text);
                  teleprompter.show();
              }});
-    shell.hub().view().setShortcutLabels(hotKeys.label(HotKeys::Action::showHUD),
-                                         hotKeys.label(HotKeys::Action::toggleRecording));
+    shell.hub().view().setShortcutLabels({.hud = hotKeys.label(HotKeys::Action::showHUD),
+                                          .record = hotKeys.label(HotKeys::Action::toggleRecording),
+                                          .shotArea = hotKeys.label(HotKeys::Action::shotArea),
+                                          .shotScrolling = hotKeys.label(HotKeys::Action::shotScrolling)});
     // The recorder HUD: where a take is set up and started; the record panel keeps the options
     // the console leaves out. Takes run in the pill unless the user chose the classic bar.
     const std::shared_ptr<FileReveal> reveal = backends.fileReveal();

@@ -19,12 +19,13 @@ const QStringList& lines() {
     return texts;
 }
 
-QImage make() {
-    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+QImage make(QSize size) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     FontMap::prepareForText(image);
     image.fill(QColor(0xF4, 0xF5, 0xF7));
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(double(image.width()) / kSize.width(), double(image.height()) / kSize.height());
 
     // Title bar and side bar.
     painter.fillRect(QRect(0, 0, kSize.width(), 52), QColor(0xE6, 0xE7, 0xEB));

@@ -150,7 +150,9 @@ void HubModel::refresh() {
 }
 
 void HubModel::followDisk(std::shared_ptr<FolderChangeWatcher> watcher) {
-    diskWatch_ = std::make_unique<LibraryWatch>(library_, folder_, std::move(watcher), [this] { state_.libraryChanged(); });
+    diskWatch_ = std::make_unique<LibraryWatch>(
+        library_, folder_, [this] { return shots_.folder(); }, std::move(watcher),
+        [this] { state_.libraryChanged(); });
 }
 
 void HubModel::refreshStorage() {

@@ -8,9 +8,10 @@
 namespace vistrel {
 
 LibraryWatch::LibraryWatch(LibraryModel& library, LibraryModel::FolderSource folder,
-                           std::shared_ptr<FolderChangeWatcher> watcher, std::function<void()> changed, QObject* parent)
-    : QObject(parent), library_(library), folder_(std::move(folder)), watcher_(std::move(watcher)),
-      changed_(std::move(changed)) {
+                           LibraryModel::FolderSource shots, std::shared_ptr<FolderChangeWatcher> watcher,
+                           std::function<void()> changed, QObject* parent)
+    : QObject(parent), library_(library), folder_(std::move(folder)), shots_(std::move(shots)),
+      watcher_(std::move(watcher)), changed_(std::move(changed)) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] { changed_(); });
@@ -28,7 +29,7 @@ QStringList LibraryWatch::watchedFolders() const {
 }
 
 void LibraryWatch::follow() {
-    QSet<QString> wanted{folder_()};
+    QSet<QString> wanted{folder_(), shots_()};
     for (const LibraryItemRef& item : library_.items()) wanted.insert(item->package.url);
     for (const BrokenLibraryItem& item : library_.broken()) wanted.insert(item.package.url);
     for (auto it = watches_.begin(); it != watches_.end();)

@@ -128,11 +128,6 @@ QString RecentRecordings::shotDetail(const Shot& shot, const QDateTime& now) {
            QStringLiteral("%1×%2").arg(shot.capture.pixelWidth).arg(shot.capture.pixelHeight);
 }
 
-QString RecentRecordings::shotDragPath(const ShotPackage& package) {
-    const QString rendered = package.renderURL();
-    return QFileInfo(rendered).isFile() ? rendered : package.originalURL();
-}
-
 QString RecentRecordings::detail(const Project& project, const QDateTime& now) {
     return RelativeDateText::of(project.modifiedAt.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
            LibraryTexts::outputDurationText(project);

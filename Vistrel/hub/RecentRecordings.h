@@ -48,8 +48,6 @@ public:
     static QString detail(const Project& project, const QDateTime& now);
     // "<relative date taken> · <width>×<height>" in pixels.
     static QString shotDetail(const Shot& shot, const QDateTime& now);
-    // The file a dragged shot row hands out: its finished picture, else its original.
-    static QString shotDragPath(const ShotPackage& package);
 
 signals:
     void changed();

@@ -642,6 +642,8 @@ void ShotCanvas::endDrag(QPointF x, double travel) {
             const ShotAnnotation* hit = g->hitTest(x, model_.shot());
             if (hit && hit->kind == Known::text)
                 beginTextEdit(*hit);
+            else if (!g->onPicture(x))
+                break; // a label there would never be drawn: marks are clipped to the picture
             else if (model_.isReadOnly())
                 model_.setMessage(model_.readOnlyReason());
             else
@@ -718,8 +720,9 @@ void ShotCanvas::placeField() {
 
 bool ShotCanvas::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_) {
+        // Escape ends the typing as Return does: what was typed is kept, never thrown away.
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            cancelTextEdit();
+            commitTextEdit();
             return true;
         }
         if (event->type() == QEvent::FocusOut) commitTextEdit();
@@ -748,13 +751,6 @@ void ShotCanvas::commitTextEdit() {
         model_.setSelection(edit.id);
         model_.deleteSelection();
     }
-    setFocus(Qt::OtherFocusReason);
-}
-
-void ShotCanvas::cancelTextEdit() {
-    textEdit_.reset();
-    if (field_) field_->hide();
-    model_.setEditingText(std::nullopt);
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -20,7 +20,8 @@ class ShotMarkElement;
 // The open shot over a dark checkerboard, fitted to the view or at the chosen zoom, with the
 // feedback of what is being edited drawn over it, and the pointer turned into marks: pressing
 // and dragging draws the current tool's mark, picks, moves and resizes marks, drafts the crop
-// and copies the text under a rubber band; a click with the text tool types a label in place.
+// and copies the text under a rubber band; a click with the text tool on the picture types a
+// label in place, which Return, Escape or a click elsewhere ends.
 // The picture shown is the model's preview, drawn by the same renderer as copies and exports.
 // Every mark is also an invisible, focusable element of its own, so Tab walks the marks and
 // assistive technologies can select, delete, duplicate or edit each one.
@@ -79,7 +80,6 @@ private:
     void beginTextEdit(const ShotAnnotation& mark);
     void openField(const TextEdit& edit);
     void commitTextEdit();
-    void cancelTextEdit();
     void placeField();
     void syncElements();
     void updateCursor(QPointF overlay);

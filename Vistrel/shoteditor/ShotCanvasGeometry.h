@@ -36,6 +36,9 @@ public:
     NPoint imagePoint(QPointF overlay) const { return layout_.imagePoint(overlay / k_); }
     QRectF overlayRect(const NRect& image) const;
     NRect imageRect(const QRectF& overlay) const;
+    // Whether an overlay point lies on the shown picture, where marks are drawn (not on the
+    // backdrop or the frame around it).
+    bool onPicture(QPointF overlay) const { return layout_.content.contains(overlay / k_); }
     // The drawn width of a mark's line in overlay points.
     double lineWidth(const ShotAnnotation& mark) const;
 

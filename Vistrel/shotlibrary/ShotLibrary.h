@@ -48,6 +48,8 @@ public:
     void pinsChanged() { emit listed(); }
     bool hasPin(const QUuid& shotID) const { return pinned_ && pinned_(shotID); }
 
+    // The folder listed.
+    QString folder() const { return folder_(); }
     // Lists the folder again; the listings stay until the new ones are published.
     void reload();
     const std::vector<ShotListing>& listings() const { return listings_; }

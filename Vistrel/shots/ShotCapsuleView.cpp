@@ -1,23 +1,19 @@
 #include "Vistrel/shots/ShotCapsuleView.h"
 
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/shots/ShotCapsuleBadge.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
-#include "Vistrel/shots/ShotClipboard.h"
-#include "Vistrel/support/ListText.h"
+#include "Vistrel/shots/ShotDragOut.h"
 #include "Vistrel/support/DateTimeText.h"
+#include "Vistrel/support/ListText.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QLocale>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -359,11 +355,6 @@ std::optional<std::size_t> ShotCapsuleView::entryAt(const QPoint& point) const {
     return std::nullopt;
 }
 
-QMimeData* ShotCapsuleView::dragData(const ShotCapsuleEntry& entry) {
-    const QString rendered = entry.package.renderURL();
-    return ShotClipboard::fileMimeData(QFileInfo(rendered).isFile() ? rendered : entry.package.originalURL());
-}
-
 void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {
     pressed_.reset();
     if (event->button() == Qt::LeftButton)
@@ -376,22 +367,16 @@ void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {
 
 void ShotCapsuleView::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_ || !(event->buttons() & Qt::LeftButton) ||
-        (event->position().toPoint() - pressed_->at).manhattanLength() < QApplication::startDragDistance())
+        !ShotDragOut::startsDrag(pressed_->at, event->position().toPoint()))
         return QWidget::mouseMoveEvent(event);
     const QUuid id = pressed_->entry;
     pressed_.reset();
     const auto& entries = controller_.entries();
     const auto entry = std::find_if(entries.begin(), entries.end(), [&id](const ShotCapsuleEntry& e) { return e.id == id; });
     if (entry == entries.end()) return;
-    QMimeData* data = dragData(*entry);
-    if (!data) return;
-    auto* drag = new QDrag(this);
-    drag->setMimeData(data);
-    if (!entry->thumbnail.isNull())
-        drag->setPixmap(QPixmap::fromImage(entry->thumbnail.scaled(96, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     // The capsule holds still while its picture is carried out.
     controller_.setDragging(true);
-    drag->exec(Qt::CopyAction);
+    ShotDragOut::run(this, entry->package, entry->thumbnail);
     controller_.setDragging(false);
 }
 

@@ -17,7 +17,6 @@
 #include <optional>
 
 class QLineEdit;
-class QMimeData;
 
 namespace vistrel {
 
@@ -57,9 +56,6 @@ public:
     ShotCapsuleBadge* copiedBadge() const { return copied_; }
     // "a card number and an email": the kinds as the private badge names them.
     static QString privateList(const PIIDetector::Kinds& kinds);
-    // What dragging an entry's picture out carries: its finished picture (else its original) as
-    // PNG bytes and as the file's address; none when the file cannot be read. The caller owns it.
-    static QMimeData* dragData(const ShotCapsuleEntry& entry);
     // The picture's help: it drags out to other programs.
     static QString dragHelp();
 

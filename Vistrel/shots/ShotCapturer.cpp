@@ -37,8 +37,10 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
     settings_ = services_.settings ? services_.settings() : ShotSettings::stored();
 
     if (services_.uiTesting) {
+        // The sample stands for a shot of a high-density screen: 1600 × 1000 pixels, 2 a point.
         ShotGrab grab;
-        grab.image = ShotSampleImage::make();
+        grab.image = ShotSampleImage::make(QSize(1600, 1000));
+        grab.scale = 2;
         grab.mode = request.mode;
         grab.appName = QStringLiteral("Vistrel UI test");
         const ShotFinisher::Result result = finisher_.finish(grab, settings_);

@@ -363,30 +363,46 @@ void EngineRenderer::band(int top) {
     scrollTo(top, [this, top](double scrolled, Drawn drawn, quint64 framesBefore) {
         afterLayout([this, top, scrolled] {
             if (!alive()) return;
-            const QImage grabbed = view_->grab().toImage();
-            if (grabbed.isNull() || grabbed.width() <= 0)
-                return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
-            // The rows of this band, from where the page really scrolled to (the last band's
-            // scroll stops at the page's end, so it starts part-way down the view).
-            const double grabScale = double(grabbed.width()) / cssWidth_;
-            const int scrolledTop = std::clamp(int(std::lround(scrolled)), 0, top);
-            const int rows = std::min(viewportHeight_ - (top - scrolledTop), height_ - top);
-            // The page got shorter while it was taken (a header that turns fixed once scrolled, a
-            // section that folds): it ends where it now ends, with what was drawn so far.
-            if (rows <= 0) return finishAt(top);
-            const QRect from(0, roundHalfAway((top - scrolledTop) * grabScale), grabbed.width(), roundHalfAway(rows * grabScale));
-            const QRect to(0, roundHalfAway(top * scale_), canvas_.width(), roundHalfAway(rows * scale_));
-            {
-                QPainter painter(&canvas_);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(to, grabbed, from);
-            }
-            const auto next = [this, top, rows] { band(top + rows); };
-            // A header fixed to the window belongs at the top of the page, not on every band.
-            if (top == 0 && rows < height_) return script(PageScripts::hideFixed(), [next](const QVariant&) { next(); });
-            next();
+            // A header fixed to the window belongs at the top of the page, not on every band; one
+            // may turn fixed only once the page has scrolled, so each scroll is checked.
+            if (top == 0) return grabBand(top, scrolled);
+            hideFixed([this, top, scrolled] { grabBand(top, scrolled); });
         }, drawn, framesBefore);
     });
+}
+
+void EngineRenderer::hideFixed(Step next) {
+    const quint64 before = frames_->count();
+    const bool still = QDeadlineTimer::current().deadline() - frames_->lastMs() >= kChangeQuietMs;
+    script(PageScripts::hideFixed(), [this, before, still, next](const QVariant& hidden) {
+        if (hidden.toInt() <= 0) return next();
+        // The view shows the page without them before the band is taken.
+        afterLayout(next, still ? Drawn::stillChange : Drawn::change, before);
+    });
+}
+
+void EngineRenderer::grabBand(int top, double scrolled) {
+    if (!alive()) return;
+    const QImage grabbed = view_->grab().toImage();
+    if (grabbed.isNull() || grabbed.width() <= 0)
+        return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
+    // The rows of this band, from where the page really scrolled to (the last band's
+    // scroll stops at the page's end, so it starts part-way down the view).
+    const double grabScale = double(grabbed.width()) / cssWidth_;
+    const int scrolledTop = std::clamp(int(std::lround(scrolled)), 0, top);
+    const int rows = std::min(viewportHeight_ - (top - scrolledTop), height_ - top);
+    // The page got shorter while it was taken (a header that turns fixed once scrolled, a
+    // section that folds): it ends where it now ends, with what was drawn so far.
+    if (rows <= 0) return finishAt(top);
+    const QRect from(0, roundHalfAway((top - scrolledTop) * grabScale), grabbed.width(),
+                     roundHalfAway(rows * grabScale));
+    const QRect to(0, roundHalfAway(top * scale_), canvas_.width(), roundHalfAway(rows * scale_));
+    {
+        QPainter painter(&canvas_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(to, grabbed, from);
+    }
+    band(top + rows);
 }
 
 void EngineRenderer::finishAt(int cssHeight) {

@@ -55,6 +55,10 @@ private:
     void measure();
     void takeBands(int height, bool truncated, const QString& title);
     void band(int top);
+    // Hides what is fixed to the window now and, when that hid anything, waits for the view to
+    // show the page without it.
+    void hideFixed(Step next);
+    void grabBand(int top, double scrolled);
     void finishAt(int cssHeight);
     void finishPage();
 

@@ -79,8 +79,10 @@ QString freeze() {
 QString hideFixed() {
     return QStringLiteral(R"JS((function () {
   var all = document.querySelectorAll('body *'), n = 0;
-  for (var i = 0; i < all.length && i < 5000; ++i)
-    if (getComputedStyle(all[i]).position === 'fixed') { all[i].style.setProperty('visibility', 'hidden', 'important'); ++n; }
+  for (var i = 0; i < all.length && i < 5000; ++i) {
+    var style = getComputedStyle(all[i]);
+    if (style.position === 'fixed' && style.visibility !== 'hidden') { all[i].style.setProperty('visibility', 'hidden', 'important'); ++n; }
+  }
   return n;
 })())JS");
 }

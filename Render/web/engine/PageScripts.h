@@ -33,7 +33,8 @@ QString layoutDone();
 // is taken band by band, and lets sticky elements scroll with the page, so that each shows once;
 // at most 5,000 elements.
 QString freeze();
-// Hides fixed elements, so that a header pinned to the window shows in the first band only.
+// Hides fixed elements, so that a header pinned to the window shows in the first band only;
+// answers how many it hid (those hidden already are not counted).
 QString hideFixed();
 // Makes the page's own dark styles apply: media rules for a dark colour scheme are turned on
 // and those for a light one off, and the root asks for dark form controls.

@@ -267,6 +267,13 @@ void HubHomePage::showRecentGrid(const QList<QWidget*>& cells, const QString& ob
     recentBody_->layout()->addWidget(grid);
 }
 
+void HubHomePage::setShortcuts(const ShortcutLabels& labels) {
+    services_.shortcuts = labels.shortcuts;
+    services_.shotArea = labels.shotArea;
+    hero_->setShortcuts(labels.shortcuts);
+    refreshRecent();
+}
+
 void HubHomePage::showRecentShots() {
     const ShotLibrary& shots = hub_.shots();
     QList<QWidget*> cells;

@@ -54,6 +54,12 @@ public:
     VLabel* recentLine() const { return recentLine_; }
     QWidget* recentBody() const { return recentBody_; }
     QMenu* makeTypesMenu(QWidget* parent);
+    // The hot keys' labels the hero and the recent row's hints show.
+    struct ShortcutLabels {
+        HubHero::Shortcuts shortcuts;
+        QString shotArea;
+    };
+    void setShortcuts(const ShortcutLabels& labels);
 
 signals:
     void newRecordingRequested();

@@ -81,9 +81,9 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
 
     pages_ = new QStackedWidget(this);
     home_ = new HubHomePage(*hub_, options_.dialogs,
-                            {.shortcuts = {options_.hudShortcut, options_.recordShortcut},
+                            {.shortcuts = {options_.shortcuts.hud, options_.shortcuts.record},
                              .runScript = scriptRunner(),
-                             .shotArea = options_.shotAreaShortcut},
+                             .shotArea = options_.shortcuts.shotArea},
                             pages_);
     connect(home_, &HubHomePage::newRecordingRequested, this, &HubView::newRecordingRequested);
     home_->setAutoFillBackground(false);
@@ -157,13 +157,14 @@ QWidget* HubView::page(HubModel::Page page) {
     case HubModel::Page::hub:
         return home_;
     case HubModel::Page::projects: {
-        auto* projects = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
+        auto* projects = new ProjectsPage(*hub_, options_.dialogs, options_.shortcuts.record, pages_);
         connect(projects, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
         slot = projects;
         break;
     }
     case HubModel::Page::shots:
-        slot = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_);
+        slot = new ShotsPage(*hub_, options_.dialogs,
+                             {options_.shortcuts.shotArea, options_.shortcuts.shotScrolling}, pages_);
         break;
     case HubModel::Page::trash:
         slot = new TrashPage(*hub_, options_.dialogs, pages_);
@@ -305,8 +306,12 @@ void HubView::updateMeter() {
     if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && painted_ && !state_.isUITesting());
 }
 
-void HubView::setShortcutLabels(const QString& hud, const QString& record) {
-    home_->hero()->setShortcuts({hud, record});
+void HubView::setShortcutLabels(const ShortcutLabels& labels) {
+    // Pages made later take them from the options.
+    options_.shortcuts = labels;
+    home_->setShortcuts({.shortcuts = {labels.hud, labels.record}, .shotArea = labels.shotArea});
+    if (QWidget* shots = madePages_[std::size_t(HubModel::Page::shots)])
+        static_cast<ShotsPage*>(shots)->setShortcuts({labels.shotArea, labels.shotScrolling});
 }
 
 void HubView::focusAsk() {

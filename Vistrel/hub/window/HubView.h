@@ -39,13 +39,16 @@ class VistrelCloud;
 class HubView : public QWidget {
     Q_OBJECT
 public:
+    // The labels of the hot keys the pages' hints name, each "—" (or empty) without a binding.
+    struct ShortcutLabels {
+        QString hud;
+        QString record;
+        QString shotArea;
+        QString shotScrolling;
+    };
     struct Options {
         HubDialogs dialogs = HubDialogs::desktop();
-        // The labels of the hot keys that start a recording and show the HUD; "—" without one.
-        QString recordShortcut;
-        QString hudShortcut;
-        // The label of the hot key that shoots an area; "—" without one.
-        QString shotAreaShortcut;
+        ShortcutLabels shortcuts;
         // The folder of projects to list; the projects root when empty.
         LibraryModel::FolderSource folder;
         // What the shot cards' commands reach outside the Hub (opening a shot, the clipboard,
@@ -89,8 +92,9 @@ public:
     // Performs a recording script as a take (the application's script runner); without one,
     // Run only beeps.
     void setScriptRunner(std::function<void(const RecordingScript&)> run);
-    // The hot keys' labels the home page's hints show.
-    void setShortcutLabels(const QString& hud, const QString& record);
+    // The hot keys' labels, once the application has read them: the home page and the pages
+    // made already show them at once, the others when they are made.
+    void setShortcutLabels(const ShortcutLabels& labels);
     // Whether the window can be seen; the level meter runs and the record button moves only
     // while the home page is on screen.
     void setOnScreen(bool onScreen);

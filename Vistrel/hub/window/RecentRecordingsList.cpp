@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/shots/ShotClipboard.h"
+#include "Vistrel/shots/ShotDragOut.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -56,7 +57,7 @@ RecentRow* RecentRow::shot(const ShotListing& listing, QWidget* parent) {
     const ShotPackage package = listing.package;
     auto* row = new RecentRow(listing.shot->title, RecentRecordings::shotDetail(*listing.shot, QDateTime::currentDateTime()),
                               QStringLiteral("camera"), [package] {
-                                  const QString path = RecentRecordings::shotDragPath(package);
+                                  const QString path = ShotDragOut::file(package);
                                   QMimeData* data = ShotClipboard::fileMimeData(path);
                                   if (data) return data;
                                   // Unreadable now: the file's address still lets a file manager try.

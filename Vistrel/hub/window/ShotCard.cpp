@@ -10,11 +10,13 @@
 #include "Vistrel/hub/window/SearchReasonLine.h"
 #include "Vistrel/hub/window/ShotMenu.h"
 #include "Vistrel/library/ProjectThumbnails.h"
+#include "Vistrel/shots/ShotDragOut.h"
 #include "Vistrel/support/RelativeDateText.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -231,6 +233,22 @@ void ShotCard::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = makeMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void ShotCard::mousePressEvent(QMouseEvent* event) {
+    pressedAt_.reset();
+    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+    VCardButton::mousePressEvent(event);
+}
+
+void ShotCard::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressedAt_ || !(event->buttons() & Qt::LeftButton) ||
+        !ShotDragOut::startsDrag(*pressedAt_, event->position().toPoint()))
+        return VCardButton::mouseMoveEvent(event);
+    pressedAt_.reset();
+    // A drag is no press: the shot stays closed.
+    setDown(false);
+    ShotDragOut::run(this, listing_.package, thumbnail_->image());
 }
 
 } // namespace vistrel

@@ -23,7 +23,8 @@ struct HubDialogs;
 // One readable shot on the Shots page and the home page: its picture with badges for where it
 // came from, whether it was marked up, how it was taken and whether it is pinned; its title,
 // age and pixel size, its tags, and why a search found it. Pressing it opens the shot, or in
-// select mode selects it; its context menu (ShotMenu) holds the shot's commands. The picture
+// select mode selects it; dragged, it carries the shot out to other programs as the capsule's
+// picture does (ShotDragOut); its context menu (ShotMenu) holds the shot's commands. The picture
 // comes from the shared thumbnail cache, loaded off the user-interface thread when missing.
 // For assistive technologies the card is one button named by its title with its summary as the
 // value, opened by a press, with the commands of its menu ("Rename…", "Make a video…", …) as
@@ -66,6 +67,8 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void loadThumbnail();
@@ -82,6 +85,8 @@ private:
     VBadge* source_ = nullptr;
     QStringList badges_;
     bool thumbnailRequested_ = false;
+    // Where the left button went down, until the press ends or becomes a drag.
+    std::optional<QPoint> pressedAt_;
     mutable std::pair<int, int> heightForWidth_{-1, 0};
 };
 

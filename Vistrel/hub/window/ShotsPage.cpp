@@ -38,8 +38,9 @@ QString cardKey(const ShotListing& listing, const ShotLibrary& library) {
 
 } // namespace
 
-ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& areaShortcut, QWidget* parent)
-    : HubPage(QStringLiteral("hub.page.shots"), parent), hub_(hub), dialogs_(dialogs), areaShortcut_(areaShortcut) {
+ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, Shortcuts shortcuts, QWidget* parent)
+    : HubPage(QStringLiteral("hub.page.shots"), parent), hub_(hub), dialogs_(dialogs),
+      shortcuts_(std::move(shortcuts)) {
     QWidget* content = this->content();
     QVBoxLayout* column = this->column();
     ShotLibrary& library = hub_.shots();
@@ -159,6 +160,14 @@ ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& ar
 QString ShotsPage::subtitle() const { return subtitle_ ? subtitle_->text() : QString(); }
 
 QString ShotsPage::emptyTitle() const { return empty_->isHidden() ? QString() : emptyTitle_->text(); }
+QString ShotsPage::emptyMessage() const {
+    return empty_->isHidden() ? QString() : emptyMessage_->text();
+}
+
+void ShotsPage::setShortcuts(const Shortcuts& shortcuts) {
+    shortcuts_ = shortcuts;
+    refreshEmpty(!hub_.search().isEmpty());
+}
 
 void ShotsPage::refreshHeader() {
     const ShotLibrary& library = hub_.shots();
@@ -170,13 +179,15 @@ void ShotsPage::refreshHeader() {
 }
 
 void ShotsPage::refreshEmpty(bool searching) {
-    const QString shortcut = areaShortcut_.isEmpty() ? QStringLiteral("—") : areaShortcut_;
+    const auto shown = [](const QString& label) { return label.isEmpty() ? QStringLiteral("—") : label; };
     QString title;
     QString message;
     switch (hub_.shots().filter()) {
     case ShotLibrary::Filter::all:
         title = searching ? tr("No shots match “%1”").arg(hub_.search()) : tr("No shots yet");
-        message = tr("Press %1 anywhere to shoot an area. Shots are copied to the clipboard and kept here.").arg(shortcut);
+        message = tr("Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the "
+                     "clipboard and kept here.")
+                      .arg(shown(shortcuts_.area));
         break;
     case ShotLibrary::Filter::markedUp:
         title = tr("No marked-up shots");
@@ -188,11 +199,13 @@ void ShotsPage::refreshEmpty(bool searching) {
         break;
     case ShotLibrary::Filter::scrolling:
         title = tr("No scrolling shots yet");
-        message = tr("Pick Scrolling when you take a shot to capture a whole page by scrolling it.");
+        message = tr("Press %1 (or pick Scrolling) to capture a whole page by scrolling it.")
+                      .arg(shown(shortcuts_.scrolling));
         break;
     case ShotLibrary::Filter::pinned:
         title = tr("Nothing pinned");
-        message = tr("Pin a shot (from a card's menu) to float it over every window.");
+        message =
+            tr("Pin a shot (from the capsule, the editor or a card's menu) to float it over every window.");
         break;
     }
     emptyTitle_->setText(title);

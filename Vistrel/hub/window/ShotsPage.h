@@ -34,8 +34,13 @@ public:
     // Cards are made for this long a turn of the event loop (at least one), the rest on the next.
     static constexpr int kTurnMilliseconds = 8;
 
-    // `areaShortcut` is the label of the hot key that shoots an area, "—" without one.
-    ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& areaShortcut, QWidget* parent = nullptr);
+    // The labels of the hot keys that shoot an area and a scrolling shot, "—" (or empty) without one.
+    struct Shortcuts {
+        QString area;
+        QString scrolling;
+    };
+
+    ShotsPage(HubModel& hub, const HubDialogs& dialogs, Shortcuts shortcuts, QWidget* parent = nullptr);
 
     QList<ShotCard*> cards() const;
     QList<DamagedShotCard*> damagedCards() const;
@@ -47,6 +52,8 @@ public:
     // The empty state's title and message; hidden while the grid shows.
     QWidget* emptyState() const { return empty_; }
     QString emptyTitle() const;
+    QString emptyMessage() const;
+    void setShortcuts(const Shortcuts& shortcuts);
     // True once every visible card up to the current batch is made and placed.
     bool isComplete() const { return !continuation_.isActive(); }
 
@@ -61,7 +68,7 @@ private:
 
     HubModel& hub_;
     const HubDialogs& dialogs_;
-    QString areaShortcut_;
+    Shortcuts shortcuts_;
     VLabel* subtitle_ = nullptr;
     VChipGroup* filters_;
     VButton* select_;

@@ -5,6 +5,7 @@
 
 #include "Render/export/FrameImages.h"
 #include "Render/frame/RenderScene.h"
+#include "VistrelCore/assistant/NiloTime.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/UserFacingError.h"
@@ -37,7 +38,6 @@ int lookShortSide(const Project& project) {
 struct Saved {
     QString package;
     QSize size;
-    ShotSource source;
 };
 
 } // namespace
@@ -83,10 +83,13 @@ void FrameShot::save(EditorModel& model, std::optional<Mode> chosen) {
     source.projectPath = package.url;
     source.time = sourceTime;
     source.withLook = mode == Mode::withLook;
+    // The texts name the moment as the user sees it, the edited time at the playhead; the shot
+    // keeps the recording's time, which leads back to its source.
+    const QString shownTime = NiloTime::text(outputTime);
     const QPointer<EditorModel> owner(&model);
     model.jobs().runJob<Saved>(
-        tr("Saving the frame at %1…").arg(ShotSource{.time = outputTime}.timeText()),
-        [project, package, source, title, outputTime, mode](const JobControl& control) {
+        tr("Saving the frame at %1…").arg(shownTime),
+        [project, package, source, title, outputTime, shownTime, mode](const JobControl& control) {
             control.throwIfCancelled();
             const QImage frame = mode == Mode::screenOnly
                                      ? Exporter::sourceFrameImage(package, project, source.time, 0)
@@ -96,19 +99,19 @@ void FrameShot::save(EditorModel& model, std::optional<Mode> chosen) {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             if (frame.isNull() || !frame.save(&buffer, "PNG"))
-                throw UserFacingError(tr("Couldn't draw the frame at %1.").arg(source.timeText()));
+                throw UserFacingError(tr("Couldn't draw the frame at %1.").arg(shownTime));
             Shot shot;
             shot.title = tr("%1 at %2").arg(title, source.timeText());
             shot.created = QDateTime::currentDateTime();
             shot.capture = ShotCapture(ShotCaptureMode::fromVideo, 1, frame.width(), frame.height());
             shot.source = source;
             const ShotPackage saved = ShotStore::create(png, shot, ShotStore::folderURL());
-            return Saved{saved.url, frame.size(), source};
+            return Saved{saved.url, frame.size()};
         },
-        [owner](std::optional<Saved> saved) {
+        [owner, shownTime](std::optional<Saved> saved) {
             if (!saved || !owner) return;
             owner->session().setMessage(tr("Saved the frame at %1 to Shots (%2 × %3).")
-                                            .arg(saved->source.timeText())
+                                            .arg(shownTime)
                                             .arg(saved->size.width())
                                             .arg(saved->size.height()));
         });

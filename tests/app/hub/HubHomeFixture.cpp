@@ -13,8 +13,8 @@ void HubHomeFixture::make(bool attach) {
     options.dialogs.openFile = [this](const QString& path) { openedFiles << path; };
     options.dialogs.presetsToImport = [this](QWidget*) { return presetFilesToImport; };
     options.dialogs.presetDestination = [](QWidget*, const QString&) { return std::optional<QString>(); };
-    options.hudShortcut = QStringLiteral("Ctrl+Alt+H");
-    options.recordShortcut = QStringLiteral("Ctrl+Alt+R");
+    options.shortcuts.hud = QStringLiteral("Ctrl+Alt+H");
+    options.shortcuts.record = QStringLiteral("Ctrl+Alt+R");
     window = std::make_unique<HubWindow>(*state, std::move(options));
     if (attach)
         window->view().hub().attachRecorder(

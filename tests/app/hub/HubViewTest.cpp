@@ -1,5 +1,8 @@
 #include "HubFixture.h"
 
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/LibraryStateViews.h"
@@ -10,17 +13,16 @@
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/TrashPage.h"
-#include "Vistrel/design/controls/VLabel.h"
-#include "Vistrel/design/controls/VSearchField.h"
-#include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
+#include "Vistrel/shell/HubWindow.h"
 #include "VistrelCore/project/ProjectPackage.h"
+#include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -398,6 +400,39 @@ TEST(HubViewTest, AChangeOnDiskShowsOnTheCardAtOnce) {
     ASSERT_TRUE(QDir(folder).removeRecursively());
     EXPECT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Copied in"}; }))
         << fixture.cardTitles().join(", ").toStdString();
+}
+
+// A shot saved by a Studio's Save frame, by the command line or by hand lands in the Shots folder:
+// the Shots page lists it at once, whether the folder was made for it or was there before.
+TEST(HubViewTest, AShotSavedOnDiskIsListedAtOnce) {
+    HubWindowFixture fixture;
+    fixture.folderWatcher = std::make_shared<InotifyFolderWatcher>();
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(waitUntil([&] { return fixture.hub().shots().loaded(); }));
+    const auto save = [](const QString& title) {
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(QColor("#2B5876"));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        Shot shot;
+        shot.title = title;
+        shot.created = QDateTime::currentDateTimeUtc();
+        shot.capture = ShotCapture(ShotCaptureMode::fromVideo, 1, 64, 40);
+        ShotStore::create(png, shot, ShotStore::folderURL());
+    };
+    // Far less than the minutes a listing for another reason could take.
+    constexpr int kAtOnceMs = 15000;
+    const auto listed = [&](std::size_t count) {
+        return waitUntil([&] { return fixture.hub().shots().listings().size() == count; }, kAtOnceMs);
+    };
+    ASSERT_FALSE(QFileInfo::exists(ShotStore::folderURL()));
+    save(QStringLiteral("Checkout at 0:12"));
+    EXPECT_TRUE(listed(1)) << "the first shot, in a new Shots folder";
+    save(QStringLiteral("Checkout at 0:20"));
+    EXPECT_TRUE(listed(2)) << "a shot in the Shots folder that was there";
 }
 
 // The Projects page after a rename, with a recovered take and the sidebar's counts, for review

@@ -4,6 +4,7 @@
 #include "Vistrel/hub/window/RecentRecordingsList.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/TrayPanel.h"
+#include "Vistrel/shots/ShotDragOut.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
@@ -165,9 +166,9 @@ TEST(RecentRecordingsTest, TheRecentShotsAreSearchedOpenedAndDraggedOut) {
         EXPECT_EQ(shotTitles(recent.filteredShots()), c.expected) << c.search.toStdString();
     }
 
-    EXPECT_EQ(RecentRecordings::shotDragPath(invoice), invoice.originalURL());
+    EXPECT_EQ(ShotDragOut::file(invoice), invoice.originalURL());
     QFile::copy(invoice.originalURL(), invoice.renderURL());
-    EXPECT_EQ(RecentRecordings::shotDragPath(invoice), invoice.renderURL());
+    EXPECT_EQ(ShotDragOut::file(invoice), invoice.renderURL());
 
     recent.setSearch(QStringLiteral("invoice"));
     RecentRecordingsList list(recent);

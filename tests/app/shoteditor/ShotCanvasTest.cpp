@@ -133,11 +133,34 @@ TEST_F(ShotCanvasTest, ALabelIsTypedInPlaceAndRetextedOrDeleted) {
     EXPECT_EQ(label.text, "Save");
     EXPECT_NEAR(label.rect.x, 0.25, 0.005);
     EXPECT_EQ(model().undoCount(), 1);
-    // Escape on a new label adds nothing.
+    // Escape ends the typing and keeps the label, as its own step: Ctrl+Z takes that one back,
+    // not the one before. An empty label goes.
     QTest::mouseClick(&canvas(), Qt::LeftButton, {}, at(0.6, 0.2));
-    QTest::keyClicks(canvas().textField(), "Dropped");
+    QTest::keyClicks(canvas().textField(), "Kept");
+    QTest::keyClick(canvas().textField(), Qt::Key_Escape);
+    ASSERT_EQ(model().shot().annotations.size(), 2u);
+    EXPECT_EQ(model().shot().annotations[1].text, "Kept");
+    EXPECT_FALSE(canvas().textField()->isVisible());
+    EXPECT_EQ(model().undoCount(), 2);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().shot().annotations.size(), 1u);
+    EXPECT_EQ(model().shot().annotations[0].text, "Save");
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, at(0.6, 0.2));
     QTest::keyClick(canvas().textField(), Qt::Key_Escape);
     EXPECT_EQ(model().shot().annotations.size(), 1u);
+    EXPECT_EQ(model().undoCount(), 1);
+    // A click off the picture (on the board around it, or on its backdrop, where no mark is
+    // drawn) opens no label.
+    const QRectF frame = *canvas().imageFrame();
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, (frame.topRight() + QPointF(20, 20)).toPoint());
+    EXPECT_FALSE(canvas().textField()->isVisible()) << "a label on the board";
+    model().setBackground(Background::solid(RGBAColor::parse("#5B3FD9")));
+    settle();
+    const QPointF corner = canvas().imageFrame()->topLeft() + QPointF(3, 3);
+    ASSERT_LT(corner.x(), canvas().widgetPoint({0, 0})->x()) << "the backdrop shows round the picture";
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, corner.toPoint());
+    EXPECT_FALSE(canvas().textField()->isVisible()) << "a label on the backdrop";
+    model().undo(); // the backdrop
     // A click on the label edits it; the preview leaves it out meanwhile.
     settle();
     QTest::mouseClick(&canvas(), Qt::LeftButton, {}, canvas().widgetPoint({label.rect.x + 0.01, label.rect.y + 0.01})->toPoint());
@@ -293,6 +316,7 @@ TEST_F(ShotCanvasTest, PicturesInTwoThemes) {
         ASSERT_FALSE(picture.isNull());
         EXPECT_TRUE(picture.save(folder + "/canvas-" + enumText(theme) + ".png"));
         QTest::keyClick(canvas().textField(), Qt::Key_Escape);
+        model().undo(); // the label, typed afresh in the next theme
         model().setTool(ShotTool::crop);
         model().setCropDraft({0.1, 0.1, 0.7, 0.7});
         canvas().repaint();

@@ -52,7 +52,7 @@ struct ShotsWindowFixture : ShotLibraryFixture {
         options.shots.openSource = openSource;
         options.dialogs.reveal = [this](const QString& path) { revealed << path; };
         options.dialogs.openFolder = [this](const QString& path) { revealed << path; };
-        options.shotAreaShortcut = QStringLiteral("Ctrl+Shift+4");
+        options.shortcuts.shotArea = QStringLiteral("Ctrl+Shift+4");
         window = std::make_unique<HubWindow>(*state, std::move(options));
         auto source = recognizer;
         hub().library().search().setRecognizer([source] { return source; });
@@ -326,6 +326,44 @@ TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
     fixture.card(QStringLiteral("Shot 05"))->click();
     EXPECT_EQ(fixture.revealed.size(), 1); // opening shows the package until the editor comes
 
+}
+
+// The empty page says how to take the shots each filter lists, with the hot keys as the
+// application binds them once it has started (the Hub is made before the hot keys are read).
+TEST(ShotsPageTest, TheEmptyPageNamesTheHotKeysAndTheTakeShotButton) {
+    ShotsWindowFixture fixture;
+    fixture.open();
+    HubModel& hub = fixture.hub();
+    hub.setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(0));
+    fixture.window->view().setShortcutLabels({.hud = QStringLiteral("Ctrl+Alt+Super+H"),
+                                              .record = QStringLiteral("Ctrl+Alt+Super+R"),
+                                              .shotArea = QStringLiteral("Ctrl+Alt+Super+4"),
+                                              .shotScrolling = QStringLiteral("Ctrl+Alt+Super+6")});
+    const struct {
+        ShotLibrary::Filter filter;
+        const char* message;
+    } cases[] = {
+        {ShotLibrary::Filter::all,
+         "Press Ctrl+Alt+Super+4 anywhere to shoot an area, or use Take shot above. Shots are "
+         "copied to the clipboard and kept here."},
+        {ShotLibrary::Filter::scrolling,
+         "Press Ctrl+Alt+Super+6 (or pick Scrolling) to capture a whole page by scrolling it."},
+        {ShotLibrary::Filter::pinned,
+         "Pin a shot (from the capsule, the editor or a card's menu) to float it over every window."},
+    };
+    for (const auto& c : cases) {
+        hub.shots().setFilter(c.filter);
+        EXPECT_TRUE(waitUntil([&] { return fixture.page().emptyMessage() == QString::fromUtf8(c.message); }))
+            << fixture.page().emptyMessage().toStdString();
+    }
+    // The home page's recent row follows too.
+    hub.shots().setFilter(ShotLibrary::Filter::all);
+    HubHomePage& home = *fixture.window->view().homePage();
+    hub.setRecentFilter(HubModel::RecentFilter::shots);
+    ASSERT_TRUE(waitUntil([&] { return home.recentLine() != nullptr; }));
+    EXPECT_EQ(home.recentLine()->text(),
+              QStringLiteral("No shots yet. Press Ctrl+Alt+Super+4 anywhere to take one."));
 }
 
 TEST(ShotsPageTest, HomePageShowsRecentShots) {

@@ -8,6 +8,7 @@
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
 #include "Vistrel/shots/ShotCapsuleView.h"
+#include "Vistrel/shots/ShotDragOut.h"
 
 #include "tests/app/recording/hud/HUDPictures.h"
 
@@ -129,14 +130,14 @@ TEST(ShotCapsuleTest, ADraggedPictureCarriesThePNGAndItsFile) {
     QTemporaryDir folder;
     ShotCapsuleEntry shot = entry(QStringLiteral("dragged"));
     shot.package = ShotPackage(folder.filePath(QStringLiteral("Dragged.vistrelshot")));
-    EXPECT_EQ(ShotCapsuleView::dragData(shot), nullptr) << "nothing to hand out yet";
+    EXPECT_EQ(ShotDragOut::data(shot.package), nullptr) << "nothing to hand out yet";
     QDir().mkpath(shot.package.url);
     ASSERT_TRUE(shot.thumbnail.save(shot.package.originalURL(), "PNG"));
     for (const QString& file : {shot.package.originalURL(), shot.package.renderURL()}) {
         if (file == shot.package.renderURL()) {
             ASSERT_TRUE(shot.thumbnail.scaled(320, 200).save(file, "PNG"));
         }
-        const std::unique_ptr<QMimeData> data(ShotCapsuleView::dragData(shot));
+        const std::unique_ptr<QMimeData> data(ShotDragOut::data(shot.package));
         ASSERT_TRUE(data);
         EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
         EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size(), QImage(file).size());

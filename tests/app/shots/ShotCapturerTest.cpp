@@ -407,7 +407,12 @@ TEST_F(ShotCapturerTest, UnderTheUserInterfaceTestsTheSamplePictureIsSavedWithou
     EXPECT_TRUE(copies_.empty());
     EXPECT_TRUE(screens_.opened.empty());
     ASSERT_EQ(taken_.size(), 1u);
-    EXPECT_EQ(ShotStore::read(taken_.front().package).capture.appName, QStringLiteral("Vistrel UI test"));
+    const ShotCapture capture = ShotStore::read(taken_.front().package).capture;
+    EXPECT_EQ(capture.appName, QStringLiteral("Vistrel UI test"));
+    // A high-density screen's shot: 1600 × 1000 pixels at 2 a point.
+    EXPECT_EQ(QSize(capture.pixelWidth, capture.pixelHeight), QSize(1600, 1000));
+    EXPECT_EQ(capture.scale, 2);
+    EXPECT_EQ(QImage(taken_.front().package.originalURL()).size(), QSize(1600, 1000));
 }
 
 TEST_F(ShotCapturerTest, EscapeCancelsTheCountdownAndGivesItsKeysBack) {

@@ -290,7 +290,7 @@ TEST(LoadFailureText, EngineErrorsBecomeSentencesWithTheAddress) {
             << c.code;
 }
 
-TEST_F(WebPageRendererTest, StickyHeadersShowOnceAndAShrinkingPageEndsWithWhatWasDrawn) {
+TEST_F(WebPageRendererTest, StickyAndPinnedHeadersShowOnceAndAShrinkingPageEndsWithWhatWasDrawn) {
     // A red sticky header over five screens of white: it belongs at the top of the page only.
     const QUrl sticky = writePage("sticky.html", "<!doctype html><html><head><title>Sticky</title><style>body{margin:0}"
                                                  "header{position:sticky;top:0;height:60px;background:#f00}"
@@ -303,6 +303,28 @@ TEST_F(WebPageRendererTest, StickyHeadersShowOnceAndAShrinkingPageEndsWithWhatWa
     for (int y = 0; y < image.height(); ++y) redRows += image.pixelColor(700, y) == QColor("#ff0000");
     EXPECT_EQ(redRows, 60);
     EXPECT_EQ(image.pixelColor(700, 30), QColor("#ff0000"));
+
+    // A header that the page pins to the window only once it has scrolled (its room kept, so the
+    // page keeps its height): at the top of the page, and nowhere below.
+    const QUrl pinned =
+        writePage("pinned.html", "<!doctype html><html><head><title>Pinned</title><style>body{margin:0}"
+                                 "#room{height:60px}header{height:60px;width:100%;background:#00f}"
+                                 "header.pinned{position:fixed;top:0;left:0}"
+                                 "main{height:4500px;background:#fff}</style>"
+                                 "<script>addEventListener('scroll', function () {"
+                                 "document.querySelector('header').className = scrollY > 0 ? 'pinned' : '';"
+                                 "});</script></head>"
+                                 "<body><div id=room><header></header></div><main></main></body></html>");
+    const auto scrolled = render(fileRequest(pinned));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(scrolled))
+        << std::get<WebRenderError>(scrolled).description().toStdString();
+    const QImage& pinnedImage = std::get<WebPage>(scrolled).image;
+    EXPECT_EQ(pinnedImage.height(), 4560);
+    int blueRows = 0;
+    for (int y = 0; y < pinnedImage.height(); ++y)
+        blueRows += pinnedImage.pixelColor(700, y) == QColor("#0000ff");
+    EXPECT_EQ(blueRows, 60);
+    EXPECT_EQ(pinnedImage.pixelColor(700, 30), QColor("#0000ff"));
 
     // A page that folds a long section once it is scrolled: measured at the top 3,600 pixels
     // tall, it ends far sooner while the bands are taken.

@@ -60,7 +60,12 @@ TEST(FrameShot, SSavesTheFrameAtThePlayheadAsAShotOfTheRecording) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         EditorModel& model = window->model();
-        model.playback().seek(2.0);
+        // At double speed the edited time the user sees is half the recording's.
+        ASSERT_TRUE(
+            model.document().edit(QStringLiteral("Speed"), EditorDocument::retime, [](Project& project) {
+                project.timeline.setSpeed(2, TimeRange(0, project.sourceDuration));
+            }));
+        model.playback().seek(1.3);
         window->activateWindow();
         window->setFocus();
         QTest::keyClick(window, Qt::Key_S);
@@ -71,13 +76,12 @@ TEST(FrameShot, SSavesTheFrameAtThePlayheadAsAShotOfTheRecording) {
         EXPECT_TRUE(shot.isFromVideo());
         ASSERT_TRUE(shot.source);
         EXPECT_EQ(shot.source->projectID, model.document().project().id);
-        EXPECT_NEAR(shot.source->time, model.document().sourceTime(2.0), 1e-6);
+        EXPECT_NEAR(shot.source->time, 2.6, 0.05) << "the shot keeps the recording's time";
         EXPECT_FALSE(shot.source->withLook);
         EXPECT_GT(shot.capture.pixelWidth, 0);
-        EXPECT_EQ(model.session().message(), QStringLiteral("Saved the frame at %1 to Shots (%2 × %3).")
-                                                  .arg(shot.source->timeText())
-                                                  .arg(shot.capture.pixelWidth)
-                                                  .arg(shot.capture.pixelHeight));
+        EXPECT_EQ(model.session().message(), QStringLiteral("Saved the frame at 0:01.3 to Shots (%1 × %2).")
+                                                 .arg(shot.capture.pixelWidth)
+                                                 .arg(shot.capture.pixelHeight));
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
