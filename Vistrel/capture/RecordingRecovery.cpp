@@ -56,12 +56,14 @@ std::optional<ProjectPackage> recovered(const ProjectPackage& package) {
     // What the recovery found, for the Studio's "Open recording log"; a take stopped before it
     // wrote its own log has none.
     if (!QFileInfo::exists(package.fileURL(TakeLog::fileName)))
-        TakeLog::write(package.url,
-                       {TakeLog::headerLine(QCoreApplication::applicationVersion(), QDateTime::currentDateTime()),
-                        QStringLiteral("recovered after an unexpected quit"),
-                        QStringLiteral("microphone file: ") + project.media.microphone.value_or(QStringLiteral("none usable")),
-                        QStringLiteral("camera file: ") + project.media.camera.value_or(QStringLiteral("none usable")),
-                        TakeLog::stoppedViaLine(StopMethod::remote)});
+        TakeLog::write(
+            package.url,
+            {TakeLog::headerLine(QCoreApplication::applicationVersion(), QDateTime::currentDateTime()),
+             QStringLiteral("recovered after an unexpected quit"),
+             QStringLiteral("microphone file: ") +
+                 project.media.microphone.value_or(QStringLiteral("none usable")),
+             QStringLiteral("camera file: ") + project.media.camera.value_or(QStringLiteral("none usable")),
+             TakeLog::endedByQuitLine()});
     return package;
 }
 

@@ -36,6 +36,10 @@ QString stoppedViaLine(StopMethod method) {
     return QStringLiteral("stopped via: ") + enumText(method);
 }
 
+QString endedByQuitLine() {
+    return QStringLiteral("stopped via: nothing; the take ended when Vistrel quit");
+}
+
 std::optional<QString> microphoneVerdict(bool handedBackFile, int buffersReceived, const QString& deviceName) {
     if (handedBackFile && buffersReceived > 0) return std::nullopt;
     if (buffersReceived > 0)

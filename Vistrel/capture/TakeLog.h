@@ -25,6 +25,8 @@ QString targetLine(const QString& targetDescription, QSize pixelSize, int frameR
 // "microphone permission: granted, device id: rigsine", or "microphone: none selected".
 QString microphoneLine(const std::optional<QString>& permissionStatus, const std::optional<QString>& deviceID);
 QString stoppedViaLine(StopMethod method);
+// The line of a take nothing stopped: the application ended during it.
+QString endedByQuitLine();
 
 // The problem with a microphone that was recorded: none when it handed back a file and
 // delivered sound.

@@ -143,6 +143,9 @@ public:
     std::optional<QString> projectTypeID;
     std::optional<QString> projectTitle;
     std::optional<double> takeLimit;
+    // What the next take makes: a video, or the GIF a GIF capture borrows the recorder for.
+    enum class TakeKind { video, gif };
+    TakeKind takeKind = TakeKind::video;
     // Told about the next finished take instead of onFinished and takeFinished, once.
     std::function<void(const ProjectPackage&)> finishOverride;
     // Told about every finished take.

@@ -10502,6 +10502,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::HubSidebar</name>
     <message>
+        <location filename="../hub/window/HubSidebar.cpp" line="236"/>
+        <source>Team · %1</source>
+        <translation>团队 · %1</translation>
+    </message>
+    <message>
         <location filename="../hub/window/HubSidebar.cpp" line="165"/>
         <source>Sections</source>
         <translation>分区</translation>
@@ -15750,6 +15755,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/hud/RecordingPill.cpp" line="239"/>
         <source>Recording a GIF, %1 left</source>
         <translation>正在录制 GIF，剩余 %1</translation>
+    </message>
+    <message>
+        <location filename="../recording/hud/RecordingPill.cpp" line="241"/>
+        <source>Recording, %1 left</source>
+        <translation>正在录制，剩余 %1</translation>
     </message>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="240"/>

@@ -1,6 +1,7 @@
 #include "VistrelCore/engine/TranscriptEditor.h"
 
 #include "VistrelCore/engine/TimeRangeRemoval.h"
+#include "VistrelCore/project/Project.h"
 
 #include <QStringView>
 
@@ -169,6 +170,12 @@ void TranscriptEditor::carryEdits(const std::optional<Transcript>& old, Transcri
     for (const TimeRange& previous : previousWordCuts)
         for (const TimeRange& piece : removing(previous, covered, ordered))
             if (piece.duration() > kShortestKeptRemnant) timeline.cuts.emplace_back(piece, Cut::Reason::manual);
+}
+
+void TranscriptEditor::adopt(Project& project, Transcript fresh) {
+    markFillers(fresh);
+    carryEdits(project.transcript, fresh, project.timeline);
+    project.transcript = std::move(fresh);
 }
 
 } // namespace vistrel

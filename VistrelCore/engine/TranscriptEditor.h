@@ -12,6 +12,8 @@
 
 namespace vistrel {
 
+class Project;
+
 // Text-based editing of a transcript: filler marking, deleted words turned into cut ranges,
 // and deletions carried over to a fresh transcription. Pure functions without state.
 namespace TranscriptEditor {
@@ -56,6 +58,10 @@ void applySilenceCuts(const std::vector<TimeRange>& ranges, Timeline& timeline);
 // that the new ones do not as manual cuts (pieces longer than 0.05 s), so no edit is lost when
 // the new words do not line up with the old ones.
 void carryEdits(const std::optional<Transcript>& old, Transcript& fresh, Timeline& timeline);
+
+// Makes a fresh transcription the project's transcript: its filler words flagged and the edits
+// of the transcript before it carried over (carryEdits).
+void adopt(Project& project, Transcript fresh);
 
 } // namespace TranscriptEditor
 

@@ -275,8 +275,12 @@ std::optional<QString> title(const OrganizeInput& input, const QStringList& tags
         result = input.kind == OrganizeInput::Kind::recording
                      ? std::optional(*app + QStringLiteral(" walkthrough"))
                      : std::nullopt;
-    else
-        result = candidate ? candidate : topic;
+    else if (candidate)
+        result = candidate;
+    // A topic alone is a guess from a few words read off the screen ("Code"), a worse name for
+    // a take than the one it was given.
+    else if (input.kind != OrganizeInput::Kind::recording)
+        result = topic;
     if (!result) return std::nullopt;
     const QString cleaned = OrganizeText::clean(*result, kTitleLimit);
     if (cleaned.size() <= 2) return std::nullopt;

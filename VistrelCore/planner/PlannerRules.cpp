@@ -383,11 +383,32 @@ RuleBasedPlanner::Calls edgesRule(const QString& clause, const RuleBasedPlanner:
 RuleBasedPlanner::Calls pausesRule(const QString& clause, const RuleBasedPlanner::Facts&) {
     static const PlannerWords pauses{"pause", "pauses", "silence", "silences", "silent", "gaps", "gap", "dead air",
                                      "quiet bits", "quiet parts", "long breaks", "breaks", "awkward pauses"};
-    static const PlannerWords gentle{"gently", "gentle", "a little", "a bit", "only long", "long ones", "longest"};
+    static const PlannerWords gentle{"gently", "gentle", "a little", "a bit", "only long", "long ones", "longest",
+                                     "long pauses", "long silences", "long gaps"};
     static const PlannerWords tight{"tight", "tightly", "aggressive", "aggressively", "all", "every", "short ones", "hard"};
     if (!pauses.mentionedIn(clause)) return std::nullopt;
     const char* preset = gentle.mentionedIn(clause) ? "gentle" : tight.mentionedIn(clause) ? "tight" : "normal";
     return one("remove_pauses", {{key("preset"), preset}});
+}
+
+// A request for a shorter video: the cuts that shorten it, the pauses first, then the slow
+// tail (or the edge it names).
+RuleBasedPlanner::Calls shortenRule(const QString& clause, const RuleBasedPlanner::Facts&) {
+    static const PlannerWords shorten{"shorter", "shorten", "shorten it", "too long", "cut it down", "trim it down",
+                                      "condense", "condense it", "tighten it", "tighten it up", "make it short"};
+    // Shortening one part of the video is another request.
+    static const PlannerWords parts{"zoom", "zooms", "title", "titles", "caption", "captions", "subtitle", "subtitles",
+                                    "card", "cards", "clip", "clips", "chapter", "chapters", "scene", "scenes",
+                                    "description", "script", "name", "camera", "bubble", "gif"};
+    static const PlannerWords startWords{"start", "beginning", "intro", "front", "opening"};
+    static const PlannerWords endWords{"end", "ending", "outro", "tail", "finish"};
+    if (!shorten.mentionedIn(clause) || parts.mentionedIn(clause)) return std::nullopt;
+    const bool start = startWords.mentionedIn(clause), end = endWords.mentionedIn(clause);
+    if (start && end) return one("trim_edges");
+    if (start) return one("trim_edges", {{key("end"), false}});
+    if (end) return one("trim_edges", {{key("start"), false}});
+    return std::vector{NiloCall{key("remove_pauses"), {{key("preset"), "normal"}}},
+                       NiloCall{key("trim_edges"), {{key("start"), false}}}};
 }
 
 // ---- Captions, camera and layout -------------------------------------------------------------
@@ -641,7 +662,7 @@ const std::vector<PlannerRules::Rule>& PlannerRules::table() {
         &targetRule, &guideRule,  &transcriptRule, &privacyRule,  &cardsRule,   &anglesRule,  &speedRule,
         &zoomRule,   &cutRule,    &edgesRule,      &pausesRule,   &fillersRule, &polishRule,  &captionsRule,
         &cameraRule, &layoutRule, &clipsRule,      &versionRule,  &wallpaperRule, &shadowRule, &frameRule,
-        &cursorRule, &clickEffectRule, &titleRule, &voiceoverRule,
+        &cursorRule, &clickEffectRule, &titleRule, &voiceoverRule, &shortenRule,
     };
     return rules;
 }

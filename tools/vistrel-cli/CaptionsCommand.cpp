@@ -1,11 +1,61 @@
-// vistrel captions PACKAGE --format srt|vtt [--out FILE]: the project's captions as a file.
+// vistrel captions PACKAGE --format srt|vtt [--out FILE]: the project's captions as a file. A
+// project without a transcript is transcribed on this computer first, as the Studio does, and
+// keeps the transcript.
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Exports.h"
 
+#include "Render/audio/NarrationTranscription.h"
+#include "Render/platform/Transcriber.h"
 #include "VistrelCore/engine/Captions.h"
+#include "VistrelCore/engine/TranscriptEditor.h"
+#include "VistrelCore/project/NarrationFile.h"
+#include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/PackageFileResolver.h"
+
+#include <QTextStream>
 
 namespace vistrel::cli {
+namespace {
+
+// The project with the transcript of its narration, saved into the package.
+Project transcribed(const OpenedPackage& opened) {
+    const std::shared_ptr<Transcriber> transcriber = Transcriber::system();
+    if (!transcriber)
+        throw CommandError(
+            QStringLiteral("The project has no transcript yet, and speech recognition isn't installed "
+                           "on this computer: install the pocketsphinx-en-us package, or transcribe "
+                           "it in the Studio's Captions panel."));
+    const QString narration =
+        resolvePackageFile(opened.package.url, narrationFile(opened.project)).value_or(QString());
+    Transcript fresh;
+    try {
+        fresh = NarrationTranscription::transcribe(*transcriber, narration, QLocale(),
+                                                   progressPrinter(QStringLiteral("Transcribing")),
+                                                   interruptionToken());
+    } catch (const CancellationError&) {
+        throw CommandError(QStringLiteral("The transcription was cancelled; nothing was written."));
+    } catch (const Transcriber::Failure& failure) {
+        throw CommandError(QStringLiteral("The project has no transcript yet, and it could not be made: %1")
+                               .arg(failure.description()));
+    }
+    const qsizetype words = qsizetype(fresh.words.size());
+    Project project = opened.project;
+    TranscriptEditor::adopt(project, std::move(fresh));
+    try {
+        opened.package.save(project);
+    } catch (const UserFacingError& error) {
+        throw CommandError(
+            QStringLiteral("The transcript could not be kept in the project: %1").arg(error.description()));
+    }
+    QTextStream(stderr) << QStringLiteral("Transcribed %1 words with %2; the project keeps the transcript.\n")
+                               .arg(words)
+                               .arg(transcriber->engine());
+    return project;
+}
+
+} // namespace
 
 int captions(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -19,8 +69,11 @@ int captions(const QStringList& arguments) {
     if (kind != u"srt" && kind != u"vtt")
         throw CommandError(QStringLiteral("--format must be srt or vtt."), CommandError::usageExitCode);
     const OpenedPackage opened = openPackage(positional.first());
-    const std::vector<CaptionLine> lines = Captions::lines(opened.project);
-    if (lines.empty()) throw CommandError(QStringLiteral("The project has no captions: it has no transcript yet."));
+    std::vector<CaptionLine> lines = Captions::lines(opened.project);
+    if (lines.empty() && !opened.project.transcript) lines = Captions::lines(transcribed(opened));
+    if (lines.empty())
+        throw CommandError(
+            QStringLiteral("The project has no captions: no speech was found in its narration."));
     const QString text = kind == u"srt" ? Captions::srt(lines) : Captions::webVTT(lines);
     writeOutput(parser.value(out), text.toUtf8());
     return 0;

@@ -38,7 +38,10 @@ Commands:
                                               html. A Markdown guide is a folder.
   info PACKAGE                                A JSON summary of a project.
   captions PACKAGE --format srt|vtt [--out FILE]
-                                              The project's captions as a file.
+                                              The project's captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
   frame PACKAGE --time SECONDS --out FILE.png [--height N]
                                               One frame of the edited video.
   ask PACKAGE "REQUEST" [--apply]             The built-in assistant's plan for a request in

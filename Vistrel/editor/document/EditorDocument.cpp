@@ -7,6 +7,7 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/project/NarrationFile.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -267,14 +268,8 @@ QString EditorDocument::displayName() const {
 }
 
 QString EditorDocument::narrationURL() const {
-    const MediaFiles& media = project_.media;
-    QString name = media.screen;
-    if (project_.audio.useEnhancedMic && media.microphoneEnhanced)
-        name = *media.microphoneEnhanced;
-    else if (media.microphone)
-        name = *media.microphone;
     // Names come from the document: only a file of the package (or an existing absolute file).
-    return resolvePackageFile(package_.url, name).value_or(QString());
+    return resolvePackageFile(package_.url, narrationFile(project_)).value_or(QString());
 }
 
 QString EditorDocument::screenRecordingURL() const {

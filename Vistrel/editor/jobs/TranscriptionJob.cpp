@@ -24,7 +24,6 @@ JobCommit TranscriptionJob::operator()(const JobControl& control) const {
         *transcriber_, narration_, locale_, [&control](double f) { control.reportProgress(f); },
         control.stopToken());
     control.throwIfCancelled();
-    TranscriptEditor::markFillers(fresh);
     return [fresh = std::move(fresh), locale = locale_, then = then_](EditorModel& model) mutable {
         commit(model, std::move(fresh), locale, then);
     };
@@ -38,11 +37,8 @@ void TranscriptionJob::commit(EditorModel& model, Transcript fresh, const QLocal
         session.setMessage(reason);
         return;
     }
-    document.edit(tr("Transcribe"), EditorDocument::retime, [&fresh](Project& project) {
-        Transcript transcript = fresh;
-        TranscriptEditor::carryEdits(project.transcript, transcript, project.timeline);
-        project.transcript = std::move(transcript);
-    });
+    document.edit(tr("Transcribe"), EditorDocument::retime,
+                  [&fresh](Project& project) { TranscriptEditor::adopt(project, fresh); });
     const qsizetype count = qsizetype(fresh.words.size());
     QString text = count > 0 ? tr("Transcribed %n words with %1.", nullptr, int(count)).arg(fresh.engine)
                              : tr("No speech was found.");

@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -81,10 +82,15 @@ private:
 
 HubNavRow::HubNavRow(const QString& symbol, const QString& title, QWidget* parent)
     : QAbstractButton(parent), symbol_(symbol) {
-    setText(title);
-    setAccessibleName(title);
+    setTitle(title);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void HubNavRow::setTitle(const QString& title) {
+    setText(title);
+    setAccessibleName(title);
+    update();
 }
 
 void HubNavRow::setCount(std::optional<int> count) {
@@ -219,6 +225,19 @@ HubSidebar::HubSidebar(HubModel& hub, QWidget* parent) : QWidget(parent), hub_(h
     refreshSelection();
     refreshCounts();
     refreshStorage();
+    setAccount(false, std::nullopt);
+}
+
+void HubSidebar::setAccount(bool signedIn, const std::optional<QString>& workspace) {
+    HubNavRow* team = row(HubModel::Page::team);
+    if (!team) return;
+    team->setVisible(signedIn);
+    const QString name = workspace ? OutsideText::clean(*workspace) : QString();
+    team->setTitle(name.isEmpty() ? HubModel::title(HubModel::Page::team) : tr("Team · %1").arg(name));
+}
+
+void HubSidebar::setLinkCount(std::optional<int> count) {
+    if (HubNavRow* shared = row(HubModel::Page::shared)) shared->setCount(count);
 }
 
 HubNavRow* HubSidebar::row(HubModel::Page page) const {

@@ -18,6 +18,7 @@ class HubNavRow : public QAbstractButton {
 public:
     HubNavRow(const QString& symbol, const QString& title, QWidget* parent = nullptr);
 
+    void setTitle(const QString& title);
     void setCount(std::optional<int> count);
     std::optional<int> count() const { return count_; }
     void setSelected(bool selected);
@@ -38,7 +39,8 @@ private:
 
 // The Hub window's left column: the logo, one row per page that exists (with its count), the
 // disk storage of the projects volume and the way to Settings. It changes nothing but the
-// Hub's page.
+// Hub's page. The account's part (the Team row while signed in, named after the first workspace,
+// and the count of hosted links once they are loaded) is given by the window it sits in.
 class HubSidebar : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +51,11 @@ public:
     explicit HubSidebar(HubModel& hub, QWidget* parent = nullptr);
 
     HubNavRow* row(HubModel::Page page) const;
+    // The Team row shows only while signed in, titled "Team · " and the workspace's name when
+    // there is one.
+    void setAccount(bool signedIn, const std::optional<QString>& workspace);
+    // The Shared links row's count; none while the links are not loaded.
+    void setLinkCount(std::optional<int> count);
     // The storage card's text; empty while there is none.
     QString storageText() const;
     // The accessibility value of the storage card ("46 percent of the disk used").

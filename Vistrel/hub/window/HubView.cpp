@@ -90,8 +90,14 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     pages_->addWidget(home_);
     madePages_[std::size_t(HubModel::Page::hub)] = home_;
     VistrelCloud& cloud = options_.cloud ? *options_.cloud : VistrelCloud::shared();
+    cloud_ = &cloud;
     links_ = new HubLinks(
         cloud, [this](const QString& text) { state_.setNotice(text); }, this);
+    connect(&cloud, &VistrelCloud::meChanged, this, &HubView::showAccount);
+    connect(links_, &HubLinks::changed, this, [this] {
+        const std::optional<QList<cloud::Video>>& links = links_->links();
+        sidebar_->setLinkCount(links ? std::optional<int>(int(links->size())) : std::nullopt);
+    });
     detail->addWidget(pages_, 1);
     row->addLayout(detail, 1);
 
@@ -127,6 +133,23 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     showPage();
     showNotice();
     hub_->refresh();
+    showAccount();
+    // A stored sign-in loads its account, whose arrival lists the links; the keyring is asked
+    // only once the window shows, so it never holds the first window up.
+    connect(this, &HubView::firstPainted, this, [this] {
+        if (!cloud_->me() && cloud_->hasToken()) cloud_->refresh();
+    });
+}
+
+void HubView::showAccount() {
+    const std::optional<cloud::Me>& me = cloud_->me();
+    std::optional<QString> workspace;
+    if (me && !me->workspaces.isEmpty()) workspace = me->workspaces.front().name;
+    sidebar_->setAccount(me.has_value(), workspace);
+    const QString id = me ? me->id : QString();
+    if (id == accountID_) return;
+    accountID_ = id;
+    links_->refresh();
 }
 
 RenameSheet* HubView::renameSheet() {

@@ -123,6 +123,8 @@ private:
     void showPage();
     void showNotice();
     void updateMeter();
+    // The sidebar's account part, and the links loaded again for another account.
+    void showAccount();
 
     AppState& state_;
     Options options_;
@@ -134,7 +136,9 @@ private:
     QStackedWidget* pages_;
     HubHomePage* home_;
     std::array<QWidget*, 8> madePages_{}; // by HubModel::Page
+    VistrelCloud* cloud_;
     HubLinks* links_;
+    QString accountID_; // whose links are listed; empty while signed out
     RenameSheet* rename_ = nullptr;
     ProjectTypeEditor* typeEditor_ = nullptr;
     std::function<void(const RecordingScript&)> runScript_;

@@ -49,6 +49,7 @@ void GIFCapture::record(const CaptureTarget& area) {
     recorder.options.frameRate = kFrameRate;
     recorder.showTeleprompter = false;
     recorder.takeLimit = kTakeLimitSeconds;
+    recorder.takeKind = RecordingController::TakeKind::gif;
     QPointer<GIFCapture> self(this);
     recorder.finishOverride = [self](const ProjectPackage& package) {
         if (self) self->makeGIF(package);
@@ -66,6 +67,7 @@ void GIFCapture::restore() {
     disconnect(idleWatch_);
     RecordingController& recorder = s_.recorder;
     recorder.takeLimit.reset();
+    recorder.takeKind = RecordingController::TakeKind::video;
     recorder.finishOverride = {};
     if (saved_) {
         recorder.options = saved_->options;

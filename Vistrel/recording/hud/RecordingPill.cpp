@@ -230,14 +230,16 @@ void RecordingPill::refresh() {
     rows_->setCurrentIndex(phase == RecordingController::Phase::finishing ? 1 : 0);
     const bool paused = phase == RecordingController::Phase::paused;
     const std::optional<double>& limit = recorder_.takeLimit;
+    const bool gif = recorder_.takeKind == RecordingController::TakeKind::gif;
     dot_->setPaused(paused);
-    state_->setText(paused ? tr("❚❚ PAUSED") : limit ? tr("● GIF") : tr("● REC"));
+    state_->setText(paused ? tr("❚❚ PAUSED") : gif ? tr("● GIF") : tr("● REC"));
     state_->setColor(paused ? VColor::gold : VColor::coral);
     const double shown = limit ? std::max(*limit - recorder_.elapsed(), 0.0) : recorder_.elapsed();
     time_->setText(timeText(shown));
     time_->setColor(limit && *limit - recorder_.elapsed() <= 5 ? VColor::coral : HUDChrome::text);
-    const QString spoken = limit ? tr("Recording a GIF, %1 left").arg(timeText(shown))
-                                 : (paused ? tr("Paused at %1") : tr("Recording, %1")).arg(timeText(shown));
+    const QString spoken = gif     ? tr("Recording a GIF, %1 left").arg(timeText(shown))
+                           : limit ? tr("Recording, %1 left").arg(timeText(shown))
+                                   : (paused ? tr("Paused at %1") : tr("Recording, %1")).arg(timeText(shown));
     time_->parentWidget()->setAccessibleName(spoken);
     const bool muted = !recorder_.options.microphoneID;
     meter_->setAccessibleDescription(muted ? tr("Muted") : tr("%1 percent").arg(int(meter_->level() * 100)));

@@ -1,8 +1,8 @@
 #pragma once
 
 // The recording pill: the glass capsule that runs a take once the HUD has collapsed into it. It
-// shows the pulsing record dot, "● REC" (or "● GIF" for a take with a limit, which counts down)
-// and the time, the microphone's level, and pause or resume, notes, discard (after "DISCARD?",
+// shows the pulsing record dot, "● REC" (or "● GIF" for a GIF take) and the time (counting down
+// for a take with a limit), the microphone's level, and pause or resume, notes, discard (after "DISCARD?",
 // which closes by itself after 4 s) and STOP; while the take is saved, only
 // "SAVING YOUR RECORDING…". Below its row, when there is something to say, it grows the take's
 // notes: the warning that the take could not keep up, and the running script with STOP SCRIPT.

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,6 +32,8 @@ constexpr int kSidePadding = 12;
 constexpr int kTopPadding = 4;
 constexpr int kBottomPadding = 10;
 constexpr int kHeaderGap = 10;
+// How near the viewport's edge the playhead may come before the track scrolls after it.
+constexpr double kFollowMargin = 24;
 
 using SharedLanes = std::shared_ptr<const TimelineLanes>;
 using SharedCards = std::shared_ptr<const std::vector<CardSpan>>;
@@ -97,7 +100,10 @@ EditorTimelineView::EditorTimelineView(EditorModel& model, StudioState& studio, 
         refreshLanes();
     });
     connect(&model.playback(), &EditorPlayback::previewChanged, this, &EditorTimelineView::refreshLanes);
-    connect(&model.playback(), &EditorPlayback::playheadChanged, this, &EditorTimelineView::refreshPlayhead);
+    connect(&model.playback(), &EditorPlayback::playheadChanged, this, [this] {
+        refreshPlayhead();
+        followPlayhead();
+    });
     connect(&model.playback(), &EditorPlayback::playStateChanged, controls_, &TimelineControls::refresh);
     for (auto signal : {&EditorSession::selectionChanged, &EditorSession::rangeSelectionChanged,
                         &EditorSession::pauseProposalChanged, &EditorSession::assistantProposalChanged})
@@ -126,7 +132,8 @@ TimelineGeometry EditorTimelineView::geometry() const {
 }
 
 void EditorTimelineView::setPixelsPerSecond(double pixelsPerSecond) {
-    const double zoom = std::clamp(pixelsPerSecond, TimelineGeometry::kMinZoom, TimelineGeometry::kMaxZoom);
+    const double zoom = std::clamp(pixelsPerSecond, TimelineGeometry::lowestZoom(duration(), visibleWidth_),
+                                   TimelineGeometry::kMaxZoom);
     if (!std::isfinite(zoom) || zoom == pixelsPerSecond_) return;
     pixelsPerSecond_ = zoom;
     controls_->showZoom(zoom);
@@ -241,6 +248,17 @@ void EditorTimelineView::refreshPlayhead() {
     playhead_->setX(ruler_->value().x(model_.playback().playhead()));
     refreshActive();
     controls_->refreshTimecode();
+}
+
+void EditorTimelineView::followPlayhead() {
+    QScrollBar* bar = track_->horizontalScrollBar();
+    const double x = playhead_->x();
+    const double left = bar->value();
+    const double margin = std::min(kFollowMargin, visibleWidth_ / 4);
+    if (x > left + visibleWidth_ - margin)
+        bar->setValue(static_cast<int>(std::ceil(x - visibleWidth_ + margin)));
+    else if (x < left + margin)
+        bar->setValue(static_cast<int>(std::floor(x - margin)));
 }
 
 void EditorTimelineView::placeLanes() {

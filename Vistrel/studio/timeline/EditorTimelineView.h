@@ -30,6 +30,7 @@ class VideoLane;
 // layouts, overlays and captions, with the playhead over them all. It owns the zoom and the
 // filmstrip and waveform of the recording, and gives each lane a new value when the editor
 // changes; a lane repaints only when its value differs, and the playhead moves on its own layer.
+// The track scrolls after the playhead wherever it goes (playing, seeking, dragged to an edge).
 class EditorTimelineView final : public QWidget {
     Q_OBJECT
 public:
@@ -68,6 +69,8 @@ protected:
 private:
     void refreshLanes();
     void refreshPlayhead();
+    // Scrolls the track so a moved playhead stays in view, short of the edges.
+    void followPlayhead();
     void refreshActive();
     void placeLanes();
     void reloadThumbnails();

@@ -29,7 +29,13 @@ double TimelineGeometry::scrollStepFor(double offset) {
 
 double TimelineGeometry::fittedZoom(double duration, double visibleWidth, double current) {
     if (usableDuration(duration) <= 0) return current;
-    return std::min(kMaxZoom, std::max(kMinZoom, (visibleWidth - 50) / duration));
+    const double fit = (visibleWidth - 50) / duration;
+    if (!std::isfinite(fit) || fit <= 0) return kMinZoom;
+    return std::min(kMaxZoom, fit);
+}
+
+double TimelineGeometry::lowestZoom(double duration, double visibleWidth) {
+    return std::min(kMinZoom, fittedZoom(duration, visibleWidth, kMinZoom));
 }
 
 double TimelineGeometry::timeAt(double x) const {

@@ -27,8 +27,11 @@ struct TimelineGeometry {
     static TimelineGeometry make(double duration, double pixelsPerSecond, double visibleWidth, double scrollStep);
     // The scroll offset (points, 0 or more) rounded down to a multiple of kScrollStep.
     static double scrollStepFor(double offset);
-    // The zoom that fits `duration` into `visibleWidth`; nothing changes for a zero duration.
+    // The zoom that fits `duration` into `visibleWidth`, below kMinZoom for a long take; nothing
+    // changes for a zero duration.
     static double fittedZoom(double duration, double visibleWidth, double current);
+    // The smallest zoom the view takes: kMinZoom, or less where that is what shows the whole take.
+    static double lowestZoom(double duration, double visibleWidth);
     // A usable output duration: anything not finite or not positive is 0.
     static double usableDuration(double seconds);
 

@@ -47,6 +47,8 @@ TimelineRuler::TimelineRuler(TimelineActions actions, QWidget* parent)
     setAccessibleDescription(tr("Drag to move the playhead"));
     setFixedHeight(static_cast<int>(kHeight));
     setCursor(Qt::PointingHandCursor);
+    edgeScroll_.setInterval(kEdgeScrollMs);
+    QObject::connect(&edgeScroll_, &QTimer::timeout, this, [this] { rescrub(); });
 }
 
 void TimelineRuler::paintEvent(QPaintEvent* event) {
@@ -85,11 +87,20 @@ void TimelineRuler::paintEvent(QPaintEvent* event) {
 void TimelineRuler::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = true;
+    dragPointer_ = event->globalPosition();
     scrubTo(event->position().x());
+    edgeScroll_.start();
 }
 
 void TimelineRuler::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) scrubTo(event->position().x());
+    if (!dragging_) return;
+    dragPointer_ = event->globalPosition();
+    scrubTo(event->position().x());
+}
+
+void TimelineRuler::rescrub() {
+    const double x = mapFromGlobal(dragPointer_).x();
+    if (dragging_ && x != scrubbedX_) scrubTo(x);
 }
 
 void TimelineRuler::mouseReleaseEvent(QMouseEvent* event) {
@@ -103,12 +114,14 @@ void TimelineRuler::hideEvent(QHideEvent* event) {
 }
 
 void TimelineRuler::scrubTo(double x) {
+    scrubbedX_ = x;
     actions_.model.playback().scrub(value_.timeAt(x));
 }
 
 void TimelineRuler::endDrag() {
     if (!dragging_) return;
     dragging_ = false;
+    edgeScroll_.stop();
     actions_.model.playback().endScrub();
 }
 

@@ -122,6 +122,9 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     const QByteArray log = readBytes(killed.fileURL(TakeLog::fileName));
     EXPECT_TRUE(log.contains("recovered after an unexpected quit")) << log.toStdString();
     EXPECT_TRUE(log.contains("microphone file: mic.m4a\ncamera file: none usable")) << log.toStdString();
+    // Nothing stopped the take: it ended when the application did.
+    EXPECT_FALSE(log.contains("stopped via: remote")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("stopped via: nothing; the take ended when Vistrel quit")) << log.toStdString();
 
     const QString setAside = QDir(folder).filePath(QStringLiteral("Broken 2.vistrel-unrecoverable"));
     EXPECT_EQ(result.setAside, std::vector<QString>{setAside});

@@ -17,6 +17,7 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "tests/app/cloud/CloudTestSupport.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,10 +47,12 @@ struct HubWindowFixture : HubFixture {
     // None: the library lists only after the application's own changes.
     std::shared_ptr<FolderChangeWatcher> folderWatcher;
     std::unique_ptr<HubWindow> window;
+    VistrelCloud* cloud = nullptr; // the shared client when none
 
     void open() {
         HubView::Options options;
         options.folderWatcher = folderWatcher;
+        options.cloud = cloud;
         options.dialogs.archiveDestination = [this](QWidget*, const QString& proposed) {
             proposedArchiveName = proposed;
             return archiveAnswer;
@@ -488,6 +492,51 @@ TEST(HubViewTest, RenamedAndRecoveredCardsScreenshot) {
     waitUntil([&] { return fixture.hub().storage().has_value(); });
     QCoreApplication::processEvents();
     EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/projects-renamed-recovered.png")));
+}
+
+// The sidebar follows the account: Team only while signed in, named after the first workspace,
+// and the hosted links counted once they are listed.
+TEST(HubViewTest, TheSidebarShowsTeamOnlyWhileSignedInAndCountsTheSharedLinks) {
+    testing::CloudRig rig;
+    rig.server.addWorkspace(QStringLiteral("ada@example.com"), QStringLiteral("Product docs"));
+    for (const char* id : {"v1", "v2"})
+        rig.server.addVideo(
+            QStringLiteral("ada@example.com"),
+            QJsonObject{{QStringLiteral("id"), QString::fromLatin1(id)},
+                        {QStringLiteral("url"), QStringLiteral("https://watch.vistrel.test/v/") + id},
+                        {QStringLiteral("title"), QStringLiteral("Take")},
+                        {QStringLiteral("status"), QStringLiteral("ready")},
+                        {QStringLiteral("visibility"), QStringLiteral("link")},
+                        {QStringLiteral("hasPassword"), false},
+                        {QStringLiteral("allowComments"), true},
+                        {QStringLiteral("allowDownload"), false},
+                        {QStringLiteral("bytes"), 1000},
+                        {QStringLiteral("duration"), 42.0},
+                        {QStringLiteral("views"), 0},
+                        {QStringLiteral("createdAt"), QStringLiteral("2026-12-01T10:00:00Z")},
+                        {QStringLiteral("ownerEmail"), QStringLiteral("ada@example.com")}});
+    HubWindowFixture fixture;
+    fixture.cloud = rig.cloud.get();
+    fixture.open();
+    HubSidebar* sidebar = fixture.view().sidebar();
+    HubNavRow* team = sidebar->row(HubModel::Page::team);
+    HubNavRow* shared = sidebar->row(HubModel::Page::shared);
+    ASSERT_TRUE(team && shared);
+    EXPECT_TRUE(team->isHidden()) << "signed out, no Team row";
+    EXPECT_EQ(shared->count(), std::nullopt) << "no links are listed signed out";
+
+    ASSERT_TRUE(rig.signIn());
+    ASSERT_TRUE(waitUntil([&] { return !team->isHidden() && shared->count() == 2; }, 20000))
+        << team->text().toStdString() << ", " << shared->count().value_or(-1) << " links";
+    EXPECT_EQ(team->text(), QStringLiteral("Team · Product docs"));
+    EXPECT_EQ(team->accessibleName(), team->text());
+    EXPECT_EQ(shared->accessibleDescription(), QStringLiteral("2 items"));
+    sidebar->setAccount(true, std::nullopt);
+    EXPECT_EQ(team->text(), QStringLiteral("Team")) << "without a workspace";
+
+    rig.cloud->logout();
+    ASSERT_TRUE(waitUntil([&] { return team->isHidden(); }, 20000));
+    EXPECT_EQ(shared->count(), std::nullopt);
 }
 
 // Titles are the user's text: hover help shows them as written and an archive's proposed name is

@@ -14,6 +14,7 @@
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/HubWindow.h"
@@ -299,6 +300,7 @@ TEST_F(OnboardingTrialTake, AFiveSecondTakeBorrowsTheRecorderAndGivesItBack) {
     QSignalSpy finishedSignal(&recorder, &TakeActivity::takeFinished);
     int libraryChanges = 0;
     std::optional<CaptureOptions> recorded;
+    std::optional<QString> pillState;
     std::shared_ptr<OnboardingTrial> trial = OnboardingTrial::make({
         .recorder = &recorder,
         .libraryChanged = [&] { ++libraryChanges; },
@@ -306,7 +308,9 @@ TEST_F(OnboardingTrialTake, AFiveSecondTakeBorrowsTheRecorderAndGivesItBack) {
         .isGranted = [](PermissionKind) { return false; },
     });
     QObject::connect(&recorder, &RecordingController::stateChanged, [&](RecordingController::State state) {
-        if (state.phase == RecordingController::Phase::recording) recorded = recorder.options;
+        if (state.phase != RecordingController::Phase::recording) return;
+        recorded = recorder.options;
+        pillState = RecordingPill(recorder, {}).stateText();
     });
 
     // A refused start gives everything back at once.
@@ -327,6 +331,7 @@ TEST_F(OnboardingTrialTake, AFiveSecondTakeBorrowsTheRecorderAndGivesItBack) {
     EXPECT_EQ(recorded->target, CaptureTarget::display(7));
     EXPECT_EQ(recorded->cameraID, std::nullopt);
     EXPECT_EQ(recorded->microphoneID, std::nullopt) << "the microphone is not allowed";
+    EXPECT_EQ(pillState, QStringLiteral("● REC")) << "the trial records a video, not a GIF";
     EXPECT_EQ(libraryChanges, 1);
     EXPECT_TRUE(opened.isEmpty()) << "no Studio opens for a trial take";
     EXPECT_EQ(finishedSignal.count(), 0);

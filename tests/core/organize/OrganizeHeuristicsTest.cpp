@@ -178,6 +178,19 @@ TEST(OrganizeHeuristics, TitlesFromHeadlineWindowAndApp) {
     mail.clickedLabels = {"Send"};
     EXPECT_EQ(H::title(mail, {}), "Mail \u2014 Send");
 
+    // A topic read off the screen names a shot, never a take: "Recording …" beats a guess.
+    OrganizeInput code;
+    // Low on the screen, so no line is taken for a headline.
+    code.lines = {line("let x = 1", 0.03, 0.7), line("foo(bar);", 0.03, 0.7),
+                  line("x => y + z_a", 0.03, 0.7)};
+    const QStringList codeTags = H::tags(code, 6);
+    ASSERT_TRUE(codeTags.contains("Code"));
+    EXPECT_EQ(H::title(code, codeTags), "Code");
+    code.kind = OrganizeInput::Kind::recording;
+    EXPECT_FALSE(H::title(code, codeTags)) << H::title(code, codeTags).value_or("").toStdString();
+    code.appNames = {"Terminal"};
+    EXPECT_EQ(H::title(code, codeTags), "Terminal \u2014 Code");
+
     OrganizeInput tiny;
     tiny.windowTitle = "Ab.";
     EXPECT_FALSE(H::title(tiny, {}));

@@ -1,10 +1,15 @@
+#include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
-#include "Vistrel/studio/assistant/NiloEntryView.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
+#include "Vistrel/studio/assistant/NiloEntryView.h"
+#include "Vistrel/studio/assistant/StudioSuggestions.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "VistrelCore/assistant/NiloContext.h"
+#include "VistrelCore/planner/NiloPreview.h"
+#include "VistrelCore/planner/RuleBasedPlanner.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/assistant/ReducedMotion.h"
 #include "tests/support/ChatTestServer.h"
@@ -89,6 +94,28 @@ TEST_F(NiloAssistantTest, APreviewedPlanIsAppliedAsOneNamedStepAndItsUndoRestore
     EXPECT_EQ(model->document().project(), before);
     ASSERT_TRUE(model->sync().save(true));
     EXPECT_EQ(fileBytes(fixture.projectFile()), original);
+}
+
+// The pauses the tidy suggestion names are the ones its plan cuts, also when its words are planned
+// again (Adjust puts them back in the field): one figure, whichever way.
+TEST_F(NiloAssistantTest, TheTidySuggestionsFigureIsWhatItsRequestCuts) {
+    const Project project = model->document().project();
+    const InputLog log = model->document().log();
+    const std::optional<StudioSuggestion> tidy = StudioSuggestions::tidy(*model);
+    ASSERT_TRUE(tidy && tidy->text.contains(QStringLiteral("of pauses")))
+        << "the sample has long pauses to cut";
+    double pauses = 0;
+    for (const TimeRange& range : StudioSuggestions::remainingPauses(*model))
+        pauses += range.duration();
+    EXPECT_TRUE(tidy->text.contains(durationLabel(pauses))) << tidy->text.toStdString();
+
+    const NiloPlan planned = RuleBasedPlanner::plan(tidy->request, project, log);
+    EXPECT_EQ(planned.calls(), tidy->calls) << tidy->request.toStdString();
+    const NiloPreview preview(planned, project, NiloContext(project, log));
+    ASSERT_FALSE(preview.steps.empty());
+    EXPECT_TRUE(
+        preview.steps.front().summary.contains(QStringLiteral("(%1 in total)").arg(durationLabel(pauses))))
+        << preview.steps.front().summary.toStdString() << " against " << tidy->text.toStdString();
 }
 
 TEST_F(NiloAssistantTest, AdjustPutsTheRequestBackAndCancelDropsTheProposal) {

@@ -48,7 +48,11 @@ TEST(TimelineGeometry, ScrollStepsAre400PointsAndFitKeepsTheZoomRange) {
     EXPECT_EQ(TimelineGeometry::scrollStepFor(-5), 0);
     EXPECT_EQ(TimelineGeometry::fittedZoom(0, 850, 40), 40);
     EXPECT_EQ(TimelineGeometry::fittedZoom(20, 850, 40), 40);
-    EXPECT_EQ(TimelineGeometry::fittedZoom(3600, 850, 40), 6);
+    // An hour fits too, below the slider's range.
+    EXPECT_DOUBLE_EQ(TimelineGeometry::fittedZoom(3600, 850, 40), 800.0 / 3600);
+    EXPECT_DOUBLE_EQ(TimelineGeometry::lowestZoom(3600, 850), 800.0 / 3600);
+    EXPECT_EQ(TimelineGeometry::lowestZoom(20, 850), TimelineGeometry::kMinZoom);
+    EXPECT_EQ(TimelineGeometry::fittedZoom(20, 30, 40), TimelineGeometry::kMinZoom);
     EXPECT_EQ(TimelineGeometry::fittedZoom(1, 850, 40), 240);
     const TimelineGeometry g = TimelineGeometry::make(10, 40, 800, 0);
     EXPECT_EQ(g.timeAt(-30), 0);
