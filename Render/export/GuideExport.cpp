@@ -1,6 +1,7 @@
 #include "Render/export/GuideRenderer.h"
 
 #include "Render/export/ExportDestination.h"
+#include "Render/export/ExportError.h"
 #include "Render/export/FrameImages.h"
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/support/CancellationError.h"
@@ -147,8 +148,12 @@ QString exportGuide(const Guide& guide, Format format, const Project& project, c
     const QString folder = outputFolder(destination);
     std::optional<MarkdownStaging> staging;
     if (format == Format::markdown) staging.emplace(folder);
+    // A single file goes into a folder that must be there: said before the pictures are made.
+    else if (const QString parent = QFileInfo(destination).absolutePath(); !QFileInfo(parent).isDir())
+        throw ExportError::folderMissing(parent);
 
     std::vector<QByteArray> encoded;
+    std::vector<QSize> sizes;
     const std::size_t count = guide.steps.size();
     for (std::size_t i = 0; i < count; ++i) {
         throwIfStopped(stop);
@@ -164,6 +169,7 @@ QString exportGuide(const Guide& guide, Format format, const Project& project, c
         const QImage source = step.image ? picture(*step.image, package)
                                          : Exporter::sourceFrameImage(package, project, step.time, kExportFrameSide);
         const QImage finished = stepImage(source, step, plain ? 0 : number, plain, kExportImageWidth);
+        sizes.push_back(finished.size());
         switch (format) {
         case Format::markdown: staging->add(int(i), encode(finished, "png", -1, number)); break;
         case Format::html: encoded.push_back(encode(finished, "jpeg", 85, number)); break;
@@ -176,7 +182,8 @@ QString exportGuide(const Guide& guide, Format format, const Project& project, c
 
     const auto imageData = [&](int position) -> std::optional<GuideBuilder::ImageData> {
         if (position < 0 || std::size_t(position) >= encoded.size()) return std::nullopt;
-        return GuideBuilder::ImageData{encoded[std::size_t(position)], kJPEGType};
+        return GuideBuilder::ImageData{encoded[std::size_t(position)], kJPEGType,
+                                       sizes[std::size_t(position)]};
     };
     QString written = destination;
     switch (format) {

@@ -61,7 +61,8 @@ void writePDF(const Guide& guide, const std::vector<QByteArray>& images, const Q
 // `progress` receives (i + 1) / steps × 0.9 after each step and 1.0 once, only on success. A
 // stop request ends the export with CancellationError before the next step or the final write.
 // Throws the errors of image() and writePDF(), VistrelError::exportFailed ("Couldn't encode the
-// screenshot for step N.") and FileSystemError for folders and files that cannot be written.
+// screenshot for step N."), ExportError::folderMissing before any step when a single file's
+// folder is not there, and FileSystemError for folders and files that cannot be written.
 QString exportGuide(const Guide& guide, Format format, const Project& project, const ProjectPackage& package,
                     const QString& destination, const std::function<void(double)>& progress = {},
                     std::stop_token stop = {});

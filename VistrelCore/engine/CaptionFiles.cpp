@@ -24,6 +24,12 @@ QString withoutArrows(QString text) {
     return text;
 }
 
+// SRT has no escapes, and players read "<" followed by a name as the start of a tag, dropping
+// tags they do not know ("<Enter>"): an invisible word joiner after every "<" keeps it text.
+QString escapedForSRT(const QString& text) {
+    return QString(text).replace(u'<', QStringLiteral("<\u2060"));
+}
+
 QString escapedForWebVTT(const QString& text) {
     return QString(text)
         .replace(u'&', QStringLiteral("&amp;"))
@@ -59,7 +65,7 @@ QString srt(const std::vector<CaptionLine>& lines) {
     const QString comma = QStringLiteral(",");
     for (std::size_t i = 0; i < lines.size(); ++i)
         cues.append(QString::number(i + 1) + u'\n' + timing(lines[i], comma) + u'\n' +
-                    withoutArrows(foldedLineBreaks(lines[i].text)) + u'\n');
+                    escapedForSRT(withoutArrows(foldedLineBreaks(lines[i].text))) + u'\n');
     return cues.join(u'\n');
 }
 

@@ -42,7 +42,8 @@ std::vector<SourceLine> sourceLines(const std::vector<Transcript::Word>& words, 
 QString timestamp(double seconds, const QString& separator);
 
 // Caption files. A cue's text is kept on one line and never holds "-->", so that no text can
-// end a cue early or forge a timing line; WebVTT also escapes "&", "<" and ">".
+// end a cue early or forge a timing line. WebVTT also escapes "&", "<" and ">"; SRT, which has
+// no escapes, follows each "<" with an invisible word joiner so that players show it as text.
 QString srt(const std::vector<CaptionLine>& lines);
 QString webVTT(const std::vector<CaptionLine>& lines);
 

@@ -6,6 +6,7 @@
 #include "VistrelCore/inputs/KeyEvent.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -54,10 +55,12 @@ std::vector<GuideStep> menuPhrase(const std::vector<GuideStep>& steps, const std
 // ("The Save button"), else the instruction itself, and the guide's subject after " in ".
 QString altText(const GuideStep& step, const QString& context);
 
-// The picture of a step for the HTML pages: its encoded bytes and their MIME type.
+// The picture of a step for the HTML pages: its encoded bytes, their MIME type and, when known,
+// its size in pixels (the page's <img> keeps room for it before the picture loads).
 struct ImageData {
     QByteArray bytes;
     QString mimeType;
+    QSize size;
 };
 
 // Both take a step's position (0 for the first step) and are called once per step, in order.

@@ -21,7 +21,7 @@ const QString& styleSheet() {
         "h2::before{content:counter(step);display:inline-block;width:28px;height:28px;line-height:28px;"
         "text-align:center;border-radius:50%;background:var(--accent);color:#fff;font-size:14px;margin-right:"
         "10px}\n"
-        ".steps img{max-width:100%;border-radius:10px;margin-top:8px;box-shadow:0 4px 18px "
+        ".steps img{max-width:100%;height:auto;border-radius:10px;margin-top:8px;box-shadow:0 4px 18px "
         "rgba(0,0,0,.12)}\n");
     return css;
 }
@@ -49,7 +49,12 @@ QString GuideBuilder::html(const Guide& guide, const ImageDataFunction& imageDat
             page += QStringLiteral("<img alt=\"") + attributeEscaped(altText(step, guide.title)) +
                     QStringLiteral("\" src=\"");
             appendDataUrl(page, image->bytes, image->mimeType);
-            page += QStringLiteral("\">");
+            page += u'"';
+            if (!image->size.isEmpty())
+                page += QStringLiteral(" width=\"%1\" height=\"%2\"")
+                            .arg(image->size.width())
+                            .arg(image->size.height());
+            page += u'>';
         }
         page += QStringLiteral("</li>\n");
     }

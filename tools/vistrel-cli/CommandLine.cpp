@@ -14,20 +14,14 @@ namespace vistrel::cli {
 
 QStringList parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
                            int positionalCount) {
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
+    const QCommandLineOption help = helpOption();
     parser.addOption(help);
     if (!parser.parse(QStringList{command} + arguments)) {
         QString error = parser.errorText();
         if (!error.endsWith(u'.')) error += u'.';
         throw CommandError(error, CommandError::usageExitCode);
     }
-    if (parser.isSet(help)) {
-        // The parser's usage line names the program as it was started; ours names the command.
-        QString usage = parser.helpText();
-        const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0) + u' ';
-        if (usage.startsWith(started)) usage.replace(0, started.size(), QStringLiteral("Usage: vistrel ") + command + u' ');
-        throw HelpRequested{usage};
-    }
+    if (parser.isSet(help)) throw HelpRequested{usageText(parser, command)};
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != positionalCount)
         throw CommandError(QStringLiteral("\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
@@ -35,6 +29,29 @@ QStringList parseArguments(QCommandLineParser& parser, const QString& command, c
                                .arg(positionalCount),
                            CommandError::usageExitCode);
     return positional;
+}
+
+QCommandLineOption helpOption() {
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Show this text."));
+}
+
+QString usageText(const QCommandLineParser& parser, const QString& command) {
+    // The parser's usage line names the program as it was started; ours names the command.
+    QString usage = parser.helpText();
+    const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0) + u' ';
+    if (usage.startsWith(started))
+        usage.replace(0, started.size(), QStringLiteral("Usage: vistrel ") + command + u' ');
+    return usage;
+}
+
+QCommandLineOption quietOption() {
+    return QCommandLineOption({QStringLiteral("q"), QStringLiteral("quiet")},
+                              QStringLiteral("Print no progress lines."));
+}
+
+Progress progressChosen(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("quiet")) ? Progress::quiet : Progress::shown;
 }
 
 OpenedPackage openPackage(const QString& reference) {

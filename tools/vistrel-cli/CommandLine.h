@@ -37,6 +37,19 @@ struct HelpRequested {
 QStringList parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
                            int positionalCount);
 
+// -h, --help, which every command takes.
+QCommandLineOption helpOption();
+
+// The command's usage as the parser words it, its usage line naming the command.
+QString usageText(const QCommandLineParser& parser, const QString& command);
+
+// Whether a command that works for a while shows its progress on stderr.
+enum class Progress { shown, quiet };
+
+// -q, --quiet: no progress lines (errors and warnings still show).
+QCommandLineOption quietOption();
+Progress progressChosen(const QCommandLineParser& parser);
+
 struct OpenedPackage {
     ProjectPackage package;
     Project project;

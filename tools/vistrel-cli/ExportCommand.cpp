@@ -1,5 +1,5 @@
 // vistrel export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
-//                        [--version NAME] [--out FILE]
+//                        [--version NAME] [--out FILE] [--quiet]
 
 #include "CommandLine.h"
 #include "Commands.h"
@@ -43,7 +43,7 @@ int exportVideo(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("The output version to export."),
                                      QStringLiteral("name"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The file to write."), QStringLiteral("file"));
-    parser.addOptions({format, codec, height, fps, version, out});
+    parser.addOptions({format, codec, height, fps, version, out, quietOption()});
     const QStringList positional = parseArguments(parser, QStringLiteral("export"), arguments, 1);
 
     const auto chosenFormat = enumFromText<ExportSettings::Format>(parser.value(format));
@@ -73,7 +73,8 @@ int exportVideo(const QStringList& arguments) {
                           : QDir::current().filePath(opened.project.exportFileName(opened.project.currentVersion(),
                                                                                    fileExtension(settings.format)));
     QTextStream err(stderr);
-    for (const QString& warning : exportMedia(opened, settings, path)) err << warning << '\n';
+    for (const QString& warning : exportMedia(opened, settings, path, progressChosen(parser)))
+        err << warning << '\n';
     QTextStream(stdout) << QFileInfo(path).absoluteFilePath() << '\n';
     return 0;
 }

@@ -36,7 +36,11 @@ std::stop_token interruptionToken() {
     return interruption().get_token();
 }
 
-std::function<void(double)> progressPrinter(const QString& label) {
+std::function<void(double)> progressPrinter(const QString& label, Progress shown) {
+    if (shown == Progress::quiet)
+        return [](double) {
+            if (interrupted) interruption().request_stop();
+        };
     const bool terminal = isatty(fileno(stderr));
     const QByteArray name = label.toUtf8();
     // A log or a pipe gets one line per tenth, not a line per percent.
@@ -58,9 +62,10 @@ std::function<void(double)> progressPrinter(const QString& label) {
     };
 }
 
-std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettings& settings, const QString& path) {
+std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettings& settings,
+                                 const QString& path, Progress shown) {
     const std::stop_token stop = interruptionToken();
-    ExportProgress progress(progressPrinter(QFileInfo(path).fileName()));
+    ExportProgress progress(progressPrinter(QFileInfo(path).fileName(), shown));
     try {
         return Exporter::exportProject(opened.project, opened.package, settings, path, progress, stop).warnings;
     } catch (const CancellationError&) {
@@ -68,14 +73,16 @@ std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettin
     }
 }
 
-QString exportProjectGuide(const OpenedPackage& opened, GuideRenderer::Format format, const QString& path) {
+QString exportProjectGuide(const OpenedPackage& opened, GuideRenderer::Format format, const QString& path,
+                           Progress shown) {
     const Guide guide = opened.project.guide
                             ? *opened.project.guide
                             : GuideBuilder::guide(opened.package.loadInputLog(opened.project), opened.project);
     if (guide.steps.empty()) throw CommandError(QStringLiteral("The project has no clicks to make a guide from."));
     try {
         return GuideRenderer::exportGuide(guide, format, opened.project, opened.package, path,
-                                          progressPrinter(QFileInfo(path).fileName()), interruptionToken());
+                                          progressPrinter(QFileInfo(path).fileName(), shown),
+                                          interruptionToken());
     } catch (const CancellationError&) {
         throw CommandError(QStringLiteral("The guide export was cancelled; nothing was written."));
     }

@@ -1,4 +1,4 @@
-// vistrel guide PACKAGE [--format md|html|interactive|pdf] [--out PATH]
+// vistrel guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
 
 #include "CommandLine.h"
 #include "Commands.h"
@@ -24,12 +24,24 @@ std::optional<Format> formatNamed(const QString& name) {
     return std::nullopt;
 }
 
-// Without --format: the kind the output's extension names, else one HTML page.
-Format formatForPath(const QString& path) {
+// The format an output's extension names; none for a name without one of ours.
+std::optional<Format> formatOfExtension(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"md") return Format::markdown;
     if (suffix == u"pdf") return Format::pdf;
-    return Format::html;
+    if (suffix == u"html" || suffix == u"htm") return Format::html;
+    return std::nullopt;
+}
+
+// The extension a guide file takes; a Markdown guide is a folder and takes none.
+QString extensionOf(Format format) {
+    switch (format) {
+    case Format::markdown: return {};
+    case Format::pdf: return QStringLiteral(".pdf");
+    case Format::html:
+    case Format::interactive: return QStringLiteral(".html");
+    }
+    return {};
 }
 
 } // namespace
@@ -43,28 +55,43 @@ int guide(const QStringList& arguments) {
                                     QStringLiteral("format"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The file (or, for md, the folder) to write."),
                                  QStringLiteral("path"));
-    parser.addOptions({format, out});
+    parser.addOptions({format, out, quietOption()});
     const QStringList positional = parseArguments(parser, QStringLiteral("guide"), arguments, 1);
 
+    const QString requested = parser.value(out);
+    const std::optional<Format> named = formatOfExtension(requested);
     const std::optional<Format> chosen =
-        parser.isSet(format) ? formatNamed(parser.value(format)) : formatForPath(parser.value(out));
+        parser.isSet(format) ? formatNamed(parser.value(format)) : named.value_or(Format::html);
     if (!chosen)
-        throw CommandError(QStringLiteral("--format must be md, html, interactive or pdf."), CommandError::usageExitCode);
-    // A Markdown guide is a folder (guide.md and its images); a path naming the text file
-    // would otherwise become a folder of that name without ".md".
-    if (*chosen == Format::markdown && QFileInfo(parser.value(out)).suffix().compare(QLatin1String("md"), Qt::CaseInsensitive) == 0)
-        throw CommandError(QStringLiteral("A Markdown guide is a folder holding guide.md and its images: give --out "
-                                          "the folder to write, such as --out \"%1\".")
-                               .arg(QFileInfo(parser.value(out)).completeBaseName()),
+        throw CommandError(QStringLiteral("--format must be md, html, interactive or pdf."),
                            CommandError::usageExitCode);
+    // A Markdown guide is a folder (guide.md and its images); a path naming a file would
+    // otherwise become a folder of that name without its extension.
+    if (*chosen == Format::markdown && named)
+        throw CommandError(
+            QStringLiteral("A Markdown guide is a folder holding guide.md and its images: give --out "
+                           "the folder to write, such as --out \"%1\".")
+                .arg(QFileInfo(requested).completeBaseName()),
+            CommandError::usageExitCode);
+    // The extension says what the file holds: one naming another format is refused.
+    if (named && extensionOf(*named) != extensionOf(*chosen))
+        throw CommandError(
+            QStringLiteral("--out names a .%1 file, but a guide in %2 is a %3 file: give --out that "
+                           "extension or leave out --format.")
+                .arg(QFileInfo(requested).suffix(), parser.value(format), extensionOf(*chosen)),
+            CommandError::usageExitCode);
 
     const OpenedPackage opened = openPackage(positional.first());
-    const QString suffix = *chosen == Format::markdown ? QString() : (*chosen == Format::pdf ? ".pdf" : ".html");
-    // Without --out the guide is named by the export file-name rules in the current folder.
-    const QString path = parser.isSet(out) ? parser.value(out)
-                                           : QDir::current().filePath(exportTitle(opened.project.meta.title, opened.project.name) +
-                                                                      QStringLiteral(" guide") + suffix);
-    const QString written = exportProjectGuide(opened, *chosen, path);
+    const QString extension = extensionOf(*chosen);
+    // Without --out the guide is named by the export file-name rules in the current folder; a
+    // file name without one of ours takes the format's extension.
+    QString path = requested;
+    if (!parser.isSet(out))
+        path = QDir::current().filePath(exportTitle(opened.project.meta.title, opened.project.name) +
+                                        QStringLiteral(" guide") + extension);
+    else if (!named && !QFileInfo(requested).fileName().isEmpty())
+        path += extension;
+    const QString written = exportProjectGuide(opened, *chosen, path, progressChosen(parser));
     QTextStream(stdout) << QFileInfo(written).absoluteFilePath() << '\n';
     return 0;
 }

@@ -1,5 +1,5 @@
 // vistrel sample [--into DIR]: the built-in sample project; prints its path.
-// vistrel demo [--into DIR]: the sample exported to MP4, GIF, SRT and an HTML guide in one folder.
+// vistrel demo [--into DIR] [--quiet]: the sample exported to MP4, GIF, SRT and an HTML guide in one folder.
 
 #include "CommandLine.h"
 #include "Commands.h"
@@ -17,12 +17,10 @@
 namespace vistrel::cli {
 namespace {
 
-QString folderOption(const QStringList& arguments, const QString& command, const QString& fallback) {
-    QCommandLineParser parser;
-    const QCommandLineOption into(QStringLiteral("into"), QStringLiteral("The folder to write into."),
-                                  QStringLiteral("dir"));
-    parser.addOption(into);
-    parseArguments(parser, command, arguments, 0);
+const QCommandLineOption into(QStringLiteral("into"), QStringLiteral("The folder to write into."),
+                              QStringLiteral("dir"));
+
+QString folderChosen(const QCommandLineParser& parser, const QString& fallback) {
     return QDir(parser.isSet(into) ? parser.value(into) : fallback).absolutePath();
 }
 
@@ -34,14 +32,20 @@ ProjectPackage makeSample(const QString& folder) {
 } // namespace
 
 int sample(const QStringList& arguments) {
-    const QString folder = folderOption(arguments, QStringLiteral("sample"), ProjectStore::projectsRoot());
+    QCommandLineParser parser;
+    parser.addOption(into);
+    parseArguments(parser, QStringLiteral("sample"), arguments, 0);
+    const QString folder = folderChosen(parser, ProjectStore::projectsRoot());
     QTextStream(stdout) << makeSample(folder).url << '\n';
     return 0;
 }
 
 int demo(const QStringList& arguments) {
-    const QString folder =
-        folderOption(arguments, QStringLiteral("demo"), QDir::current().filePath(QStringLiteral("vistrel-demo")));
+    QCommandLineParser parser;
+    parser.addOptions({into, quietOption()});
+    parseArguments(parser, QStringLiteral("demo"), arguments, 0);
+    const QString folder = folderChosen(parser, QDir::current().filePath(QStringLiteral("vistrel-demo")));
+    const Progress shown = progressChosen(parser);
     QTextStream out(stdout);
     const ProjectPackage package = makeSample(folder);
     out << package.url << '\n';
@@ -50,14 +54,14 @@ int demo(const QStringList& arguments) {
     const QDir dir(folder);
 
     const QString video = dir.filePath(QStringLiteral("Sample.mp4"));
-    exportMedia(opened, ExportSettings(), video);
+    exportMedia(opened, ExportSettings(), video, shown);
     out << video << '\n';
     out.flush();
 
     ExportSettings gif;
     gif.format = ExportSettings::Format::gif;
     const QString animation = dir.filePath(QStringLiteral("Sample.gif"));
-    exportMedia(opened, gif, animation);
+    exportMedia(opened, gif, animation, shown);
     out << animation << '\n';
     out.flush();
 
@@ -65,7 +69,8 @@ int demo(const QStringList& arguments) {
     writeOutput(captionsPath, Captions::srt(Captions::lines(opened.project)).toUtf8());
     out << captionsPath << '\n';
 
-    out << exportProjectGuide(opened, GuideRenderer::Format::html, dir.filePath(QStringLiteral("Sample guide.html")))
+    out << exportProjectGuide(opened, GuideRenderer::Format::html,
+                              dir.filePath(QStringLiteral("Sample guide.html")), shown)
         << '\n';
     return 0;
 }

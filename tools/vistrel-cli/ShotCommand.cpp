@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ShotOptions.h"
 
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/SessionScreenGrabber.h"
@@ -27,23 +28,22 @@ std::optional<QRect> parseArea(const QString& text) {
 
 } // namespace
 
+QString shotUsage() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A shot of this computer's screen (--display, --window or --area), "
+                       "or with --url of a web page or HTML file."));
+    parser.addOptions(ScreenShotOptions().all());
+    parser.addOptions(WebShotOptions().all());
+    parser.addOption(helpOption());
+    return usageText(parser, QStringLiteral("shot"));
+}
+
 int shot(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption display(QStringLiteral("display"),
-                                     QStringLiteral("The display to take, by its number in the system's order (1 is "
-                                                    "the first) or its output name (HDMI-1)."),
-                                     QStringLiteral("display"));
-    const QCommandLineOption window(QStringLiteral("window"),
-                                    QStringLiteral("The window to take, by its title or application."),
-                                    QStringLiteral("name"));
-    const QCommandLineOption area(QStringLiteral("area"), QStringLiteral("The area to take: X,Y,WxH in screen pixels."),
-                                  QStringLiteral("geometry"));
-    const QCommandLineOption into(QStringLiteral("into"),
-                                  QStringLiteral("The folder the package goes into (the Shots folder by default)."),
-                                  QStringLiteral("folder"));
-    const QCommandLineOption desktopIcons(QStringLiteral("desktop-icons"),
-                                          QStringLiteral("Keep the desktop's icons in the shot."));
-    parser.addOptions({display, window, area, into, desktopIcons});
+    const ScreenShotOptions options;
+    const auto& [display, window, area, into, desktopIcons] = options;
+    parser.addOptions(options.all());
     parseArguments(parser, QStringLiteral("shot"), arguments, 0);
 
     const int chosen = int(parser.isSet(display)) + int(parser.isSet(window)) + int(parser.isSet(area));

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ShotOptions.h"
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
@@ -70,23 +71,9 @@ WebRenderRequest requestFor(const QString& typed, LocalAccess local) {
 
 int shotFromURL(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption url(QStringLiteral("url"), QStringLiteral("The web address or HTML file to capture."),
-                                 QStringLiteral("url"));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("Write the picture as this PNG file instead of saving a shot."),
-                                 QStringLiteral("file"));
-    const QCommandLineOption width(QStringLiteral("width"),
-                                   QStringLiteral("mobile, tablet, desktop (the default) or 320 to 3840 CSS pixels."),
-                                   QStringLiteral("width"), QStringLiteral("desktop"));
-    const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Render with the dark appearance."));
-    const QCommandLineOption viewport(QStringLiteral("viewport"), QStringLiteral("Only the first screen, not the whole page."));
-    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Pixels per CSS pixel, 1 to 3 (2)."),
-                                   QStringLiteral("scale"), QStringLiteral("2"));
-    const QCommandLineOption timeout(QStringLiteral("timeout"), QStringLiteral("Seconds the page may take (30)."),
-                                     QStringLiteral("seconds"), QStringLiteral("30"));
-    const QCommandLineOption allowLocal(QStringLiteral("allow-local"),
-                                        QStringLiteral("Let the page reach this computer and the local network."));
-    parser.addOptions({url, out, width, dark, viewport, scale, timeout, allowLocal});
+    const WebShotOptions options;
+    const auto& [url, out, width, dark, viewport, scale, timeout, allowLocal] = options;
+    parser.addOptions(options.all());
     parseArguments(parser, QStringLiteral("shot"), arguments, 0);
     if (parser.value(url).isEmpty())
         throw CommandError(QStringLiteral("--url names the web page or HTML file to capture."), CommandError::usageExitCode);

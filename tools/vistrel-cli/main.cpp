@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ShotOptions.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
@@ -8,14 +9,9 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <map>
-
-extern "C" {
-#include <libavutil/log.h>
-}
+#include <memory>
 
 namespace {
 
@@ -26,16 +22,17 @@ screenshots. This tool works headless on project packages.
 
 Commands:
   sample [--into DIR]                         Create the built-in sample project; print its path.
-  demo [--into DIR]                           The sample exported to MP4, GIF, SRT and an HTML
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
                                               guide in one folder (./vistrel-demo by default).
   export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
-                 [--version NAME] [--out FILE]
+                 [--version NAME] [--out FILE] [--quiet]
                                               Export the edited video. Ctrl-C cancels and
                                               leaves no partial file.
-  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH]
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
                                               The step-by-step guide of the recording; the
                                               format defaults to the --out extension, else
-                                              html. A Markdown guide is a folder.
+                                              html, and a file named without one takes the
+                                              format's. A Markdown guide is a folder.
   info PACKAGE                                A JSON summary of a project.
   captions PACKAGE --format srt|vtt [--out FILE]
                                               The project's captions as a file. A
@@ -63,7 +60,8 @@ Commands:
 PACKAGE is a package folder, or a project's name or id in the projects folder.
 
 Options:
-  -h, --help  Show this text.
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
 )";
 
 using Command = std::function<int(const QStringList&)>;
@@ -107,8 +105,14 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("sample"), vistrel::cli::sample},
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
-        {QStringLiteral("shot"), [](const QStringList& arguments) {
-             return isWebShot(arguments) ? vistrel::cli::shotFromURL(arguments) : vistrel::cli::shot(arguments);
+        {QStringLiteral("shot"),
+         [](const QStringList& arguments) {
+             try {
+                 return isWebShot(arguments) ? vistrel::cli::shotFromURL(arguments)
+                                             : vistrel::cli::shot(arguments);
+             } catch (const vistrel::cli::HelpRequested&) {
+                 throw vistrel::cli::HelpRequested{vistrel::cli::shotUsage()};
+             }
          }},
     };
     return table;
@@ -120,23 +124,24 @@ int main(int argc, char* argv[]) {
     // Drawing text needs a GUI application; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(withoutStartUpNotes);
+    // The arguments are the tool's own: Qt sees only the program's name, or it would take options
+    // such as --display (the xcb platform's) for itself.
+    QStringList args;
+    for (int index = 1; index < argc; ++index)
+        args << QString::fromLocal8Bit(argv[index]);
+    static int qtArgumentCount = 1;
     // A web page is drawn by the web page engine, which needs a widgets application; the other
     // commands need only a GUI one.
-    QStringList shotArguments;
-    if (argc > 1 && std::strcmp(argv[1], "shot") == 0)
-        for (int index = 2; index < argc; ++index) shotArguments << QString::fromLocal8Bit(argv[index]);
-    const bool drawsWebPages = isWebShot(shotArguments);
+    const bool drawsWebPages = !args.isEmpty() && args.first() == u"shot" && isWebShot(args.mid(1));
     // The engine shares its drawing context with the application's, which must be asked for
     // before the application is made (else the engine warns on the terminal).
     if (drawsWebPages) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::unique_ptr<QGuiApplication> application =
-        drawsWebPages ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
+        drawsWebPages ? std::make_unique<QApplication>(qtArgumentCount, argv)
+                      : std::make_unique<QGuiApplication>(qtArgumentCount, argv);
     QGuiApplication& app = *application;
     vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
-    // Encoder statistics are not for the user; warnings and errors still show.
-    av_log_set_level(AV_LOG_WARNING);
     QGuiApplication::setApplicationName(QStringLiteral("vistrel"));
-    const QStringList args = QGuiApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == u"help" || args.first() == u"--help" || args.first() == u"-h") {

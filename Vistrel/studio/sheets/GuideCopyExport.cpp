@@ -51,7 +51,7 @@ void GuideCopyExport::copyMarkdown() {
 void GuideCopyExport::copyRichHTML() {
     const std::optional<Guide> guide = model_.document().project().guide;
     if (!guide) return;
-    using Pictures = std::map<int, QByteArray>;
+    using Pictures = std::map<int, GuideBuilder::ImageData>;
     auto* watcher = new QFutureWatcher<Pictures>();
     QPointer<EditorModel> model(&model_);
     QObject::connect(watcher, &QFutureWatcher<Pictures>::finished, watcher, [watcher, guide = *guide, model] {
@@ -61,7 +61,7 @@ void GuideCopyExport::copyRichHTML() {
         data->setHtml(GuideBuilder::html(guide, [&pictures](int i) -> std::optional<GuideBuilder::ImageData> {
             const auto found = pictures.find(i);
             if (found == pictures.end()) return std::nullopt;
-            return GuideBuilder::ImageData{found->second, QStringLiteral("image/jpeg")};
+            return found->second;
         }));
         data->setText(plainMarkdown(guide));
         QGuiApplication::clipboard()->setMimeData(data);
@@ -77,7 +77,8 @@ void GuideCopyExport::copyRichHTML() {
                 QByteArray bytes;
                 QBuffer buffer(&bytes);
                 buffer.open(QIODevice::WriteOnly);
-                if (image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 80)) pictures[i] = bytes;
+                if (image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 80))
+                    pictures[i] = {bytes, QStringLiteral("image/jpeg"), image.size()};
             } catch (const std::exception&) {
             }
         }

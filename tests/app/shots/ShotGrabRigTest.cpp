@@ -138,9 +138,11 @@ TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     PatternWindow pattern(rig.display(), {.frame = {300, 200, 640, 360}, .title = QStringLiteral("Shot target")});
     QTemporaryDir into;
-    const auto shot = [&](const QStringList& arguments) {
+    const auto shot = [&](const QStringList& arguments, const QString& platform = QString()) {
         QProcess cli;
-        cli.setProcessEnvironment(rig.environment());
+        QProcessEnvironment environment = rig.environment();
+        if (!platform.isEmpty()) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        cli.setProcessEnvironment(environment);
         cli.start(vistrel::testpaths::cli(), QStringList{QStringLiteral("shot")} + arguments);
         cli.waitForFinished(60000);
         return std::tuple{cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
@@ -151,6 +153,13 @@ TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
     ASSERT_EQ(code, 0) << problem.toStdString();
     EXPECT_TRUE(path.startsWith(into.path())) << path.toStdString();
     EXPECT_EQ(differences(QImage(path + QStringLiteral("/original.png")), importRoot(rig, QRect(280, 190, 500, 300))), 0);
+    // --display is the tool's own even where Qt draws on X, whose platform has an option of that name.
+    const auto [displayCode, displayPath, displayProblem] =
+        shot({QStringLiteral("--display"), QStringLiteral("1"), QStringLiteral("--into"), into.path()},
+             QStringLiteral("xcb"));
+    ASSERT_EQ(displayCode, 0) << displayProblem.toStdString();
+    EXPECT_EQ(QImage(displayPath + QStringLiteral("/original.png")).size(),
+              QSize(DesktopRig::kWidth, DesktopRig::kHeight));
 
     const struct {
         QStringList arguments;
@@ -171,7 +180,7 @@ TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
         EXPECT_EQ(refusedCode, refusal.code) << refusal.message.toStdString();
         EXPECT_EQ(message, refusal.message);
     }
-    EXPECT_EQ(QDir(into.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(into.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
 }
 
 // The wallpaper as desktops publish it: a pixmap of the root's size in one colour, named on the

@@ -187,7 +187,9 @@ TEST(Captions, CaptionFilesStayWellFormed) {
         {"a\n\n2\n00:00:09,000 --> 00:00:10,000", "a  2 00:00:09,000 -> 00:00:10,000",
          "a  2 00:00:09,000 --&gt; 00:00:10,000"},
         {"--->>", "->>", "---&gt;&gt;"},
-        {"<b>Tom & Jerry</b>", "<b>Tom & Jerry</b>", "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;"},
+        {"<b>Tom & Jerry</b>", "<\u2060b>Tom & Jerry<\u2060/b>", "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;"},
+        {"Press <Enter>, then < 3", "Press <\u2060Enter>, then <\u2060 3",
+         "Press &lt;Enter&gt;, then &lt; 3"},
         {"&amp;", "&amp;", "&amp;amp;"},
     };
     for (const auto& c : cases) {

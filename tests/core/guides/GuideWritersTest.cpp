@@ -199,7 +199,7 @@ TEST(GuideAltText, NamesTheKindOfControlClicked) {
 TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
     const QString page =
         GuideBuilder::html(sampleGuide(), [](int position) -> std::optional<GuideBuilder::ImageData> {
-            if (position == 0) return GuideBuilder::ImageData{kPicture, "image/jpeg"};
+            if (position == 0) return GuideBuilder::ImageData{kPicture, "image/jpeg", QSize(1600, 1000)};
             return std::nullopt;
         });
     EXPECT_TRUE(page.startsWith("<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">\n"
@@ -209,7 +209,8 @@ TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
               "</style></head><body>\n<h1>Send an invoice</h1>\n<p class=\"intro\">Start in **Ledger**.</p>\n"
               "<ol class=\"steps\">\n"
               "<li><h2>Click <strong>New</strong></h2><p>In Ledger.</p>"
-              "<img alt=\"The New button in \u201CSend an invoice\u201D\" src=\"data:image/jpeg;base64,AAEC/w==\"></li>\n"
+              "<img alt=\"The New button in \u201CSend an invoice\u201D\" src=\"data:image/jpeg;base64,AAEC/w==\" "
+              "width=\"1600\" height=\"1000\"></li>\n"
               "<li><h2>Press <strong>Ctrl+S</strong></h2></li>\n</ol>\n\n</body></html>");
 
     const QString quiet = GuideBuilder::html(sampleGuide(""), kNoPictures);
