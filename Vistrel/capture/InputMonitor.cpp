@@ -189,6 +189,8 @@ void InputMonitor::stop() {
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     // Now, before the application answers the press: it may open a menu over the point.
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
+    std::optional<WindowStack::Window> window =
+        state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
@@ -201,7 +203,8 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
                 return;
         }
         index = state_->clicks.size();
-        state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
+        state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
+                                  std::nullopt, std::move(window)});
         if (!state_->locator || state_->stopped) return;
         state_->queueClick({State::LookUp::Kind::clickElement, index, press.point, std::move(element)});
     }
@@ -311,6 +314,11 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
                        (point.y() - area.top()) / std::max(1.0, area.height()));
     };
+    const auto normalisedRect = [&](const QRectF& frame, const QRectF& area) {
+        const QPointF origin = normalised(frame.topLeft(), area);
+        return NRect{origin.x(), origin.y(), frame.width() / std::max(1.0, area.width()),
+                     frame.height() / std::max(1.0, area.height())};
+    };
 
     InputLog log;
     for (const RawCursor& sample : cursor) {
@@ -329,12 +337,16 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         if (click.element) {
             UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
                                std::nullopt};
-            if (const std::optional<QRectF> frame = click.element->frame) {
-                const QPointF origin = normalised(frame->topLeft(), area);
-                info.frame = NRect{origin.x(), origin.y(), frame->width() / std::max(1.0, area.width()),
-                                   frame->height() / std::max(1.0, area.height())};
-            }
+            if (const std::optional<QRectF> frame = click.element->frame)
+                info.frame = normalisedRect(*frame, area);
             event.element = std::move(info);
+        }
+        if (click.window) {
+            const auto text = [](const QString& value) {
+                return value.isEmpty() ? std::nullopt : std::optional(value);
+            };
+            event.window = ClickWindow{text(click.window->title), text(click.window->appName),
+                                       normalisedRect(QRectF(click.window->frame), area)};
         }
         log.clicks.push_back(std::move(event));
     }

@@ -3,6 +3,8 @@
 // The user-interface element under a screen point, and where typed text goes, read through the desktop's accessibility
 // interface (roles in the recorded log's "AX…" words).
 
+#include "Vistrel/platform/WindowStack.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -36,6 +38,12 @@ public:
     using LookUp = std::function<std::optional<Element>()>;
     virtual LookUp pressedAt(QPointF globalPoint) {
         return [this, globalPoint] { return elementAt(globalPoint); };
+    }
+    // The application window on top at the point (menus and open lists passed over): what the
+    // user was looking at when pressing there. Any thread, quick; the default knows no windows.
+    virtual std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) {
+        (void)globalPoint;
+        return std::nullopt;
     }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its

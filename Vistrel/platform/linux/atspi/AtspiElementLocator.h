@@ -36,6 +36,8 @@ public:
     std::optional<Element> elementAt(QPointF globalPoint) override;
     // Asks the window stack at once; the bus is read by the function it gives.
     LookUp pressedAt(QPointF globalPoint) override;
+    // The window stack's answer; none without one.
+    std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
