@@ -64,19 +64,32 @@ QImage redacted(const QImage& source, const std::vector<NRect>& redactions) {
 }
 
 // The part of the picture shown: all of it, or a 16:10 window 0.55 of the width wide around the
-// marker of a zoomed step, pushed back inside the picture.
+// marker of a zoomed step, pushed back inside the picture. A click in a window that the picture
+// shows among others (a dialog over a browser) keeps to that window: what lies around it is not
+// what the reader looks for.
 QRectF cropRect(const GuideStep& step, double width, double height) {
-    if (!step.zoomed || !step.marker) return QRectF(0, 0, width, height);
-    const double cropWidth = width * 0.55;
-    const double cropHeight = std::min(cropWidth * 10 / 16, height);
+    const QRectF picture(0, 0, width, height);
+    if (!step.zoomed || !step.marker) return picture;
     const QPointF centre(step.marker->x * width, step.marker->y * height);
-    double x = std::max(0.0, centre.x() - cropWidth / 2);
-    double y = std::max(0.0, centre.y() - cropHeight / 2);
-    x = std::min(x, width - cropWidth);
-    y = std::min(y, height - cropHeight);
-    if (!std::isfinite(x) || !std::isfinite(y)) return QRectF(0, 0, width, height);
+    QRectF bounds = picture;
+    if (const std::optional<NRect>& w = step.window) {
+        // In whole pixels, as the window lay on the screen.
+        const QRectF window =
+            QRectF(QPointF(std::round(w->x * width), std::round(w->y * height)),
+                   QPointF(std::round((w->x + w->width) * width), std::round((w->y + w->height) * height))) &
+            picture;
+        if (window.width() >= 2 && window.height() >= 2 && window.contains(centre)) bounds = window;
+    }
+    const double cropWidth = std::min(width * 0.55, bounds.width());
+    const double cropHeight = std::min({width * 0.55 * 10 / 16, height, bounds.height()});
+    double x = std::max(bounds.left(), centre.x() - cropWidth / 2);
+    double y = std::max(bounds.top(), centre.y() - cropHeight / 2);
+    x = std::min(x, bounds.right() - cropWidth);
+    y = std::min(y, bounds.bottom() - cropHeight);
+    if (!std::isfinite(x) || !std::isfinite(y)) return picture;
     const double left = std::floor(x), top = std::floor(y);
-    return QRectF(left, top, std::ceil(x + cropWidth) - left, std::ceil(y + cropHeight) - top);
+    return QRectF(left, top, std::min(std::ceil(x + cropWidth), width) - left,
+                  std::min(std::ceil(y + cropHeight), height) - top);
 }
 
 double markerRadius(double unit, bool plain) {

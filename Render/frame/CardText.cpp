@@ -19,6 +19,32 @@ namespace vistrel {
 namespace {
 
 const QString kEllipsis = QStringLiteral("…");
+constexpr int kBalanceSteps = 12;
+
+// The text wrapped at the narrowest width that still needs no more lines than at `maxWidth`, so
+// the lines come out of even length instead of a long line over one left-over word.
+QStringList balancedLines(const QString& text, const QFont& font, double maxWidth) {
+    QStringList lines = wrappedLines(text, font, maxWidth);
+    if (lines.size() < 2 || !std::isfinite(maxWidth)) return lines;
+    // Narrower than its longest word, a text would be cut inside a word.
+    const auto words = [](const QStringList& wrapped) {
+        return wrapped.join(u' ').split(u' ', Qt::SkipEmptyParts);
+    };
+    const QStringList whole = words(lines);
+    double narrow = maxWidth / double(lines.size());
+    double wide = maxWidth;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+        const double middle = (narrow + wide) / 2;
+        QStringList tried = wrappedLines(text, font, middle);
+        if (tried.size() <= lines.size() && words(tried) == whole) {
+            wide = middle;
+            lines = std::move(tried);
+        } else {
+            narrow = middle;
+        }
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -38,9 +64,11 @@ std::vector<CardRenderer::LaidOutRun> CardRenderer::layout(const std::vector<Run
     std::vector<LaidOutRun> result;
     for (const Run& run : runs) {
         if (run.text.trimmed().isEmpty()) continue;
+        const qsizetype limit = std::max(run.maxLines, 1);
         LaidOutRun laid{
             run, wrappedLines(run.text, run.font, maxWidth), {}, kLineHeight * run.font.pointSizeF()};
-        const qsizetype limit = std::max(run.maxLines, 1);
+        if (laid.lines.size() > 1 && laid.lines.size() <= limit)
+            laid.lines = balancedLines(run.text, run.font, maxWidth);
         if (laid.lines.size() > limit) {
             // The wrapping is not redone, so the last kept line may come out wider than the block.
             laid.lines.resize(limit);

@@ -7,6 +7,10 @@
 namespace vistrel::ClickMarks {
 namespace {
 
+// The ring art strokes 8 % of its diameter: at this scale the edge's stroke lies just outside
+// the white one.
+constexpr double kRippleEdgeScale = 1.16;
+
 const RGBAColor& gold() {
     static const RGBAColor color = RGBAColor::parse(QStringLiteral("#FFC24B"));
     return color;
@@ -42,8 +46,13 @@ std::vector<Disc> discs(CursorStyle::ClickEffect effect, double progress, double
     const double e = Easing::easeOutCubic(p);
     const double fading = 1 - p;
     switch (effect) {
-    case Effect::ripple:
-        return {{false, (18 + 34 * e) * unit, RGBAColor::white, 0.9 * fading}};
+    case Effect::ripple: {
+        // A white ring alone vanishes on a white page: a dark edge just outside it keeps the
+        // ripple readable on light screens and is lost in the dark on dark ones.
+        const double d = (18 + 34 * e) * unit;
+        return {{false, kRippleEdgeScale * d, RGBAColor::ink(), 0.7 * fading},
+                {false, d, RGBAColor::white, 0.9 * fading}};
+    }
     case Effect::highlight:
         return {{true, 30 * unit, RGBAColor::coral(), 0.45 * fading}};
     case Effect::pulse: {

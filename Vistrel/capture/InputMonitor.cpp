@@ -304,6 +304,8 @@ void InputMonitor::stop() {
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     // Now, before the application answers the press: it may open a menu over the point.
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
+    std::optional<WindowStack::Window> window =
+        state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
@@ -319,8 +321,8 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
-        state_->clicks.push_back(
-            {press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
+        state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
+                                  std::nullopt, std::move(window)});
         if (!state_->locator || state_->stopped) return;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.rest = state_->restEndedBy(press.host, press.point);
@@ -433,6 +435,11 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
                        (point.y() - area.top()) / std::max(1.0, area.height()));
     };
+    const auto normalisedRect = [&](const QRectF& frame, const QRectF& area) {
+        const QPointF origin = normalised(frame.topLeft(), area);
+        return NRect{origin.x(), origin.y(), frame.width() / std::max(1.0, area.width()),
+                     frame.height() / std::max(1.0, area.height())};
+    };
 
     InputLog log;
     for (const RawCursor& sample : cursor) {
@@ -449,14 +456,18 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) continue;
         ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
         if (click.element) {
-            UIElementInfo info{click.element->role, click.element->subrole, click.element->label,
-                               click.element->app, std::nullopt};
-            if (const std::optional<QRectF> frame = click.element->frame) {
-                const QPointF origin = normalised(frame->topLeft(), area);
-                info.frame = NRect{origin.x(), origin.y(), frame->width() / std::max(1.0, area.width()),
-                                   frame->height() / std::max(1.0, area.height())};
-            }
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
+                               std::nullopt};
+            if (const std::optional<QRectF> frame = click.element->frame)
+                info.frame = normalisedRect(*frame, area);
             event.element = std::move(info);
+        }
+        if (click.window) {
+            const auto text = [](const QString& value) {
+                return value.isEmpty() ? std::nullopt : std::optional(value);
+            };
+            event.window = ClickWindow{text(click.window->title), text(click.window->appName),
+                                       normalisedRect(QRectF(click.window->frame), area)};
         }
         log.clicks.push_back(std::move(event));
     }

@@ -12,11 +12,11 @@
 // source's thread as the button goes down: `ElementLocator::pressedAt`). One mutex
 // guards the records; it is never held across a look-up, a file write or a wait.
 
+#include "Vistrel/capture/CaptureAreas.h"
+#include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/platform/ElementLocator.h"
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/capture/CaptureAreas.h"
-#include "Vistrel/capture/RecordingClock.h"
 #include "VistrelCore/inputs/InputLog.h"
 
 #include <QRectF>
@@ -39,6 +39,8 @@ public:
         MouseButton button = MouseButton::left;
         int count = 1;
         std::optional<ElementLocator::Element> element;
+        // Noted at the press, like the element's window: the press may close it.
+        std::optional<WindowStack::Window> window;
     };
     struct RawScroll {
         double host = 0;
@@ -73,8 +75,9 @@ public:
     static constexpr double kRestDistance = 2;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
-    // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`' top frames (our own
-    // bar and panel: the Stop button is not the user's content) are left out; it may be null.
+    // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`'
+    // top frames (our own bar and panel: the Stop button is not the user's content) are left out; it may be
+    // null.
     InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator,
                  const OwnWindows* ownWindows = nullptr);
     ~InputMonitor();
@@ -90,7 +93,8 @@ public:
     // What the event source could listen to, once started.
     InputEventSource::Coverage coverage() const;
 
-    // "input: tap=mouse+keyboard accessibility=true clicks=14 (tap 14, monitor 0) keys=212 tapDisabled=0 cursorSamples=6180"
+    // "input: tap=mouse+keyboard accessibility=true clicks=14 (tap 14, monitor 0) keys=212 tapDisabled=0
+    // cursorSamples=6180"
     QString statusLine() const;
     // Recording times from `clock`, positions as fractions of the area the picture covered when
     // each happened (global pixels).

@@ -3,6 +3,8 @@
 // The user-interface element under a screen point, and where typed text goes, read through the desktop's accessibility
 // interface (roles in the recorded log's "AX…" words).
 
+#include "Vistrel/platform/WindowStack.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -41,6 +43,12 @@ public:
     // (a dialog's button, whose press may take the dialog away before its own look-up runs); none
     // where reading ahead is not worth what it costs. The default reads as a press would.
     virtual LookUp restingAt(QPointF globalPoint) { return pressedAt(globalPoint); }
+    // The application window on top at the point (menus and open lists passed over): what the
+    // user was looking at when pressing there. Any thread, quick; the default knows no windows.
+    virtual std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) {
+        (void)globalPoint;
+        return std::nullopt;
+    }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its
     // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no

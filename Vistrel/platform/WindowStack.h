@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -24,11 +25,17 @@ public:
         // A menu, an open list or a tooltip: a window the window manager leaves alone
         // (override-redirect), over the application's own.
         bool popup = false;
+        QString title;
+        QString appName; // the application as people know it (the window's class, else its process)
+    };
+    enum class Layer {
+        any,          // pop-ups included
+        applications, // the windows the window manager keeps: pop-ups passed over
     };
 
     virtual ~WindowStack() = default;
     // None when no window is at the point or the server cannot be asked. Any thread.
-    virtual std::optional<Window> topmostAt(QPoint globalPoint) = 0;
+    virtual std::optional<Window> topmostAt(QPoint globalPoint, Layer layer = Layer::any) = 0;
     // Every shown top-level window, ours too, from the bottom of the stacking order to its top,
     // each with its frame as the screen shows it (a window manager's decorations included); empty
     // when the server cannot be asked. Any thread.

@@ -1,5 +1,6 @@
 #include "VistrelCore/assistant/NiloContext.h"
 
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/project/Project.h"
 
 namespace vistrel {
@@ -19,6 +20,11 @@ bool NiloContext::has(NiloService service) const {
     case NiloService::shortClips: return false;
     }
     return false;
+}
+
+void NiloContext::readBrands(const BrandStore& store) {
+    brands = store.brands();
+    defaultBrandID = store.defaultBrandID();
 }
 
 std::vector<BrandPreset> NiloContext::brandKits() const {

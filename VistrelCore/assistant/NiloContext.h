@@ -2,12 +2,12 @@
 
 #include "VistrelCore/assistant/NiloElementMatcher.h"
 #include "VistrelCore/assistant/NiloService.h"
-#include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/engine/AudioLevels.h"
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/guides/Guide.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/look/BrandPreset.h"
+#include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/project/MediaFiles.h"
 #include "VistrelCore/project/Transcript.h"
 #include "VistrelCore/project/VideoMeta.h"
@@ -21,6 +21,7 @@
 
 namespace vistrel {
 
+class BrandStore;
 class Project;
 
 // What the tools see besides the project: the input log, the time map of the request, and the
@@ -48,6 +49,8 @@ struct NiloContext {
     // Whether the service's result is already here.
     bool has(NiloService service) const;
 
+    // The user's kits and their default, as the store keeps them.
+    void readBrands(const BrandStore& store);
     // The user's kits, or the built-in kit alone when there are none.
     std::vector<BrandPreset> brandKits() const;
     BrandPreset defaultBrandKit() const;

@@ -53,6 +53,9 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
                        click.element ? click.element->frame : std::nullopt,
                        GuideBuilder::phrase(click, typingFollows, options), QString());
         if (click.element) step.control = click.element->role;
+        // An open list or menu may reach past its window: its entries keep the whole picture.
+        const bool inMenu = click.element && click.element->role == QLatin1StringView("AXMenuItem");
+        if (click.window && !inMenu) step.window = click.window->frame;
         steps.push_back(std::move(step));
         stepClicks.push_back(click);
         lastAccepted = click.t;

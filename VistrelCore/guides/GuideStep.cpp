@@ -20,6 +20,7 @@ std::optional<GuideStep> GuideStep::fromJson(const QJsonValue& value) {
     if (step.image && step.image->isEmpty()) step.image.reset();
     step.control = decodeOptionalString(object, u"control");
     if (step.control && step.control->isEmpty()) step.control.reset();
+    step.window = NRect::fromJson(object.value(u"window"));
     return step;
 }
 
@@ -36,6 +37,7 @@ QJsonObject GuideStep::toJson() const {
     if (highlight) object.insert(QStringLiteral("highlight"), highlight->toJson());
     if (image) object.insert(QStringLiteral("image"), *image);
     if (control) object.insert(QStringLiteral("control"), *control);
+    if (window) object.insert(QStringLiteral("window"), window->toJson());
     return object;
 }
 

@@ -27,6 +27,7 @@ struct GuideStep {
     bool zoomed = true;               // the exported picture is cropped around the marker
     std::optional<QString> image;     // a picture file in the package replacing the recorded frame
     std::optional<QString> control;   // the clicked element's role ("AXPopUpButton"), when known
+    std::optional<NRect> window;      // the application window on top under the click, when known
 
     GuideStep() = default;
     // A new step with a fresh id, no redactions, zoomed, and no picture of its own.
@@ -45,7 +46,8 @@ inline size_t qHash(const GuideStep& s, size_t seed = 0) {
     return qHashMulti(seed, s.id, s.time + 0.0, s.marker.has_value(), s.marker.value_or(NPoint{}), s.highlight.has_value(),
                       s.highlight.value_or(NRect{}), s.title, s.detail,
                       qHashRange(s.redactions.begin(), s.redactions.end()), s.zoomed, s.image.has_value(),
-                      s.image.value_or(QString()), s.control.value_or(QString()));
+                      s.image.value_or(QString()), s.control.value_or(QString()), s.window.has_value(),
+                      s.window.value_or(NRect{}));
 }
 
 } // namespace vistrel

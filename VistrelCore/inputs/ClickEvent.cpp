@@ -16,6 +16,7 @@ std::optional<ClickEvent> ClickEvent::fromJson(const QJsonValue& value) {
     click.button = decodeTolerantEnum(object, u"button", MouseButton::left, MouseButton::other);
     click.clickCount = static_cast<int>(decodeTolerantInt(object, u"clickCount", 1, IntRange{1, kMaxClickCount}));
     click.element = UIElementInfo::fromJson(object.value(u"element"));
+    click.window = ClickWindow::fromJson(object.value(u"window"));
     if (const QJsonValue changed = object.value(u"screenChanged"); changed.isBool()) click.screenChanged = changed.toBool();
     return click;
 }
@@ -27,6 +28,7 @@ QJsonObject ClickEvent::toJson() const {
                        {QStringLiteral("x"), x},
                        {QStringLiteral("y"), y}};
     if (element) object.insert(QStringLiteral("element"), element->toJson());
+    if (window) object.insert(QStringLiteral("window"), window->toJson());
     if (screenChanged) object.insert(QStringLiteral("screenChanged"), *screenChanged);
     return object;
 }

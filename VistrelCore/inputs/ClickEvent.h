@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VistrelCore/inputs/ClickWindow.h"
 #include "VistrelCore/inputs/MouseButton.h"
 #include "VistrelCore/inputs/UIElementInfo.h"
 #include "VistrelCore/project/NPoint.h"
@@ -27,13 +28,15 @@ struct ClickEvent {
     // Whether the recorded picture changed within a second of the press; absent where it was not
     // read. A press that changed nothing (a click to focus a window) is no moment to zoom on.
     std::optional<bool> screenChanged;
+    // The application window on top under the press, where it could be read.
+    std::optional<ClickWindow> window;
 
     NPoint point() const { return {x, y}; }
 
     bool operator==(const ClickEvent&) const = default;
 
     // Only a finite "t" is required; every other key falls back to its default, and an unreadable
-    // element leaves the click without one.
+    // element or window leaves the click without one.
     static std::optional<ClickEvent> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
 };

@@ -258,8 +258,11 @@ std::optional<QString> title(const OrganizeInput& input, const QStringList& tags
     if (document && (namedItsApp || input.kind == OrganizeInput::Kind::recording))
         if (const QString cleaned = OrganizeText::clean(*document, kTitleLimit); letterCount(cleaned) >= 3)
             return cleaned;
-    // Text read off the picture may be a fragment cut at a separator ("| Dana Reyes").
-    std::optional<QString> candidate = headline(input.lines);
+    // Text read off the picture may be a fragment cut at a separator ("| Dana Reyes"). A take's
+    // frames are read small and in motion, so their misread words ("OSend welcome email R") make
+    // a worse title than the application's name: a recording is named by its windows only.
+    std::optional<QString> candidate =
+        input.kind == OrganizeInput::Kind::recording ? std::nullopt : headline(input.lines);
     if (candidate) candidate = withoutDanglingSeparators(*candidate);
     if (candidate && letterCount(*candidate) < 3) candidate.reset();
     if (!candidate && document && document->size() <= kTitleLimit) candidate = document;

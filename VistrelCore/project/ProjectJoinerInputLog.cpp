@@ -106,6 +106,8 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
                           click.y = point.y;
                           if (click.element && click.element->frame)
                               click.element->frame = mapRect(*click.element->frame, fit);
+                          if (click.window && click.window->frame)
+                              click.window->frame = mapRect(*click.window->frame, fit);
                       });
     appendOtherEvents(merged.keys, otherLog.keys, layout.otherRange, layout.otherShift, [](KeyEvent&) {});
     appendOtherEvents(merged.scrolls, otherLog.scrolls, layout.otherRange, layout.otherShift,

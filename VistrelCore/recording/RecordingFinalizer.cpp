@@ -4,6 +4,7 @@
 #include "VistrelCore/engine/ZoomEngine.h"
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/guides/MetaGenerator.h"
+#include "VistrelCore/guides/TakeTitle.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <cmath>
@@ -30,6 +31,8 @@ void finalize(const ProjectPackage& package, Project& project, const InputLog& l
     }
 
     project.timeline.zooms = ZoomEngine::plan(log, project.autoZoom, seconds);
+    // A take of a whole screen or an area is named after the window the user first clicked in.
+    project.capture.documentTitle = TakeTitle::document(project.capture, log.clicks);
     project.guide = GuideBuilder::guide(log, project);
     project.meta.title = MetaGenerator::title(log, std::nullopt, project.name, project.capture.documentTitle);
     project.meta.chapters = MetaGenerator::generate(log.clicks, std::nullopt, project.guide, seconds);

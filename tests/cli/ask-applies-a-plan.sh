@@ -38,4 +38,22 @@ ffmpeg -v error -f lavfi -i "aevalsrc=if(between(t\,9.6\,11.8)\,0\,0.5*sin(2*PI*
 shown=$("$vistrel" ask "$fresh" "cut the pauses")
 if grep -qF "Needs the Vistrel app" <<<"$shown"; then echo "the narration was not read:"; echo "$shown"; exit 1; fi
 grep -qE "(done|no change): " <<<"$shown" || { echo "the pause step did not run:"; echo "$shown"; exit 1; }
+# The user's brand kits are the app's: an end card added here shows the default kit's logo, copied
+# into the package so the video keeps it.
+export VISTREL_SUPPORT_DIR="$work/support"
+mkdir -p "$VISTREL_SUPPORT_DIR/Brand Logos"
+ffmpeg -v error -f lavfi -i "color=c=red:s=240x120" -frames:v 1 "$VISTREL_SUPPORT_DIR/Brand Logos/acme.png"
+printf '[{"id": "acme", "name": "Acme", "logo": "%s", "endShowLogo": true, "titleStyle": "light"}]' \
+    "$VISTREL_SUPPORT_DIR/Brand Logos/acme.png" >"$VISTREL_SUPPORT_DIR/brands.json"
+printf 'acme' >"$VISTREL_SUPPORT_DIR/default-brand.txt"
+branded=$("$vistrel" sample --into "$work/branded")
+"$vistrel" ask "$branded" "add an end card" --apply >/dev/null
+logo=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["cards"]["design"].get("logo", ""))' "$branded/project.json")
+[ -n "$logo" ] && [ -f "$branded/$logo" ] || { echo "the end card's logo \"$logo\" is not in the package"; exit 1; }
+last=$("$vistrel" info "$branded" | python3 -c 'import json, sys; print(json.load(sys.stdin)["outputDuration"] - 1)')
+"$vistrel" frame "$branded" --time "$last" --out "$work/end.png" >/dev/null
+red=$(ffmpeg -v error -i "$work/end.png" -vf "format=rgb24" -f rawvideo - | python3 -c 'import sys
+data = sys.stdin.buffer.read()
+print(sum(1 for i in range(0, len(data), 3) if data[i] > 200 and data[i + 1] < 60 and data[i + 2] < 60))')
+[ "$red" -gt 100 ] || { echo "the end card shows no logo ($red red pixels)"; exit 1; }
 echo ok

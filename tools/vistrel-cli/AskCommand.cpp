@@ -9,6 +9,7 @@
 #include "VistrelCore/assistant/NiloContext.h"
 #include "VistrelCore/assistant/NiloL10n.h"
 #include "VistrelCore/assistant/NiloTime.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/planner/NiloPhrasebook.h"
 #include "VistrelCore/planner/NiloPreview.h"
 #include "VistrelCore/planner/RuleBasedPlanner.h"
@@ -83,9 +84,12 @@ void refuseUnfinished(const NiloPreview& preview) {
 }
 
 // The context the plan runs with: what the app would fetch before running it, where this tool
-// can do the same (the narration's loudness, for cutting pauses without a transcript).
-NiloContext contextFor(const NiloPlan& plan, const OpenedPackage& opened, const InputLog& log) {
+// can do the same (the user's brand kits; the narration's loudness, for cutting pauses without a
+// transcript).
+NiloContext contextFor(const NiloPlan& plan, const OpenedPackage& opened, const InputLog& log,
+                       const BrandStore& brands) {
     NiloContext context(opened.project, log);
+    context.readBrands(brands);
     const std::vector<NiloService> needed = plan.neededServices(opened.project, context);
     if (std::find(needed.begin(), needed.end(), NiloService::audioLevels) == needed.end()) return context;
     const std::optional<QString> narration =
@@ -117,7 +121,8 @@ int ask(const QStringList& arguments) {
                                                                               : QStringLiteral("zh-Hans"))
                               .value_or(QStringLiteral("en")));
     const NiloPlan plan = RuleBasedPlanner::plan(positional[1], opened.project, log);
-    const NiloPreview preview(plan, opened.project, contextFor(plan, opened, log));
+    const BrandStore brands = BrandStore::inSupportFolder();
+    const NiloPreview preview(plan, opened.project, contextFor(plan, opened, log, brands));
     writeOutput(QString(), report(plan, preview).toUtf8());
     if (!parser.isSet(apply)) {
         refuseUnfinished(preview);
@@ -129,7 +134,9 @@ int ask(const QStringList& arguments) {
     }
     // Applying is only undoable through the backup, so without one nothing is applied.
     try {
-        opened.package.save(preview.project, ProjectPackage::Backup::required);
+        // A kit's logo goes into the package, as the app copies it, so the video keeps it.
+        opened.package.save(preview.project.copyingLogos(opened.package.url, brands),
+                            ProjectPackage::Backup::required);
     } catch (const UserFacingError& error) {
         const auto* fileError = dynamic_cast<const FileSystemError*>(&error);
         const QString reason = fileError && fileError->path() == opened.package.backupFile()

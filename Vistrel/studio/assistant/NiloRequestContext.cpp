@@ -5,27 +5,18 @@
 #include "VistrelCore/look/BrandStore.h"
 
 namespace vistrel::NiloRequestContext {
-namespace {
-
-void readBrands(NiloContext& context) {
-    const BrandStore store = BrandStore::inSupportFolder();
-    context.brands = store.brands();
-    context.defaultBrandID = store.defaultBrandID();
-}
-
-} // namespace
 
 NiloContext make(EditorModel& model, Playhead playhead) {
     const std::optional<double> at =
         playhead == Playhead::included ? std::optional(model.playback().playhead()) : std::nullopt;
     NiloContext context(model.document().project(), model.document().log(), at);
-    readBrands(context);
+    context.readBrands(BrandStore::inSupportFolder());
     return context;
 }
 
 NiloContext refreshed(NiloContext context, EditorModel& model) {
     context.log = model.document().log();
-    if (context.brands.empty()) readBrands(context);
+    if (context.brands.empty()) context.readBrands(BrandStore::inSupportFolder());
     return context;
 }
 

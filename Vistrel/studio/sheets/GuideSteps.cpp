@@ -58,10 +58,12 @@ void mergeWithNext(Guide& guide, int index) {
 }
 
 int editedSteps(const Guide& current, const Guide& rebuilt) {
-    // The role is the builder's note, not the writer's; steps kept before it was noted differ by it.
+    // The role and the window are the builder's notes, not the writer's; steps kept before they
+    // were noted differ by them.
     const auto sameButId = [](GuideStep a, const GuideStep& b) {
         a.id = b.id;
         a.control = b.control;
+        a.window = b.window;
         return a == b;
     };
     return int(std::count_if(current.steps.begin(), current.steps.end(), [&](const GuideStep& step) {

@@ -273,3 +273,21 @@ TEST(GuideBuilderBuild, AQuickClickOnTheSameSpotIsAStepWhenItNamesAnotherControl
     EXPECT_EQ(titles(GuideBuilder::build({region, asia, field, again}, {}, project())),
               (QStringList{"Choose **Asia** from **Region**", "Click the **Server address** field"}));
 }
+
+// A step keeps the window it was clicked in, so its picture can keep to it; an entry of an open
+// list or menu, which may reach past its window, keeps the whole picture.
+TEST(GuideBuilder, StepsKeepTheWindowTheyWereClickedIn) {
+    const NRect dialog{0.4, 0.35, 0.16, 0.26};
+    InputLog log;
+    log.clicks = {click(1, 0.45, 0.5, element("AXButton", QStringLiteral("OK"))),
+                  click(4, 0.45, 0.6, element("AXMenuItem", QStringLiteral("Hourly"))), click(7, 0.1, 0.1)};
+    log.clicks[0].window = log.clicks[1].window = ClickWindow{QStringLiteral("Acme Sync"), std::nullopt, dialog};
+    const Guide guide = GuideBuilder::guide(log, project());
+    ASSERT_EQ(guide.steps.size(), 3u);
+    EXPECT_EQ(guide.steps[0].window, dialog);
+    EXPECT_FALSE(guide.steps[1].window);
+    EXPECT_FALSE(guide.steps[2].window);
+    const std::optional<GuideStep> read = GuideStep::fromJson(guide.steps[0].toJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, guide.steps[0]);
+}

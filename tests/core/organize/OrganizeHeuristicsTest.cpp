@@ -219,6 +219,22 @@ TEST(OrganizeHeuristics, APageTitleBeatsTextReadOffThePictureAndNoTitleEndsInASe
     EXPECT_EQ(H::title(recording, {}), "Acme account");
 }
 
+TEST(OrganizeHeuristics, ARecordingIsNeverNamedAfterTextReadOffItsFrames) {
+    OrganizeInput take;
+    take.kind = OrganizeInput::Kind::recording;
+    take.appNames = {"zenity"};
+    take.lines = {line("OSend welcome email R", 0.08, 0.02), line("Name", 0.03), line("Plan", 0.03),
+                  line("Save", 0.03)};
+    EXPECT_EQ(H::title(take, {}), "zenity walkthrough");
+    take.windowTitle = "Acme Sync – Connection settings";
+    EXPECT_EQ(H::title(take, {}), "Acme Sync – Connection settings");
+    take.windowTitle.reset();
+    take.appNames.clear();
+    EXPECT_FALSE(H::title(take, {})) << "the take keeps the name it was given";
+    take.kind = OrganizeInput::Kind::shot;
+    EXPECT_EQ(H::title(take, {}), "OSend welcome email R") << "a still picture is read whole";
+}
+
 TEST(OrganizeHeuristics, Summaries) {
     OrganizeInput page;
     page.appNames = {"Safari"};

@@ -162,6 +162,22 @@ TEST_F(Finalizing, FillsTheEditFromTheLogAndKeepsWhatItDoesNotOwn) {
     EXPECT_EQ(package->readInputLog(package->load()), log);
 }
 
+// A whole-screen take has no window of its own: the window on top at the first click names it, its
+// guide and its video, ahead of the application's name.
+TEST_F(Finalizing, AScreenTakeIsNamedAfterTheWindowOfItsFirstClick) {
+    InputLog log;
+    log.clicks = {labelledClick(2), labelledClick(2.6)};
+    log.clicks[0].window = ClickWindow{QStringLiteral("Acme Admin – New user - Chromium"),
+                                       QStringLiteral("Chromium"), NRect{0, 0, 1, 0.9}};
+    log.clicks[1].window = ClickWindow{QStringLiteral("Acme Sync – Connection settings"),
+                                       QStringLiteral("Zenity"), NRect{0.3, 0.3, 0.2, 0.3}};
+    RecordingFinalizer::finalize(*package, project, log, StopMethod::remote, measuring(30));
+    EXPECT_EQ(project.capture.documentTitle, QStringLiteral("Acme Admin – New user"));
+    ASSERT_TRUE(project.guide);
+    EXPECT_EQ(project.guide->title, QStringLiteral("Acme Admin – New user"));
+    EXPECT_EQ(project.meta.title, QStringLiteral("Acme Admin – New user"));
+}
+
 TEST_F(Finalizing, ErrorsOfMeasuringAndSavingAreThrown) {
     const RecordingFinalizer::ScreenMeasurer unreadable = [](const QString&) -> ScreenMeasurement {
         throw VistrelError::missingMedia("screen.mov");

@@ -81,6 +81,36 @@ TEST(GuideStepImage, SizesCropsAndMarks) {
     EXPECT_LT(centre.green(), 140);
 }
 
+// A click in a dialog over a browser shows the dialog, not the browser around it: the picture
+// keeps to the window on top where it is smaller than the zoom's own window.
+TEST(GuideStepImage, AClickInASmallWindowIsCroppedToThatWindow) {
+    QImage source = flatPicture(1920, 1200, Qt::black);
+    const QRect dialog(800, 450, 307, 310);
+    QPainter(&source).fillRect(dialog, Qt::white);
+    const NRect window{800.0 / 1920, 450.0 / 1200, 307.0 / 1920, 310.0 / 1200};
+    const struct {
+        const char* why;
+        NPoint click;
+        std::optional<NRect> window;
+        QSize size;
+    } cases[] = {
+        {"inside the dialog", NPoint{0.45, 0.5}, window, {307, 310}},
+        {"outside it: the usual zoom", NPoint{0.1, 0.1}, window, {1056, 660}},
+        {"no window known", NPoint{0.45, 0.5}, std::nullopt, {1056, 660}},
+    };
+    for (const auto& c : cases) {
+        GuideStep s(1, c.click, std::nullopt, QStringLiteral("Click **OK**"), QString());
+        s.window = c.window;
+        const QImage image = GuideRenderer::stepImage(source, s, 1, true, 1600);
+        EXPECT_EQ(image.size(), c.size) << c.why;
+        if (c.size == dialog.size()) EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << c.why;
+    }
+    // A window wider than the zoom's own keeps the zoom, inside the window.
+    GuideStep wide(1, NPoint{0.5, 0.5}, std::nullopt, QStringLiteral("Click"), QString());
+    wide.window = NRect{0.1, 0.3, 0.8, 0.3};
+    EXPECT_EQ(GuideRenderer::stepImage(source, wide, 1, true, 1600).size(), QSize(1056, 360));
+}
+
 // The numbered marker sits beside the control it points at, never on its label: left of the
 // outline, right of it at the picture's left edge, and above the click where no control is known.
 TEST(GuideStepImage, TheMarkerLeavesTheLabelInSight) {

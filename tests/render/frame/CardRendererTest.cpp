@@ -111,6 +111,21 @@ TEST(CardRenderer, RunsKeepTheirLineLimitWithAnEllipsis) {
     EXPECT_DOUBLE_EQ(laid[0].lineHeight, 1.18 * 40);
 }
 
+TEST(CardRenderer, WrappedLinesComeOutEven) {
+    const QString firstThree = QStringLiteral("Weekly planning meeting");
+    const double width = CardRenderer::layout({run(firstThree, 60, 1)}, 1e6).front().widths.front();
+    // Wide enough for the first three words only: wrapping alone leaves "Notes" by itself.
+    const auto laid = CardRenderer::layout({run(firstThree + QStringLiteral(" Notes"), 60, 4)}, 1.05 * width);
+    ASSERT_EQ(laid.size(), 1u);
+    ASSERT_EQ(laid[0].lines.size(), 2) << laid[0].lines.join(u'|').toStdString();
+    EXPECT_EQ(laid[0].lines,
+              QStringList({QStringLiteral("Weekly planning"), QStringLiteral("meeting Notes")}));
+    // A word longer than the balanced width is never cut to even the lines.
+    const auto longWord =
+        CardRenderer::layout({run(QStringLiteral("Internationalisation settings"), 60, 4)}, 1.05 * width);
+    EXPECT_EQ(longWord[0].lines.join(u' '), QStringLiteral("Internationalisation settings"));
+}
+
 TEST(CardRenderer, BlockHeightCountsGapsBetweenRunsOnly) {
     const auto onlySecond = CardRenderer::layout(
         {run(QStringLiteral("  \n "), 30, 1, 50), run(QStringLiteral("Body"), 20, 2, 70)}, 500);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace vistrel {
@@ -25,8 +27,10 @@ TEST(ClickMarks, DiscsFollowTheirCurves) {
         double unit;
         std::vector<ClickMarks::Disc> discs;
     } cases[] = {
-        {Effect::ripple, 0, 1, {{false, 18, RGBAColor::white, 0.9}}},
-        {Effect::ripple, 0.9999, 2, {{false, 104, RGBAColor::white, 0.00009}}},
+        // The ripple's white ring lies over a dark edge just outside it.
+        {Effect::ripple, 0, 1, {{false, 18 * 1.16, RGBAColor::ink(), 0.7}, {false, 18, RGBAColor::white, 0.9}}},
+        {Effect::ripple, 0.9999, 2,
+         {{false, 104 * 1.16, RGBAColor::ink(), 0.00007}, {false, 104, RGBAColor::white, 0.00009}}},
         {Effect::highlight, 0.5, 1, {{true, 30, RGBAColor::coral(), 0.225}}},
         {Effect::pulse, 0, 1, {{true, 20, RGBAColor::violet(), 0.4}, {true, 6.4, RGBAColor::white, 0.85}}},
         // The ring starts invisible, peaks at a fifth of the way and shrinks all along.
@@ -245,10 +249,40 @@ TEST(ClickEffectPass, RippleRingGrowsAndFades) {
                 << c.seconds;
         }
         EXPECT_EQ(pixelAt(frame, centre), pixelAt(plain, centre)) << c.seconds;
-        const QPointF outside = centre + QPointF(0.55 * c.diameter, 0);
+        // The dark edge's stroke ends 0.53 of the white ring's diameter out.
+        const QPointF outside = centre + QPointF(0.6 * c.diameter, 0);
         EXPECT_EQ(pixelAt(frame, outside), pixelAt(plain, outside)) << c.seconds;
     }
     EXPECT_EQ(renderAt(project, log, 1.5), renderAt(effectProject(Effect::none), log, 1.5)); // over
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(QRgb a, QRgb b) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](QRgb c) {
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ClickEffectPass, RippleStandsOutOnAWhitePage) {
+    QImage white(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    const InputLog log = restingAt({0.1, 0.1}, {leftClick(1, kClickPoint)});
+    const FrameRenderer renderer(RenderScene::make(effectProject(Effect::ripple), QString(), log), kCanvas);
+    const QPointF centre(960, 540);
+    // For its first third the ripple reads as a mark on the page (3:1, as for graphics).
+    for (const double seconds : {1.0, 1.15}) {
+        const QImage frame = renderer.renderFrame(white, std::nullopt, seconds);
+        double best = 1;
+        for (int dx = 0; dx < 200; ++dx)
+            best = std::max(best, contrast(pixelAt(frame, centre + QPointF(dx, 0)), qRgb(255, 255, 255)));
+        EXPECT_GE(best, 3.0) << seconds;
+    }
 }
 
 TEST(ClickEffectPass, WhichEffectsDrawAtTheClick) {

@@ -68,9 +68,9 @@ TEST(FrameHash, StyledFramesAreDrawnByteForByteAsBefore) {
     const Case cases[] = {
         {"still, the default look", &project, {1920, 1080}, 0.5, "2a5765a5191327000a5ba7f567aff08866d577f4"},
         {"zooming in with motion blur", &project, {1920, 1080}, 2.3, "367feea7c889c6c9300beef179724d45198788f8"},
-        {"zoomed, a click's ripple", &project, {1920, 1080}, 3.5, "6f30424299e31afda8672ad57b8e5d18b8233ecf"},
+        {"zoomed, a click's ripple", &project, {1920, 1080}, 3.5, "3198cff43e97ac855d67452cf70ed64679806d7e"},
         {"a blurred mask", &project, {1280, 720}, 6.5, "cbbb00b12d47a9185718043b7ff2d40c3249fe52"},
-        {"a fast pointer with a ripple", &project, {1280, 720}, 7.6, "d5100b2e1bd793aa3ed1bff3f2bda2d17706b189"},
+        {"a fast pointer with a ripple", &project, {1280, 720}, 7.6, "ca2611c68b0f68f3c7f78eb342a5be6f3699ce84"},
         {"a browser frame, zooming out", &device, {1920, 1080}, 4.8, "e96a9120f1337b53798e00efcf68422763f902df"},
     };
     for (const Case& c : cases) {

@@ -542,8 +542,13 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return pressedAt(point)();
 }
 
-std::optional<ElementLocator::Element>
-AtspiElementLocator::elementAt(QPointF point, const std::optional<WindowStack::Window>& top) {
+std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF point) {
+    if (!windows_) return std::nullopt;
+    return windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
+}
+
+std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
+                                                                     const std::optional<WindowStack::Window>& top) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
     if (top) {

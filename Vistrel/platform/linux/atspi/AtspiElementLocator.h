@@ -39,6 +39,8 @@ public:
     // Nothing over a pop-up: walking an open list is slow, and the entry chosen from it is read
     // from its drop-down once the list closes.
     LookUp restingAt(QPointF globalPoint) override;
+    // The window stack's answer; none without one.
+    std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;

@@ -36,14 +36,14 @@ std::vector<WindowStack::Window> XcbWindowStack::bottomToTop() {
     return windows;
 }
 
-std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point) {
+std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point, Layer layer) {
     const std::lock_guard lock(mutex_);
     XcbConnection* opened = connection();
     if (!opened) return std::nullopt;
     XcbConnection& connection = *opened;
     const std::vector<XcbTopLevels::Shown> shown = XcbTopLevels::shown(connection);
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (!it->frame.contains(point)) continue;
+        if (!it->frame.contains(point) || (layer == Layer::applications && it->overrideRedirect)) continue;
         const XcbTopLevels::Client client = XcbTopLevels::clientOf(connection, it->window);
         // Our windows over the recorded ones (click marks, the pill) are not what was clicked.
         if (ownWindows_.contains(it->window) || ownWindows_.contains(client.window)) continue;
@@ -51,6 +51,8 @@ std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point) {
         found.pid = client.facts.pid;
         found.frame = it->frame;
         found.popup = it->overrideRedirect;
+        found.title = client.facts.title;
+        found.appName = client.facts.appName();
         xcb_connection_t* c = connection.get();
         const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, client.window);
         const xcb_translate_coordinates_cookie_t positionCookie =

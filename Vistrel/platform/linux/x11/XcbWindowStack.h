@@ -23,7 +23,7 @@ public:
     explicit XcbWindowStack(const OwnWindows& ownWindows, QString display = {});
     ~XcbWindowStack() override;
 
-    std::optional<Window> topmostAt(QPoint globalPoint) override;
+    std::optional<Window> topmostAt(QPoint globalPoint, Layer layer = Layer::any) override;
     std::vector<Window> bottomToTop() override;
 
 private:
