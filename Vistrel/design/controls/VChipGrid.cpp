@@ -24,6 +24,11 @@ constexpr double kSidePadding = 3;
 // Titles shrink to this share of their size before they are shortened.
 constexpr double kSmallestScale = 0.8;
 
+// The smallest size a title is set at before it is shortened.
+double smallestSize(const QString& title) {
+    return ThemeFonts::readableSize(title, VGridChip::kTitleSize * kSmallestScale);
+}
+
 double verticalPadding(bool hasIcon) {
     return hasIcon ? 9 : 6;
 }
@@ -50,7 +55,8 @@ void VGridChip::setSelected(bool selected) {
 }
 
 double VGridChip::titleSize() const {
-    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, kSmallestScale, width() - 2 * kSidePadding);
+    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, smallestSize(text()) / kTitleSize,
+                              width() - 2 * kSidePadding);
 }
 
 QSize VGridChip::sizeHint() const {
@@ -120,9 +126,8 @@ VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, in
     for (int c = 0; c < count; ++c) {
         double longest = 0;
         for (qsizetype i = c; i < chips_.size(); i += count)
-            longest = std::max(
-                longest,
-                QFontMetricsF(titleFont(VGridChip::kTitleSize * kSmallestScale)).horizontalAdvance(chips_[i]->text()));
+            longest = std::max(longest, QFontMetricsF(titleFont(smallestSize(chips_[i]->text())))
+                                            .horizontalAdvance(chips_[i]->text()));
         grid->setColumnMinimumWidth(c, int(std::ceil(longest + 2 * kSidePadding)));
     }
 }

@@ -2457,5 +2457,39 @@ Where is the export button?</source>
         <source>Glow</source>
         <translation>グロー</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR コード</translation>
+    </message>
+    <message>
+        <source>Your Name · Product lead</source>
+        <translation>お名前 · プロダクトリード</translation>
+    </message>
+    <message>
+        <source>Open the app
+Name the project
+Press Create</source>
+        <translation>アプリを開く
+プロジェクトに名前を付ける
+「作成」を押す</translation>
+    </message>
+    <message>
+        <source>@vistrel · Follow</source>
+        <translation>@vistrel · フォロー</translation>
+    </message>
+    <message>
+        <source>Viewer
+Where is the export button?</source>
+        <translation>視聴者
+書き出しボタンはどこですか？</translation>
+    </message>
+    <message>
+        <source>Which plan?
+Basic 35%
+Pro 65%</source>
+        <translation>どのプランにしますか？
+ベーシック 35%
+プロ 65%</translation>
+    </message>
 </context>
 </TS>

@@ -2457,5 +2457,39 @@ Where is the export button?</source>
         <source>Glow</source>
         <translation>发光</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Your Name · Product lead</source>
+        <translation>你的名字 · 产品负责人</translation>
+    </message>
+    <message>
+        <source>Open the app
+Name the project
+Press Create</source>
+        <translation>打开应用
+为项目命名
+按“创建”</translation>
+    </message>
+    <message>
+        <source>@vistrel · Follow</source>
+        <translation>@vistrel · 关注</translation>
+    </message>
+    <message>
+        <source>Viewer
+Where is the export button?</source>
+        <translation>观众
+导出按钮在哪里？</translation>
+    </message>
+    <message>
+        <source>Which plan?
+Basic 35%
+Pro 65%</source>
+        <translation>选哪个方案？
+基础版 35%
+专业版 65%</translation>
+    </message>
 </context>
 </TS>

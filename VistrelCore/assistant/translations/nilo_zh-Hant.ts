@@ -2457,5 +2457,39 @@ Where is the export button?</source>
         <source>Glow</source>
         <translation>發光</translation>
     </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR 碼</translation>
+    </message>
+    <message>
+        <source>Your Name · Product lead</source>
+        <translation>你的名字 · 產品負責人</translation>
+    </message>
+    <message>
+        <source>Open the app
+Name the project
+Press Create</source>
+        <translation>開啟應用程式
+為專案命名
+按「建立」</translation>
+    </message>
+    <message>
+        <source>@vistrel · Follow</source>
+        <translation>@vistrel · 追蹤</translation>
+    </message>
+    <message>
+        <source>Viewer
+Where is the export button?</source>
+        <translation>觀眾
+匯出按鈕在哪裡？</translation>
+    </message>
+    <message>
+        <source>Which plan?
+Basic 35%
+Pro 65%</source>
+        <translation>選哪個方案？
+基本版 35%
+專業版 65%</translation>
+    </message>
 </context>
 </TS>

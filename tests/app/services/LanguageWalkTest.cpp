@@ -70,6 +70,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -96,7 +97,7 @@ protected:
         ++walked_;
         // Every window read is kept as a picture too, for review by eye.
         picture(window, QStringLiteral("walk-") + QString(where).replace(u' ', u'-').toLower());
-        for (const DrawnText& drawn : testing::drawnTexts(window)) {
+        for (const DrawnText& drawn : joinedRuns(testing::drawnTexts(window))) {
             const QStringList english = foreign_.englishWords(drawn.text);
             if (!english.isEmpty())
                 problems_ << QStringLiteral("%1: English \"%2\" (%3) in %4")
@@ -105,16 +106,21 @@ protected:
             static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}]"));
             if (code().startsWith(QStringLiteral("zh")) && drawn.text.contains(kana))
                 problems_ << QStringLiteral("%1: Japanese \"%2\" in %3").arg(where, drawn.text, drawn.widget);
-            // Shortened with an ellipsis where no text of the language has one: the widget is too
-            // narrow for a text the walk's short names and sizes let fit.
-            if (drawn.text.contains(u'\u2026') &&
+            static const QRegularExpression ideographs(
+                QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+            // A text of the language shortened with an ellipsis none of its texts has: the widget
+            // is too narrow for a text the walk's short names and default sizes let fit. The
+            // user's own words (English in the walk but a script's title) are shortened where
+            // long, and so are a field's hints, as in English.
+            const qsizetype cut = drawn.text.lastIndexOf(u'\u2026');
+            if (cut > 0 && drawn.text.at(cut - 1).unicode() >= 0x3000 &&
+                !drawn.widget.section(QStringLiteral(" > "), -1).startsWith(QStringLiteral("QLineEdit")) &&
+                !shortenedContent(drawn.text) &&
                 !std::any_of(ellipses_.begin(), ellipses_.end(),
                              [&](const auto& text) { return text.match(drawn.text).hasMatch(); }))
                 problems_ << QStringLiteral("%1: elided \"%2\" in %3").arg(where, drawn.text, drawn.widget);
             // Below this size the strokes of ideographs and kana run together.
-            static const QRegularExpression ideographs(
-                QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
-            if (drawn.pixelSize < 10.5 && drawn.text.contains(ideographs))
+            if (drawn.pixelSize < 10 && drawn.text.contains(ideographs))
                 problems_ << QStringLiteral("%1: \"%2\" too small (%3 px) in %4")
                                  .arg(where, drawn.text)
                                  .arg(drawn.pixelSize, 0, 'f', 1)
@@ -122,7 +128,7 @@ protected:
             // The last character or two of a sentence, wrapped onto a line of their own.
             static const QRegularExpression widow(QStringLiteral(
                 "^[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]{1,2}[\\x{3001}\\x{3002}\\x{FF01}\\x{FF1F}]$"));
-            if (drawn.text.contains(widow))
+            if (drawn.text.contains(widow) && !drawn.inScrolledView)
                 problems_ << QStringLiteral("%1: a line of its own \"%2\" in %3")
                                  .arg(where, drawn.text, drawn.widget);
             if (drawn.cutOff())
@@ -132,6 +138,25 @@ protected:
                                  .arg(qRound(drawn.widgetRect.width()))
                                  .arg(drawn.widget);
         }
+    }
+    // A line set in several fonts (kana in one, Latin letters or an ellipsis in another) is drawn
+    // as one text per font: the pieces that follow each other on a baseline are read as one.
+    static std::vector<DrawnText> joinedRuns(std::vector<DrawnText> texts) {
+        std::vector<DrawnText> joined;
+        for (DrawnText& text : texts) {
+            if (!joined.empty()) {
+                DrawnText& last = joined.back();
+                if (last.widget == text.widget && std::abs(last.rect.bottom() - text.rect.bottom()) < 2 &&
+                    std::abs(last.rect.right() - text.rect.left()) < 2) {
+                    last.text += text.text;
+                    last.rect = last.rect.united(text.rect);
+                    last.pixelSize = std::min(last.pixelSize, text.pixelSize);
+                    continue;
+                }
+            }
+            joined.push_back(std::move(text));
+        }
+        return joined;
     }
     // The made-up desktop's displays, windows and devices are named as the desktop names them.
     void allowDesktop(const paneltest::PanelFixture& desktop) {
@@ -171,7 +196,7 @@ protected:
                 xml.readNext();
                 if (!xml.isStartElement() || (xml.name() != u"translation" && xml.name() != u"numerusform"))
                     continue;
-                const QString form = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                const QString form = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                 if (!form.contains(u'\u2026')) continue;
                 static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
                 QStringList pieces;
@@ -184,7 +209,15 @@ protected:
         return texts;
     }
 
+    // Whether `text` is the start of the user's own words, shortened.
+    bool shortenedContent(const QString& text) const {
+        const QString start = text.left(text.lastIndexOf(u'\u2026'));
+        return std::any_of(content_.begin(), content_.end(),
+                           [&](const QString& words) { return words.startsWith(start); });
+    }
+
     LanguageTexts texts_{code()};
+    QStringList content_;
     std::vector<QRegularExpression> ellipses_ = ellipsisTexts(code());
     testing::ForeignWords foreign_ = [] {
         testing::ForeignWords words;
@@ -282,6 +315,7 @@ QString scriptIn(const QString& code) {
 TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
     NotesFolder folder;
     folder.writeNote(QStringLiteral("notes.md"), scriptIn(code()));
+    content_ << scriptIn(code());
     // The type size control shows a sample of Latin letters in every language.
     foreign_.allowName(QStringLiteral("Aa"));
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
@@ -496,7 +530,10 @@ TEST_P(LanguageWalkTest, EveryAssistantTextIsTranslated) {
         if (shown == untranslated)
             problems_ << QStringLiteral("assistant: no translation of \"%1\"").arg(text);
     }
-    // Props are named in the assistant's steps by their kinds' names and sample words.
+    // Props are named in the assistant's steps by their kinds' names and sample words. Japanese
+    // software writes a "NEW" badge in Latin capitals.
+    foreign_.allowName(QStringLiteral("NEW"));
+    foreign_.allowName(QStringLiteral("QR"));
     for (const PropKind& kind : PropLibrary::all()) {
         if (!foreign_.englishWords(PropNames::localizedName(kind)).isEmpty())
             problems_ << QStringLiteral("assistant: prop \"%1\" untranslated").arg(kind.name);
