@@ -29,7 +29,8 @@ QWidget* recordsBadge(const QString& symbol, const QString& text, QWidget* paren
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     row->addWidget(new SymbolView(symbol, 9, VColor::muted, badge));
-    row->addWidget(new VLabel(text, {.size = 9, .color = VColor::muted}, badge));
+    row->addWidget(
+        new VLabel(text, {.size = ThemeFonts::readableSize(text, 9), .color = VColor::muted}, badge));
     return badge;
 }
 

@@ -1,10 +1,12 @@
 #include "Vistrel/shots/ShotCapsuleTile.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,9 +41,14 @@ void ShotCapsuleTile::paintEvent(QPaintEvent*) {
     const QColor titleColor = ThemeContext::color(this, prominent ? VColor::onGold : VColor::muted);
     const QRectF symbolBox(width() / 2.0 - 8.5, 9, 17, 17);
     SymbolRegistry::paint(painter, symbolBox, symbol_, symbolColor);
-    painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 11));
+    // A title a little wide for the tile is set smaller; only what still does not fit is shortened.
+    const auto fontAt = [](double size) { return ThemeFonts::font(ThemeFonts::Family::system, size); };
+    const QRectF titleBox(2, symbolBox.bottom() + 4, width() - 4, height() - symbolBox.bottom() - 4);
+    const QFont font = fontAt(VLabel::fittedSize(text(), 11, fontAt, 0.8, titleBox.width()));
+    painter.setFont(font);
     painter.setPen(titleColor);
-    painter.drawText(QRectF(2, symbolBox.bottom() + 4, width() - 4, 16), Qt::AlignHCenter | Qt::AlignTop, text());
+    painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop,
+                     QFontMetricsF(font).elidedText(text(), Qt::ElideRight, titleBox.width()));
 }
 
 void ShotCapsuleTile::enterEvent(QEnterEvent* event) {

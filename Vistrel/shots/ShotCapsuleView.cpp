@@ -248,10 +248,11 @@ void ShotCapsuleView::paintEvent(QPaintEvent*) {
         const QSizeF filled = QSizeF(entry.thumbnail.size()).scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
         painter.drawImage(QRectF(frame.center() - QPointF(filled.width() / 2, filled.height() / 2), filled),
                           entry.thumbnail);
-        QFont timeFont = ThemeFonts::font(ThemeFonts::Family::mono, 9, QFont::Medium);
-        painter.setFont(timeFont);
         // The locale's clock through ICU: Qt writes some locales' day periods ("B") as letters.
         const QString time = dateTimeText(entry.taken, QStringLiteral("jmm"));
+        QFont timeFont =
+            ThemeFonts::font(ThemeFonts::Family::mono, ThemeFonts::readableSize(time, 9), QFont::Medium);
+        painter.setFont(timeFont);
         const QRectF timeBox(frame.left() + 4, frame.bottom() - 4 - 13,
                              QFontMetricsF(timeFont).horizontalAdvance(time) + 8, 13);
         painter.setPen(Qt::NoPen);

@@ -85,10 +85,11 @@ PromptView::PromptView(Teleprompter& model, QWidget* parent) : QWidget(parent), 
         palette.setColor(QPalette::WindowText, white(0.6));
         label->setPalette(palette);
     }
-    // One line that ends in an ellipsis when the panel is narrow (the whole text in its
-    // tooltip): wrapped, it grew taller than the bar and was cut off.
+    // Two lines at most, what the bar has room for (the whole text in its tooltip): a longer
+    // sentence of Japanese or Chinese wraps as the language breaks it, then ends in an ellipsis.
     status_ = new VLabel(QString(), [small](const ResolvedTheme&) { return small; }, VColor::white.opacity(0.6), bar_);
     status_->setObjectName(QStringLiteral("notes.status"));
+    status_->setWrapping(2);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status_->setMaximumWidth(340);
     row->addWidget(play_);

@@ -17320,12 +17320,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
         <source>Private? This shot may show %1</source>
-        <translation>個人情報？ %1 が写っているかもしれません</translation>
+        <translation>個人情報？ %1が写っているかもしれません</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="179"/>
         <source>This shot may show %1. Blur it before sharing.</source>
-        <translation>このショットには %1 が写っている可能性があります。共有する前にぼかしてください。</translation>
+        <translation>このショットには%1が写っている可能性があります。共有する前にぼかしてください。</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="183"/>

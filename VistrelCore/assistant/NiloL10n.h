@@ -48,6 +48,11 @@ QStringList availableLanguages();
 QLocale locale();
 
 QString text(const char* english);
+// Marks an English text kept in a table for a later text() or counted() (a count when it holds
+// %n), so the check of the translations finds it as it finds the texts written in those calls.
+constexpr const char* marked(const char* english) {
+    return english;
+}
 // A text with a count: %n is the count, and the translation picks its plural form.
 QString counted(const char* english, qint64 count);
 

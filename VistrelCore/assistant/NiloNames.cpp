@@ -28,12 +28,18 @@ QString lookedUnlessFixed(E value, const std::array<const char*, N>& english) {
     return isFixed(name) ? name : NiloL10n::text(english[index]);
 }
 
-constexpr std::array privacyNames = {"Email address",     "Phone number",          "Card number",
-                                     "API key or secret", "Bank account (IBAN)",   "IP address",
-                                     "Money amount",      "Face",                  "Person's name"};
-constexpr std::array privacyPhrases = {"an email address",      "a phone number", "a card number",
-                                       "an API key or secret",  "a bank account (IBAN)", "an IP address",
-                                       "a money amount",        "a face",          "a person's name"};
+constexpr std::array privacyNames = {
+    NiloL10n::marked("Email address"),       NiloL10n::marked("Phone number"),
+    NiloL10n::marked("Card number"),         NiloL10n::marked("API key or secret"),
+    NiloL10n::marked("Bank account (IBAN)"), NiloL10n::marked("IP address"),
+    NiloL10n::marked("Money amount"),        NiloL10n::marked("Face"),
+    NiloL10n::marked("Person's name")};
+constexpr std::array privacyPhrases = {
+    NiloL10n::marked("an email address"),      NiloL10n::marked("a phone number"),
+    NiloL10n::marked("a card number"),         NiloL10n::marked("an API key or secret"),
+    NiloL10n::marked("a bank account (IBAN)"), NiloL10n::marked("an IP address"),
+    NiloL10n::marked("a money amount"),        NiloL10n::marked("a face"),
+    NiloL10n::marked("a person's name")};
 
 } // namespace
 
@@ -53,62 +59,69 @@ QString NiloL10n::privacyKindPhrase(PIIDetector::Kind kind) {
 }
 
 QString NiloL10n::titleCardStyleName(TitleCardStyle style) {
-    return looked(style, std::array{"Bold", "Minimal", "Light"});
+    return looked(style, std::array{marked("Bold"), marked("Minimal"), marked("Light")});
 }
 
 QString NiloL10n::angleMotionName(AngleMotion motion) {
-    return looked(motion, std::array{"Settle", "Hold", "Float"});
+    return looked(motion, std::array{marked("Settle"), marked("Hold"), marked("Float")});
 }
 
 QString NiloL10n::pausePresetName(PausePreset preset) {
-    return looked(preset, std::array{"Gentle", "Normal", "Tight"});
+    return looked(preset, std::array{marked("Gentle"), marked("Normal"), marked("Tight")});
 }
 
 QString NiloL10n::zoomStyleName(ZoomStyle style) {
-    return looked(style, std::array{"Roomy", "Balanced", "Tight"});
+    return looked(style, std::array{marked("Roomy"), marked("Balanced"), marked("Tight")});
 }
 
 QString NiloL10n::shadowName(ShadowStyle style) {
-    return looked(style, std::array{"None", "Soft", "Floating", "Hard"});
+    return looked(style, std::array{marked("None"), marked("Soft"), marked("Floating"), marked("Hard")});
 }
 
 QString NiloL10n::deviceFrameName(DeviceFrame frame) {
-    return lookedUnlessFixed(frame, std::array{"None", "MacBook", "Browser"});
+    return lookedUnlessFixed(frame, std::array{marked("None"), "MacBook", marked("Browser")});
 }
 
 QString NiloL10n::clickEffectName(CursorStyle::ClickEffect effect) {
-    return looked(effect, std::array{"None", "Ripple", "Highlight", "Pulse", "Ring", "Press", "Vistrel spark"});
+    return looked(effect, std::array{marked("None"), marked("Ripple"), marked("Highlight"), marked("Pulse"),
+                                     marked("Ring"), marked("Press"), marked("Vistrel spark")});
 }
 
 QString NiloL10n::cursorThemeName(CursorTheme theme) {
-    return lookedUnlessFixed(theme, std::array{"System", "Vistrel", "Classic", "Outline", "Bold", "Dot", "Hand",
-                                               "Laser", "Neon", "Retro"});
+    return lookedUnlessFixed(
+        theme, std::array{marked("System"), "Vistrel", marked("Classic"), marked("Outline"), marked("Bold"),
+                          marked("Dot"), marked("Hand"), marked("Laser"), marked("Neon"), marked("Retro")});
 }
 
 QString NiloL10n::cameraShapeName(CameraStyle::Shape shape) {
-    return lookedUnlessFixed(shape, std::array{"Circle", "Rounded", "1:1", "16:9", "3:2", "2:3", "9:16"});
+    return lookedUnlessFixed(
+        shape, std::array{marked("Circle"), marked("Rounded"), "1:1", "16:9", "3:2", "2:3", "9:16"});
 }
 
 QString NiloL10n::anchorName(CameraStyle::Anchor anchor) {
-    return looked(anchor, std::array{"Top left", "Top centre", "Top right", "Middle left", "Centre", "Middle right",
-                                     "Bottom left", "Bottom centre", "Bottom right"});
+    return looked(anchor, std::array{marked("Top left"), marked("Top centre"), marked("Top right"),
+                                     marked("Middle left"), marked("Centre"), marked("Middle right"),
+                                     marked("Bottom left"), marked("Bottom centre"), marked("Bottom right")});
 }
 
 QString NiloL10n::layoutName(LayoutSegment::Layout layout) {
-    return looked(layout, std::array{"Picture in picture", "Screen only", "Camera only", "Split screen"});
+    return looked(layout, std::array{marked("Picture in picture"), marked("Screen only"),
+                                     marked("Camera only"), marked("Split screen")});
 }
 
 QString NiloL10n::anglePositionName(AnglePosition position) {
-    return looked(position, std::array{"High left", "High", "High right", "Left", "Flat", "Right", "Low left", "Low",
-                                       "Low right"});
+    return looked(position, std::array{marked("High left"), marked("High"), marked("High right"),
+                                       marked("Left"), marked("Flat"), marked("Right"), marked("Low left"),
+                                       marked("Low"), marked("Low right")});
 }
 
 QString NiloL10n::shotFrameName(ShotFrame frame) {
-    return lookedUnlessFixed(frame, std::array{"Window", "MacBook", "Browser", "None"});
+    return lookedUnlessFixed(frame,
+                             std::array{marked("Window"), "MacBook", marked("Browser"), marked("None")});
 }
 
 QString NiloL10n::aspectName(ShotSize size) {
-    return lookedUnlessFixed(size, std::array{"Auto", "16:9", "1:1", "4:5", "9:16"});
+    return lookedUnlessFixed(size, std::array{marked("Auto"), "16:9", "1:1", "4:5", "9:16"});
 }
 
 } // namespace vistrel

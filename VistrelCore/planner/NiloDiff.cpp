@@ -156,11 +156,15 @@ NiloDiff NiloDiff::describe(const Project& before, const Project& after, const T
     if (was.shadowStyle != now.shadowStyle) lines << NiloL10n::text("Shadow: %1").arg(NiloL10n::shadowName(now.shadowStyle));
     if (was.deviceFrame != now.deviceFrame)
         lines << NiloL10n::text("Device frame: %1").arg(NiloL10n::deviceFrameName(now.deviceFrame));
-    if (noVersionLine && was.edgeToEdge != now.edgeToEdge) lines << onOff(now.edgeToEdge, "Edge to edge: on", "Edge to edge: off");
+    if (noVersionLine && was.edgeToEdge != now.edgeToEdge)
+        lines << onOff(now.edgeToEdge, NiloL10n::marked("Edge to edge: on"),
+                       NiloL10n::marked("Edge to edge: off"));
     if (was.cursor.theme != now.cursor.theme) lines << NiloL10n::text("Pointer: %1").arg(NiloL10n::cursorThemeName(now.cursor.theme));
     if (was.cursor.size != now.cursor.size)
         lines << NiloL10n::text("Pointer size: %1×").arg(NiloL10n::locale().toString(now.cursor.size, 'f', 1));
-    if (was.cursor.visible != now.cursor.visible) lines << onOff(now.cursor.visible, "Pointer: shown", "Pointer: hidden");
+    if (was.cursor.visible != now.cursor.visible)
+        lines << onOff(now.cursor.visible, NiloL10n::marked("Pointer: shown"),
+                       NiloL10n::marked("Pointer: hidden"));
     if (was.cursor.clickEffect != now.cursor.clickEffect)
         lines << NiloL10n::text("Click effect: %1").arg(NiloL10n::clickEffectName(now.cursor.clickEffect));
     const bool anglesDiffer = !(was.angles == now.angles);
@@ -208,12 +212,16 @@ NiloDiff NiloDiff::describe(const Project& before, const Project& after, const T
     if ((oldCards.design.kitID != newCards.design.kitID || !(oldCards.design.primary == newCards.design.primary))
         && newCards.design.kitName)
         lines << NiloL10n::text("Brand: %1").arg(*newCards.design.kitName);
-    if (oldCards.title.enabled != newCards.title.enabled) lines << onOff(newCards.title.enabled, "Title card: on", "Title card: off");
+    if (oldCards.title.enabled != newCards.title.enabled)
+        lines << onOff(newCards.title.enabled, NiloL10n::marked("Title card: on"),
+                       NiloL10n::marked("Title card: off"));
     const auto oldChapters = before.chaptersWithCards().size(), newChapters = after.chaptersWithCards().size();
     if (oldChapters != newChapters)
         lines << (newChapters > 0 ? NiloL10n::counted("Chapter cards: %n", static_cast<qint64>(newChapters))
                                   : NiloL10n::text("Chapter cards: off"));
-    if (oldCards.end.enabled != newCards.end.enabled) lines << onOff(newCards.end.enabled, "End card: on", "End card: off");
+    if (oldCards.end.enabled != newCards.end.enabled)
+        lines << onOff(newCards.end.enabled, NiloL10n::marked("End card: on"),
+                       NiloL10n::marked("End card: off"));
     return diff;
 }
 

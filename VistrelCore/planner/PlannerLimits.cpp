@@ -18,22 +18,25 @@ struct Limit {
     const char* sentence;
 };
 
-const char* const kNewVideo = "Planning a new video needs a language model: set one up in Settings › Assistant, or "
-                              "record one from the Hub.";
+const char* const kNewVideo = NiloL10n::marked("Planning a new video needs a language model: set one up in "
+                                               "Settings › Assistant, or record one from the Hub.");
 
 const std::array<Limit, 4>& limits() {
     static const std::array<Limit, 4> table = {{
         {{"caption", "captions", "subtitle", "subtitles", "subs", "cc"},
-         PlannerWords{"polish", "clean up", "tidy", "tidy up", "reword", "rewrite", "rephrase", "proofread", "correct",
-                      "fix", "improve", "edit", "wording", "typo", "typos", "spelling", "grammar"},
-         "Polishing caption wording needs a language model: set one up in Settings › Assistant."},
+         PlannerWords{"polish", "clean up", "tidy", "tidy up", "reword", "rewrite", "rephrase", "proofread",
+                      "correct", "fix", "improve", "edit", "wording", "typo", "typos", "spelling", "grammar"},
+         NiloL10n::marked(
+             "Polishing caption wording needs a language model: set one up in Settings › Assistant.")},
         {{"translate", "translated", "translation", "translations"},
          std::nullopt,
-         "Translating needs a language model: set one up in Settings › Assistant."},
+         NiloL10n::marked("Translating needs a language model: set one up in Settings › Assistant.")},
         {{"plan", "outline", "storyboard", "brainstorm", "script for"},
          PlannerWords{"video", "videos", "tutorial", "walkthrough", "demo"},
          kNewVideo},
-        {{"video about", "videos about", "tutorial about", "video on how", "video explaining"}, std::nullopt, kNewVideo},
+        {{"video about", "videos about", "tutorial about", "video on how", "video explaining"},
+         std::nullopt,
+         kNewVideo},
     }};
     return table;
 }

@@ -398,8 +398,9 @@ ShotNiloStepResult MakeSlidesTool::run(ShotNiloWork& work, const ShotNiloContext
     }
     for (Shot& slide : slides)
         work.newShots.push_back(std::move(slide));
-    const char* sentence = downward ? "Makes %1 new %2 shots, top to bottom, each with the same look."
-                                    : "Makes %1 new %2 shots, left to right, each with the same look.";
+    const char* sentence =
+        downward ? NiloL10n::marked("Makes %1 new %2 shots, top to bottom, each with the same look.")
+                 : NiloL10n::marked("Makes %1 new %2 shots, left to right, each with the same look.");
     return ShotNiloStepResult::changed(
         NiloL10n::text(sentence).arg(QString::number(n), NiloL10n::aspectName(size_)));
 }

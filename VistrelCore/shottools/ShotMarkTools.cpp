@@ -281,19 +281,19 @@ ShotNiloStepResult AddTextTool::run(ShotNiloWork& work, const ShotNiloContext& c
     mark.text = text_;
     const QUuid id = mark.id;
     work.shot.annotations.push_back(std::move(mark));
-    const char* sentence = "Adds “%1” at the top.";
+    const char* sentence = NiloL10n::marked("Adds “%1” at the top.");
     if (position_ == QLatin1String("bottom"))
-        sentence = "Adds “%1” at the bottom.";
+        sentence = NiloL10n::marked("Adds “%1” at the bottom.");
     else if (position_ == QLatin1String("center"))
-        sentence = "Adds “%1” in the middle.";
+        sentence = NiloL10n::marked("Adds “%1” in the middle.");
     else if (position_ == QLatin1String("topLeft"))
-        sentence = "Adds “%1” top left.";
+        sentence = NiloL10n::marked("Adds “%1” top left.");
     else if (position_ == QLatin1String("topRight"))
-        sentence = "Adds “%1” top right.";
+        sentence = NiloL10n::marked("Adds “%1” top right.");
     else if (position_ == QLatin1String("bottomLeft"))
-        sentence = "Adds “%1” bottom left.";
+        sentence = NiloL10n::marked("Adds “%1” bottom left.");
     else if (position_ == QLatin1String("bottomRight"))
-        sentence = "Adds “%1” bottom right.";
+        sentence = NiloL10n::marked("Adds “%1” bottom right.");
     return ShotNiloStepResult::changed(NiloL10n::text(sentence).arg(text_), {id});
 }
 

@@ -34,8 +34,10 @@ CaptionsTool::CaptionsTool(const NiloArguments& arguments)
 
 QString CaptionsTool::styleName(Style style) {
     if (NiloL10n::isEnglish()) return enumText(style);
-    static constexpr std::array names = {"Pill",      "Outline",      "Word by word", "Box",
-                                         "Highlight", "Gradient bar", "Typewriter",   "Minimal"};
+    static constexpr std::array names = {NiloL10n::marked("Pill"),         NiloL10n::marked("Outline"),
+                                         NiloL10n::marked("Word by word"), NiloL10n::marked("Box"),
+                                         NiloL10n::marked("Highlight"),    NiloL10n::marked("Gradient bar"),
+                                         NiloL10n::marked("Typewriter"),   NiloL10n::marked("Minimal")};
     return NiloL10n::text(names[static_cast<std::size_t>(style)]);
 }
 

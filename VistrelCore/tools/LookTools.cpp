@@ -98,7 +98,8 @@ const std::vector<NiloParameter>& SetShadowTool::parameters() {
 }
 
 SetShadowTool::SetShadowTool(const NiloArguments& arguments)
-    : style_(requiredChoice<ShadowStyle>(arguments, QStringLiteral("style"), "set_shadow needs a style.")) {}
+    : style_(requiredChoice<ShadowStyle>(arguments, QStringLiteral("style"),
+                                         NiloL10n::marked("set_shadow needs a style."))) {}
 
 QString SetShadowTool::title() const {
     if (style_ == ShadowStyle::none) return NiloL10n::text("Remove the shadow");
@@ -125,7 +126,8 @@ const std::vector<NiloParameter>& SetDeviceFrameTool::parameters() {
 }
 
 SetDeviceFrameTool::SetDeviceFrameTool(const NiloArguments& arguments)
-    : frame_(requiredChoice<DeviceFrame>(arguments, QStringLiteral("frame"), "set_device_frame needs a frame.")) {}
+    : frame_(requiredChoice<DeviceFrame>(arguments, QStringLiteral("frame"),
+                                         NiloL10n::marked("set_device_frame needs a frame."))) {}
 
 QString SetDeviceFrameTool::title() const {
     if (frame_ == DeviceFrame::none) return NiloL10n::text("Remove the device frame");
@@ -154,7 +156,8 @@ const std::vector<NiloParameter>& SetClickEffectTool::parameters() {
 }
 
 SetClickEffectTool::SetClickEffectTool(const NiloArguments& arguments)
-    : effect_(requiredChoice<CursorStyle::ClickEffect>(arguments, QStringLiteral("effect"), "set_click_effect needs an effect.")) {}
+    : effect_(requiredChoice<CursorStyle::ClickEffect>(
+          arguments, QStringLiteral("effect"), NiloL10n::marked("set_click_effect needs an effect."))) {}
 
 QString SetClickEffectTool::title() const {
     if (effect_ == CursorStyle::ClickEffect::none) return NiloL10n::text("Hide click effects");

@@ -229,8 +229,9 @@ QString NumberClicksTool::summary() {
 QString NumberClicksTool::title() const { return NiloL10n::text("Number my clicks"); }
 
 NiloStepResult NumberClicksTool::run(Project& project, const NiloContext& context) const {
-    return markClicks(project, context, QStringLiteral("step"), 0, "Every click already has a step badge.",
-                      "Adds step badges to %n clicks.");
+    return markClicks(project, context, QStringLiteral("step"), 0,
+                      NiloL10n::marked("Every click already has a step badge."),
+                      NiloL10n::marked("Adds step badges to %n clicks."));
 }
 
 QString RingClicksTool::summary() {
@@ -240,8 +241,9 @@ QString RingClicksTool::summary() {
 QString RingClicksTool::title() const { return NiloL10n::text("Ring every click"); }
 
 NiloStepResult RingClicksTool::run(Project& project, const NiloContext& context) const {
-    return markClicks(project, context, QStringLiteral("ring"), 1, "Every click already has a pulse ring.",
-                      "Adds a pulse ring to %n clicks.");
+    return markClicks(project, context, QStringLiteral("ring"), 1,
+                      NiloL10n::marked("Every click already has a pulse ring."),
+                      NiloL10n::marked("Adds a pulse ring to %n clicks."));
 }
 
 } // namespace vistrel

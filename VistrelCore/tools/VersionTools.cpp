@@ -123,7 +123,9 @@ SetLayoutTool::SetLayoutTool(const NiloArguments& arguments)
 }
 
 QString SetLayoutTool::displayName(Choice choice) {
-    static constexpr std::array names = {"picture in picture", "side by side", "camera only", "screen only", "edge to edge"};
+    static constexpr std::array names = {NiloL10n::marked("picture in picture"),
+                                         NiloL10n::marked("side by side"), NiloL10n::marked("camera only"),
+                                         NiloL10n::marked("screen only"), NiloL10n::marked("edge to edge")};
     return NiloL10n::text(names[static_cast<std::size_t>(choice)]);
 }
 

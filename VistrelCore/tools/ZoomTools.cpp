@@ -270,9 +270,15 @@ SetZoomAngleTool::SetZoomAngleTool(const NiloArguments& arguments)
 }
 
 QString SetZoomAngleTool::positionPhrase(AnglePosition position) {
-    static constexpr std::array phrases = {"from the high left", "from above",       "from the high right",
-                                           "from the left",      "flat",             "from the right",
-                                           "from the low left",  "from below",       "from the low right"};
+    static constexpr std::array phrases = {NiloL10n::marked("from the high left"),
+                                           NiloL10n::marked("from above"),
+                                           NiloL10n::marked("from the high right"),
+                                           NiloL10n::marked("from the left"),
+                                           NiloL10n::marked("flat"),
+                                           NiloL10n::marked("from the right"),
+                                           NiloL10n::marked("from the low left"),
+                                           NiloL10n::marked("from below"),
+                                           NiloL10n::marked("from the low right")};
     return NiloL10n::text(phrases[static_cast<std::size_t>(position)]);
 }
 

@@ -1,5 +1,6 @@
 #include "Vistrel/design/controls/CapsuleNotice.h"
 
+#include "Vistrel/design/controls/WrappedLines.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -75,19 +76,16 @@ QStringList CapsuleNotice::shownLines() const {
     const QFontMetricsF metrics(font);
     const double width = textWidthLimit();
     QTextLayout layout(text_, font);
-    layout.beginLayout();
+    WrappedLines::layOut(layout, width);
     QStringList lines;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(width);
-        if (lines.size() == look_.maxLines - 1) {
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (lines.size() == look_.maxLines - 1 && i < layout.lineCount() - 1) {
             lines << metrics.elidedText(text_.mid(line.textStart()).simplified(), Qt::ElideRight, width);
             break;
         }
         lines << text_.mid(line.textStart(), line.textLength()).trimmed();
     }
-    layout.endLayout();
     return lines;
 }
 

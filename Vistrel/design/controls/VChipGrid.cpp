@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -20,6 +21,13 @@ namespace {
 constexpr double kIconSize = 16;
 constexpr double kIconGap = 4;
 constexpr double kSidePadding = 3;
+// Titles shrink to this share of their size before they are shortened.
+constexpr double kSmallestScale = 0.8;
+
+// The smallest size a title is set at before it is shortened.
+double smallestSize(const QString& title) {
+    return ThemeFonts::readableSize(title, VGridChip::kTitleSize * kSmallestScale);
+}
 
 double verticalPadding(bool hasIcon) {
     return hasIcon ? 9 : 6;
@@ -47,7 +55,8 @@ void VGridChip::setSelected(bool selected) {
 }
 
 double VGridChip::titleSize() const {
-    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
+    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, smallestSize(text()) / kTitleSize,
+                              width() - 2 * kSidePadding);
 }
 
 QSize VGridChip::sizeHint() const {
@@ -111,6 +120,15 @@ VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, in
             setSelection(chip->value());
             emit chosen(chip->value());
         });
+    }
+    // The columns share the width, but none is narrower than its longest title at the smallest
+    // size a chip sets it: a long word of one language ("グラデーション") takes room from the short.
+    for (int c = 0; c < count; ++c) {
+        double longest = 0;
+        for (qsizetype i = c; i < chips_.size(); i += count)
+            longest = std::max(longest, QFontMetricsF(titleFont(smallestSize(chips_[i]->text())))
+                                            .horizontalAdvance(chips_[i]->text()));
+        grid->setColumnMinimumWidth(c, int(std::ceil(longest + 2 * kSidePadding)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 
+#include "Vistrel/design/controls/WrappedLines.h"
+
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 
@@ -35,23 +37,6 @@ QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
 
 // QTextLayout breaks lines only at its own separator, not at a typed line break.
 QString withLineBreaks(const QString& text) { return QString(text).replace(u'\n', QChar::LineSeparator); }
-
-// Lays the text out in lines of `width`; the height of the lines, or -1 when there are none.
-double layOut(QTextLayout& layout, int width, double lineSpacing) {
-    layout.beginLayout();
-    double y = 0;
-    int lines = 0;
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(std::max(1, width));
-        line.setPosition({0, y});
-        y += line.height() + lineSpacing;
-        ++lines;
-    }
-    layout.endLayout();
-    return lines == 0 ? -1 : y - lineSpacing;
-}
 
 } // namespace
 
@@ -107,6 +92,26 @@ void VLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void VLabel::setWrapping(int lines) {
+    overflow_ = Overflow::wrap;
+    maximumLines_ = std::max(1, lines);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    measures_ = {};
+    updateGeometry();
+    update();
+}
+
+int VLabel::shownLines(const QTextLayout& layout) const {
+    return maximumLines_ > 0 ? std::min(layout.lineCount(), maximumLines_) : layout.lineCount();
+}
+
+double VLabel::shownHeight(const QTextLayout& layout, double laidOut) const {
+    const int shown = shownLines(layout);
+    if (shown == layout.lineCount() || shown == 0) return laidOut;
+    const QTextLine last = layout.lineAt(shown - 1);
+    return last.y() + last.height();
+}
+
 void VLabel::setHeading(bool heading) {
     heading_ = heading;
 }
@@ -123,9 +128,14 @@ QString VLabel::shownText() const {
 
 double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
                           double width) {
-    const auto widthAt = [&](double at) {
-        return QFontMetricsF(ThemeFonts::font(ThemeFonts::Family::system, at, weight)).horizontalAdvance(text);
-    };
+    return fittedSize(
+        text, size, [weight](double at) { return ThemeFonts::font(ThemeFonts::Family::system, at, weight); },
+        minimumScale, width);
+}
+
+double VLabel::fittedSize(const QString& text, double size, const std::function<QFont(double)>& fontAt,
+                          double minimumScale, double width) {
+    const auto widthAt = [&](double at) { return QFontMetricsF(fontAt(at)).horizontalAdvance(text); };
     const double smallest = size * std::clamp(minimumScale, 0.1, 1.0);
     double at = size;
     while (at - 0.5 >= smallest - 1e-9 && widthAt(at) > width)
@@ -175,8 +185,9 @@ int VLabel::measuredHeight(const QFont& font, int width) const {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const double laidOut = layOut(layout, width, lineSpacing_);
-    const int height = int(std::ceil(laidOut < 0 ? QFontMetricsF(font).height() : laidOut));
+    const double laidOut = WrappedLines::layOut(layout, width, lineSpacing_);
+    const int height =
+        int(std::ceil(laidOut < 0 ? QFontMetricsF(font).height() : shownHeight(layout, laidOut)));
     if (heights.size() == kKeptWidths) heights.erase(heights.begin());
     heights.emplace_back(width, height);
     return height;
@@ -206,8 +217,22 @@ void VLabel::paintEvent(QPaintEvent*) {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(alignment_);
     layout.setTextOption(option);
-    layOut(layout, width(), lineSpacing_);
-    layout.draw(&painter, {0, 0});
+    const double laidOut = WrappedLines::layOut(layout, width(), lineSpacing_);
+    const int shown = shownLines(layout);
+    const double top =
+        alignment_ & Qt::AlignVCenter ? std::max(0.0, (height() - shownHeight(layout, laidOut)) / 2) : 0;
+    if (shown == layout.lineCount()) {
+        layout.draw(&painter, {0, top});
+        return;
+    }
+    for (int i = 0; i < shown - 1; ++i)
+        layout.lineAt(i).draw(&painter, {0, top});
+    // The last line shown holds what is left, shortened.
+    const QTextLine last = layout.lineAt(shown - 1);
+    const QString rest =
+        QFontMetricsF(font).elidedText(text_.mid(last.textStart()).simplified(), Qt::ElideRight, width());
+    painter.drawText(QRectF(0, top + last.y(), width(), last.height()),
+                     int(alignment_ & Qt::AlignHorizontal_Mask), rest);
 }
 
 } // namespace vistrel

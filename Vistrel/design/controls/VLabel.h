@@ -10,6 +10,7 @@
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
 #include <QFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,8 @@ public:
     void setColor(const VColor& color);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
+    // Wraps the text onto at most `lines` lines, the last ending in an ellipsis when more is left.
+    void setWrapping(int lines);
     bool isHeading() const { return heading_; }
     void setHeading(bool heading);
     // What assistive technologies read as the label's value (a time beside its name, say).
@@ -66,6 +69,9 @@ public:
     // `text` fits in `width`; the smallest allowed size when none fits.
     static double fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
                              double width);
+    // The same in the font `fontAt` makes at each size.
+    static double fittedSize(const QString& text, double size, const std::function<QFont(double)>& fontAt,
+                             double minimumScale, double width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -90,6 +96,9 @@ private:
     };
     Measures& measuresFor(const QFont& font) const;
     int measuredHeight(const QFont& font, int width) const;
+    // The lines shown of a laid-out text, and their height.
+    int shownLines(const QTextLayout& layout) const;
+    double shownHeight(const QTextLayout& layout, double laidOut) const;
 
     QString text_;
     mutable Measures measures_;
@@ -97,6 +106,7 @@ private:
     VColor color_;
     Overflow overflow_;
     double lineSpacing_;
+    int maximumLines_ = 0; // none
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool heading_ = false;
     QString accessibleValue_;

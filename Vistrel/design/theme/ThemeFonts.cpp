@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -51,6 +52,11 @@ QString bundledFontsFolder() {
 std::optional<QString> pixelFontFamily() {
     static const std::optional<QString> family = findPixelFont();
     return family;
+}
+
+double readableSize(const QString& text, double pixelSize) {
+    static const QRegularExpression ideographs(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{3400}-\\x{9FFF}]"));
+    return text.contains(ideographs) ? std::max(pixelSize, 10.0) : pixelSize;
 }
 
 QFont font(Family family, double pixelSize, QFont::Weight weight) {

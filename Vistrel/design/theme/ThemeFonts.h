@@ -27,6 +27,9 @@ QFont labelFont(const ResolvedTheme& theme, double size, QFont::Weight weight = 
 // The same for the shared store's theme outside the main window.
 QFont themeLabel(double size, QFont::Weight weight = QFont::Normal);
 double labelSizeFactor(Family family);
+// Ideographs and kana lose their strokes below 10 pixels, where Latin capitals still read: the
+// size for `text`, at least 10 when it holds them.
+double readableSize(const QString& text, double pixelSize);
 
 // The first pixel face found in the application's fonts folder (Silkscreen, then VT323),
 // registered on first need; none when no such face ships.

@@ -46,7 +46,9 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
     title->addWidget(new SymbolView(type.symbol, 14, VColor::gold, this));
+    // A name too long for the card's width goes onto a second line rather than losing its end.
     auto* name = new VLabel(CatalogNames::localizedName(type), {.size = 14, .weight = QFont::DemiBold}, this);
+    name->setWrapping(2);
     name->setObjectName(QStringLiteral("hub.type.name"));
     title->addWidget(name, 1);
     const Look look = preset.look;

@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDCard.h"
 
+#include "Vistrel/design/controls/VLabel.h"
+
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -88,18 +90,24 @@ void HUDCard::paintEvent(QPaintEvent*) {
     }
     const QFont headerFont = ThemeFonts::labelFont(theme, 10, QFont::Medium);
     const double headerHeight = QFontMetricsF(headerFont).height();
-    const QFont valueFont = content_.valueFace == ValueFace::mono ? HUDChrome::monoFont(12)
-                                                                  : ThemeFonts::labelFont(theme, 15, QFont::Medium);
-    const double valueHeight = QFontMetricsF(valueFont).height();
+    const bool mono = content_.valueFace == ValueFace::mono;
+    const auto valueFontAt = [&](double size) {
+        return mono ? HUDChrome::monoFont(size) : ThemeFonts::labelFont(theme, size, QFont::Medium);
+    };
+    const double valueSize = mono ? 12 : 15;
+    const double valueHeight = QFontMetricsF(valueFontAt(valueSize)).height();
     double top = inner.top();
     if (content_.lens) top = inner.center().y() - (headerHeight + 3 + valueHeight) / 2;
     paintHeader(painter, QRectF(inner.left(), top, inner.width(), headerHeight));
     const QRectF valueRow(inner.left(), top + headerHeight + 3, inner.width(), valueHeight);
+    // A value a little too long for the card (words of Japanese or Chinese are wider than their
+    // English) is set a little smaller; only what still does not fit is shortened.
+    const QFont valueFont =
+        valueFontAt(VLabel::fittedSize(content_.value, valueSize, valueFontAt, 0.8, valueRow.width()));
     painter.setFont(valueFont);
     painter.setPen(content_.valueColor.color(theme.palette));
     // Read-outs (areas, times) keep both ends; names keep their start.
-    const Qt::TextElideMode elide =
-        content_.valueElide.value_or(content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight);
+    const Qt::TextElideMode elide = content_.valueElide.value_or(mono ? Qt::ElideMiddle : Qt::ElideRight);
     const QString value =
         HUDChrome::typedIn(QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width()), boot_);
     painter.drawText(valueRow, Qt::AlignLeft | Qt::AlignVCenter, value);

@@ -20,6 +20,11 @@ QFont titleFont() {
     return ThemeFonts::font(ThemeFonts::Family::system, 12.5, QFont::DemiBold);
 }
 QFont badgeFont(const ResolvedTheme& theme) {
+    // The label face's small capitals; a word of ideographs at the smallest size they read at.
+    const QString word = StudioTabButton::tr("NEW");
+    if (ThemeFonts::readableSize(word, 0) > 0)
+        return ThemeFonts::font(ThemeFonts::Family::system, ThemeFonts::readableSize(word, 0),
+                                QFont::DemiBold);
     return ThemeFonts::labelFont(theme, 8, QFont::DemiBold);
 }
 

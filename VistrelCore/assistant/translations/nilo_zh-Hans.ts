@@ -1111,5 +1111,1385 @@
         <source>Translating needs a language model: set one up in Settings › Assistant.</source>
         <translation>翻译需要语言模型：请在“设置 › 助手”中设置一个。</translation>
     </message>
+    <message>
+        <source>Roomy</source>
+        <translation>宽松</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>紧凑</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Gentle</source>
+        <translation>轻度</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <translation>稳定</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>漂浮</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>圆环</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按压</translation>
+    </message>
+    <message>
+        <source>Vistrel spark</source>
+        <translation>Vistrel 光点</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>圆点</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手形</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>激光</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>复古</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Rounded</source>
+        <translation>圆角</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation>顶部居中</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Middle left</source>
+        <translation>左侧居中</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Middle right</source>
+        <translation>右侧居中</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation>底部居中</translation>
+    </message>
+    <message>
+        <source>Picture in picture</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>Screen only</source>
+        <translation>仅屏幕</translation>
+    </message>
+    <message>
+        <source>Camera only</source>
+        <translation>仅摄像头</translation>
+    </message>
+    <message>
+        <source>Split screen</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>High left</source>
+        <translation>左上方</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上方</translation>
+    </message>
+    <message>
+        <source>High right</source>
+        <translation>右上方</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>平视</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右侧</translation>
+    </message>
+    <message>
+        <source>Low left</source>
+        <translation>左下方</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下方</translation>
+    </message>
+    <message>
+        <source>Low right</source>
+        <translation>右下方</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>API key or secret</source>
+        <translation>API 密钥或机密</translation>
+    </message>
+    <message>
+        <source>Bank account (IBAN)</source>
+        <translation>银行账户（IBAN）</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>Money amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Person's name</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>an email address</source>
+        <translation>电子邮件地址</translation>
+    </message>
+    <message>
+        <source>a phone number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>a card number</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>an API key or secret</source>
+        <translation>API 密钥或机密</translation>
+    </message>
+    <message>
+        <source>a bank account (IBAN)</source>
+        <translation>银行账户（IBAN）</translation>
+    </message>
+    <message>
+        <source>an IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>a money amount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>a face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>a person's name</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>Pill</source>
+        <translation>胶囊</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>Gradient bar</source>
+        <translation>渐变条</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>打字机</translation>
+    </message>
+    <message>
+        <source>picture in picture</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>side by side</source>
+        <translation>并排</translation>
+    </message>
+    <message>
+        <source>camera only</source>
+        <translation>仅摄像头</translation>
+    </message>
+    <message>
+        <source>screen only</source>
+        <translation>仅屏幕</translation>
+    </message>
+    <message>
+        <source>edge to edge</source>
+        <translation>铺满</translation>
+    </message>
+    <message>
+        <source>from the high left</source>
+        <translation>从左上方</translation>
+    </message>
+    <message>
+        <source>from above</source>
+        <translation>从上方</translation>
+    </message>
+    <message>
+        <source>from the high right</source>
+        <translation>从右上方</translation>
+    </message>
+    <message>
+        <source>from the left</source>
+        <translation>从左侧</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>平视</translation>
+    </message>
+    <message>
+        <source>from the right</source>
+        <translation>从右侧</translation>
+    </message>
+    <message>
+        <source>from the low left</source>
+        <translation>从左下方</translation>
+    </message>
+    <message>
+        <source>from below</source>
+        <translation>从下方</translation>
+    </message>
+    <message>
+        <source>from the low right</source>
+        <translation>从右下方</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n steps were kept.</source>
+        <translation>
+            <numerusform>只保留了前 %n 个步骤。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copies %n words (%1) as text.</source>
+        <translation>
+            <numerusform>将 %n 个词（%1）复制为文本。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Make %n square images from it</source>
+        <translation>
+            <numerusform>用它制作 %n 张方形图片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Make %n %1 images from it</source>
+        <translation>
+            <numerusform>用它制作 %n 张 %1 图片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>resize_camera needs a size or a factor.</source>
+        <translation>resize_camera 需要大小或倍数。</translation>
+    </message>
+    <message>
+        <source>The camera can't get any bigger.</source>
+        <translation>摄像头不能再大了。</translation>
+    </message>
+    <message>
+        <source>The camera can't get any smaller.</source>
+        <translation>摄像头不能再小了。</translation>
+    </message>
+    <message>
+        <source>Set the camera to %1% of the frame</source>
+        <translation>把摄像头设为画面的 %1%</translation>
+    </message>
+    <message>
+        <source>move_camera needs an anchor.</source>
+        <translation>move_camera 需要位置。</translation>
+    </message>
+    <message>
+        <source>Make the camera rounded</source>
+        <translation>把摄像头改成圆角</translation>
+    </message>
+    <message>
+        <source>Make the camera circle</source>
+        <translation>把摄像头改成圆形</translation>
+    </message>
+    <message>
+        <source>camera_shape needs a shape.</source>
+        <translation>camera_shape 需要形状。</translation>
+    </message>
+    <message>
+        <source>Makes the camera bigger: %1% → %2% of the frame.</source>
+        <translation>放大摄像头：画面的 %1% → %2%。</translation>
+    </message>
+    <message>
+        <source>Makes the camera smaller: %1% → %2% of the frame.</source>
+        <translation>缩小摄像头：画面的 %1% → %2%。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, word by word, at the top.</source>
+        <translation>在顶部打开逐词字幕。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, word by word, at the bottom.</source>
+        <translation>在底部打开逐词字幕。</translation>
+    </message>
+    <message>
+        <source>Use the “%1” brand kit</source>
+        <translation>使用“%1”品牌套件</translation>
+    </message>
+    <message>
+        <source>There's no brand kit called “%1”. Kits: %2.</source>
+        <translation>没有名为“%1”的品牌套件。现有套件：%2。</translation>
+    </message>
+    <message>
+        <source>This video already uses the “%1” brand kit.</source>
+        <translation>此视频已经在使用“%1”品牌套件。</translation>
+    </message>
+    <message>
+        <source>Uses your “%1” brand kit: colours, %2 type, %3 cards and the logo.</source>
+        <translation>使用你的“%1”品牌套件：颜色、%2 字体、%3 卡片和标志。</translation>
+    </message>
+    <message>
+        <source>Uses your “%1” brand kit: colours, %2 type, %3 cards.</source>
+        <translation>使用你的“%1”品牌套件：颜色、%2 字体、%3 卡片。</translation>
+    </message>
+    <message>
+        <source>Add a title card: “%1”</source>
+        <translation>添加标题卡：“%1”</translation>
+    </message>
+    <message>
+        <source>The title card already says “%1”.</source>
+        <translation>标题卡已经是“%1”。</translation>
+    </message>
+    <message>
+        <source>The title card is already on.</source>
+        <translation>标题卡已经打开。</translation>
+    </message>
+    <message>
+        <source>Opens with a %1 title card: “%2”.</source>
+        <translation>以 %1 的标题卡开场：“%2”。</translation>
+    </message>
+    <message>
+        <source>Add chapter cards that pause the video</source>
+        <translation>添加暂停视频的章节卡</translation>
+    </message>
+    <message>
+        <source>This video has no chapters to show yet. Add scenes on the timeline, or ask me to write the title and scenes.</source>
+        <translation>此视频还没有可显示的章节。请在时间线上添加场景，或让我撰写标题和场景。</translation>
+    </message>
+    <message>
+        <source>The only chapter starts the video, so there's nothing to put a card on.</source>
+        <translation>唯一的章节就在视频开头，没有可以放卡片的地方。</translation>
+    </message>
+    <message>
+        <source>The chapter cards are already on.</source>
+        <translation>章节卡已经打开。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter cards, each pausing the video %1</source>
+        <translation>
+            <numerusform>%n 张章节卡，每张暂停视频 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter cards, over the video for %1 each</source>
+        <translation>
+            <numerusform>%n 张章节卡，每张叠加在视频上 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finds %n chapters and adds %1.</source>
+        <translation>
+            <numerusform>找到 %n 个章节，并添加%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds %1.</source>
+        <translation>添加%1。</translation>
+    </message>
+    <message>
+        <source>The end card already says “%1”.</source>
+        <translation>片尾卡已经是“%1”。</translation>
+    </message>
+    <message>
+        <source>The end card is already on.</source>
+        <translation>片尾卡已经打开。</translation>
+    </message>
+    <message>
+        <source>Ends with a %1 card: “%2” and %3.</source>
+        <translation>以 %1 的卡片结尾：“%2”和 %3。</translation>
+    </message>
+    <message>
+        <source>Ends with a %1 card: “%2”.</source>
+        <translation>以 %1 的卡片结尾：“%2”。</translation>
+    </message>
+    <message>
+        <source>There's no wallpaper called “%1”. Try %2.</source>
+        <translation>没有名为“%1”的壁纸。试试%2。</translation>
+    </message>
+    <message>
+        <source>Uses the %1 wallpaper (it shows once the screen isn't edge to edge).</source>
+        <translation>使用%1壁纸（屏幕不铺满时才会显示）。</translation>
+    </message>
+    <message>
+        <source>a %1 shadow</source>
+        <translation>%1阴影</translation>
+    </message>
+    <message>
+        <source>no device frame</source>
+        <translation>无设备边框</translation>
+    </message>
+    <message>
+        <source>the %1 frame</source>
+        <translation>%1 边框</translation>
+    </message>
+    <message>
+        <source>no click effect</source>
+        <translation>无点击效果</translation>
+    </message>
+    <message>
+        <source>the %1 click effect</source>
+        <translation>%1点击效果</translation>
+    </message>
+    <message>
+        <source>set_shadow needs a style.</source>
+        <translation>set_shadow 需要样式。</translation>
+    </message>
+    <message>
+        <source>set_device_frame needs a frame.</source>
+        <translation>set_device_frame 需要边框。</translation>
+    </message>
+    <message>
+        <source>set_click_effect needs an effect.</source>
+        <translation>set_click_effect 需要效果。</translation>
+    </message>
+    <message>
+        <source>set_cursor needs a theme, a size or visible.</source>
+        <translation>set_cursor 需要主题、大小或 visible。</translation>
+    </message>
+    <message>
+        <source>Use a %1 pointer</source>
+        <translation>把指针设为 %1</translation>
+    </message>
+    <message>
+        <source>Use the %1 pointer at a %2 pointer</source>
+        <translation>使用 %2 的%1指针</translation>
+    </message>
+    <message>
+        <source>Use the %1 pointer</source>
+        <translation>使用%1指针</translation>
+    </message>
+    <message>
+        <source>Add “%1” on “%2”</source>
+        <translation>在“%2”上添加“%1”</translation>
+    </message>
+    <message>
+        <source>Add “%1” on click %2</source>
+        <translation>在第 %2 次点击上添加“%1”</translation>
+    </message>
+    <message>
+        <source>Add “%1” at %2</source>
+        <translation>在 %2 添加“%1”</translation>
+    </message>
+    <message>
+        <source>Add “%1” at the playhead</source>
+        <translation>在播放头处添加“%1”</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on “%2” from %3, just before click %4.</source>
+        <translation>从 %3 起，在第 %4 次点击前，在“%2”上添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on “%2” at %3.</source>
+        <translation>在 %3 于“%2”上添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on click %2 from %3.</source>
+        <translation>从 %3 起在第 %2 次点击上添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” in the middle of the picture at %2.</source>
+        <translation>在 %2 于画面中央添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Blurs them and follows them as they move.</source>
+        <translation>将它们模糊处理，并随其移动跟踪。</translation>
+    </message>
+    <message>
+        <source>Blurs it and follows it as it moves.</source>
+        <translation>将其模糊处理，并随其移动跟踪。</translation>
+    </message>
+    <message>
+        <source>Found %1.</source>
+        <translation>找到%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %1 and %n more.</source>
+        <translation>
+            <numerusform>找到%1，另有 %n 处。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 处的%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already blurred.</source>
+        <translation>
+            <numerusform>%n 处已模糊。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>privacy_blur kinds must be from %1.</source>
+        <translation>privacy_blur 的类型必须是 %1 之一。</translation>
+    </message>
+    <message>
+        <source>Everything found is already blurred.</source>
+        <translation>找到的内容都已模糊。</translation>
+    </message>
+    <message>
+        <source>Titles it “%1”.</source>
+        <translation>标题定为“%1”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Titles it “%1” with %n scenes.</source>
+        <translation>
+            <numerusform>标题定为“%1”，并分为 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The title and scenes are already up to date.</source>
+        <translation>标题和场景已是最新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rewrites the guide's %n steps as clear instructions.</source>
+        <translation>
+            <numerusform>把指南的 %n 个步骤改写成清晰的说明。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The guide is already up to date.</source>
+        <translation>指南已是最新。</translation>
+    </message>
+    <message>
+        <source>I couldn't find “%1” in your clicks, guide steps, narration or on screen.</source>
+        <translation>在你的点击、指南步骤、旁白和屏幕上都没有找到“%1”。</translation>
+    </message>
+    <message>
+        <source>trim_to needs a start, an end or both.</source>
+        <translation>trim_to 需要开始、结束或两者。</translation>
+    </message>
+    <message>
+        <source>trim_edges needs the start, the end or both.</source>
+        <translation>trim_edges 需要开头、结尾或两者。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the start (before you get going).</source>
+        <translation>剪掉开头的 %1（开始操作之前）。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the end (reaching for Stop).</source>
+        <translation>剪掉结尾的 %1（去按停止的时间）。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the start (before you get going) and %2 at the end (reaching for Stop).</source>
+        <translation>剪掉开头的 %1（开始操作之前）和结尾的 %2（去按停止的时间）。</translation>
+    </message>
+    <message>
+        <source>There's already a version in %1.</source>
+        <translation>已经有 %1 版本了。</translation>
+    </message>
+    <message>
+        <source>set_layout needs a layout.</source>
+        <translation>set_layout 需要布局。</translation>
+    </message>
+    <message>
+        <source>Shows the screen edge to edge: no padding, background or frame.</source>
+        <translation>让屏幕铺满画面：无边距、背景或边框。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version that follows the cursor, with the camera at the bottom centre. %2 stays as it is.</source>
+        <translation>创建跟随光标的 %1 版本，摄像头位于底部居中。%2 保持不变。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version that follows the cursor. %2 stays as it is.</source>
+        <translation>创建跟随光标的 %1 版本。%2 保持不变。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version. %2 stays as it is.</source>
+        <translation>创建 %1 版本。%2 保持不变。</translation>
+    </message>
+    <message>
+        <source>ensure_versions needs formats like “16:9, 9:16” (got “%1”).</source>
+        <translation>ensure_versions 需要“16:9, 9:16”这样的格式（收到“%1”）。</translation>
+    </message>
+    <message>
+        <source>It's already %1.</source>
+        <translation>已经是%1。</translation>
+    </message>
+    <message>
+        <source>Make every version</source>
+        <translation>制作所有版本</translation>
+    </message>
+    <message>
+        <source>Make the %1 versions</source>
+        <translation>制作 %1 版本</translation>
+    </message>
+    <message>
+        <source>Use %1 for the whole video</source>
+        <translation>整个视频使用%1</translation>
+    </message>
+    <message>
+        <source>Use %1 from %2</source>
+        <translation>从 %2 起使用%1</translation>
+    </message>
+    <message>
+        <source>Use %1 %2–%3</source>
+        <translation>在 %2–%3 使用%1</translation>
+    </message>
+    <message>
+        <source>Uses %1 for the whole video.</source>
+        <translation>整个视频使用%1。</translation>
+    </message>
+    <message>
+        <source>That's too close to the end.</source>
+        <translation>离结尾太近了。</translation>
+    </message>
+    <message>
+        <source>Shows the %1 version you already have.</source>
+        <translation>显示已有的 %1 版本。</translation>
+    </message>
+    <message>
+        <source>Adds the %1 version, each with its own framing; the cards adapt to each.</source>
+        <translation>添加 %1 版本，各有自己的取景，卡片也会随之调整。</translation>
+    </message>
+    <message>
+        <source>Adds the %1 versions, each with its own framing; the cards adapt to each.</source>
+        <translation>添加 %1 版本，各有自己的取景，卡片也会随之调整。</translation>
+    </message>
+    <message>
+        <source>“%1” is mentioned at %2.</source>
+        <translation>“%1”在 %2 被提到。</translation>
+    </message>
+    <message>
+        <source>“%1” is on screen at %2.</source>
+        <translation>“%1”在 %2 出现在屏幕上。</translation>
+    </message>
+    <message>
+        <source>“%1” is clicked at %2.</source>
+        <translation>“%1”在 %2 被点击。</translation>
+    </message>
+    <message>
+        <source>Adds a %1× zoom from %2 to %3.</source>
+        <translation>从 %2 到 %3 添加 %1× 缩放。</translation>
+    </message>
+    <message>
+        <source>It replaces the zoom there.</source>
+        <translation>它会替换那里的缩放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It replaces %n zooms there.</source>
+        <translation>
+            <numerusform>它会替换那里的 %n 个缩放。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It shortens the zoom next to it.</source>
+        <translation>它会缩短相邻的缩放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It shortens %n zooms next to it.</source>
+        <translation>
+            <numerusform>它会缩短相邻的 %n 个缩放。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove the zooms %1–the end</source>
+        <translation>删除 %1–结尾的缩放</translation>
+    </message>
+    <message>
+        <source>Remove the zooms %1–%2</source>
+        <translation>删除 %1–%2 的缩放</translation>
+    </message>
+    <message>
+        <source>Rebuild the zooms (%1)</source>
+        <translation>重建缩放（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rebuilds the zooms from your %n clicks: %1.</source>
+        <translation>
+            <numerusform>根据你的 %n 次点击重建缩放：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rebuilds the zooms from your %n clicks (%1): %2.</source>
+        <translation>
+            <numerusform>根据你的 %n 次点击（%1）重建缩放：%2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Say which zoom: a moment or what it's on.</source>
+        <translation>请说明是哪个缩放：时间点或缩放的对象。</translation>
+    </message>
+    <message>
+        <source>set_zoom_angle needs a position (or vary).</source>
+        <translation>set_zoom_angle 需要位置（或 vary）。</translation>
+    </message>
+    <message>
+        <source>every zoom</source>
+        <translation>所有缩放</translation>
+    </message>
+    <message>
+        <source>the whole video</source>
+        <translation>整个视频</translation>
+    </message>
+    <message>
+        <source>the zoom on “%1”</source>
+        <translation>“%1”上的缩放</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>这个缩放</translation>
+    </message>
+    <message>
+        <source>the zoom at %1</source>
+        <translation>%1 处的缩放</translation>
+    </message>
+    <message>
+        <source>Make %1 flat</source>
+        <translation>让%1变为平视</translation>
+    </message>
+    <message>
+        <source>Make the zooms flat</source>
+        <translation>让缩放变为平视</translation>
+    </message>
+    <message>
+        <source>Give %1 varied 3D angles</source>
+        <translation>为%1加上不同的立体角度</translation>
+    </message>
+    <message>
+        <source>Tilt %1 %2</source>
+        <translation>%2倾斜%1</translation>
+    </message>
+    <message>
+        <source>%1% deep, %2</source>
+        <translation>深度 %1%，%2</translation>
+    </message>
+    <message>
+        <source>The zooms are already flat.</source>
+        <translation>缩放已经是平视。</translation>
+    </message>
+    <message>
+        <source>Makes every zoom flat again: no 3D angles.</source>
+        <translation>让所有缩放恢复平视：没有立体角度。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gives each of the %n zooms its own nearby 3D angle, starting %1</source>
+        <translation>
+            <numerusform>为 %n 个缩放各加上相近的立体角度，从%1开始</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tilts the zoom %1</source>
+        <translation>%1倾斜缩放</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tilts all %n zooms %1</source>
+        <translation>
+            <numerusform>%1倾斜全部 %n 个缩放</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with a gentle lean between zooms</source>
+        <translation>缩放之间保持轻微倾斜</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1，%2。</translation>
+    </message>
+    <message>
+        <source>%1, %2 (there are no zooms yet: new ones will use it).</source>
+        <translation>%1，%2（还没有缩放：新的缩放会使用它）。</translation>
+    </message>
+    <message>
+        <source>Flattens the zoom on “%1” (%2)</source>
+        <translation>让“%1”上的缩放变为平视（%2）</translation>
+    </message>
+    <message>
+        <source>Tilts the zoom on “%1” (%2)</source>
+        <translation>倾斜“%1”上的缩放（%2）</translation>
+    </message>
+    <message>
+        <source>There's no zoom there.</source>
+        <translation>那里没有缩放。</translation>
+    </message>
+    <message>
+        <source>Adds a zoom on “%1” at %2 and flattens it</source>
+        <translation>在 %2 添加“%1”上的缩放并设为平视</translation>
+    </message>
+    <message>
+        <source>Adds a zoom on “%1” at %2 and tilts it</source>
+        <translation>在 %2 添加“%1”上的缩放并倾斜</translation>
+    </message>
+    <message>
+        <source>There's no zoom at %1.</source>
+        <translation>%1 没有缩放。</translation>
+    </message>
+    <message>
+        <source>Flattens the zoom at %1</source>
+        <translation>让 %1 处的缩放变为平视</translation>
+    </message>
+    <message>
+        <source>Tilts the zoom at %1</source>
+        <translation>倾斜 %1 处的缩放</translation>
+    </message>
+    <message>
+        <source>That zoom already has this angle.</source>
+        <translation>那个缩放已经是这个角度。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3.</source>
+        <translation>%1（%2，%3）。</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Curved arrow</source>
+        <translation>弧形箭头</translation>
+    </message>
+    <message>
+        <source>Pulse ring</source>
+        <translation>脉冲环</translation>
+    </message>
+    <message>
+        <source>Click ripple</source>
+        <translation>点击波纹</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>点击这里</translation>
+    </message>
+    <message>
+        <source>Two-way arrow</source>
+        <translation>双向箭头</translation>
+    </message>
+    <message>
+        <source>Finger tap</source>
+        <translation>手指轻点</translation>
+    </message>
+    <message>
+        <source>Laser dot</source>
+        <translation>激光点</translation>
+    </message>
+    <message>
+        <source>Cursor halo</source>
+        <translation>光标光晕</translation>
+    </message>
+    <message>
+        <source>New badge</source>
+        <translation>新标记</translation>
+    </message>
+    <message>
+        <source>Look here</source>
+        <translation>看这里</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>记号笔</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>聚光灯</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>Focus corners</source>
+        <translation>聚焦角标</translation>
+    </message>
+    <message>
+        <source>Dashed box</source>
+        <translation>虚线框</translation>
+    </message>
+    <message>
+        <source>Glow outline</source>
+        <translation>发光轮廓</translation>
+    </message>
+    <message>
+        <source>Cross out</source>
+        <translation>划掉</translation>
+    </message>
+    <message>
+        <source>Squiggle</source>
+        <translation>波浪线</translation>
+    </message>
+    <message>
+        <source>Soft highlight</source>
+        <translation>柔和高亮</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>括号</translation>
+    </message>
+    <message>
+        <source>Speech bubble</source>
+        <translation>对话气泡</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>工具提示</translation>
+    </message>
+    <message>
+        <source>Step badge</source>
+        <translation>步骤标记</translation>
+    </message>
+    <message>
+        <source>Key caps</source>
+        <translation>按键帽</translation>
+    </message>
+    <message>
+        <source>Name tag</source>
+        <translation>名牌</translation>
+    </message>
+    <message>
+        <source>Sticky note</source>
+        <translation>便签</translation>
+    </message>
+    <message>
+        <source>Info banner</source>
+        <translation>信息横幅</translation>
+    </message>
+    <message>
+        <source>Warning banner</source>
+        <translation>警告横幅</translation>
+    </message>
+    <message>
+        <source>Step tracker</source>
+        <translation>步骤进度</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>清单</translation>
+    </message>
+    <message>
+        <source>Quote card</source>
+        <translation>引用卡片</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>对勾</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>叉号</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Thumbs up</source>
+        <translation>点赞</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>派对</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <translation>灵感</translation>
+    </message>
+    <message>
+        <source>Confetti</source>
+        <translation>彩纸屑</translation>
+    </message>
+    <message>
+        <source>Sparkle</source>
+        <translation>闪光</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>爱心</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火焰</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁</translation>
+    </message>
+    <message>
+        <source>Pop title</source>
+        <translation>弹出标题</translation>
+    </message>
+    <message>
+        <source>Chapter card</source>
+        <translation>章节卡</translation>
+    </message>
+    <message>
+        <source>Kinetic word</source>
+        <translation>动感文字</translation>
+    </message>
+    <message>
+        <source>Subtitle bar</source>
+        <translation>字幕条</translation>
+    </message>
+    <message>
+        <source>Highlight word</source>
+        <translation>高亮词</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Redact bar</source>
+        <translation>遮挡条</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线条</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Dotted connector</source>
+        <translation>虚线连接线</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>订阅</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>关注</translation>
+    </message>
+    <message>
+        <source>Like burst</source>
+        <translation>点赞爆发</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>进度条</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>投票</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>Name it first</source>
+        <translation>先命名</translation>
+    </message>
+    <message>
+        <source>Then press Create</source>
+        <translation>然后点按“创建”</translation>
+    </message>
+    <message>
+        <source>Maya · Product lead</source>
+        <translation>Maya · 产品负责人</translation>
+    </message>
+    <message>
+        <source>Tip: name it before you create</source>
+        <translation>提示：先命名再创建</translation>
+    </message>
+    <message>
+        <source>Names can be changed later</source>
+        <translation>名称之后可以更改</translation>
+    </message>
+    <message>
+        <source>Don’t close this window</source>
+        <translation>请勿关闭此窗口</translation>
+    </message>
+    <message>
+        <source>Open Planner
+Name the project
+Press Create</source>
+        <translation>打开 Planner
+为项目命名
+点按“创建”</translation>
+    </message>
+    <message>
+        <source>This saved us a week of editing.
+— Early tester</source>
+        <translation>这帮我们省下了一周的剪辑时间。
+— 早期测试者</translation>
+    </message>
+    <message>
+        <source>Ship it in *2 clicks*</source>
+        <translation>只需 *2 次点击* 即可发布</translation>
+    </message>
+    <message>
+        <source>Q4 product launch</source>
+        <translation>第四季度产品发布</translation>
+    </message>
+    <message>
+        <source>Chapter 2
+Create the project</source>
+        <translation>第 2 章
+创建项目</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Then click *Create*, and you’re done.</source>
+        <translation>然后点击 *创建* 就完成了。</translation>
+    </message>
+    <message>
+        <source>Just *two clicks*</source>
+        <translation>只需 *两次点击*</translation>
+    </message>
+    <message>
+        <source>@maya · Follow</source>
+        <translation>@maya · 关注</translation>
+    </message>
+    <message>
+        <source>Maya
+Where is the export button?</source>
+        <translation>Maya
+导出按钮在哪里？</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Highlighters</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Callouts</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>贴纸</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Social &amp; progress</source>
+        <translation>社交与进度</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>淡化</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>滑入</translation>
+    </message>
+    <message>
+        <source>Draw on</source>
+        <translation>描绘</translation>
+    </message>
+    <message>
+        <source>Type out</source>
+        <translation>逐字打出</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Wiggle</source>
+        <translation>摇摆</translation>
+    </message>
+    <message>
+        <source>Bounce</source>
+        <translation>弹跳</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>发光</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>二维码</translation>
+    </message>
+    <message>
+        <source>Your Name · Product lead</source>
+        <translation>你的名字 · 产品负责人</translation>
+    </message>
+    <message>
+        <source>Open the app
+Name the project
+Press Create</source>
+        <translation>打开应用
+为项目命名
+按“创建”</translation>
+    </message>
+    <message>
+        <source>@vistrel · Follow</source>
+        <translation>@vistrel · 关注</translation>
+    </message>
+    <message>
+        <source>Viewer
+Where is the export button?</source>
+        <translation>观众
+导出按钮在哪里？</translation>
+    </message>
+    <message>
+        <source>Which plan?
+Basic 35%
+Pro 65%</source>
+        <translation>选哪个方案？
+基础版 35%
+专业版 65%</translation>
+    </message>
 </context>
 </TS>

@@ -1111,5 +1111,1385 @@
         <source>Translating needs a language model: set one up in Settings › Assistant.</source>
         <translation>翻譯需要語言模型：請在「設定 › 助理」中設定一個。</translation>
     </message>
+    <message>
+        <source>Roomy</source>
+        <translation>寬鬆</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>緊密</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Gentle</source>
+        <translation>輕柔</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>均衡</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <translation>穩定</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>漂浮</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>醒目標示</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>脈衝</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>圓環</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按壓</translation>
+    </message>
+    <message>
+        <source>Vistrel spark</source>
+        <translation>Vistrel 火花</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>經典</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>外框</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>圓點</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手形</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>雷射</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>霓虹</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>復古</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>圓形</translation>
+    </message>
+    <message>
+        <source>Rounded</source>
+        <translation>圓角</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation>上方中央</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Middle left</source>
+        <translation>左側中央</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Middle right</source>
+        <translation>右側中央</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下角</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation>下方中央</translation>
+    </message>
+    <message>
+        <source>Picture in picture</source>
+        <translation>子母畫面</translation>
+    </message>
+    <message>
+        <source>Screen only</source>
+        <translation>僅螢幕</translation>
+    </message>
+    <message>
+        <source>Camera only</source>
+        <translation>僅攝影機</translation>
+    </message>
+    <message>
+        <source>Split screen</source>
+        <translation>分割畫面</translation>
+    </message>
+    <message>
+        <source>High left</source>
+        <translation>左上方</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>上方</translation>
+    </message>
+    <message>
+        <source>High right</source>
+        <translation>右上方</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左側</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>平視</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Low left</source>
+        <translation>左下方</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>下方</translation>
+    </message>
+    <message>
+        <source>Low right</source>
+        <translation>右下方</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>卡號</translation>
+    </message>
+    <message>
+        <source>API key or secret</source>
+        <translation>API 金鑰或機密</translation>
+    </message>
+    <message>
+        <source>Bank account (IBAN)</source>
+        <translation>銀行帳戶（IBAN）</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>Money amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>臉孔</translation>
+    </message>
+    <message>
+        <source>Person's name</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>an email address</source>
+        <translation>電子郵件地址</translation>
+    </message>
+    <message>
+        <source>a phone number</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>a card number</source>
+        <translation>卡號</translation>
+    </message>
+    <message>
+        <source>an API key or secret</source>
+        <translation>API 金鑰或機密</translation>
+    </message>
+    <message>
+        <source>a bank account (IBAN)</source>
+        <translation>銀行帳戶（IBAN）</translation>
+    </message>
+    <message>
+        <source>an IP address</source>
+        <translation>IP 位址</translation>
+    </message>
+    <message>
+        <source>a money amount</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>a face</source>
+        <translation>臉孔</translation>
+    </message>
+    <message>
+        <source>a person's name</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>Pill</source>
+        <translation>膠囊</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>Gradient bar</source>
+        <translation>漸層條</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>打字機</translation>
+    </message>
+    <message>
+        <source>picture in picture</source>
+        <translation>子母畫面</translation>
+    </message>
+    <message>
+        <source>side by side</source>
+        <translation>並排</translation>
+    </message>
+    <message>
+        <source>camera only</source>
+        <translation>僅攝影機</translation>
+    </message>
+    <message>
+        <source>screen only</source>
+        <translation>僅螢幕</translation>
+    </message>
+    <message>
+        <source>edge to edge</source>
+        <translation>滿版</translation>
+    </message>
+    <message>
+        <source>from the high left</source>
+        <translation>從左上方</translation>
+    </message>
+    <message>
+        <source>from above</source>
+        <translation>從上方</translation>
+    </message>
+    <message>
+        <source>from the high right</source>
+        <translation>從右上方</translation>
+    </message>
+    <message>
+        <source>from the left</source>
+        <translation>從左側</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>平視</translation>
+    </message>
+    <message>
+        <source>from the right</source>
+        <translation>從右側</translation>
+    </message>
+    <message>
+        <source>from the low left</source>
+        <translation>從左下方</translation>
+    </message>
+    <message>
+        <source>from below</source>
+        <translation>從下方</translation>
+    </message>
+    <message>
+        <source>from the low right</source>
+        <translation>從右下方</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %n steps were kept.</source>
+        <translation>
+            <numerusform>只保留了前 %n 個步驟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copies %n words (%1) as text.</source>
+        <translation>
+            <numerusform>將 %n 個詞（%1）複製為文字。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Make %n square images from it</source>
+        <translation>
+            <numerusform>用它製作 %n 張方形圖片</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Make %n %1 images from it</source>
+        <translation>
+            <numerusform>用它製作 %n 張 %1 圖片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>resize_camera needs a size or a factor.</source>
+        <translation>resize_camera 需要大小或倍數。</translation>
+    </message>
+    <message>
+        <source>The camera can't get any bigger.</source>
+        <translation>攝影機不能再大了。</translation>
+    </message>
+    <message>
+        <source>The camera can't get any smaller.</source>
+        <translation>攝影機不能再小了。</translation>
+    </message>
+    <message>
+        <source>Set the camera to %1% of the frame</source>
+        <translation>把攝影機設為畫面的 %1%</translation>
+    </message>
+    <message>
+        <source>move_camera needs an anchor.</source>
+        <translation>move_camera 需要位置。</translation>
+    </message>
+    <message>
+        <source>Make the camera rounded</source>
+        <translation>把攝影機改成圓角</translation>
+    </message>
+    <message>
+        <source>Make the camera circle</source>
+        <translation>把攝影機改成圓形</translation>
+    </message>
+    <message>
+        <source>camera_shape needs a shape.</source>
+        <translation>camera_shape 需要形狀。</translation>
+    </message>
+    <message>
+        <source>Makes the camera bigger: %1% → %2% of the frame.</source>
+        <translation>放大攝影機：畫面的 %1% → %2%。</translation>
+    </message>
+    <message>
+        <source>Makes the camera smaller: %1% → %2% of the frame.</source>
+        <translation>縮小攝影機：畫面的 %1% → %2%。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, word by word, at the top.</source>
+        <translation>在頂部開啟逐詞字幕。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, word by word, at the bottom.</source>
+        <translation>在底部開啟逐詞字幕。</translation>
+    </message>
+    <message>
+        <source>Use the “%1” brand kit</source>
+        <translation>使用「%1」品牌套件</translation>
+    </message>
+    <message>
+        <source>There's no brand kit called “%1”. Kits: %2.</source>
+        <translation>沒有名為「%1」的品牌套件。現有套件：%2。</translation>
+    </message>
+    <message>
+        <source>This video already uses the “%1” brand kit.</source>
+        <translation>此影片已經在使用「%1」品牌套件。</translation>
+    </message>
+    <message>
+        <source>Uses your “%1” brand kit: colours, %2 type, %3 cards and the logo.</source>
+        <translation>使用你的「%1」品牌套件：顏色、%2 字體、%3 卡片和標誌。</translation>
+    </message>
+    <message>
+        <source>Uses your “%1” brand kit: colours, %2 type, %3 cards.</source>
+        <translation>使用你的「%1」品牌套件：顏色、%2 字體、%3 卡片。</translation>
+    </message>
+    <message>
+        <source>Add a title card: “%1”</source>
+        <translation>新增標題卡：「%1」</translation>
+    </message>
+    <message>
+        <source>The title card already says “%1”.</source>
+        <translation>標題卡已經是「%1」。</translation>
+    </message>
+    <message>
+        <source>The title card is already on.</source>
+        <translation>標題卡已經開啟。</translation>
+    </message>
+    <message>
+        <source>Opens with a %1 title card: “%2”.</source>
+        <translation>以 %1 的標題卡開場：「%2」。</translation>
+    </message>
+    <message>
+        <source>Add chapter cards that pause the video</source>
+        <translation>新增暫停影片的章節卡</translation>
+    </message>
+    <message>
+        <source>This video has no chapters to show yet. Add scenes on the timeline, or ask me to write the title and scenes.</source>
+        <translation>此影片還沒有可顯示的章節。請在時間軸上新增場景，或讓我撰寫標題和場景。</translation>
+    </message>
+    <message>
+        <source>The only chapter starts the video, so there's nothing to put a card on.</source>
+        <translation>唯一的章節就在影片開頭，沒有可以放卡片的地方。</translation>
+    </message>
+    <message>
+        <source>The chapter cards are already on.</source>
+        <translation>章節卡已經開啟。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter cards, each pausing the video %1</source>
+        <translation>
+            <numerusform>%n 張章節卡，每張暫停影片 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapter cards, over the video for %1 each</source>
+        <translation>
+            <numerusform>%n 張章節卡，每張疊加在影片上 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finds %n chapters and adds %1.</source>
+        <translation>
+            <numerusform>找到 %n 個章節，並新增%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds %1.</source>
+        <translation>新增%1。</translation>
+    </message>
+    <message>
+        <source>The end card already says “%1”.</source>
+        <translation>片尾卡已經是「%1」。</translation>
+    </message>
+    <message>
+        <source>The end card is already on.</source>
+        <translation>片尾卡已經開啟。</translation>
+    </message>
+    <message>
+        <source>Ends with a %1 card: “%2” and %3.</source>
+        <translation>以 %1 的卡片結尾：「%2」和 %3。</translation>
+    </message>
+    <message>
+        <source>Ends with a %1 card: “%2”.</source>
+        <translation>以 %1 的卡片結尾：「%2」。</translation>
+    </message>
+    <message>
+        <source>There's no wallpaper called “%1”. Try %2.</source>
+        <translation>沒有名為「%1」的桌布。試試%2。</translation>
+    </message>
+    <message>
+        <source>Uses the %1 wallpaper (it shows once the screen isn't edge to edge).</source>
+        <translation>使用%1桌布（螢幕不滿版時才會顯示）。</translation>
+    </message>
+    <message>
+        <source>a %1 shadow</source>
+        <translation>%1陰影</translation>
+    </message>
+    <message>
+        <source>no device frame</source>
+        <translation>無裝置邊框</translation>
+    </message>
+    <message>
+        <source>the %1 frame</source>
+        <translation>%1 邊框</translation>
+    </message>
+    <message>
+        <source>no click effect</source>
+        <translation>無點擊效果</translation>
+    </message>
+    <message>
+        <source>the %1 click effect</source>
+        <translation>%1點擊效果</translation>
+    </message>
+    <message>
+        <source>set_shadow needs a style.</source>
+        <translation>set_shadow 需要樣式。</translation>
+    </message>
+    <message>
+        <source>set_device_frame needs a frame.</source>
+        <translation>set_device_frame 需要邊框。</translation>
+    </message>
+    <message>
+        <source>set_click_effect needs an effect.</source>
+        <translation>set_click_effect 需要效果。</translation>
+    </message>
+    <message>
+        <source>set_cursor needs a theme, a size or visible.</source>
+        <translation>set_cursor 需要主題、大小或 visible。</translation>
+    </message>
+    <message>
+        <source>Use a %1 pointer</source>
+        <translation>把指標設為 %1</translation>
+    </message>
+    <message>
+        <source>Use the %1 pointer at a %2 pointer</source>
+        <translation>使用 %2 的%1指標</translation>
+    </message>
+    <message>
+        <source>Use the %1 pointer</source>
+        <translation>使用%1指標</translation>
+    </message>
+    <message>
+        <source>Add “%1” on “%2”</source>
+        <translation>在「%2」上新增「%1」</translation>
+    </message>
+    <message>
+        <source>Add “%1” on click %2</source>
+        <translation>在第 %2 次點擊上新增「%1」</translation>
+    </message>
+    <message>
+        <source>Add “%1” at %2</source>
+        <translation>在 %2 新增「%1」</translation>
+    </message>
+    <message>
+        <source>Add “%1” at the playhead</source>
+        <translation>在播放頭處新增「%1」</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on “%2” from %3, just before click %4.</source>
+        <translation>從 %3 起，在第 %4 次點擊前，在「%2」上新增「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on “%2” at %3.</source>
+        <translation>在 %3 於「%2」上新增「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” on click %2 from %3.</source>
+        <translation>從 %3 起在第 %2 次點擊上新增「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” in the middle of the picture at %2.</source>
+        <translation>在 %2 於畫面中央新增「%1」。</translation>
+    </message>
+    <message>
+        <source>Blurs them and follows them as they move.</source>
+        <translation>將它們模糊處理，並隨其移動追蹤。</translation>
+    </message>
+    <message>
+        <source>Blurs it and follows it as it moves.</source>
+        <translation>將其模糊處理，並隨其移動追蹤。</translation>
+    </message>
+    <message>
+        <source>Found %1.</source>
+        <translation>找到%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %1 and %n more.</source>
+        <translation>
+            <numerusform>找到%1，另有 %n 處。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 處的%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already blurred.</source>
+        <translation>
+            <numerusform>%n 處已模糊。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>privacy_blur kinds must be from %1.</source>
+        <translation>privacy_blur 的類型必須是 %1 之一。</translation>
+    </message>
+    <message>
+        <source>Everything found is already blurred.</source>
+        <translation>找到的內容都已模糊。</translation>
+    </message>
+    <message>
+        <source>Titles it “%1”.</source>
+        <translation>標題定為「%1」。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Titles it “%1” with %n scenes.</source>
+        <translation>
+            <numerusform>標題定為「%1」，並分為 %n 個場景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The title and scenes are already up to date.</source>
+        <translation>標題和場景已是最新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rewrites the guide's %n steps as clear instructions.</source>
+        <translation>
+            <numerusform>把指南的 %n 個步驟改寫成清楚的說明。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The guide is already up to date.</source>
+        <translation>指南已是最新。</translation>
+    </message>
+    <message>
+        <source>I couldn't find “%1” in your clicks, guide steps, narration or on screen.</source>
+        <translation>在你的點擊、指南步驟、旁白和螢幕上都沒有找到「%1」。</translation>
+    </message>
+    <message>
+        <source>trim_to needs a start, an end or both.</source>
+        <translation>trim_to 需要開始、結束或兩者。</translation>
+    </message>
+    <message>
+        <source>trim_edges needs the start, the end or both.</source>
+        <translation>trim_edges 需要開頭、結尾或兩者。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the start (before you get going).</source>
+        <translation>剪掉開頭的 %1（開始操作之前）。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the end (reaching for Stop).</source>
+        <translation>剪掉結尾的 %1（去按停止的時間）。</translation>
+    </message>
+    <message>
+        <source>Trims %1 at the start (before you get going) and %2 at the end (reaching for Stop).</source>
+        <translation>剪掉開頭的 %1（開始操作之前）和結尾的 %2（去按停止的時間）。</translation>
+    </message>
+    <message>
+        <source>There's already a version in %1.</source>
+        <translation>已經有 %1 版本了。</translation>
+    </message>
+    <message>
+        <source>set_layout needs a layout.</source>
+        <translation>set_layout 需要版面。</translation>
+    </message>
+    <message>
+        <source>Shows the screen edge to edge: no padding, background or frame.</source>
+        <translation>讓螢幕滿版顯示：無邊距、背景或邊框。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version that follows the cursor, with the camera at the bottom centre. %2 stays as it is.</source>
+        <translation>建立跟隨游標的 %1 版本，攝影機位於下方中央。%2 保持不變。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version that follows the cursor. %2 stays as it is.</source>
+        <translation>建立跟隨游標的 %1 版本。%2 保持不變。</translation>
+    </message>
+    <message>
+        <source>Creates a %1 version. %2 stays as it is.</source>
+        <translation>建立 %1 版本。%2 保持不變。</translation>
+    </message>
+    <message>
+        <source>ensure_versions needs formats like “16:9, 9:16” (got “%1”).</source>
+        <translation>ensure_versions 需要「16:9, 9:16」這樣的格式（收到「%1」）。</translation>
+    </message>
+    <message>
+        <source>It's already %1.</source>
+        <translation>已經是%1。</translation>
+    </message>
+    <message>
+        <source>Make every version</source>
+        <translation>製作所有版本</translation>
+    </message>
+    <message>
+        <source>Make the %1 versions</source>
+        <translation>製作 %1 版本</translation>
+    </message>
+    <message>
+        <source>Use %1 for the whole video</source>
+        <translation>整部影片使用%1</translation>
+    </message>
+    <message>
+        <source>Use %1 from %2</source>
+        <translation>從 %2 起使用%1</translation>
+    </message>
+    <message>
+        <source>Use %1 %2–%3</source>
+        <translation>在 %2–%3 使用%1</translation>
+    </message>
+    <message>
+        <source>Uses %1 for the whole video.</source>
+        <translation>整部影片使用%1。</translation>
+    </message>
+    <message>
+        <source>That's too close to the end.</source>
+        <translation>離結尾太近了。</translation>
+    </message>
+    <message>
+        <source>Shows the %1 version you already have.</source>
+        <translation>顯示已有的 %1 版本。</translation>
+    </message>
+    <message>
+        <source>Adds the %1 version, each with its own framing; the cards adapt to each.</source>
+        <translation>新增 %1 版本，各有自己的取景，卡片也會隨之調整。</translation>
+    </message>
+    <message>
+        <source>Adds the %1 versions, each with its own framing; the cards adapt to each.</source>
+        <translation>新增 %1 版本，各有自己的取景，卡片也會隨之調整。</translation>
+    </message>
+    <message>
+        <source>“%1” is mentioned at %2.</source>
+        <translation>「%1」在 %2 被提到。</translation>
+    </message>
+    <message>
+        <source>“%1” is on screen at %2.</source>
+        <translation>「%1」在 %2 出現在螢幕上。</translation>
+    </message>
+    <message>
+        <source>“%1” is clicked at %2.</source>
+        <translation>「%1」在 %2 被點擊。</translation>
+    </message>
+    <message>
+        <source>Adds a %1× zoom from %2 to %3.</source>
+        <translation>從 %2 到 %3 新增 %1× 縮放。</translation>
+    </message>
+    <message>
+        <source>It replaces the zoom there.</source>
+        <translation>它會取代那裡的縮放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It replaces %n zooms there.</source>
+        <translation>
+            <numerusform>它會取代那裡的 %n 個縮放。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It shortens the zoom next to it.</source>
+        <translation>它會縮短相鄰的縮放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It shortens %n zooms next to it.</source>
+        <translation>
+            <numerusform>它會縮短相鄰的 %n 個縮放。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove the zooms %1–the end</source>
+        <translation>刪除 %1–結尾的縮放</translation>
+    </message>
+    <message>
+        <source>Remove the zooms %1–%2</source>
+        <translation>刪除 %1–%2 的縮放</translation>
+    </message>
+    <message>
+        <source>Rebuild the zooms (%1)</source>
+        <translation>重建縮放（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rebuilds the zooms from your %n clicks: %1.</source>
+        <translation>
+            <numerusform>根據你的 %n 次點擊重建縮放：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rebuilds the zooms from your %n clicks (%1): %2.</source>
+        <translation>
+            <numerusform>根據你的 %n 次點擊（%1）重建縮放：%2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Say which zoom: a moment or what it's on.</source>
+        <translation>請說明是哪個縮放：時間點或縮放的對象。</translation>
+    </message>
+    <message>
+        <source>set_zoom_angle needs a position (or vary).</source>
+        <translation>set_zoom_angle 需要位置（或 vary）。</translation>
+    </message>
+    <message>
+        <source>every zoom</source>
+        <translation>所有縮放</translation>
+    </message>
+    <message>
+        <source>the whole video</source>
+        <translation>整部影片</translation>
+    </message>
+    <message>
+        <source>the zoom on “%1”</source>
+        <translation>「%1」上的縮放</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>這個縮放</translation>
+    </message>
+    <message>
+        <source>the zoom at %1</source>
+        <translation>%1 處的縮放</translation>
+    </message>
+    <message>
+        <source>Make %1 flat</source>
+        <translation>讓%1變為平視</translation>
+    </message>
+    <message>
+        <source>Make the zooms flat</source>
+        <translation>讓縮放變為平視</translation>
+    </message>
+    <message>
+        <source>Give %1 varied 3D angles</source>
+        <translation>為%1加上不同的立體角度</translation>
+    </message>
+    <message>
+        <source>Tilt %1 %2</source>
+        <translation>%2傾斜%1</translation>
+    </message>
+    <message>
+        <source>%1% deep, %2</source>
+        <translation>深度 %1%，%2</translation>
+    </message>
+    <message>
+        <source>The zooms are already flat.</source>
+        <translation>縮放已經是平視。</translation>
+    </message>
+    <message>
+        <source>Makes every zoom flat again: no 3D angles.</source>
+        <translation>讓所有縮放恢復平視：沒有立體角度。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gives each of the %n zooms its own nearby 3D angle, starting %1</source>
+        <translation>
+            <numerusform>為 %n 個縮放各加上相近的立體角度，從%1開始</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tilts the zoom %1</source>
+        <translation>%1傾斜縮放</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tilts all %n zooms %1</source>
+        <translation>
+            <numerusform>%1傾斜全部 %n 個縮放</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with a gentle lean between zooms</source>
+        <translation>縮放之間保持輕微傾斜</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1，%2。</translation>
+    </message>
+    <message>
+        <source>%1, %2 (there are no zooms yet: new ones will use it).</source>
+        <translation>%1，%2（還沒有縮放：新的縮放會使用它）。</translation>
+    </message>
+    <message>
+        <source>Flattens the zoom on “%1” (%2)</source>
+        <translation>讓「%1」上的縮放變為平視（%2）</translation>
+    </message>
+    <message>
+        <source>Tilts the zoom on “%1” (%2)</source>
+        <translation>傾斜「%1」上的縮放（%2）</translation>
+    </message>
+    <message>
+        <source>There's no zoom there.</source>
+        <translation>那裡沒有縮放。</translation>
+    </message>
+    <message>
+        <source>Adds a zoom on “%1” at %2 and flattens it</source>
+        <translation>在 %2 新增「%1」上的縮放並設為平視</translation>
+    </message>
+    <message>
+        <source>Adds a zoom on “%1” at %2 and tilts it</source>
+        <translation>在 %2 新增「%1」上的縮放並傾斜</translation>
+    </message>
+    <message>
+        <source>There's no zoom at %1.</source>
+        <translation>%1 沒有縮放。</translation>
+    </message>
+    <message>
+        <source>Flattens the zoom at %1</source>
+        <translation>讓 %1 處的縮放變為平視</translation>
+    </message>
+    <message>
+        <source>Tilts the zoom at %1</source>
+        <translation>傾斜 %1 處的縮放</translation>
+    </message>
+    <message>
+        <source>That zoom already has this angle.</source>
+        <translation>那個縮放已經是這個角度。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3.</source>
+        <translation>%1（%2，%3）。</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>Curved arrow</source>
+        <translation>弧形箭頭</translation>
+    </message>
+    <message>
+        <source>Pulse ring</source>
+        <translation>脈衝環</translation>
+    </message>
+    <message>
+        <source>Click ripple</source>
+        <translation>點擊漣漪</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>點擊這裡</translation>
+    </message>
+    <message>
+        <source>Two-way arrow</source>
+        <translation>雙向箭頭</translation>
+    </message>
+    <message>
+        <source>Finger tap</source>
+        <translation>手指輕點</translation>
+    </message>
+    <message>
+        <source>Laser dot</source>
+        <translation>雷射點</translation>
+    </message>
+    <message>
+        <source>Cursor halo</source>
+        <translation>游標光暈</translation>
+    </message>
+    <message>
+        <source>New badge</source>
+        <translation>新標記</translation>
+    </message>
+    <message>
+        <source>Look here</source>
+        <translation>看這裡</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>聚光燈</translation>
+    </message>
+    <message>
+        <source>Magnifier</source>
+        <translation>放大鏡</translation>
+    </message>
+    <message>
+        <source>Focus corners</source>
+        <translation>聚焦角標</translation>
+    </message>
+    <message>
+        <source>Dashed box</source>
+        <translation>虛線框</translation>
+    </message>
+    <message>
+        <source>Glow outline</source>
+        <translation>發光輪廓</translation>
+    </message>
+    <message>
+        <source>Cross out</source>
+        <translation>劃掉</translation>
+    </message>
+    <message>
+        <source>Squiggle</source>
+        <translation>波浪線</translation>
+    </message>
+    <message>
+        <source>Soft highlight</source>
+        <translation>柔和醒目提示</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>括號</translation>
+    </message>
+    <message>
+        <source>Speech bubble</source>
+        <translation>對話泡泡</translation>
+    </message>
+    <message>
+        <source>Tooltip</source>
+        <translation>工具提示</translation>
+    </message>
+    <message>
+        <source>Step badge</source>
+        <translation>步驟標記</translation>
+    </message>
+    <message>
+        <source>Key caps</source>
+        <translation>按鍵帽</translation>
+    </message>
+    <message>
+        <source>Name tag</source>
+        <translation>名牌</translation>
+    </message>
+    <message>
+        <source>Sticky note</source>
+        <translation>便利貼</translation>
+    </message>
+    <message>
+        <source>Info banner</source>
+        <translation>資訊橫幅</translation>
+    </message>
+    <message>
+        <source>Warning banner</source>
+        <translation>警告橫幅</translation>
+    </message>
+    <message>
+        <source>Step tracker</source>
+        <translation>步驟進度</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>檢查清單</translation>
+    </message>
+    <message>
+        <source>Quote card</source>
+        <translation>引言卡片</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒數</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>打勾</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>叉號</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Thumbs up</source>
+        <translation>讚</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>派對</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <translation>點子</translation>
+    </message>
+    <message>
+        <source>Confetti</source>
+        <translation>彩紙</translation>
+    </message>
+    <message>
+        <source>Sparkle</source>
+        <translation>閃光</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>愛心</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火焰</translation>
+    </message>
+    <message>
+        <source>Eyes</source>
+        <translation>眼睛</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時鐘</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <translation>思考中</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>揮手</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>鎖</translation>
+    </message>
+    <message>
+        <source>Pop title</source>
+        <translation>彈出標題</translation>
+    </message>
+    <message>
+        <source>Chapter card</source>
+        <translation>章節卡</translation>
+    </message>
+    <message>
+        <source>Kinetic word</source>
+        <translation>動態文字</translation>
+    </message>
+    <message>
+        <source>Subtitle bar</source>
+        <translation>字幕列</translation>
+    </message>
+    <message>
+        <source>Highlight word</source>
+        <translation>醒目文字</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>Pixelate</source>
+        <translation>像素化</translation>
+    </message>
+    <message>
+        <source>Redact bar</source>
+        <translation>遮蔽條</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>線條</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Dotted connector</source>
+        <translation>虛線連接線</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>訂閱</translation>
+    </message>
+    <message>
+        <source>Follow</source>
+        <translation>追蹤</translation>
+    </message>
+    <message>
+        <source>Like burst</source>
+        <translation>按讚爆發</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>留言</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>進度列</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>投票</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR 碼</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>Name it first</source>
+        <translation>先命名</translation>
+    </message>
+    <message>
+        <source>Then press Create</source>
+        <translation>然後按「建立」</translation>
+    </message>
+    <message>
+        <source>Maya · Product lead</source>
+        <translation>Maya · 產品負責人</translation>
+    </message>
+    <message>
+        <source>Tip: name it before you create</source>
+        <translation>提示：先命名再建立</translation>
+    </message>
+    <message>
+        <source>Names can be changed later</source>
+        <translation>名稱之後可以更改</translation>
+    </message>
+    <message>
+        <source>Don’t close this window</source>
+        <translation>請勿關閉此視窗</translation>
+    </message>
+    <message>
+        <source>Open Planner
+Name the project
+Press Create</source>
+        <translation>開啟 Planner
+為專案命名
+按「建立」</translation>
+    </message>
+    <message>
+        <source>This saved us a week of editing.
+— Early tester</source>
+        <translation>這幫我們省下了一週的剪輯時間。
+— 早期測試者</translation>
+    </message>
+    <message>
+        <source>Ship it in *2 clicks*</source>
+        <translation>只要 *2 次點擊* 就能發布</translation>
+    </message>
+    <message>
+        <source>Q4 product launch</source>
+        <translation>第四季產品發表</translation>
+    </message>
+    <message>
+        <source>Chapter 2
+Create the project</source>
+        <translation>第 2 章
+建立專案</translation>
+    </message>
+    <message>
+        <source>FAST</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Then click *Create*, and you’re done.</source>
+        <translation>然後點擊 *建立* 就完成了。</translation>
+    </message>
+    <message>
+        <source>Just *two clicks*</source>
+        <translation>只要 *兩次點擊*</translation>
+    </message>
+    <message>
+        <source>@maya · Follow</source>
+        <translation>@maya · 追蹤</translation>
+    </message>
+    <message>
+        <source>Maya
+Where is the export button?</source>
+        <translation>Maya
+匯出按鈕在哪裡？</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>指標</translation>
+    </message>
+    <message>
+        <source>Highlighters</source>
+        <translation>醒目提示</translation>
+    </message>
+    <message>
+        <source>Callouts</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>Stickers</source>
+        <translation>貼紙</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隱私</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>形狀</translation>
+    </message>
+    <message>
+        <source>Social &amp; progress</source>
+        <translation>社群與進度</translation>
+    </message>
+    <message>
+        <source>Pop</source>
+        <translation>彈出</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>淡化</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>滑入</translation>
+    </message>
+    <message>
+        <source>Draw on</source>
+        <translation>描繪</translation>
+    </message>
+    <message>
+        <source>Type out</source>
+        <translation>逐字打出</translation>
+    </message>
+    <message>
+        <source>Fade out</source>
+        <translation>淡出</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Still</source>
+        <translation>靜止</translation>
+    </message>
+    <message>
+        <source>Wiggle</source>
+        <translation>搖擺</translation>
+    </message>
+    <message>
+        <source>Bounce</source>
+        <translation>彈跳</translation>
+    </message>
+    <message>
+        <source>Glow</source>
+        <translation>發光</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR 碼</translation>
+    </message>
+    <message>
+        <source>Your Name · Product lead</source>
+        <translation>你的名字 · 產品負責人</translation>
+    </message>
+    <message>
+        <source>Open the app
+Name the project
+Press Create</source>
+        <translation>開啟應用程式
+為專案命名
+按「建立」</translation>
+    </message>
+    <message>
+        <source>@vistrel · Follow</source>
+        <translation>@vistrel · 追蹤</translation>
+    </message>
+    <message>
+        <source>Viewer
+Where is the export button?</source>
+        <translation>觀眾
+匯出按鈕在哪裡？</translation>
+    </message>
+    <message>
+        <source>Which plan?
+Basic 35%
+Pro 65%</source>
+        <translation>選哪個方案？
+基本版 35%
+專業版 65%</translation>
+    </message>
 </context>
 </TS>

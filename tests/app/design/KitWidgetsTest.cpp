@@ -1,9 +1,6 @@
 // Behaviour of the kit's controls: layouts, chips, tags, search field, section header, switch,
 // buttons, cards, badges, themed previews and the measures labels keep.
 
-#include "Vistrel/design/theme/AccessibilityFlags.h"
-#include "Vistrel/design/theme/AnimationClock.h"
-#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/controls/VBadge.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
@@ -21,6 +18,11 @@
 #include "Vistrel/design/controls/VTagFlow.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/controls/WrappedLines.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AnimationClock.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 
 #include <limits>
 
@@ -46,6 +49,33 @@ ResolvedTheme themed(AppTheme theme, ThemeDensity density = ThemeDensity::comfor
 void hover(QWidget* widget, bool inside) {
     QEvent event(inside ? QEvent::HoverEnter : QEvent::HoverLeave);
     QApplication::sendEvent(widget, &event);
+}
+
+// Japanese breaks between any two characters; a paragraph does not end on a line of one.
+TEST(WrappedLines, NoLastLineOfOneCharacterInJapaneseOrChinese) {
+    const QFont font = ThemeFonts::font(ThemeFonts::Family::system, 13, QFont::Normal);
+    const QFontMetricsF metrics(font);
+    for (const QString& text :
+         {QStringLiteral("このショットには顔が写っています。共有する前にぼかしてください。"),
+          QStringLiteral("此截图中可能有人脸。分享之前请先模糊处理一下。")}) {
+        SCOPED_TRACE(text.toStdString());
+        // Wide enough for all but its last character and stop.
+        const double width = metrics.horizontalAdvance(text.chopped(2)) + 1;
+        QTextLayout layout(text, font);
+        const double height = WrappedLines::layOut(layout, width);
+        EXPECT_GT(height, 0);
+        ASSERT_EQ(layout.lineCount(), 2);
+        const QTextLine last = layout.lineAt(1);
+        EXPECT_GE(last.textLength(), 4) << text.mid(last.textStart()).toStdString();
+        EXPECT_EQ(layout.lineAt(0).textLength() + last.textLength(), text.size());
+        EXPECT_LE(layout.lineAt(0).naturalTextWidth(), width);
+    }
+    // Words keep their breaks: an English paragraph ends on its last word.
+    const QString english = QStringLiteral("Blur it before sharing it with a friend.");
+    QTextLayout layout(english, font);
+    WrappedLines::layOut(layout, metrics.horizontalAdvance(english.chopped(7)) + 1);
+    ASSERT_EQ(layout.lineCount(), 2);
+    EXPECT_EQ(english.mid(layout.lineAt(1).textStart()), QStringLiteral("friend."));
 }
 
 TEST(VFlowLayout, BreaksRows) {

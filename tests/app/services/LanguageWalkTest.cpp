@@ -15,6 +15,7 @@
 #include "tests/app/support/ForeignWords.h"
 #include "tests/support/TestPaths.h"
 
+#include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
@@ -30,40 +31,46 @@
 #include "Vistrel/recording/hud/HUDBootSweep.h"
 #include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/SettingsWindow.h"
-#include "Render/shotimaging/ShotSampleImage.h"
-#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleView.h"
-#include "Vistrel/teleprompter/NotesPanelView.h"
-#include "Vistrel/teleprompter/PromptView.h"
-#include "Vistrel/teleprompter/Teleprompter.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/SheetPresenter.h"
 #include "Vistrel/studio/window/StudioWindow.h"
+#include "Vistrel/teleprompter/NotesPanelView.h"
+#include "Vistrel/teleprompter/PromptView.h"
+#include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/look/props/PropLibrary.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "VistrelCore/tools/PropTools.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -90,7 +97,7 @@ protected:
         ++walked_;
         // Every window read is kept as a picture too, for review by eye.
         picture(window, QStringLiteral("walk-") + QString(where).replace(u' ', u'-').toLower());
-        for (const DrawnText& drawn : testing::drawnTexts(window)) {
+        for (const DrawnText& drawn : joinedRuns(testing::drawnTexts(window))) {
             const QStringList english = foreign_.englishWords(drawn.text);
             if (!english.isEmpty())
                 problems_ << QStringLiteral("%1: English \"%2\" (%3) in %4")
@@ -99,6 +106,31 @@ protected:
             static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}]"));
             if (code().startsWith(QStringLiteral("zh")) && drawn.text.contains(kana))
                 problems_ << QStringLiteral("%1: Japanese \"%2\" in %3").arg(where, drawn.text, drawn.widget);
+            static const QRegularExpression ideographs(
+                QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+            // A text of the language shortened with an ellipsis none of its texts has: the widget
+            // is too narrow for a text the walk's short names and default sizes let fit. The
+            // user's own words (English in the walk but a script's title) are shortened where
+            // long, and so are a field's hints, as in English.
+            const qsizetype cut = drawn.text.lastIndexOf(u'\u2026');
+            if (cut > 0 && drawn.text.at(cut - 1).unicode() >= 0x3000 &&
+                !drawn.widget.section(QStringLiteral(" > "), -1).startsWith(QStringLiteral("QLineEdit")) &&
+                !shortenedContent(drawn.text) &&
+                !std::any_of(ellipses_.begin(), ellipses_.end(),
+                             [&](const auto& text) { return text.match(drawn.text).hasMatch(); }))
+                problems_ << QStringLiteral("%1: elided \"%2\" in %3").arg(where, drawn.text, drawn.widget);
+            // Below this size the strokes of ideographs and kana run together.
+            if (drawn.pixelSize < 10 && drawn.text.contains(ideographs))
+                problems_ << QStringLiteral("%1: \"%2\" too small (%3 px) in %4")
+                                 .arg(where, drawn.text)
+                                 .arg(drawn.pixelSize, 0, 'f', 1)
+                                 .arg(drawn.widget);
+            // The last character or two of a sentence, wrapped onto a line of their own.
+            static const QRegularExpression widow(QStringLiteral(
+                "^[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]{1,2}[\\x{3001}\\x{3002}\\x{FF01}\\x{FF1F}]$"));
+            if (drawn.text.contains(widow) && !drawn.inScrolledView)
+                problems_ << QStringLiteral("%1: a line of its own \"%2\" in %3")
+                                 .arg(where, drawn.text, drawn.widget);
             if (drawn.cutOff())
                 problems_ << QStringLiteral("%1: cut off \"%2\" (%3 px wide in %4 px) in %5")
                                  .arg(where, drawn.text)
@@ -106,6 +138,25 @@ protected:
                                  .arg(qRound(drawn.widgetRect.width()))
                                  .arg(drawn.widget);
         }
+    }
+    // A line set in several fonts (kana in one, Latin letters or an ellipsis in another) is drawn
+    // as one text per font: the pieces that follow each other on a baseline are read as one.
+    static std::vector<DrawnText> joinedRuns(std::vector<DrawnText> texts) {
+        std::vector<DrawnText> joined;
+        for (DrawnText& text : texts) {
+            if (!joined.empty()) {
+                DrawnText& last = joined.back();
+                if (last.widget == text.widget && std::abs(last.rect.bottom() - text.rect.bottom()) < 2 &&
+                    std::abs(last.rect.right() - text.rect.left()) < 2) {
+                    last.text += text.text;
+                    last.rect = last.rect.united(text.rect);
+                    last.pixelSize = std::min(last.pixelSize, text.pixelSize);
+                    continue;
+                }
+            }
+            joined.push_back(std::move(text));
+        }
+        return joined;
     }
     // The made-up desktop's displays, windows and devices are named as the desktop names them.
     void allowDesktop(const paneltest::PanelFixture& desktop) {
@@ -130,7 +181,44 @@ protected:
                                          << problems_.join(u'\n').toStdString();
     }
 
+    // The language's own texts that hold an ellipsis ("Save As…"), whatever fills their placeholders.
+    static std::vector<QRegularExpression> ellipsisTexts(const QString& code) {
+        std::vector<QRegularExpression> texts;
+        const QString root = vistrel::testpaths::fixtures(u"/../../");
+        for (const QString& path :
+             {root +
+                  QStringLiteral("Vistrel/translations/vistrel_%1.ts").arg(QString(code).replace(u'-', u'_')),
+              root + QStringLiteral("VistrelCore/assistant/translations/nilo_%1.ts").arg(code)}) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << path.toStdString();
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement() || (xml.name() != u"translation" && xml.name() != u"numerusform"))
+                    continue;
+                const QString form = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                if (!form.contains(u'\u2026')) continue;
+                static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
+                QStringList pieces;
+                for (const QString& piece : form.split(placeholder))
+                    pieces << QRegularExpression::escape(piece);
+                texts.emplace_back(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))),
+                                   QRegularExpression::DotMatchesEverythingOption);
+            }
+        }
+        return texts;
+    }
+
+    // Whether `text` is the start of the user's own words, shortened.
+    bool shortenedContent(const QString& text) const {
+        const QString start = text.left(text.lastIndexOf(u'\u2026'));
+        return std::any_of(content_.begin(), content_.end(),
+                           [&](const QString& words) { return words.startsWith(start); });
+    }
+
     LanguageTexts texts_{code()};
+    QStringList content_;
+    std::vector<QRegularExpression> ellipses_ = ellipsisTexts(code());
     testing::ForeignWords foreign_ = [] {
         testing::ForeignWords words;
         // The greeting names the user as the system knows them.
@@ -227,6 +315,7 @@ QString scriptIn(const QString& code) {
 TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
     NotesFolder folder;
     folder.writeNote(QStringLiteral("notes.md"), scriptIn(code()));
+    content_ << scriptIn(code());
     // The type size control shows a sample of Latin letters in every language.
     foreign_.allowName(QStringLiteral("Aa"));
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
@@ -302,6 +391,15 @@ TEST_P(LanguageWalkTest, StudioTabsToolsAndNotices) {
         walk(studio.window, QStringLiteral("Studio tool ") + StudioTools::rawValue(StudioTool(tool)));
     }
     state.closeTool();
+    // A plan of Nilo's, its steps and what each does, as the Nilo tab shows it before Apply.
+    state.setTab(StudioTab::nilo);
+    const QString request = QStringLiteral("make it vertical, number my clicks and add a title card");
+    foreign_.allowUserContent(request);
+    state.assistant().send(request, studio.window->model());
+    ASSERT_TRUE(pumpUntil([&] { return !state.working() && state.assistant().pending(); }, 20000));
+    walk(studio.window, QStringLiteral("Studio nilo plan"));
+    picture(studio.window, QStringLiteral("studio-nilo-plan"));
+    state.assistant().close(studio.window->model());
     // A notice on the stage.
     ASSERT_TRUE(state.addVersion(AspectRatio::r1x1, studio.window->model()));
     walk(studio.window, QStringLiteral("Studio notice"));
@@ -384,6 +482,66 @@ TEST_P(LanguageWalkTest, SettingsTabs) {
         }
     }
     qputenv("VISTREL_SUPPORT_DIR", previous);
+}
+
+// The English texts the assistant looks up, as the code writes them: in text() and counted(), or
+// marked for a later lookup. A text with %n is a count.
+QStringList assistantTexts() {
+    static const QRegularExpression call(
+        QStringLiteral(R"re((?:NiloL10n::(?:text|counted)|\bmarked)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression escaped(QStringLiteral(R"re(\\(.))re"));
+    QStringList texts;
+    for (const char* folder : {"Vistrel", "VistrelCore", "Render", "tools"}) {
+        QDirIterator sources(vistrel::testpaths::fixtures(u"/../../") + QLatin1String(folder),
+                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile source(sources.next());
+            if (source.fileName().contains(QStringLiteral("/testing/")) || !source.open(QIODevice::ReadOnly))
+                continue;
+            for (const QRegularExpressionMatch& match :
+                 call.globalMatch(QString::fromUtf8(source.readAll()))) {
+                QString text;
+                for (const QRegularExpressionMatch& piece : literal.globalMatch(match.captured(1)))
+                    text += piece.captured(1);
+                text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+                text.replace(escaped, QStringLiteral("\\1"));
+                texts << text;
+            }
+        }
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// Every text the assistant shows (step titles and details, notes, refusals, names) has its
+// translation, so a Studio in the language never shows the assistant's English.
+TEST_P(LanguageWalkTest, EveryAssistantTextIsTranslated) {
+    const QStringList texts = assistantTexts();
+    EXPECT_GT(texts.size(), 300);
+    for (const QString& text : texts) {
+        const QByteArray english = text.toUtf8();
+        const bool counted = text.contains(QStringLiteral("%n"));
+        const QString shown =
+            counted ? NiloL10n::counted(english.constData(), 2) : NiloL10n::text(english.constData());
+        const QString untranslated =
+            counted ? QString(text).replace(QStringLiteral("%n"), QStringLiteral("2")) : text;
+        if (shown == untranslated)
+            problems_ << QStringLiteral("assistant: no translation of \"%1\"").arg(text);
+    }
+    // Props are named in the assistant's steps by their kinds' names and sample words. Japanese
+    // software writes a "NEW" badge in Latin capitals.
+    foreign_.allowName(QStringLiteral("NEW"));
+    foreign_.allowName(QStringLiteral("QR"));
+    for (const PropKind& kind : PropLibrary::all()) {
+        if (!foreign_.englishWords(PropNames::localizedName(kind)).isEmpty())
+            problems_ << QStringLiteral("assistant: prop \"%1\" untranslated").arg(kind.name);
+        if (const auto sample = PropNames::localizedSampleText(kind);
+            sample && !foreign_.englishWords(*sample).isEmpty())
+            problems_ << QStringLiteral("assistant: sample \"%1\" untranslated").arg(*sample);
+    }
+    ++walked_;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkTest, ::testing::Values("ja", "zh-Hans", "zh-Hant"),

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::testing {
 namespace {
@@ -54,7 +55,10 @@ public:
         // A scroll area's viewport shows rows partly scrolled out of it: no cut there.
         const auto* area = qobject_cast<const QAbstractScrollArea*>(painting_->parentWidget());
         const bool scrolled = area && area->viewport() == painting_;
-        texts_.push_back({text, describe(painting_, window_), drawn, own, scrolled});
+        const QFont font = item.font();
+        const double size = (font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72) *
+                            std::sqrt(std::abs(transform.determinant()));
+        texts_.push_back({text, describe(painting_, window_), drawn, own, size, scrolled});
     }
 
     QWidget* window_ = nullptr;

@@ -21,6 +21,8 @@ struct DrawnText {
     // Where the text was drawn and the widget's rectangle, both in the window's coordinates.
     QRectF rect;
     QRectF widgetRect;
+    // The size of its type in the window's pixels.
+    double pixelSize = 0;
     // Drawn by a scroll area's viewport, where rows scrolled partly out of view are cut by design.
     bool inScrolledView = false;
     // Whether the text runs past its widget's sides, or mostly past its top or bottom.
