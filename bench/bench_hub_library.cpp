@@ -106,7 +106,7 @@ double secondsUntil(const std::function<bool()>& done) {
 void printWindowFigures() {
     const QString folder = windowLibraryFolder();
     AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr);
-    HubView hub(state, {.dialogs = {}, .recordShortcut = {}, .folder = [folder] { return folder; }});
+    HubView hub(state, {.dialogs = {}, .shortcuts = {}, .folder = [folder] { return folder; }});
     hub.hub().setPage(HubModel::Page::projects);
     hub.resize(1240, 860);
     hub.setAttribute(Qt::WA_DontShowOnScreen);

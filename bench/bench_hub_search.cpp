@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
                 kBroken, double(making.elapsed()) / 1000);
 
     AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr);
-    HubView view(state, {.dialogs = {}, .recordShortcut = {}, .folder = [folder] { return folder; }});
+    HubView view(state, {.dialogs = {}, .shortcuts = {}, .folder = [folder] { return folder; }});
     LibrarySearch& search = view.hub().library().search();
     search.setRecognizer({}); // generated packages hold no screen video to read
     search.organizer().setRestMilliseconds(0); // the organiser's own pace is bench_organiser's

@@ -1,4 +1,4 @@
-// vistrel captions PACKAGE --format srt|vtt [--out FILE]: the project's captions as a file. A
+// vistrel captions PACKAGE --format srt|vtt [--out FILE] [--quiet]: the project's captions as a file. A
 // project without a transcript is transcribed on this computer first, as the Studio does, and
 // keeps the transcript.
 
@@ -20,7 +20,7 @@ namespace vistrel::cli {
 namespace {
 
 // The project with the transcript of its narration, saved into the package.
-Project transcribed(const OpenedPackage& opened) {
+Project transcribed(const OpenedPackage& opened, Progress shown) {
     const std::shared_ptr<Transcriber> transcriber = Transcriber::system();
     if (!transcriber)
         throw CommandError(
@@ -32,7 +32,7 @@ Project transcribed(const OpenedPackage& opened) {
     Transcript fresh;
     try {
         fresh = NarrationTranscription::transcribe(*transcriber, narration, QLocale(),
-                                                   progressPrinter(QStringLiteral("Transcribing")),
+                                                   progressPrinter(QStringLiteral("Transcribing"), shown),
                                                    interruptionToken());
     } catch (const CancellationError&) {
         throw CommandError(QStringLiteral("The transcription was cancelled; nothing was written."));
@@ -49,9 +49,10 @@ Project transcribed(const OpenedPackage& opened) {
         throw CommandError(
             QStringLiteral("The transcript could not be kept in the project: %1").arg(error.description()));
     }
-    QTextStream(stderr) << QStringLiteral("Transcribed %1 words with %2; the project keeps the transcript.\n")
-                               .arg(words)
-                               .arg(transcriber->engine());
+    if (shown == Progress::shown)
+        QTextStream(stderr) << QStringLiteral("Transcribed %1 words with %2; the project keeps the transcript.\n")
+                                   .arg(words)
+                                   .arg(transcriber->engine());
     return project;
 }
 
@@ -62,7 +63,7 @@ int captions(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("package"), QStringLiteral("The project package."));
     const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("srt or vtt."), QStringLiteral("format"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("The file to write."), QStringLiteral("file"));
-    parser.addOptions({format, out});
+    parser.addOptions({format, out, quietOption()});
     const QStringList positional = parseArguments(parser, QStringLiteral("captions"), arguments, 1);
 
     const QString kind = parser.value(format);
@@ -70,7 +71,7 @@ int captions(const QStringList& arguments) {
         throw CommandError(QStringLiteral("--format must be srt or vtt."), CommandError::usageExitCode);
     const OpenedPackage opened = openPackage(positional.first());
     std::vector<CaptionLine> lines = Captions::lines(opened.project);
-    if (lines.empty() && !opened.project.transcript) lines = Captions::lines(transcribed(opened));
+    if (lines.empty() && !opened.project.transcript) lines = Captions::lines(transcribed(opened, progressChosen(parser)));
     if (lines.empty())
         throw CommandError(
             QStringLiteral("The project has no captions: no speech was found in its narration."));
