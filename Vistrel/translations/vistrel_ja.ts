@@ -463,7 +463,7 @@
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="55"/>
         <source>No cards: a title, chapter and end card make it look finished</source>
-        <translation>カードなし: タイトル、チャプター、エンドのカードで仕上がった印象になります</translation>
+        <translation>カードなし: タイトル・章・エンドカードで仕上げましょう</translation>
     </message>
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="57"/>
@@ -6773,12 +6773,12 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="256"/>
         <source>Classic</source>
         <comment>Cursor style</comment>
-        <translation>クラシック</translation>
+        <translation>定番</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="258"/>
         <source>Outline</source>
-        <translation>アウトライン</translation>
+        <translation>輪郭</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="260"/>
@@ -9884,7 +9884,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/HubCapture.cpp" line="216"/>
         <source>Pick a window</source>
-        <translation>ウィンドウを選ぶ</translation>
+        <translation>選ぶ</translation>
     </message>
     <message>
         <location filename="../hub/HubCapture.cpp" line="217"/>
@@ -9895,7 +9895,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/HubCapture.cpp" line="219"/>
         <source>Drag to pick</source>
-        <translation>ドラッグして選ぶ</translation>
+        <translation>ドラッグ</translation>
     </message>
     <message>
         <location filename="../hub/HubCapture.cpp" line="222"/>
@@ -19550,8 +19550,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="179"/>
-        <source>Press %1 anywhere to shoot an area. Shots are copied to the clipboard and kept here.</source>
-        <translation>どこでも %1 を押して範囲を撮影しましょう。ショットはクリップボードにコピーされ、ここに保存されます。</translation>
+        <source>Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>どこでも %1 を押して範囲を撮影するか、上の「撮影」を使いましょう。ショットはクリップボードにコピーされ、ここに保存されます。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="182"/>
@@ -19580,8 +19580,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="191"/>
-        <source>Pick Scrolling when you take a shot to capture a whole page by scrolling it.</source>
-        <translation>ショットを撮るときにスクロールを選ぶと、ページ全体をスクロールしながらキャプチャできます。</translation>
+        <source>Press %1 (or pick Scrolling) to capture a whole page by scrolling it.</source>
+        <translation>%1 を押す (またはスクロールを選ぶ) と、ページ全体をスクロールしながらキャプチャできます。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="194"/>
@@ -19590,8 +19590,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="195"/>
-        <source>Pin a shot (from a card&apos;s menu) to float it over every window.</source>
-        <translation>ショットをピン留めすると (カードのメニューから)、すべてのウィンドウの上に浮かびます。</translation>
+        <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
+        <translation>ショットをピン留めすると (カプセル、エディター、カードのメニューから)、すべてのウィンドウの上に浮かびます。</translation>
     </message>
 </context>
 <context>

@@ -19550,8 +19550,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="179"/>
-        <source>Press %1 anywhere to shoot an area. Shots are copied to the clipboard and kept here.</source>
-        <translation>在任意位置按 %1 即可截取区域。截图会复制到剪贴板并保存在这里。</translation>
+        <source>Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>在任意位置按 %1 即可截取区域，或使用上方的“截图”。截图会复制到剪贴板并保存在这里。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="182"/>
@@ -19580,8 +19580,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="191"/>
-        <source>Pick Scrolling when you take a shot to capture a whole page by scrolling it.</source>
-        <translation>截图时选择“滚动”，即可通过滚动截取整个页面。</translation>
+        <source>Press %1 (or pick Scrolling) to capture a whole page by scrolling it.</source>
+        <translation>按 %1（或选择“滚动”）即可通过滚动截取整个页面。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="194"/>
@@ -19590,8 +19590,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="195"/>
-        <source>Pin a shot (from a card&apos;s menu) to float it over every window.</source>
-        <translation>钉住截图（在卡片菜单中）即可让它悬浮在所有窗口上方。</translation>
+        <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
+        <translation>钉住截图（在胶囊、编辑器或卡片菜单中）即可让它悬浮在所有窗口上方。</translation>
     </message>
 </context>
 <context>

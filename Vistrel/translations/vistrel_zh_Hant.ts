@@ -19550,8 +19550,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="179"/>
-        <source>Press %1 anywhere to shoot an area. Shots are copied to the clipboard and kept here.</source>
-        <translation>在任何地方按 %1 即可擷取區域。截圖會複製到剪貼簿並保存在這裡。</translation>
+        <source>Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>在任何地方按 %1 即可擷取區域，或使用上方的「拍攝截圖」。截圖會複製到剪貼簿並保存在這裡。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="182"/>
@@ -19580,8 +19580,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="191"/>
-        <source>Pick Scrolling when you take a shot to capture a whole page by scrolling it.</source>
-        <translation>截圖時選擇「捲動」，即可透過捲動擷取整個頁面。</translation>
+        <source>Press %1 (or pick Scrolling) to capture a whole page by scrolling it.</source>
+        <translation>按 %1（或選擇「捲動」）即可透過捲動擷取整個頁面。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="194"/>
@@ -19590,8 +19590,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="195"/>
-        <source>Pin a shot (from a card&apos;s menu) to float it over every window.</source>
-        <translation>釘選截圖（從卡片的選單）即可讓它浮動在所有視窗上方。</translation>
+        <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
+        <translation>釘選截圖（從膠囊、編輯器或卡片的選單）即可讓它浮動在所有視窗上方。</translation>
     </message>
 </context>
 <context>

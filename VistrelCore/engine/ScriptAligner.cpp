@@ -1,7 +1,7 @@
 #include "VistrelCore/engine/ScriptAligner.h"
 
-#include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/Levenshtein.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include <algorithm>
 
@@ -27,22 +27,26 @@ struct BestCandidate {
 };
 
 // Fuzzy equality of two unequal words given as sequences of characters.
-template <typename Characters>
-bool areSimilarWords(const Characters& first, const Characters& second) {
+template <typename Characters> bool areSimilarWords(const Characters& first, const Characters& second) {
     const bool firstIsShorter = std::size(first) <= std::size(second);
     const auto& shorter = firstIsShorter ? first : second;
     const auto& longer = firstIsShorter ? second : first;
     const auto shorterCount = static_cast<qsizetype>(std::size(shorter));
     const auto longerCount = static_cast<qsizetype>(std::size(longer));
     if (shorterCount <= 2) return false;
-    if (shorterCount >= 4 && std::equal(std::begin(shorter), std::end(shorter), std::begin(longer))) return true;
+    if (shorterCount >= 4 && std::equal(std::begin(shorter), std::end(shorter), std::begin(longer)))
+        return true;
     if (longerCount - shorterCount > 2) return false;
     const qsizetype allowed = shorterCount >= 7 ? 2 : 1;
     return editDistance(first, second) <= allowed;
 }
 
-double aheadPenalty(qsizetype distance) { return 0.15 * static_cast<double>(distance - 1); }
-double behindPenalty(qsizetype distance) { return 0.6 * static_cast<double>(distance) + 0.3; }
+double aheadPenalty(qsizetype distance) {
+    return 0.15 * static_cast<double>(distance - 1);
+}
+double behindPenalty(qsizetype distance) {
+    return 0.6 * static_cast<double>(distance) + 0.3;
+}
 
 } // namespace
 
@@ -50,7 +54,9 @@ ScriptAligner::ScriptAligner(std::vector<QString> words) : words_(std::move(word
 
 ScriptAligner::ScriptAligner(const PromptScript& script) : ScriptAligner(script.words) {}
 
-bool ScriptAligner::hear(const QString& text) { return hear(PromptScript::normalizedWords(text)); }
+bool ScriptAligner::hear(const QString& text) {
+    return hear(PromptScript::normalizedWords(text));
+}
 
 bool ScriptAligner::hear(const std::vector<QString>& heardWords) {
     std::vector<QString> filtered;
@@ -112,7 +118,8 @@ qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype end
     const auto rest = tail.first(tail.size() - 1);
     const auto reach = 2 * static_cast<qsizetype>(tail.size()) + 2;
     const auto contextStart = static_cast<size_t>(std::max<qsizetype>(endingAt - reach, 0));
-    const std::span<const QString> context(words_.data() + contextStart, static_cast<size_t>(endingAt) - contextStart);
+    const std::span<const QString> context(words_.data() + contextStart,
+                                           static_cast<size_t>(endingAt) - contextStart);
     if (rest.empty() || context.empty()) return 1;
 
     // Longest common subsequence under fuzzy equality, one row of the table at a time.
@@ -120,7 +127,8 @@ qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype end
     std::vector<qsizetype> row(context.size() + 1, 0);
     for (const QString& heardWord : rest) {
         for (size_t j = 1; j <= context.size(); ++j)
-            row[j] = wordsMatch(heardWord, context[j - 1]) ? above[j - 1] + 1 : std::max(above[j], row[j - 1]);
+            row[j] =
+                wordsMatch(heardWord, context[j - 1]) ? above[j - 1] + 1 : std::max(above[j], row[j - 1]);
         std::swap(above, row);
     }
     return 1 + above.back();
@@ -141,15 +149,22 @@ std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> ta
         double penalty = 0;
         if (i > position_) {
             const qsizetype distance = i - position_;
-            if (distance <= 2 && !isOffScript_) required = 1;
-            else required = std::min<qsizetype>(tailCount, distance > lineLength_ ? 3 : 2);
+            // Beyond the next words a move needs that many words heard, never fewer because
+            // fewer were heard: a lone "the" at the start of an utterance would jump to any later "the".
+            if (distance <= 2 && !isOffScript_)
+                required = 1;
+            else
+                required = distance > lineLength_ ? 3 : 2;
             penalty = aheadPenalty(distance);
         } else {
             // Going back needs more evidence, and a long way back a whole tail.
             const qsizetype distance = position_ - i;
-            if (distance <= lineLength_) required = 3;
-            else if (tailCount < 3) continue;
-            else required = tailCount;
+            if (distance <= lineLength_)
+                required = 3;
+            else if (tailCount < 3)
+                continue;
+            else
+                required = tailCount;
             penalty = behindPenalty(distance);
         }
         const qsizetype count = matchCount(tail, i);

@@ -30,7 +30,9 @@ srtCues.forEach((cue, i) => {
   expectTime(`SRT cue ${i + 1} end`, cue.data.end / 1000, line.end);
   let text = folded(line.text);
   while (text.includes('-->')) text = text.replaceAll('-->', '->');
-  expectEqual(`SRT cue ${i + 1} text`, cue.data.text, text);
+  // A word joiner follows each "<" so that players that read tags keep "<Enter>" as text; it
+  // draws as nothing, so the cue reads as the line.
+  expectEqual(`SRT cue ${i + 1} text`, cue.data.text.replaceAll('<\u2060', '<'), text);
 });
 
 const vtt = new WebVTTParser().parse(readFileSync(join(folder, 'sample.vtt'), 'utf8'), 'subtitles');

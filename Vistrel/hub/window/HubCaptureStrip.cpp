@@ -30,10 +30,14 @@ constexpr Source kSources[] = {Source::display, Source::window, Source::area, So
 
 QString identifier(Source source) {
     switch (source) {
-    case Source::display: return QStringLiteral("hub.capture.display");
-    case Source::window: return QStringLiteral("hub.capture.window");
-    case Source::area: return QStringLiteral("hub.capture.area");
-    case Source::phone: return QStringLiteral("hub.capture.iphone");
+    case Source::display:
+        return QStringLiteral("hub.capture.display");
+    case Source::window:
+        return QStringLiteral("hub.capture.window");
+    case Source::area:
+        return QStringLiteral("hub.capture.area");
+    case Source::phone:
+        return QStringLiteral("hub.capture.iphone");
     }
     return {};
 }
@@ -42,10 +46,14 @@ QString identifier(Source source) {
 
 QString HubCaptureStrip::title(Source source) {
     switch (source) {
-    case Source::display: return tr("Display");
-    case Source::window: return tr("Window");
-    case Source::area: return tr("Area");
-    case Source::phone: return tr("iPhone");
+    case Source::display:
+        return tr("Display");
+    case Source::window:
+        return tr("Window");
+    case Source::area:
+        return tr("Area");
+    case Source::phone:
+        return tr("iPhone");
     }
     return {};
 }
@@ -59,7 +67,8 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
     VSectionHeader::Action notes;
     if (showNotes) notes = {tr("Notes and teleprompter"), std::move(showNotes), QStringLiteral("hub.notes")};
     if (capture_.canRecordGIF()) {
-        recordGIF_ = new VButton(tr("Record GIF"), {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("film.stack")});
+        recordGIF_ = new VButton(tr("Record GIF"),
+                                 {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("film.stack")});
         recordGIF_->setObjectName(QStringLiteral("hub.recordGIF"));
         recordGIF_->setToolTip(tr("Record an area for up to 30 seconds and copy it as a GIF"));
         connect(recordGIF_, &QAbstractButton::clicked, this, [this] { capture_.recordGIF(); });
@@ -71,11 +80,13 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
         auto* end = new QHBoxLayout(trailing);
         end->setContentsMargins(0, 0, 0, 0);
         end->setSpacing(4);
-        video_ = new VButton(tr("Video"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
+        video_ = new VButton(tr("Video"), {.kind = VButton::Kind::ghost,
+                                           .size = VButton::Size::compact,
                                            .symbol = QStringLiteral("record.circle")});
         video_->setObjectName(QStringLiteral("hub.capture.mode.video"));
         video_->setToolTip(tr("Video records the screen"));
-        photo_ = new VButton(tr("Photo"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
+        photo_ = new VButton(tr("Photo"), {.kind = VButton::Kind::ghost,
+                                           .size = VButton::Size::compact,
                                            .symbol = QStringLiteral("camera.fill")});
         photo_->setObjectName(QStringLiteral("hub.capture.mode.photo"));
         photo_->setToolTip(tr("Photo takes shots: click a source to take it"));
@@ -111,8 +122,9 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     auto* card = new VCardButton(this);
     card->setObjectName(identifier(source));
     card->setToolTip(tr("%1 (key %2)").arg(title(source)).arg(int(source)));
-    card->setAccessibleDescription(source == Source::display ? tr("Records a display. Press again to switch displays")
-                                                             : tr("Chooses what to record"));
+    card->setAccessibleDescription(source == Source::display
+                                       ? tr("Records a display. Press again to switch displays")
+                                       : tr("Chooses what to record"));
     const auto texts = fillCard(
         card,
         [source](QPainter& painter, const QRectF& rect, const QWidget* themed) {
@@ -129,9 +141,10 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     return card;
 }
 
-std::pair<VLabel*, VLabel*> HubCaptureStrip::fillCard(VCardButton* card,
-                                                     std::function<void(QPainter&, const QRectF&, const QWidget*)> art,
-                                                     const QString& title, const QString& keyLine) {
+std::pair<VLabel*, VLabel*>
+HubCaptureStrip::fillCard(VCardButton* card,
+                          std::function<void(QPainter&, const QRectF&, const QWidget*)> art,
+                          const QString& title, const QString& keyLine) {
     card->setRadius(12);
     auto* column = new QVBoxLayout(card);
     const int padding = ThemeMetrics::densityScaled(this, 10);
@@ -146,14 +159,16 @@ std::pair<VLabel*, VLabel*> HubCaptureStrip::fillCard(VCardButton* card,
     texts->setSpacing(4);
     auto* name = new VLabel(title, {.size = 13, .weight = QFont::DemiBold}, card);
     texts->addWidget(name);
-    auto* detail = new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
+    auto* detail =
+        new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
     detail->setObjectName(QStringLiteral("hub.capture.detail"));
     detail->setAlignment(Qt::AlignRight);
     // The detail takes what the title leaves and gives way first.
     detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(detail, 1, Qt::AlignBaseline);
     column->addLayout(texts);
-    column->addWidget(new VLabel(keyLine, {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
+    column->addWidget(
+        new VLabel(keyLine, {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
     column->addStretch(1);
     return {name, detail};
 }
@@ -171,7 +186,8 @@ void HubCaptureStrip::showDeviceName(VButton* button, const QString& name, int r
     if (shown != name) button->setToolTip(name);
 }
 
-QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing) {
+QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle,
+                                    QWidget* trailing) {
     // The controls sit beside the title; the subtitle runs below both, so it has the width.
     auto* holder = new QWidget(this);
     auto* grid = new QGridLayout(holder);
@@ -196,12 +212,13 @@ QWidget* HubCaptureStrip::makeDevicesCard() {
     const int shadow = VCard::shadowRoom(ThemeContext::of(this));
     column->setContentsMargins(kDevicesPadding, 10, kDevicesPadding + shadow, 10 + shadow);
     column->setSpacing(8);
-    const VButton::Options menuLook{.kind = VButton::Kind::ghost, .size = VButton::Size::panel,
-                                    .indicator = VButton::Indicator::menu};
+    const VButton::Options menuLook{
+        .kind = VButton::Kind::ghost, .size = VButton::Size::panel, .indicator = VButton::Indicator::menu};
 
     microphoneMenu_ = new VButton(QString(), menuLook, card);
     microphoneMenu_->setObjectName(QStringLiteral("hub.mic.menu"));
-    connect(microphoneMenu_, &QAbstractButton::clicked, this, [this] { popUpDevices(CaptureKind::microphone); });
+    connect(microphoneMenu_, &QAbstractButton::clicked, this,
+            [this] { popUpDevices(CaptureKind::microphone); });
     microphone_ = new VToggle(tr("Microphone"), card);
     microphone_->setObjectName(QStringLiteral("hub.toggle.mic"));
     connect(microphone_, &QAbstractButton::clicked, this, [this](bool on) {
@@ -215,10 +232,11 @@ QWidget* HubCaptureStrip::makeDevicesCard() {
     bars_ = new MicBars(capture_.meter(), micTrailing);
     micRow->addWidget(bars_);
     micRow->addWidget(microphone_);
-    column->addWidget(deviceRow(QStringLiteral("mic"), microphoneMenu_,
-                                new VLabel(tr("Clean up and level voice after recording"),
-                                           {.size = 11.5, .color = VColor::faint}, card),
-                                micTrailing));
+    column->addWidget(deviceRow(
+        QStringLiteral("mic"), microphoneMenu_,
+        new VLabel(tr("Clean up and level voice after recording"),
+                   {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, card),
+        micTrailing));
 
     cameraMenu_ = new VButton(QString(), menuLook, card);
     cameraMenu_->setObjectName(QStringLiteral("hub.camera.menu"));
@@ -238,18 +256,18 @@ QWidget* HubCaptureStrip::makeDevicesCard() {
         recorder.saveOptions();
         refresh();
     });
-    column->addWidget(deviceRow(QStringLiteral("speaker.wave.2"),
-                                new VLabel(tr("System audio"), {.size = 13, .weight = QFont::Medium}, card),
-                                new VLabel(tr("Apps and alerts"), {.size = 11.5, .color = VColor::faint}, card),
-                                systemAudio_));
+    column->addWidget(deviceRow(
+        QStringLiteral("speaker.wave.2"),
+        new VLabel(tr("System audio"), {.size = 13, .weight = QFont::Medium}, card),
+        new VLabel(tr("Apps and alerts"), {.size = 11.5, .color = VColor::faint}, card), systemAudio_));
     column->addStretch(1);
     return card;
 }
 
 void HubCaptureStrip::popUpDevices(CaptureKind kind) {
     RecordingController& recorder = capture_.recorder();
-    const std::optional<QString>& chosen = kind == CaptureKind::microphone ? recorder.options.microphoneID
-                                                                           : recorder.options.cameraID;
+    const std::optional<QString>& chosen =
+        kind == CaptureKind::microphone ? recorder.options.microphoneID : recorder.options.cameraID;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(kind == CaptureKind::microphone ? QStringLiteral("hub.mic.devices")
@@ -261,8 +279,10 @@ void HubCaptureStrip::popUpDevices(CaptureKind kind) {
         const QString id = device.id;
         connect(item, &QAction::triggered, this, [this, kind, id] {
             RecordingController& recorder = capture_.recorder();
-            if (kind == CaptureKind::microphone) recorder.chooseMicrophone(id);
-            else recorder.options.cameraID = id;
+            if (kind == CaptureKind::microphone)
+                recorder.chooseMicrophone(id);
+            else
+                recorder.options.cameraID = id;
             recorder.saveOptions();
             emit capture_.changed();
             capture_.updateMeter();
@@ -282,7 +302,8 @@ void HubCaptureStrip::refresh() {
         video_->setEnabled(capture_.isIdle());
         photo_->setEnabled(capture_.isIdle());
         if (auto* subtitle = header_->findChild<VLabel*>(QStringLiteral("section.subtitle")))
-            subtitle->setText(photo ? tr("Choose what to capture, then take the shot") : tr("Used by the next recording"));
+            subtitle->setText(photo ? tr("Choose what to capture, then take the shot")
+                                    : tr("Used by the next recording"));
         // The sources and devices belong to recordings; shots have a strip of their own.
         sourceRow_->setVisible(!photo);
         shotStrip_->setVisible(photo);
@@ -296,15 +317,18 @@ void HubCaptureStrip::refresh() {
     }
     const CaptureOptions& options = capture_.recorder().options;
     // The title's room in a device row: the card's inside less the symbol, the gaps and the controls.
-    const int rowRoom = kDevicesWidth - 2 * kDevicesPadding - VCard::shadowRoom(ThemeContext::of(this)) - kRowIconWidth - 2 * kRowSpacing;
-    showDeviceName(microphoneMenu_, capture_.microphoneLabel(), rowRoom - microphoneTrailing_->sizeHint().width());
+    const int rowRoom = kDevicesWidth - 2 * kDevicesPadding - VCard::shadowRoom(ThemeContext::of(this)) -
+                        kRowIconWidth - 2 * kRowSpacing;
+    showDeviceName(microphoneMenu_, capture_.microphoneLabel(),
+                   rowRoom - microphoneTrailing_->sizeHint().width());
     microphoneMenu_->setAccessibleName(tr("Microphone: %1").arg(capture_.microphoneLabel()));
     showDeviceName(cameraMenu_, capture_.cameraLabel(), rowRoom - camera_->sizeHint().width());
     cameraMenu_->setAccessibleName(tr("Camera: %1").arg(capture_.cameraLabel()));
     microphone_->setChecked(options.microphoneID.has_value());
     camera_->setChecked(options.cameraID.has_value());
     systemAudio_->setChecked(options.systemAudio);
-    cameraSubtitle_->setText(options.cameraID ? tr("Shown as the look's camera") : tr("Off for the next take"));
+    cameraSubtitle_->setText(options.cameraID ? tr("Shown as the look's camera")
+                                              : tr("Off for the next take"));
 }
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/sheets/GuideTextField.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -19,7 +20,8 @@ bool isBold(const QTextCharFormat& format) {
 
 } // namespace
 
-GuideTextField::GuideTextField(const QString& placeholder, double pixelSize, QWidget* parent) : QTextEdit(parent) {
+GuideTextField::GuideTextField(const QString& placeholder, double pixelSize, QWidget* parent)
+    : QTextEdit(parent) {
     setPlaceholderText(placeholder);
     setAccessibleName(placeholder);
     setTabChangesFocus(true);
@@ -71,6 +73,20 @@ QString GuideTextField::markup() const {
     }
     if (bold) out += kBold;
     return out;
+}
+
+void GuideTextField::keyPressEvent(QKeyEvent* event) {
+    // Typing over everything starts a new text: plain, not in the weight of its first letter.
+    const QTextCursor cursor = textCursor();
+    const bool replacesAll = cursor.selectionStart() == 0 &&
+                             cursor.selectionEnd() >= document()->characterCount() - 1 &&
+                             cursor.hasSelection();
+    if (replacesAll && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        QTextCharFormat plain;
+        plain.setFontWeight(QFont::Normal);
+        setCurrentCharFormat(plain);
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 } // namespace vistrel

@@ -31,7 +31,8 @@ QFont nameFont(double size) {
 
 } // namespace
 
-CursorThemeChip::CursorThemeChip(CursorTheme theme, QWidget* parent) : QAbstractButton(parent), theme_(theme) {
+CursorThemeChip::CursorThemeChip(CursorTheme theme, QWidget* parent)
+    : QAbstractButton(parent), theme_(theme) {
     setObjectName(QStringLiteral("cursor.theme.") + enumText(theme));
     setText(CatalogNames::localizedName(theme));
     setToolTip(text());
@@ -73,8 +74,8 @@ void CursorThemeChip::paintEvent(QPaintEvent*) {
 
     const QRectF glyph(0, kPadding, width(), kGlyphFrame);
     if (theme_ == CursorTheme::system) {
-        const QRectF symbol(glyph.center().x() - kSymbolSize / 2, glyph.center().y() - kSymbolSize / 2, kSymbolSize,
-                            kSymbolSize);
+        const QRectF symbol(glyph.center().x() - kSymbolSize / 2, glyph.center().y() - kSymbolSize / 2,
+                            kSymbolSize, kSymbolSize);
         SymbolRegistry::paint(painter, symbol, QStringLiteral("cursorarrow"), ink);
     } else {
         // Drawn at two pixels per canvas unit and more on dense screens: 26 by 32 points.
@@ -88,7 +89,8 @@ void CursorThemeChip::paintEvent(QPaintEvent*) {
     // The name shrinks to three quarters of its size before it is cut short.
     const double room = width() - 8;
     const double natural = QFontMetricsF(nameFont(kNameSize)).horizontalAdvance(text());
-    const double size = natural > room ? std::max(0.75 * kNameSize, kNameSize * room / natural) : kNameSize;
+    const double size = ThemeFonts::readableSize(
+        text(), natural > room ? std::max(0.75 * kNameSize, kNameSize * room / natural) : kNameSize);
     const QFont font = nameFont(size);
     const QFontMetricsF metrics(font);
     painter.setFont(font);

@@ -29,6 +29,7 @@
 #include "tests/app/recording/hud/SpokenPhrase.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ const QString kScript = QStringLiteral(
 // The window of words the take records, shown by a child run of this binary on the rig's display.
 TEST(OrganizerRigChild, DISABLED_ShowsWordsOnScreen) {
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Words"));
+    window.setWindowTitle(QStringLiteral("Quarterly revenue review"));
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.setGeometry(0, 0, DesktopRig::kWidth, DesktopRig::kHeight);
     window.setStyleSheet(QStringLiteral("QWidget { background: white; } QLabel { color: black; }"));
@@ -181,6 +182,10 @@ TEST_F(OrganizerRigTest, ARealTakeIsNamedTaggedSummedUpByItselfAndFoundByWhatWas
         rig, {.seconds = spokenSeconds + 3.5,
               .during =
                   [&] {
+                      // A click into the window names the take after it.
+                      SyntheticInput pointer(rig.display());
+                      pointer.moveTo(QPoint(DesktopRig::kWidth / 2, DesktopRig::kHeight / 2));
+                      pointer.click();
                       speech.setProcessEnvironment(rig.environment());
                       speech.start(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), spokenFile});
                       waiting = fixture.makeProject({.name = QStringLiteral("Recording 1 Dec 2026 09:00:00"),

@@ -41,6 +41,14 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// What a package holds but the organiser's record, which the app may write for a project
+// it has just listed while the test runs: not part of the save under test.
+QStringList savedEntries(const QString& package) {
+    QStringList entries = testing::FullDisk::entries(package);
+    entries.removeAll(QStringLiteral("organize.json"));
+    return entries;
+}
+
 AtspiReader::Match named(const QString& name) {
     return [name](const AtspiReader::Element& e) { return e.name == name; };
 }
@@ -154,7 +162,7 @@ TEST_F(FullDiskSaveRigTest, AnAutosaveOntoAFullDiskSaysWhyAndTheProjectOpensAsIt
     const QByteArray before = bytesOf(stored.projectFile());
     const QByteArray backup = bytesOf(stored.backupFile());
     ASSERT_NE(before, backup);
-    const QStringList entries = testing::FullDisk::entries(stored.url);
+    const QStringList entries = savedEntries(stored.url);
     disk.fill();
 
     // The title, renamed as the user does it: a click on its name; the rename is autosaved.
@@ -173,7 +181,7 @@ TEST_F(FullDiskSaveRigTest, AnAutosaveOntoAFullDiskSaysWhyAndTheProjectOpensAsIt
         {});
     EXPECT_EQ(bytesOf(stored.projectFile()), before);
     EXPECT_EQ(bytesOf(stored.backupFile()), backup);
-    EXPECT_EQ(testing::FullDisk::entries(stored.url), entries);
+    EXPECT_EQ(savedEntries(stored.url), entries);
 
     endAndEmpty();
     EXPECT_EQ(stored.load().name, originalName) << "the project opens as it was before the failed save";
@@ -190,7 +198,7 @@ TEST_F(FullDiskSaveRigTest, AHubRenameOntoAFullDiskSaysWhyAndTheProjectOpensAsIt
     const QByteArray before = bytesOf(project.projectFile());
     const QByteArray backup = bytesOf(project.backupFile());
     ASSERT_NE(before, backup);
-    const QStringList entries = testing::FullDisk::entries(project.url);
+    const QStringList entries = savedEntries(project.url);
     disk.fill();
 
     // The card's Rename, a new name typed into the sheet.
@@ -206,7 +214,7 @@ TEST_F(FullDiskSaveRigTest, AHubRenameOntoAFullDiskSaysWhyAndTheProjectOpensAsIt
         {});
     EXPECT_EQ(bytesOf(project.projectFile()), before);
     EXPECT_EQ(bytesOf(project.backupFile()), backup);
-    EXPECT_EQ(testing::FullDisk::entries(project.url), entries);
+    EXPECT_EQ(savedEntries(project.url), entries);
 
     endAndEmpty();
     EXPECT_EQ(project.load().name, QStringLiteral("Quarterly report"));
@@ -230,7 +238,7 @@ TEST_F(FullDiskSaveRigTest, AShotEditorSaveOntoAFullDiskSaysWhyKeepsTheEditAndTh
     const QByteArray before = bytesOf(taken.shotJSONURL());
     const QByteArray backup = bytesOf(taken.backupURL());
     ASSERT_NE(before, backup);
-    const QStringList entries = testing::FullDisk::entries(taken.url);
+    const QStringList entries = savedEntries(taken.url);
     disk.fill();
     ASSERT_TRUE(perform(named(QStringLiteral("Title: Login page")), QStringLiteral("Press"), editor));
     QThread::msleep(500);
@@ -248,7 +256,7 @@ TEST_F(FullDiskSaveRigTest, AShotEditorSaveOntoAFullDiskSaysWhyKeepsTheEditAndTh
     EXPECT_TRUE(waitForElement(named(QStringLiteral("Not saved")), 10000, renamed));
     EXPECT_EQ(bytesOf(taken.shotJSONURL()), before);
     EXPECT_EQ(bytesOf(taken.backupURL()), backup);
-    EXPECT_EQ(testing::FullDisk::entries(taken.url), entries);
+    EXPECT_EQ(savedEntries(taken.url), entries);
 
     endAndEmpty();
     EXPECT_EQ(ShotStore::read(taken).title, QStringLiteral("Login page"));

@@ -171,6 +171,15 @@ TEST(ScriptAligner, LongJumpsNeedAFullTail) {
     EXPECT_EQ(aligner.position(), 59);
 }
 
+TEST(ScriptAligner, AOneWordUtteranceMovesOnlyToTheNextWords) {
+    ScriptAligner aligner(split("alpha bravo the charlie delta echo foxtrot golf hotel india juliet kilo the lima"));
+    aligner.jump(3);
+    EXPECT_FALSE(aligner.hear(split("the"))) << "the next \"the\" is nine words on";
+    EXPECT_EQ(aligner.position(), 3);
+    EXPECT_TRUE(aligner.hear(split("juliet kilo the")));
+    EXPECT_EQ(aligner.position(), 12);
+}
+
 TEST(ScriptAligner, PrefersTheNearerOfRepeatedPassages) {
     // "aa bb cc" occurs twice ahead; the nearer occurrence wins on its smaller penalty.
     ScriptAligner aligner(split("xx aa bb cc yy zz aa bb cc"));

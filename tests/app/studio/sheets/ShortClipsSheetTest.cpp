@@ -104,8 +104,9 @@ TEST_F(ShortClipsSheetTest, FileNamesAreCleanedCutAndNeverRepeat) {
         {2, QStringLiteral("Same"), {QStringLiteral("Clip 2 – Same.mp4")}, QStringLiteral("Clip 2 – Same 2.mp4")},
         // A title of 80 characters keeps its first 60.
         {3, QString(80, u'x'), {}, QStringLiteral("Clip 3 – ") + QString(60, u'x') + ".mp4"},
-        // Line breaks become blanks and bidirectional overrides go: the name reads as it is.
-        {4, QStringLiteral("Line\nbreak\r\nhere"), {}, QStringLiteral("Clip 4 – Line break  here.mp4")},
+        // Line breaks (a CR LF pair as one) become blanks and bidirectional overrides go: the name
+        // reads as it is.
+        {4, QStringLiteral("Line\nbreak\r\nhere"), {}, QStringLiteral("Clip 4 – Line break here.mp4")},
         {5, QStringLiteral("invoice\u202Egnp.exe"), {}, QStringLiteral("Clip 5 – invoicegnp.exe.mp4")},
         {6, QStringLiteral("\u2067Isolated\u2069 ..."), {}, QStringLiteral("Clip 6 – Isolated.mp4")},
         {7, QStringLiteral(" \n "), {}, QStringLiteral("Clip 7 – Short clip.mp4")},

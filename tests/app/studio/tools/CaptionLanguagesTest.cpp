@@ -234,7 +234,7 @@ TEST(CaptionLanguagesTest, WithoutAnEngineStoredTranslationsCanStillBeShown) {
     QStringList titles;
     for (const VGridChip* chip : shown->chips())
         titles << chip->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Original"), QStringLiteral("sv"), QStringLiteral("French")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Original"), QStringLiteral("Swedish"), QStringLiteral("French")}));
     EXPECT_EQ(shown->selection(), QVariant(QStringLiteral("fr")));
 
     shown->chips()[1]->click();
