@@ -42,7 +42,7 @@ const std::vector<NiloPhrasebook::Phrase>& NiloPhrasebook::basePhrases() {
         // Asks the rules decline with a pointer to a language model: they keep their English key words.
         row(u"translate", K::verb, u"", {u"翻訳", u"訳して", u"訳す"}, {u"翻译", u"译成", u"译为"},
             {u"翻譯", u"譯成", u"譯為"}),
-        row(u"plan a video", K::verb, u"", {u"企画", u"構成案", u"絵コンテ"}, {u"策划", u"规划", u"构思"},
+        row(u"plan a video", K::verb, u"", {u"企画", u"計画", u"構成案", u"絵コンテ"}, {u"策划", u"规划", u"构思"},
             {u"企劃", u"規劃", u"構思"}),
         row(u"off", K::word, u"", {u"オフ", u"なし", u"無し", u"非表示", u"消灯"}, {u"关闭", u"关掉", u"关"},
             {u"關閉", u"關掉", u"關"}),

@@ -87,6 +87,7 @@ TEST(RuleBasedPlanner, RequestsBeyondTheRulesSaySoAndChangeNothing) {
         {"把字幕翻译成日文", translating},
         {"請把字幕翻譯成日文", translating},
         {"請款の手順を説明する2分の動画を企画して", newVideo},
+        {"カメラ付きで新しい請求ページの2分間のデモを計画して", newVideo},
         {"策划一个介绍付款流程的两分钟视频", newVideo},
         {"規劃一支介紹付款流程的兩分鐘影片", newVideo},
     };
