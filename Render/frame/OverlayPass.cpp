@@ -6,6 +6,7 @@
 #include "Render/frame/CardRenderer.h"
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/ImageCache.h"
+#include "VistrelCore/inputs/ChordLabel.h"
 #include "VistrelCore/support/TextUnits.h"
 
 #include <QPainter>
@@ -144,7 +145,7 @@ std::optional<FrameDescription::KeyOverlay> FrameRenderer::keyOverlay(double sec
     const double age = seconds - key->t;
     const double alpha = std::min(std::min(age / kKeyFadeIn, 1.0),
                                   (RenderScene::kShortcutShownSeconds - age) * kKeyFadeOutRate);
-    return FrameDescription::KeyOverlay{*key->shortcut, alpha};
+    return FrameDescription::KeyOverlay{chordLabel(*key->shortcut), alpha};
 }
 
 void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double seconds) const {

@@ -1,5 +1,6 @@
 #include "VistrelCore/guides/GuideBuilder.h"
 
+#include "VistrelCore/inputs/ChordLabel.h"
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/support/MostFrequent.h"
 
@@ -106,7 +107,7 @@ Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::v
     for (const KeyEvent& key : keys)
         if (key.shortcut && window.contains(key.t))
             steps.emplace_back(key.t, std::nullopt, std::nullopt,
-                               QStringLiteral("Press **") + *key.shortcut + QStringLiteral("**"), QString());
+                               QStringLiteral("Press **") + chordLabel(*key.shortcut) + QStringLiteral("**"), QString());
     std::stable_sort(steps.begin(), steps.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
 
