@@ -180,6 +180,15 @@ struct InputMonitor::State {
         return element && element->label && !element->label->trimmed().isEmpty();
     }
 
+    // The pointer rested on an entry of an open list and the press's own look-up read something
+    // else: it ran once the list had closed, over whatever lies beneath, while the press chose
+    // the entry.
+    static bool choseRestedEntry(const std::optional<ElementLocator::Element>& rested,
+                                 const std::optional<ElementLocator::Element>& pressed) {
+        return rested->role == QLatin1String("AXMenuItem") &&
+               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesSomething(pressed));
+    }
+
     void runLookUps() {
         for (;;) {
             LookUp next;
@@ -198,7 +207,8 @@ struct InputMonitor::State {
                 std::lock_guard lock(mutex);
                 if (next.rest && next.rest->stage == RestReading::Stage::read &&
                     namesSomething(next.rest->element) &&
-                    (!namesSomething(element) || opensItsList(next.rest->element, element)))
+                    (!namesSomething(element) || opensItsList(next.rest->element, element) ||
+                     choseRestedEntry(next.rest->element, element)))
                     element = next.rest->element;
                 if (next.index < clicks.size()) clicks[next.index].element = element;
                 if (!element && next.attempt < kLookUpAttempts) {

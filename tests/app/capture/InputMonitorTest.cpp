@@ -342,42 +342,54 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
     EXPECT_EQ(locator.asked, InputMonitor::kLookUpAttempts);
 }
 
-// A dialog's button under the pointer until the dialog closes; then only the bare window that is
-// going away, as a busy desktop's bus answers a look-up that runs after the press's effect.
-struct ClosingDialogLocator : ElementLocator {
+// One element under the pointer until the press's effect (a dialog closing, an open list
+// closing) and another after it, as a busy desktop's bus answers a look-up that runs late.
+struct ClosingLocator : ElementLocator {
+    using Element = ElementLocator::Element;
+    ClosingLocator(Element before, Element after) : before(std::move(before)), after(std::move(after)) {}
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF point) override {
         const bool gone = closed;
         ++asked;
-        if (gone || point != QPointF(700, 450))
-            return Element{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
-        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"),
-                       QStringLiteral("yad"), QRectF(660, 435, 80, 30)};
+        if (gone || point != QPointF(700, 450)) return after;
+        return before;
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    const Element before, after;
     std::atomic<int> asked = 0;
     std::atomic<bool> closed = false;
 };
 
 // A press whose own look-up names nothing takes the element the pointer rested on just before,
-// at the same point; a press elsewhere, or one the pointer did not rest before, keeps its own.
-TEST_F(MonitorFixture, APressThatFindsNothingNamedTakesWhatThePointerRestedOn) {
+// at the same point, and so does a press on an entry of an open list read once the list had
+// closed; a press elsewhere, or one that read an entry itself, keeps its own.
+TEST_F(MonitorFixture, APressReadAfterItsEffectTakesWhatThePointerRestedOn) {
+    using Element = ElementLocator::Element;
     RecordingClock clock;
     clock.startIfNeeded(0);
+    const Element connect{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"), QStringLiteral("yad"),
+                          QRectF(660, 435, 80, 30)};
+    const Element bareWindow{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
+    const Element editor{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Editor"), QStringLiteral("Chromium")};
+    const Element beneath{QStringLiteral("AXCheckBox"), std::nullopt, QStringLiteral("Send welcome email"),
+                          QStringLiteral("Chromium")};
+    const Element admin{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Admin"), QStringLiteral("Chromium")};
     const struct {
         const char* name;
-        QPointF rested;
+        Element rested, afterwards;
         QPointF pressed;
-        std::optional<QString> label;
+        QString label;
     } cases[] = {
-        {"pressed where it rested", {700, 450}, {700, 450}, QStringLiteral("Connect")},
-        {"pressed elsewhere", {700, 450}, {900, 450}, QString()},
+        {"a dialog's button pressed where it rested", connect, bareWindow, {700, 450}, QStringLiteral("Connect")},
+        {"pressed elsewhere", connect, bareWindow, {900, 450}, QString()},
+        {"an entry read late over the page", editor, beneath, {700, 450}, QStringLiteral("Editor")},
+        {"an entry the press read itself", editor, admin, {700, 450}, QStringLiteral("Admin")},
     };
     for (const auto& c : cases) {
-        ClosingDialogLocator locator;
+        ClosingLocator locator(c.rested, c.afterwards);
         FakeInputEventSource pointer;
         InputMonitor looking(package.path(), pointer, &locator);
-        pointer.setPointer(c.rested);
+        pointer.setPointer(QPointF(700, 450));
         looking.start();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (locator.asked == 0 && std::chrono::steady_clock::now() < deadline)
@@ -389,7 +401,7 @@ TEST_F(MonitorFixture, APressThatFindsNothingNamedTakesWhatThePointerRestedOn) {
         const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
         ASSERT_EQ(log.clicks.size(), 1u) << c.name;
         ASSERT_TRUE(log.clicks[0].element) << c.name;
-        EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label.value_or(QString())) << c.name;
+        EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label) << c.name;
     }
 }
 

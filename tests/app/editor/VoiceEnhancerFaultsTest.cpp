@@ -28,14 +28,15 @@ bool run(const QStringList& arguments, QString* log = nullptr) {
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// A voice-like tone that comes and goes (two syllables a second) over hiss and a 50 Hz hum.
+// A voice-like tone that comes and goes (two syllables a second) over hiss and a 50 Hz hum; the
+// hiss has a fixed seed, so every run meters the same sound.
 QString noisyNarration(const QDir& folder, double seconds) {
     const QString path = folder.filePath("noisy.wav");
     const QString voice = QStringLiteral("aevalsrc='0.12*sin(2*PI*220*t)*(0.5+0.5*sin(2*PI*2*t))+0.05*sin(2*PI*50*t)"
                                          "':s=48000:d=%1")
                               .arg(seconds);
     return run({"-f", "lavfi", "-i", voice, "-f", "lavfi", "-i",
-                QStringLiteral("anoisesrc=a=0.01:c=pink:d=%1:r=48000").arg(seconds), "-filter_complex", "amix=inputs=2:normalize=0",
+                QStringLiteral("anoisesrc=a=0.01:c=pink:d=%1:r=48000:seed=7").arg(seconds), "-filter_complex", "amix=inputs=2:normalize=0",
                 "-ac", "1", path})
                ? path
                : QString();

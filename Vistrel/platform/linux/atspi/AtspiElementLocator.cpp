@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
+#include <QLineF>
 #include <QStringList>
 
 #include <cmath>
@@ -248,6 +249,39 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, co
     return {};
 }
 
+bool isEntry(AtspiAccessible* accessible) {
+    switch (roleOfAccessible(accessible)) {
+    case ATSPI_ROLE_MENU_ITEM:
+    case ATSPI_ROLE_CHECK_MENU_ITEM:
+    case ATSPI_ROLE_RADIO_MENU_ITEM:
+    case ATSPI_ROLE_LIST_ITEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first entry of a list, or of a drop-down's list (a child of the box, or of a list inside it).
+GObjectPtr<AtspiAccessible> firstEntryOf(AtspiAccessible* dropdown) {
+    const AtspiRole role = roleOfAccessible(dropdown);
+    if (role != ATSPI_ROLE_COMBO_BOX && role != ATSPI_ROLE_MENU && role != ATSPI_ROLE_LIST &&
+        role != ATSPI_ROLE_LIST_BOX)
+        return {};
+    GError* error = nullptr;
+    const int children = std::min(atspi_accessible_get_child_count(dropdown, &error), 4);
+    clear(error);
+    for (int c = 0; c < children; ++c) {
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(dropdown, c, &error));
+        clear(error);
+        if (!child) continue;
+        if (isEntry(child.get())) return child;
+        GObjectPtr<AtspiAccessible> first(atspi_accessible_get_child_at_index(child.get(), 0, &error));
+        clear(error);
+        if (first && isEntry(first.get())) return first;
+    }
+    return {};
+}
+
 struct PopupElement {
     GObjectPtr<AtspiAccessible> element;
     // The list has closed since the press: `element` is the drop-down that has the keyboard,
@@ -256,8 +290,10 @@ struct PopupElement {
 };
 
 // In a pop-up (a dropdown's open list, a menu) that the application does not list among its
-// windows: the list has the keyboard, or belongs to the control that has it.
-PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame) {
+// windows: the list has the keyboard, or belongs to the control that has it. `listOpen`: read
+// while the list is known to show (the pointer rests on it), so a drop-down that has the keyboard
+// holds the list, not the entry already chosen.
+PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen) {
     PopupElement found;
     GObjectPtr<AtspiAccessible>& element = found.element;
     eachWindow(processID, [&](GObjectPtr<AtspiAccessible> window) {
@@ -272,7 +308,7 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
         }
         // The list closed as the entry was let go, before this look-up: the drop-down shows the
         // entry chosen, and nothing around it stands in for that entry.
-        if (roleOfAccessible(focused.get()) == ATSPI_ROLE_COMBO_BOX && !contains(focused.get(), point)) {
+        if (!listOpen && roleOfAccessible(focused.get()) == ATSPI_ROLE_COMBO_BOX && !contains(focused.get(), point)) {
             element = std::move(focused);
             found.chosenOfDropdown = true;
             return true;
@@ -286,8 +322,10 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
         if (element) return true;
         // An entry of the list has the keyboard (a browser's open <select>): the entry chosen is
         // its neighbour on the point's row, as the list draws every entry the list's width
-        // while their extents may cover their text only.
-        element = entryOnRow(focused.get(), point, listFrame);
+        // while their extents may cover their text only. A drop-down that keeps the keyboard
+        // while its list shows holds the list, whose first entry stands for the rest.
+        GObjectPtr<AtspiAccessible> entry = isEntry(focused.get()) ? std::move(focused) : firstEntryOf(focused.get());
+        if (entry) element = entryOnRow(entry.get(), point, listFrame);
         return bool(element);
     });
     return found;
@@ -528,14 +566,28 @@ void AtspiElementLocator::restoreTrees() {
 ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     std::optional<WindowStack::Window> top;
     if (windows_) top = windows_->topmostAt(point.toPoint());
+    {
+        // A press read late on a busy desktop may find the list it chose from closed already:
+        // the pop-up the pointer rested on at this point is where the press went.
+        const std::lock_guard lock(restMutex_);
+        if (restedPopup_ && (!top || !top->popup) && QLineF(restedPopup_->point, point).length() <= kRestedPopupDistance)
+            top = restedPopup_->window;
+        restedPopup_.reset();
+    }
     return [this, point, top] { return elementAt(point, top); };
 }
 
 ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
     std::optional<WindowStack::Window> top;
     if (windows_) top = windows_->topmostAt(point.toPoint());
-    if (top && top->popup) return nullptr;
-    return [this, point, top] { return elementAt(point, top); };
+    {
+        const std::lock_guard lock(restMutex_);
+        if (top && top->popup)
+            restedPopup_ = RestedPopup{point, *top};
+        else
+            restedPopup_.reset();
+    }
+    return [this, point, top] { return elementAt(point, top, true); };
 }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
@@ -548,7 +600,8 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
 }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
-                                                                     const std::optional<WindowStack::Window>& top) {
+                                                                     const std::optional<WindowStack::Window>& top,
+                                                                     bool atRest) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
     if (top) {
@@ -569,7 +622,8 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         // A listed pop-up with nothing inside it (a browser draws a <select>'s open list from the
         // page, whose tree holds the entries) is read as one that is not listed.
         if (!element || element.get() == listed) {
-            PopupElement inside = popupElementAt(point, *target.processID, target.frame.value_or(QRect()));
+            PopupElement inside =
+                popupElementAt(point, *target.processID, target.frame.value_or(QRect()), atRest);
             if (inside.element) {
                 element = std::move(inside.element);
                 chosenOfDropdown = inside.chosenOfDropdown;

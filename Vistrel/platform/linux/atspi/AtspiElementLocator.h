@@ -34,10 +34,11 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
-    // Asks the window stack at once; the bus is read by the function it gives.
+    // Asks the window stack at once; the bus is read by the function it gives. A press where
+    // the pointer rested on a pop-up is read in that pop-up, even once it has closed.
     LookUp pressedAt(QPointF globalPoint) override;
-    // Nothing over a pop-up: walking an open list is slow, and the entry chosen from it is read
-    // from its drop-down once the list closes.
+    // Over a pop-up, the entry under the pointer while its list shows: on a busy desktop the
+    // press on it may be read only once the list has closed over what lies beneath.
     LookUp restingAt(QPointF globalPoint) override;
     // The window stack's answer; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
@@ -56,9 +57,20 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
-    std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top);
+    // `atRest`: read before any press, so an open list at the point is still open.
+    std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top,
+                                     bool atRest = false);
+
+    // The pop-up the pointer last came to rest on, until a press or a rest elsewhere.
+    struct RestedPopup {
+        QPointF point;
+        WindowStack::Window window;
+    };
+    static constexpr double kRestedPopupDistance = 2;
 
     WindowStack* windows_;
+    std::mutex restMutex_;
+    std::optional<RestedPopup> restedPopup_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;
