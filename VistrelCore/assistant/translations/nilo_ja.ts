@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>この収録には間を探せるナレーションがありません。</translation>
+        <translation>この録画には間を探せるナレーションがありません。</translation>
     </message>
     <message>
         <source>No pauses over %1 s left.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the recording's shape</source>
-        <translation>収録時の形</translation>
+        <translation>録画そのものの比率</translation>
     </message>
     <message>
         <source>Make it %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>This recording has no camera.</source>
-        <translation>この収録にはカメラがありません。</translation>
+        <translation>この録画にはカメラがありません。</translation>
     </message>
     <message>
         <source>The screen is already edge to edge.</source>

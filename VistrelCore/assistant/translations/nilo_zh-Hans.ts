@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此录制没有可查找停顿的旁白。</translation>
+        <translation>此录像没有可查找停顿的旁白。</translation>
     </message>
     <message>
         <source>No pauses over %1 s left.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the recording's shape</source>
-        <translation>录制时的比例</translation>
+        <translation>录像的原始比例</translation>
     </message>
     <message>
         <source>Make it %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>This recording has no camera.</source>
-        <translation>此录制没有摄像头画面。</translation>
+        <translation>此录像没有摄像头画面。</translation>
     </message>
     <message>
         <source>The screen is already edge to edge.</source>
