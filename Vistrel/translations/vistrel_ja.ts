@@ -6659,7 +6659,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="170"/>
         <source>Fast capture with clicks, keys and a share link.</source>
         <comment>Built-in project type description</comment>
-        <translation>クリックとキー入力付きですばやく収録し、共有リンクを作成。</translation>
+        <translation>クリックとキー入力付きですばやく録画し、共有リンクを作成。</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="173"/>
@@ -7235,7 +7235,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="642"/>
         <source>Sample recording</source>
         <comment>What the sample project captured</comment>
-        <translation>サンプル収録</translation>
+        <translation>サンプル録画</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="644"/>
@@ -9354,7 +9354,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="111"/>
         <source>Frame rate, countdown, take limit…</source>
-        <translation>フレームレート、カウントダウン、録画の上限…</translation>
+        <translation>フレームレート、カウントダウン、テイクの長さの上限…</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="114"/>
@@ -12434,7 +12434,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="121"/>
         <source>One take. Every format.</source>
-        <translation>一度の録画で、あらゆる形に。</translation>
+        <translation>ワンテイクで、あらゆる形に。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="137"/>
@@ -13656,7 +13656,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="83"/>
         <source>Screen Recording</source>
-        <translation>画面収録</translation>
+        <translation>画面の録画</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="85"/>

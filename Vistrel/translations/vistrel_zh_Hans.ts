@@ -655,7 +655,7 @@
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="239"/>
         <source>The recording is %1, so this resolution is upscaled and won&apos;t add detail.</source>
-        <translation>录制内容为 %1，此分辨率是放大得到的，不会增加细节。</translation>
+        <translation>录像为 %1，此分辨率是放大得到的，不会增加细节。</translation>
     </message>
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="253"/>
@@ -741,7 +741,7 @@
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="66"/>
         <source>Just the recorded screen, at the recording&apos;s own resolution.</source>
-        <translation>仅录制的屏幕，采用录制本身的分辨率。</translation>
+        <translation>仅录制的屏幕，采用录像本身的分辨率。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="88"/>
@@ -1048,7 +1048,7 @@
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="43"/>
         <source>Joining the recordings…</source>
-        <translation>正在合并录制…</translation>
+        <translation>正在合并录像…</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="53"/>
@@ -1058,22 +1058,22 @@
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="74"/>
         <source>The project changed while the recordings were being joined, so nothing was added. Try again.</source>
-        <translation>合并录制期间项目发生了变化，因此未添加任何内容。请重试。</translation>
+        <translation>合并录像期间项目发生了变化，因此未添加任何内容。请重试。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="79"/>
         <source>Add recording</source>
-        <translation>添加录制</translation>
+        <translation>添加录像</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="84"/>
         <source>Added “%1” before this recording. One Undo takes it out again.</source>
-        <translation>已在此录制之前添加“%1”。撤销一次即可移除。</translation>
+        <translation>已在此录像之前添加“%1”。撤销一次即可移除。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="85"/>
         <source>Added “%1” after this recording. One Undo takes it out again.</source>
-        <translation>已在此录制之后添加“%1”。撤销一次即可移除。</translation>
+        <translation>已在此录像之后添加“%1”。撤销一次即可移除。</translation>
     </message>
 </context>
 <context>
@@ -1147,7 +1147,7 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="41"/>
         <source>Your recording and its narration. Drag across it to select a range, then Delete it or change its speed.</source>
-        <translation>你的录制及其旁白。拖动选择一个范围，然后删除或更改速度。</translation>
+        <translation>你的录像及其旁白。拖动选择一个范围，然后删除或更改速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="43"/>
@@ -1283,12 +1283,12 @@
         <location filename="../editor/editing/MediaEditing.cpp" line="156"/>
         <location filename="../editor/editing/MediaEditing.cpp" line="164"/>
         <source>Locate recording</source>
-        <translation>查找录制文件</translation>
+        <translation>查找录像文件</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="160"/>
         <source>Copying the recording…</source>
-        <translation>正在复制录制…</translation>
+        <translation>正在复制录像…</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="167"/>
@@ -2623,14 +2623,14 @@ Team 65%</source>
         <location filename="../capture/RecordingRecovery.cpp" line="123"/>
         <source>Recovered %n recordings after an unexpected quit.</source>
         <translation>
-            <numerusform>意外退出后已恢复 %n 个录制。</numerusform>
+            <numerusform>意外退出后已恢复 %n 段录像。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../capture/RecordingRecovery.cpp" line="126"/>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
-            <numerusform>%n 个中断的录制无法恢复。文件已保留在项目文件夹的“%1”中。</numerusform>
+            <numerusform>%n 段中断的录像无法恢复。文件已保留在项目文件夹的“%1”中。</numerusform>
         </translation>
     </message>
 </context>
@@ -3266,7 +3266,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/editing/TimelineEditing.cpp" line="46"/>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此录制没有可查找停顿的旁白。</translation>
+        <translation>此录像没有可查找停顿的旁白。</translation>
     </message>
     <message>
         <location filename="../editor/editing/TimelineEditing.cpp" line="59"/>
@@ -3506,12 +3506,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="183"/>
         <source>No audio in this recording</source>
-        <translation>此录制没有音频</translation>
+        <translation>此录像没有音频</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="184"/>
         <source>This recording has no microphone or system audio</source>
-        <translation>此录制没有麦克风或系统音频</translation>
+        <translation>此录像没有麦克风或系统音频</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="219"/>
@@ -3555,7 +3555,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/jobs/VoiceEnhancementJob.cpp" line="17"/>
         <source>This recording has no microphone track.</source>
-        <translation>此录制没有麦克风音轨。</translation>
+        <translation>此录像没有麦克风音轨。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/VoiceEnhancementJob.cpp" line="23"/>
@@ -4058,23 +4058,23 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="46"/>
         <source>Choose a video to add to this recording.</source>
-        <translation>选择要添加到此录制的视频。</translation>
+        <translation>选择要添加到此录像的视频。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="52"/>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="62"/>
         <source>Add recording</source>
-        <translation>添加录制</translation>
+        <translation>添加录像</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>该录制会连同其修剪、剪切、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录制会加上黑边。</translation>
+        <translation>该录像会连同其修剪、剪切、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录像会加上黑边。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
         <source>Search recordings</source>
-        <translation>搜索录制</translation>
+        <translation>搜索录像</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="79"/>
@@ -4084,12 +4084,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="89"/>
         <source>After this recording</source>
-        <translation>在此录制之后</translation>
+        <translation>在此录像之后</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="90"/>
         <source>Before this recording</source>
-        <translation>在此录制之前</translation>
+        <translation>在此录像之前</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="93"/>
@@ -5423,7 +5423,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="66"/>
         <source>This recording has no camera track. Choose a camera (or a preset with camera) before recording to add one.</source>
-        <translation>此录制没有摄像头画面。请在录制前选择摄像头（或带摄像头的预设）以添加。</translation>
+        <translation>此录像没有摄像头画面。请在录制前选择摄像头（或带摄像头的预设）以添加。</translation>
     </message>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="75"/>
@@ -7235,7 +7235,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="642"/>
         <source>Sample recording</source>
         <comment>What the sample project captured</comment>
-        <translation>示例录制</translation>
+        <translation>示例录像</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="644"/>
@@ -7484,7 +7484,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="76"/>
         <source>%1 of recording</source>
-        <translation>录制中的 %1</translation>
+        <translation>录像中的 %1</translation>
     </message>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="77"/>
@@ -7823,7 +7823,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="65"/>
         <source>Choose the screen recording for this project</source>
-        <translation>选择此项目的屏幕录制</translation>
+        <translation>选择此项目的屏幕录像</translation>
     </message>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="69"/>
@@ -7877,7 +7877,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/playback/EditorPlayback.cpp" line="74"/>
         <source>The screen recording (%1) is missing from this project.</source>
-        <translation>此项目中缺少屏幕录制（%1）。</translation>
+        <translation>此项目中缺少屏幕录像（%1）。</translation>
     </message>
 </context>
 <context>
@@ -8671,7 +8671,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="91"/>
         <source>No background: the recording fills the frame edge to edge.</source>
-        <translation>无背景：录制内容铺满整个画面。</translation>
+        <translation>无背景：录像铺满整个画面。</translation>
     </message>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="125"/>
@@ -8831,7 +8831,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/FrameShotPopover.cpp" line="121"/>
         <source>The frame at %1, drawn from the recording.</source>
-        <translation>%1 处的画面，从录制中绘制。</translation>
+        <translation>%1 处的画面，取自录像。</translation>
     </message>
 </context>
 <context>
@@ -9023,8 +9023,8 @@ Team 65%</source>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="193"/>
         <source>Vistrel turns each click in your recording into a step with a screenshot.
 Recordings made with Accessibility permission get named steps like “Click Save”.</source>
-        <translation>Vistrel 会将录制中的每次点击变成一个带截图的步骤。
-在授予辅助功能权限后录制的内容，会得到带名称的步骤，例如“点击保存”。</translation>
+        <translation>Vistrel 会将录像中的每次点击变成一个带截图的步骤。
+在授予辅助功能权限后录制的录像，会得到带名称的步骤，例如“点击保存”。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="198"/>
@@ -9354,7 +9354,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="111"/>
         <source>Frame rate, countdown, take limit…</source>
-        <translation>帧率、倒计时、录制时长限制…</translation>
+        <translation>帧率、倒计时、单次录制时长上限…</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="114"/>
@@ -10542,7 +10542,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubView.cpp" line="234"/>
         <source>Search shots, recordings and what&apos;s in them</source>
-        <translation>搜索截图、录制及其中的内容</translation>
+        <translation>搜索截图、录像及其中的内容</translation>
     </message>
     <message>
         <location filename="../hub/window/HubView.cpp" line="234"/>
@@ -10598,17 +10598,17 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="22"/>
         <source>Add another recording or a video file before or after this one. Its edits come along, and one Undo takes it out again.</source>
-        <translation>在此录制之前或之后添加另一段录制或视频文件。它的编辑会一并带入，撤销一次即可移除。</translation>
+        <translation>在此录像之前或之后添加另一段录像或视频文件。它的编辑会一并带入，撤销一次即可移除。</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="27"/>
         <source>Add recording…</source>
-        <translation>添加录制…</translation>
+        <translation>添加录像…</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="34"/>
         <source>Join recordings</source>
-        <translation>合并录制</translation>
+        <translation>合并录像</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="55"/>
@@ -10633,7 +10633,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="62"/>
         <source>Jump to where the recordings meet</source>
-        <translation>跳转到两段录制的衔接处</translation>
+        <translation>跳转到两段录像的衔接处</translation>
     </message>
 </context>
 <context>
@@ -11149,7 +11149,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/LayoutPanel.cpp" line="56"/>
         <source>This recording has no camera, so the screen fills the frame. Record with a camera to use these layouts.</source>
-        <translation>此录制没有摄像头，因此屏幕会填满画面。用摄像头录制后才能使用这些布局。</translation>
+        <translation>此录像没有摄像头，因此屏幕会填满画面。用摄像头录制后才能使用这些布局。</translation>
     </message>
     <message>
         <location filename="../studio/tools/LayoutPanel.cpp" line="59"/>
@@ -11294,13 +11294,13 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/LibraryStateViews.cpp" line="105"/>
         <source>Record your first take</source>
-        <translation>录制你的第一段内容</translation>
+        <translation>开始你的第一次录制</translation>
     </message>
     <message>
         <location filename="../hub/window/LibraryStateViews.cpp" line="109"/>
         <source>Vistrel zooms into every click automatically, then turns the same recording
 into a polished video, a step-by-step guide and captions.</source>
-        <translation>Vistrel 会自动放大每次点击，再将同一段录制
+        <translation>Vistrel 会自动放大每次点击，再将同一段录像
 变成精美的视频、分步指南和字幕。</translation>
     </message>
     <message>
@@ -11485,7 +11485,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../hub/window/LookCard.cpp" line="76"/>
         <location filename="../hub/window/LookCard.cpp" line="87"/>
         <source>Use for all new recordings</source>
-        <translation>用于所有新录制</translation>
+        <translation>用于今后的所有录制</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="77"/>
@@ -12073,7 +12073,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="105"/>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此录制没有可查找停顿的旁白。</translation>
+        <translation>此录像没有可查找停顿的旁白。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="116"/>
@@ -12199,7 +12199,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="183"/>
         <source>Your script and this panel stay out of Vistrel&apos;s recordings.</source>
-        <translation>你的脚本和此面板不会出现在 Vistrel 的录制中。</translation>
+        <translation>你的脚本和此面板不会出现在 Vistrel 的录像中。</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="207"/>
@@ -12214,7 +12214,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="209"/>
         <source>From a Previous Recording</source>
-        <translation>来自以前的录制</translation>
+        <translation>来自以前的录像</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="217"/>
@@ -12367,7 +12367,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="417"/>
         <source>No transcribed recordings yet</source>
-        <translation>还没有已转写的录制</translation>
+        <translation>还没有已转写的录像</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="426"/>
@@ -12474,7 +12474,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="145"/>
         <source>Recordings stay on this computer unless you share a link.</source>
-        <translation>除非你分享链接，否则录制内容会保留在此电脑上。</translation>
+        <translation>除非你分享链接，否则录像会保留在此电脑上。</translation>
     </message>
 </context>
 <context>
@@ -12604,7 +12604,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingTrial.cpp" line="76"/>
         <source>Your first take is saved in Projects.</source>
-        <translation>你的第一段录制已保存到项目中。</translation>
+        <translation>你的第一次录制已保存到项目中。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingTrial.cpp" line="106"/>
@@ -12827,12 +12827,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="30"/>
         <source>Organise shots and recordings in the background</source>
-        <translation>在后台整理截图和录制</translation>
+        <translation>在后台整理截图和录像</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="32"/>
         <source>Smart names for new shots and recordings</source>
-        <translation>为新截图和录制智能命名</translation>
+        <translation>为新截图和录像智能命名</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="34"/>
@@ -12852,7 +12852,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="59"/>
         <source>Reads the text and apps in each shot and recording on this computer to name, tag and summarise it, and to make search find what&apos;s inside. Smart names only replace the date-based names Vistrel gives new items, never a name you chose. Nothing is uploaded.</source>
-        <translation>在此电脑上读取每张截图和每段录制中的文字和应用，为其命名、添加标签和摘要，并让搜索能找到其中的内容。智能命名只会替换 Vistrel 为新项目生成的日期名称，绝不会替换你自己起的名称。不会上传任何内容。</translation>
+        <translation>在此电脑上读取每张截图和每段录像中的文字和应用，为其命名、添加标签和摘要，并让搜索能找到其中的内容。智能命名只会替换 Vistrel 为新项目生成的日期名称，绝不会替换你自己起的名称。不会上传任何内容。</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="65"/>
@@ -12868,7 +12868,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="74"/>
         <source>AI assistants connected to Vistrel (MCP) can find shots and recordings by their titles, tags, summaries, text on screen and what was said, and see a short excerpt of each match. Private details are masked in the excerpts. Turn this off to keep library search to yourself; assistants can still open an item you name.</source>
-        <translation>连接到 Vistrel (MCP) 的 AI 助手可以通过标题、标签、摘要、屏幕上的文字和说过的话来查找截图和录制，并查看每个匹配项的简短摘录。摘录中的隐私信息会被遮盖。关闭此项可让资源库搜索仅供你自己使用；助手仍可打开你指定名称的项目。</translation>
+        <translation>连接到 Vistrel (MCP) 的 AI 助手可以通过标题、标签、摘要、屏幕上的文字和说过的话来查找截图和录像，并查看每个匹配项的简短摘录。摘录中的隐私信息会被遮盖。关闭此项可让资源库搜索仅供你自己使用；助手仍可打开你指定名称的项目。</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="80"/>
@@ -12913,7 +12913,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="74"/>
         <source>Vistrel names, tags and summarises your shots and recordings on this computer, so search can find what&apos;s in them.</source>
-        <translation>Vistrel 会在此电脑上为你的截图和录制命名、添加标签和摘要，让搜索能找到其中的内容。</translation>
+        <translation>Vistrel 会在此电脑上为你的截图和录像命名、添加标签和摘要，让搜索能找到其中的内容。</translation>
     </message>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="90"/>
@@ -13550,7 +13550,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="48"/>
         <source>Kept out of Vistrel&apos;s recordings</source>
-        <translation>不会出现在 Vistrel 的录制中</translation>
+        <translation>不会出现在 Vistrel 的录像中</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="73"/>
@@ -13894,7 +13894,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PresetTile.cpp" line="101"/>
         <source>Use for all new recordings</source>
-        <translation>用于所有新录制</translation>
+        <translation>用于今后的所有录制</translation>
     </message>
     <message>
         <location filename="../settings/PresetTile.cpp" line="103"/>
@@ -13956,7 +13956,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PresetsSettings.cpp" line="52"/>
         <location filename="../settings/PresetsSettings.cpp" line="57"/>
         <source>Default for new recordings</source>
-        <translation>新录制的默认设置</translation>
+        <translation>今后录制的默认设置</translation>
     </message>
     <message>
         <location filename="../settings/PresetsSettings.cpp" line="67"/>
@@ -14033,7 +14033,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="86"/>
         <source>Vistrel reads the text in your recording and looks for faces, on this computer, to find things you may not want to share. Review the results, then blur them — the blur follows the text or face if it moves.</source>
-        <translation>Vistrel 会在此电脑上读取录制中的文字并查找人脸，找出你可能不想分享的内容。请检查结果，然后将其模糊；如果文字或人脸移动，模糊会跟随。</translation>
+        <translation>Vistrel 会在此电脑上读取录像中的文字并查找人脸，找出你可能不想分享的内容。请检查结果，然后将其模糊；如果文字或人脸移动，模糊会跟随。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="97"/>
@@ -14044,7 +14044,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录制中剪切掉。</translation>
+        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录像中剪切掉。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -14065,7 +14065,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="130"/>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="348"/>
         <source>Scan recording</source>
-        <translation>扫描录制</translation>
+        <translation>扫描录像</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="154"/>
@@ -14353,7 +14353,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="25"/>
         <source>A preset sets the layout, camera, format, background and zoom in one click. The default is used for every new recording.</source>
-        <translation>预设可一键设置布局、摄像头、格式、背景和缩放。默认预设用于每次新录制。</translation>
+        <translation>预设可一键设置布局、摄像头、格式、背景和缩放。今后每次录制都会使用默认预设。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="30"/>
@@ -14384,7 +14384,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="52"/>
         <source>Use for all new recordings</source>
-        <translation>用于所有新录制</translation>
+        <translation>用于今后的所有录制</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="56"/>
@@ -14414,7 +14414,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="132"/>
         <source>Applied “%1”. This recording has no camera, so the screen fills the frame.</source>
-        <translation>已应用“%1”。此录制没有摄像头，因此屏幕会填满画面。</translation>
+        <translation>已应用“%1”。此录像没有摄像头，因此屏幕会填满画面。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="133"/>
@@ -14585,7 +14585,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="205"/>
         <source>Applied to every recording of this type when it&apos;s saved: colours, typeface, logo and cards</source>
-        <translation>保存时应用于此类型的每次录制：颜色、字体、徽标和卡片</translation>
+        <translation>保存时应用于此类型的每段录像：颜色、字体、徽标和卡片</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="210"/>
@@ -15245,7 +15245,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="171"/>
         <source>RECENT RECORDINGS</source>
-        <translation>最近的录制</translation>
+        <translation>最近的录像</translation>
     </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="177"/>
@@ -15719,7 +15719,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="124"/>
         <source>SAVING YOUR RECORDING…</source>
-        <translation>正在保存录制…</translation>
+        <translation>正在保存录像…</translation>
     </message>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="171"/>
@@ -16854,7 +16854,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
-        <translation>请在工作室中打开一个录制以开始编辑器导览。</translation>
+        <translation>请在工作室中打开一段录像以开始编辑器导览。</translation>
     </message>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="415"/>
@@ -17044,12 +17044,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="212"/>
         <source>This recording is too short for clips (needs at least 15 s).</source>
-        <translation>此录制太短，无法生成片段（至少需要 15 秒）。</translation>
+        <translation>此录像太短，无法生成片段（至少需要 15 秒）。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="213"/>
         <source>No clips found in this recording.</source>
-        <translation>此录制中未找到片段。</translation>
+        <translation>此录像中未找到片段。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="234"/>
@@ -17279,7 +17279,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="68"/>
         <source>Float the shot over every window as a reference (it&apos;s never in your screenshots or recordings)</source>
-        <translation>将截图悬浮在所有窗口上方作为参考（绝不会出现在你的截图或录制中）</translation>
+        <translation>将截图悬浮在所有窗口上方作为参考（绝不会出现在你的截图或录像中）</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
@@ -17907,7 +17907,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="100"/>
         <source>Float the shot over every window as a reference (never in screenshots or recordings)</source>
-        <translation>将截图悬浮在所有窗口上方作为参考（绝不会出现在截图或录制中）</translation>
+        <translation>将截图悬浮在所有窗口上方作为参考（绝不会出现在截图或录像中）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="105"/>
@@ -18139,7 +18139,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="47"/>
         <source>“Use in Guide” sends numbered steps to a recording&apos;s guide. Record a video first.</source>
-        <translation>“用于指南”会将编号步骤发送到某个录制的指南中。请先录制一个视频。</translation>
+        <translation>“用于指南”会将编号步骤发送到某段录像的指南中。请先录制一个视频。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="80"/>
@@ -19713,7 +19713,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="56"/>
         <source>Nothing found in shots or recordings</source>
-        <translation>在截图或录制中未找到任何内容</translation>
+        <translation>在截图或录像中未找到任何内容</translation>
     </message>
     <message numerus="yes">
         <location filename="../hub/window/SmartSearchResults.cpp" line="57"/>
@@ -19725,7 +19725,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the recording</source>
-        <translation>打开录制</translation>
+        <translation>打开录像</translation>
     </message>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
@@ -20273,7 +20273,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/state/StudioState.cpp" line="124"/>
         <source>The recording&apos;s own shape</source>
-        <translation>录制的原始比例</translation>
+        <translation>录像的原始比例</translation>
     </message>
 </context>
 <context>
@@ -20610,7 +20610,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="174"/>
         <source>Crop the recording: handles appear on the video</source>
-        <translation>裁剪录制：视频上会出现控制点</translation>
+        <translation>裁剪录像：视频上会出现控制点</translation>
     </message>
 </context>
 <context>
@@ -21488,7 +21488,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="78"/>
         <source>Starts at %1 and ends at %2 of the recording.</source>
-        <translation>从录制的 %1 开始，到 %2 结束。</translation>
+        <translation>从录像的 %1 开始，到 %2 结束。</translation>
     </message>
 </context>
 <context>
@@ -21607,7 +21607,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="23"/>
         <source>Source (the recording&apos;s shape)</source>
-        <translation>源（录制的原始比例）</translation>
+        <translation>源（录像的原始比例）</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="32"/>
@@ -21622,7 +21622,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="43"/>
         <source>Add a version: 9:16, 1:1, 4:5, 4:3 or the recording&apos;s own shape. The edit is shared; each version keeps its own framing.</source>
-        <translation>添加版本：9:16、1:1、4:5、4:3 或录制的原始比例。编辑内容共享；每个版本保留各自的取景。</translation>
+        <translation>添加版本：9:16、1:1、4:5、4:3 或录像的原始比例。编辑内容共享；每个版本保留各自的取景。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="104"/>

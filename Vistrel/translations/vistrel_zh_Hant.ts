@@ -655,7 +655,7 @@
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="239"/>
         <source>The recording is %1, so this resolution is upscaled and won&apos;t add detail.</source>
-        <translation>錄製內容為 %1，因此此解析度是放大的，不會增加細節。</translation>
+        <translation>錄影為 %1，因此此解析度是放大的，不會增加細節。</translation>
     </message>
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="253"/>
@@ -741,7 +741,7 @@
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="66"/>
         <source>Just the recorded screen, at the recording&apos;s own resolution.</source>
-        <translation>只有錄製的螢幕，使用錄製時的原始解析度。</translation>
+        <translation>只有錄製的螢幕，使用錄影本身的解析度。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="88"/>
@@ -774,7 +774,7 @@
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="73"/>
         <source>Record a video first: “From video” saves a frame of a recording as a shot.</source>
-        <translation>請先錄製影片：「從影片」可將錄製中的影格儲存為截圖。</translation>
+        <translation>請先錄製影片：「從影片」可將錄影中的影格儲存為截圖。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="91"/>
@@ -784,7 +784,7 @@
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="92"/>
         <source>The recording this frame came from (“%1”) isn&apos;t in your library any more.</source>
-        <translation>此影格的來源錄製（「%1」）已不在你的媒體庫中。</translation>
+        <translation>此影格的來源錄影（「%1」）已不在你的媒體庫中。</translation>
     </message>
 </context>
 <context>
@@ -1048,7 +1048,7 @@
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="43"/>
         <source>Joining the recordings…</source>
-        <translation>正在合併錄製內容…</translation>
+        <translation>正在合併錄影…</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="53"/>
@@ -1058,22 +1058,22 @@
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="74"/>
         <source>The project changed while the recordings were being joined, so nothing was added. Try again.</source>
-        <translation>合併錄製內容時專案已變更，因此未加入任何內容。請再試一次。</translation>
+        <translation>合併錄影時專案已變更，因此未加入任何內容。請再試一次。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="79"/>
         <source>Add recording</source>
-        <translation>加入錄製</translation>
+        <translation>加入錄影</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="84"/>
         <source>Added “%1” before this recording. One Undo takes it out again.</source>
-        <translation>已在此錄製之前加入「%1」。復原一次即可移除。</translation>
+        <translation>已在此錄影之前加入「%1」。復原一次即可移除。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/JoiningJob.cpp" line="85"/>
         <source>Added “%1” after this recording. One Undo takes it out again.</source>
-        <translation>已在此錄製之後加入「%1」。復原一次即可移除。</translation>
+        <translation>已在此錄影之後加入「%1」。復原一次即可移除。</translation>
     </message>
 </context>
 <context>
@@ -1147,7 +1147,7 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="41"/>
         <source>Your recording and its narration. Drag across it to select a range, then Delete it or change its speed.</source>
-        <translation>你的錄製內容和旁白。拖曳選取範圍，再刪除或變更速度。</translation>
+        <translation>你的錄影和旁白。拖曳選取範圍，再刪除或變更速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="43"/>
@@ -1283,12 +1283,12 @@
         <location filename="../editor/editing/MediaEditing.cpp" line="156"/>
         <location filename="../editor/editing/MediaEditing.cpp" line="164"/>
         <source>Locate recording</source>
-        <translation>尋找錄製檔</translation>
+        <translation>尋找錄影檔</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="160"/>
         <source>Copying the recording…</source>
-        <translation>正在複製錄製檔…</translation>
+        <translation>正在複製錄影檔…</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="167"/>
@@ -2623,14 +2623,14 @@ Team 65%</source>
         <location filename="../capture/RecordingRecovery.cpp" line="123"/>
         <source>Recovered %n recordings after an unexpected quit.</source>
         <translation>
-            <numerusform>意外結束後已復原 %n 個錄製。</numerusform>
+            <numerusform>意外結束後已復原 %n 段錄影。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../capture/RecordingRecovery.cpp" line="126"/>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
-            <numerusform>%n 個中斷的錄製無法復原。檔案已保留在專案資料夾的「%1」中。</numerusform>
+            <numerusform>%n 段中斷的錄影無法復原。檔案已保留在專案資料夾的「%1」中。</numerusform>
         </translation>
     </message>
 </context>
@@ -3266,7 +3266,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/editing/TimelineEditing.cpp" line="46"/>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此錄製沒有可用來尋找停頓的旁白。</translation>
+        <translation>此錄影沒有可用來尋找停頓的旁白。</translation>
     </message>
     <message>
         <location filename="../editor/editing/TimelineEditing.cpp" line="59"/>
@@ -3506,12 +3506,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="183"/>
         <source>No audio in this recording</source>
-        <translation>此錄製沒有音訊</translation>
+        <translation>此錄影沒有音訊</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="184"/>
         <source>This recording has no microphone or system audio</source>
-        <translation>此錄製沒有麥克風或系統音訊</translation>
+        <translation>此錄影沒有麥克風或系統音訊</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="219"/>
@@ -3555,7 +3555,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/jobs/VoiceEnhancementJob.cpp" line="17"/>
         <source>This recording has no microphone track.</source>
-        <translation>此錄製沒有麥克風音軌。</translation>
+        <translation>此錄影沒有麥克風音軌。</translation>
     </message>
     <message>
         <location filename="../editor/jobs/VoiceEnhancementJob.cpp" line="23"/>
@@ -4058,23 +4058,23 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="46"/>
         <source>Choose a video to add to this recording.</source>
-        <translation>選擇要加入此錄製的影片。</translation>
+        <translation>選擇要加入此錄影的影片。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="52"/>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="62"/>
         <source>Add recording</source>
-        <translation>加入錄製</translation>
+        <translation>加入錄影</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>錄製內容會連同修剪、剪下、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄製會加上黑邊。</translation>
+        <translation>該錄影會連同修剪、剪下、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄影會加上黑邊。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
         <source>Search recordings</source>
-        <translation>搜尋錄製</translation>
+        <translation>搜尋錄影</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="79"/>
@@ -4084,12 +4084,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="89"/>
         <source>After this recording</source>
-        <translation>在此錄製之後</translation>
+        <translation>在此錄影之後</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="90"/>
         <source>Before this recording</source>
-        <translation>在此錄製之前</translation>
+        <translation>在此錄影之前</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="93"/>
@@ -5292,7 +5292,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/BrandPanel.cpp" line="33"/>
         <source>Save this video&apos;s background, layout, camera, logo and colours as a preset to brand every recording the same way.</source>
-        <translation>將此影片的背景、版面、攝影機、標誌和色彩儲存為預設，讓每段錄製都套用相同的品牌風格。</translation>
+        <translation>將此影片的背景、版面、攝影機、標誌和色彩儲存為預設，讓每次錄製都套用相同的品牌風格。</translation>
     </message>
     <message>
         <location filename="../studio/tools/BrandPanel.cpp" line="36"/>
@@ -5423,7 +5423,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="66"/>
         <source>This recording has no camera track. Choose a camera (or a preset with camera) before recording to add one.</source>
-        <translation>此錄製沒有攝影機軌。請在錄製前選擇攝影機（或含攝影機的預設）以加入。</translation>
+        <translation>此錄影沒有攝影機軌。請在錄製前選擇攝影機（或含攝影機的預設）以加入。</translation>
     </message>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="75"/>
@@ -7235,7 +7235,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="642"/>
         <source>Sample recording</source>
         <comment>What the sample project captured</comment>
-        <translation>範例錄製</translation>
+        <translation>範例錄影</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="644"/>
@@ -7484,7 +7484,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="76"/>
         <source>%1 of recording</source>
-        <translation>錄製的 %1</translation>
+        <translation>錄影的 %1</translation>
     </message>
     <message>
         <location filename="../studio/tools/ClipSpeedCard.cpp" line="77"/>
@@ -7823,7 +7823,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="65"/>
         <source>Choose the screen recording for this project</source>
-        <translation>選擇此專案的螢幕錄製檔</translation>
+        <translation>選擇此專案的螢幕錄影檔</translation>
     </message>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="69"/>
@@ -7877,7 +7877,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/playback/EditorPlayback.cpp" line="74"/>
         <source>The screen recording (%1) is missing from this project.</source>
-        <translation>此專案缺少螢幕錄製檔（%1）。</translation>
+        <translation>此專案缺少螢幕錄影檔（%1）。</translation>
     </message>
 </context>
 <context>
@@ -7905,7 +7905,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="57"/>
         <source>The Nilo tab sums up what&apos;s in this take and fixes common things in one click: pauses and fillers, zooms, captions, privacy blurs. Or just tell it what to change (Ctrl+K).</source>
-        <translation>Nilo 分頁會總結這段錄製的內容，並一鍵修正常見問題：停頓和贅字、縮放、字幕、隱私模糊。你也可以直接告訴它要修改什麼 (Ctrl+K)。</translation>
+        <translation>Nilo 分頁會總結這次錄製的內容，並一鍵修正常見問題：停頓和贅字、縮放、字幕、隱私模糊。你也可以直接告訴它要修改什麼 (Ctrl+K)。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="59"/>
@@ -8671,7 +8671,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="91"/>
         <source>No background: the recording fills the frame edge to edge.</source>
-        <translation>無背景：錄製畫面會填滿整個畫框。</translation>
+        <translation>無背景：錄影畫面會填滿整個畫框。</translation>
     </message>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="125"/>
@@ -8831,7 +8831,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/FrameShotPopover.cpp" line="121"/>
         <source>The frame at %1, drawn from the recording.</source>
-        <translation>%1 處的影格，取自錄製內容。</translation>
+        <translation>%1 處的影格，取自錄影。</translation>
     </message>
 </context>
 <context>
@@ -9023,8 +9023,8 @@ Team 65%</source>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="193"/>
         <source>Vistrel turns each click in your recording into a step with a screenshot.
 Recordings made with Accessibility permission get named steps like “Click Save”.</source>
-        <translation>Vistrel 會將錄製中的每次點擊變成一個附截圖的步驟。
-具有輔助使用權限的錄製會產生有名稱的步驟，例如「點擊儲存」。</translation>
+        <translation>Vistrel 會將錄影中的每次點擊變成一個附截圖的步驟。
+在具有輔助使用權限時錄製的錄影，會產生有名稱的步驟，例如「點擊儲存」。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="198"/>
@@ -9354,7 +9354,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="111"/>
         <source>Frame rate, countdown, take limit…</source>
-        <translation>影格率、倒數、錄製長度上限…</translation>
+        <translation>影格率、倒數、單次錄製長度上限…</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="114"/>
@@ -10542,7 +10542,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubView.cpp" line="234"/>
         <source>Search shots, recordings and what&apos;s in them</source>
-        <translation>搜尋截圖、錄製及其中的內容</translation>
+        <translation>搜尋截圖、錄影及其中的內容</translation>
     </message>
     <message>
         <location filename="../hub/window/HubView.cpp" line="234"/>
@@ -10598,17 +10598,17 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="22"/>
         <source>Add another recording or a video file before or after this one. Its edits come along, and one Undo takes it out again.</source>
-        <translation>在此錄製之前或之後加入另一段錄製或影片檔。其編輯會一併帶入，復原一次即可移除。</translation>
+        <translation>在此錄影之前或之後加入另一段錄影或影片檔。其編輯會一併帶入，復原一次即可移除。</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="27"/>
         <source>Add recording…</source>
-        <translation>加入錄製…</translation>
+        <translation>加入錄影…</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="34"/>
         <source>Join recordings</source>
-        <translation>合併錄製</translation>
+        <translation>合併錄影</translation>
     </message>
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="55"/>
@@ -10633,7 +10633,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/JoinCard.cpp" line="62"/>
         <source>Jump to where the recordings meet</source>
-        <translation>跳至錄製內容的接合處</translation>
+        <translation>跳至兩段錄影的接合處</translation>
     </message>
 </context>
 <context>
@@ -10961,13 +10961,13 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/KeysPanel.cpp" line="113"/>
         <source>No shortcuts were pressed in this take.</source>
-        <translation>這段錄製中沒有按下任何快速鍵。</translation>
+        <translation>這次錄製中沒有按下任何快速鍵。</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/tools/KeysPanel.cpp" line="114"/>
         <source>%n shortcuts in this take appear on the video as you press them.</source>
         <translation>
-            <numerusform>這段錄製中的 %n 個快速鍵會在你按下時顯示在影片上。</numerusform>
+            <numerusform>這次錄製中的 %n 個快速鍵會在你按下時顯示在影片上。</numerusform>
         </translation>
     </message>
 </context>
@@ -11149,7 +11149,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/LayoutPanel.cpp" line="56"/>
         <source>This recording has no camera, so the screen fills the frame. Record with a camera to use these layouts.</source>
-        <translation>此錄製沒有攝影機，因此螢幕會填滿畫框。請以攝影機錄製才能使用這些版面。</translation>
+        <translation>此錄影沒有攝影機，因此螢幕會填滿畫框。請以攝影機錄製才能使用這些版面。</translation>
     </message>
     <message>
         <location filename="../studio/tools/LayoutPanel.cpp" line="59"/>
@@ -11294,13 +11294,13 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/LibraryStateViews.cpp" line="105"/>
         <source>Record your first take</source>
-        <translation>錄製你的第一段影片</translation>
+        <translation>開始你的第一次錄製</translation>
     </message>
     <message>
         <location filename="../hub/window/LibraryStateViews.cpp" line="109"/>
         <source>Vistrel zooms into every click automatically, then turns the same recording
 into a polished video, a step-by-step guide and captions.</source>
-        <translation>Vistrel 會自動放大每次點擊，並將同一段錄製
+        <translation>Vistrel 會自動放大每次點擊，並將同一段錄影
 製作成精緻的影片、逐步指南和字幕。</translation>
     </message>
     <message>
@@ -11485,7 +11485,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../hub/window/LookCard.cpp" line="76"/>
         <location filename="../hub/window/LookCard.cpp" line="87"/>
         <source>Use for all new recordings</source>
-        <translation>用於所有新錄製</translation>
+        <translation>用於之後的所有錄製</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="77"/>
@@ -11556,7 +11556,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloAlwaysRun.cpp" line="75"/>
         <source>Always do: nothing to change in this take.</source>
-        <translation>一律執行：這段錄製沒有需要變更的地方。</translation>
+        <translation>一律執行：這次錄製沒有需要變更的地方。</translation>
     </message>
 </context>
 <context>
@@ -11569,7 +11569,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/NiloAlwaysSettings.cpp" line="33"/>
         <source>Tick “Always do this after recording” on a Nilo plan to have it applied by itself after every take. It shows in the Nilo history with Undo.</source>
-        <translation>在 Nilo 計畫上勾選「每次錄製後都執行」，它就會在每段錄製後自動套用，並顯示在 Nilo 記錄中，可復原。</translation>
+        <translation>在 Nilo 計畫上勾選「每次錄製後都執行」，它就會在每次錄製後自動套用，並顯示在 Nilo 記錄中，可復原。</translation>
     </message>
     <message>
         <location filename="../settings/NiloAlwaysSettings.cpp" line="100"/>
@@ -12045,12 +12045,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="87"/>
         <source>Nothing&apos;s been added to this take yet. Pick a quick request below, or tell me what to change.</source>
-        <translation>這段錄製尚未加入任何內容。請從下方選擇快速要求，或告訴我要修改什麼。</translation>
+        <translation>這次錄製尚未加入任何內容。請從下方選擇快速要求，或告訴我要修改什麼。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="88"/>
         <source>This take has %1.</source>
-        <translation>這段錄製有%1。</translation>
+        <translation>這次錄製有%1。</translation>
     </message>
 </context>
 <context>
@@ -12073,7 +12073,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="105"/>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此錄製沒有可用來尋找停頓的旁白。</translation>
+        <translation>此錄影沒有可用來尋找停頓的旁白。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="116"/>
@@ -12199,7 +12199,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="183"/>
         <source>Your script and this panel stay out of Vistrel&apos;s recordings.</source>
-        <translation>你的腳本和此面板不會出現在 Vistrel 的錄製中。</translation>
+        <translation>你的腳本和此面板不會出現在 Vistrel 的錄影中。</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="207"/>
@@ -12214,7 +12214,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="209"/>
         <source>From a Previous Recording</source>
-        <translation>從先前的錄製</translation>
+        <translation>從先前的錄影</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="217"/>
@@ -12367,7 +12367,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="417"/>
         <source>No transcribed recordings yet</source>
-        <translation>尚無已轉錄的錄製</translation>
+        <translation>尚無已轉錄的錄影</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="426"/>
@@ -12474,7 +12474,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="145"/>
         <source>Recordings stay on this computer unless you share a link.</source>
-        <translation>除非你分享連結，否則錄製內容都會保留在這部電腦上。</translation>
+        <translation>除非你分享連結，否則錄影都會保留在這部電腦上。</translation>
     </message>
 </context>
 <context>
@@ -12604,7 +12604,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingTrial.cpp" line="76"/>
         <source>Your first take is saved in Projects.</source>
-        <translation>你的第一段錄製已儲存在「專案」中。</translation>
+        <translation>你的第一次錄製已儲存在「專案」中。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingTrial.cpp" line="106"/>
@@ -12827,12 +12827,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="30"/>
         <source>Organise shots and recordings in the background</source>
-        <translation>在背景整理截圖和錄製</translation>
+        <translation>在背景整理截圖和錄影</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="32"/>
         <source>Smart names for new shots and recordings</source>
-        <translation>為新截圖和錄製取智慧名稱</translation>
+        <translation>為新截圖和錄影取智慧名稱</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="34"/>
@@ -12852,7 +12852,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="59"/>
         <source>Reads the text and apps in each shot and recording on this computer to name, tag and summarise it, and to make search find what&apos;s inside. Smart names only replace the date-based names Vistrel gives new items, never a name you chose. Nothing is uploaded.</source>
-        <translation>在這部電腦上讀取每個截圖和錄製中的文字與應用程式，以便命名、加上標籤和摘要，並讓搜尋能找到其中的內容。智慧名稱只會取代 Vistrel 為新項目產生的日期名稱，絕不會取代你自己取的名稱。不會上傳任何內容。</translation>
+        <translation>在這部電腦上讀取每個截圖和錄影中的文字與應用程式，以便命名、加上標籤和摘要，並讓搜尋能找到其中的內容。智慧名稱只會取代 Vistrel 為新項目產生的日期名稱，絕不會取代你自己取的名稱。不會上傳任何內容。</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="65"/>
@@ -12868,7 +12868,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="74"/>
         <source>AI assistants connected to Vistrel (MCP) can find shots and recordings by their titles, tags, summaries, text on screen and what was said, and see a short excerpt of each match. Private details are masked in the excerpts. Turn this off to keep library search to yourself; assistants can still open an item you name.</source>
-        <translation>連接到 Vistrel 的 AI 助理 (MCP) 可以依標題、標籤、摘要、螢幕上的文字和說過的話找到截圖和錄製，並看到每個符合項目的簡短摘錄。摘錄中的隱私資訊會被遮蔽。關閉此選項可讓媒體庫搜尋只供你自己使用；助理仍可開啟你指名的項目。</translation>
+        <translation>連接到 Vistrel 的 AI 助理 (MCP) 可以依標題、標籤、摘要、螢幕上的文字和說過的話找到截圖和錄影，並看到每個符合項目的簡短摘錄。摘錄中的隱私資訊會被遮蔽。關閉此選項可讓媒體庫搜尋只供你自己使用；助理仍可開啟你指名的項目。</translation>
     </message>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="80"/>
@@ -12913,7 +12913,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="74"/>
         <source>Vistrel names, tags and summarises your shots and recordings on this computer, so search can find what&apos;s in them.</source>
-        <translation>Vistrel 會在這部電腦上為你的截圖和錄製命名、加上標籤和摘要，讓搜尋能找到其中的內容。</translation>
+        <translation>Vistrel 會在這部電腦上為你的截圖和錄影命名、加上標籤和摘要，讓搜尋能找到其中的內容。</translation>
     </message>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="90"/>
@@ -13550,7 +13550,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="48"/>
         <source>Kept out of Vistrel&apos;s recordings</source>
-        <translation>不會出現在 Vistrel 的錄製中</translation>
+        <translation>不會出現在 Vistrel 的錄影中</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="73"/>
@@ -13894,7 +13894,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PresetTile.cpp" line="101"/>
         <source>Use for all new recordings</source>
-        <translation>用於所有新錄製</translation>
+        <translation>用於之後的所有錄製</translation>
     </message>
     <message>
         <location filename="../settings/PresetTile.cpp" line="103"/>
@@ -13956,7 +13956,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PresetsSettings.cpp" line="52"/>
         <location filename="../settings/PresetsSettings.cpp" line="57"/>
         <source>Default for new recordings</source>
-        <translation>新錄製的預設</translation>
+        <translation>之後錄製的預設</translation>
     </message>
     <message>
         <location filename="../settings/PresetsSettings.cpp" line="67"/>
@@ -14033,7 +14033,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="86"/>
         <source>Vistrel reads the text in your recording and looks for faces, on this computer, to find things you may not want to share. Review the results, then blur them — the blur follows the text or face if it moves.</source>
-        <translation>Vistrel 會在這部電腦上讀取錄製中的文字並尋找臉部，找出你可能不想分享的內容。請檢查結果，然後加以模糊；文字或臉部移動時，模糊也會跟著移動。</translation>
+        <translation>Vistrel 會在這部電腦上讀取錄影中的文字並尋找臉部，找出你可能不想分享的內容。請檢查結果，然後加以模糊；文字或臉部移動時，模糊也會跟著移動。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="97"/>
@@ -14044,7 +14044,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄製中剪下。</translation>
+        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄影中剪下。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -14065,7 +14065,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="130"/>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="348"/>
         <source>Scan recording</source>
-        <translation>掃描錄製</translation>
+        <translation>掃描錄影</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="154"/>
@@ -14162,7 +14162,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="61"/>
         <source>Nothing is sent. A crash or a hang writes a report with the version, the kinds of windows open, where the program stopped and its last log lines, which may name a file; each take adds its performance figures. They contain no recordings. If you contact support, you can attach them to your email. Off by default.</source>
-        <translation>不會傳送任何資料。發生當機或無回應時，會寫入一份報告，內含版本、開啟的視窗類型、程式停止的位置及最後幾行記錄（可能包含檔案名稱）；每次錄製都會加入其效能數據。報告不含任何錄製內容。如果你聯絡支援團隊，可以將報告附加到電子郵件中。預設為關閉。</translation>
+        <translation>不會傳送任何資料。發生當機或無回應時，會寫入一份報告，內含版本、開啟的視窗類型、程式停止的位置及最後幾行記錄（可能包含檔案名稱）；每次錄製都會加入其效能數據。報告不含任何錄影。如果你聯絡支援團隊，可以將報告附加到電子郵件中。預設為關閉。</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="66"/>
@@ -14353,7 +14353,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="25"/>
         <source>A preset sets the layout, camera, format, background and zoom in one click. The default is used for every new recording.</source>
-        <translation>預設可一鍵設定版面、攝影機、格式、背景和縮放。每個新錄製都會使用預設值。</translation>
+        <translation>預設可一鍵設定版面、攝影機、格式、背景和縮放。之後每次錄製都會使用預設值。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="30"/>
@@ -14384,7 +14384,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="52"/>
         <source>Use for all new recordings</source>
-        <translation>用於所有新錄製</translation>
+        <translation>用於之後的所有錄製</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="56"/>
@@ -14414,7 +14414,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="132"/>
         <source>Applied “%1”. This recording has no camera, so the screen fills the frame.</source>
-        <translation>已套用「%1」。此錄製沒有攝影機，因此螢幕會填滿畫框。</translation>
+        <translation>已套用「%1」。此錄影沒有攝影機，因此螢幕會填滿畫框。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPresetsCard.cpp" line="133"/>
@@ -14585,7 +14585,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="205"/>
         <source>Applied to every recording of this type when it&apos;s saved: colours, typeface, logo and cards</source>
-        <translation>儲存時套用到此類型的每段錄製：色彩、字體、標誌和卡片</translation>
+        <translation>儲存時套用到此類型的每段錄影：色彩、字體、標誌和卡片</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="210"/>
@@ -15240,12 +15240,12 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="163"/>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="164"/>
         <source>Search recordings and shots</source>
-        <translation>搜尋錄製和截圖</translation>
+        <translation>搜尋錄影和截圖</translation>
     </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="171"/>
         <source>RECENT RECORDINGS</source>
-        <translation>最近的錄製</translation>
+        <translation>最近的錄影</translation>
     </message>
     <message>
         <location filename="../hub/window/RecentRecordingsList.cpp" line="177"/>
@@ -15719,7 +15719,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="124"/>
         <source>SAVING YOUR RECORDING…</source>
-        <translation>正在儲存錄製…</translation>
+        <translation>正在儲存錄影…</translation>
     </message>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="171"/>
@@ -16854,7 +16854,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
-        <translation>請在工作室中開啟錄製，以進行編輯器導覽。</translation>
+        <translation>請在工作室中開啟錄影，以進行編輯器導覽。</translation>
     </message>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="415"/>
@@ -17044,12 +17044,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="212"/>
         <source>This recording is too short for clips (needs at least 15 s).</source>
-        <translation>此錄製太短，無法製作片段（至少需要 15 秒）。</translation>
+        <translation>此錄影太短，無法製作片段（至少需要 15 秒）。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="213"/>
         <source>No clips found in this recording.</source>
-        <translation>此錄製中找不到片段。</translation>
+        <translation>此錄影中找不到片段。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="234"/>
@@ -17279,7 +17279,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="68"/>
         <source>Float the shot over every window as a reference (it&apos;s never in your screenshots or recordings)</source>
-        <translation>將截圖浮動在所有視窗上方作為參考（絕不會出現在你的截圖或錄製中）</translation>
+        <translation>將截圖浮動在所有視窗上方作為參考（絕不會出現在你的截圖或錄影中）</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
@@ -17907,7 +17907,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="100"/>
         <source>Float the shot over every window as a reference (never in screenshots or recordings)</source>
-        <translation>將截圖浮動在所有視窗上方作為參考（絕不會出現在截圖或錄製中）</translation>
+        <translation>將截圖浮動在所有視窗上方作為參考（絕不會出現在截圖或錄影中）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="105"/>
@@ -18139,7 +18139,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="47"/>
         <source>“Use in Guide” sends numbered steps to a recording&apos;s guide. Record a video first.</source>
-        <translation>「用於指南」會將編號步驟傳送到錄製的指南。請先錄製影片。</translation>
+        <translation>「用於指南」會將編號步驟傳送到錄影的指南。請先錄製影片。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotItemTab.cpp" line="80"/>
@@ -18475,12 +18475,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotMenu.cpp" line="34"/>
         <source>Open recording at %1</source>
-        <translation>在 %1 開啟錄製</translation>
+        <translation>在 %1 開啟錄影</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotMenu.cpp" line="39"/>
         <source>Open the recording at %1</source>
-        <translation>在 %1 開啟該錄製</translation>
+        <translation>在 %1 開啟該錄影</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotMenu.cpp" line="55"/>
@@ -18593,7 +18593,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotModeLabels.cpp" line="40"/>
         <source>Save a frame of a recent recording as a shot</source>
-        <translation>將最近錄製中的影格儲存為截圖</translation>
+        <translation>將最近錄影中的影格儲存為截圖</translation>
     </message>
     <message>
         <location filename="../shots/ShotModeLabels.cpp" line="41"/>
@@ -19713,7 +19713,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="56"/>
         <source>Nothing found in shots or recordings</source>
-        <translation>截圖或錄製中找不到任何內容</translation>
+        <translation>截圖或錄影中找不到任何內容</translation>
     </message>
     <message numerus="yes">
         <location filename="../hub/window/SmartSearchResults.cpp" line="57"/>
@@ -19725,7 +19725,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
         <source>Opens the recording</source>
-        <translation>開啟錄製</translation>
+        <translation>開啟錄影</translation>
     </message>
     <message>
         <location filename="../hub/window/SmartSearchResults.cpp" line="115"/>
@@ -20273,7 +20273,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/state/StudioState.cpp" line="124"/>
         <source>The recording&apos;s own shape</source>
-        <translation>錄製的原始比例</translation>
+        <translation>錄影的原始比例</translation>
     </message>
 </context>
 <context>
@@ -20580,7 +20580,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="129"/>
         <source>tidy the take, brand it with your default brand kit (title, chapter and end cards) and make every version it lists. You&apos;ll see the plan first; one Undo takes it all back.</source>
-        <translation>整理這段錄製、套用預設品牌套件（標題卡、章節卡和結尾卡），並製作列出的每個版本。你會先看到計畫；復原一次即可全部還原。</translation>
+        <translation>整理這次錄製、套用預設品牌套件（標題卡、章節卡和結尾卡），並製作列出的每個版本。你會先看到計畫；復原一次即可全部還原。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="132"/>
@@ -20610,7 +20610,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="174"/>
         <source>Crop the recording: handles appear on the video</source>
-        <translation>裁切錄製畫面：影片上會出現控點</translation>
+        <translation>裁切錄影畫面：影片上會出現控點</translation>
     </message>
 </context>
 <context>
@@ -20739,7 +20739,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="407"/>
         <source>This take has no microphone, so the Notes can&apos;t hear you. Step with ↓ or Space, or use auto-scroll.</source>
-        <translation>這段錄製沒有麥克風，因此備註聽不到你。請用 ↓ 或 Space 逐段切換，或使用自動捲動。</translation>
+        <translation>這次錄製沒有麥克風，因此備註聽不到你。請用 ↓ 或 Space 逐段切換，或使用自動捲動。</translation>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="413"/>
@@ -21488,7 +21488,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="78"/>
         <source>Starts at %1 and ends at %2 of the recording.</source>
-        <translation>從錄製的 %1 開始，到 %2 結束。</translation>
+        <translation>從錄影的 %1 開始，到 %2 結束。</translation>
     </message>
 </context>
 <context>
@@ -21607,7 +21607,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="23"/>
         <source>Source (the recording&apos;s shape)</source>
-        <translation>來源（錄製的原始比例）</translation>
+        <translation>來源（錄影的原始比例）</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="32"/>
@@ -21622,7 +21622,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="43"/>
         <source>Add a version: 9:16, 1:1, 4:5, 4:3 or the recording&apos;s own shape. The edit is shared; each version keeps its own framing.</source>
-        <translation>加入版本：9:16、1:1、4:5、4:3 或錄製的原始比例。編輯內容共用；每個版本各自保留取景。</translation>
+        <translation>加入版本：9:16、1:1、4:5、4:3 或錄影的原始比例。編輯內容共用；每個版本各自保留取景。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="104"/>

@@ -27,42 +27,49 @@ namespace vistrel::cli {
 
 namespace {
 
-// The step's outcome before its summary; a step that needs the app says so in its summary.
-QString statusMark(const NiloStepResult::Status& status) {
-    switch (status.kind) {
-    case NiloStepResult::Status::Kind::changed: return QStringLiteral("done: ");
-    case NiloStepResult::Status::Kind::unchanged: return QStringLiteral("no change: ");
-    case NiloStepResult::Status::Kind::needs: return {};
-    case NiloStepResult::Status::Kind::failed: return QStringLiteral("failed: ");
+// The step's summary after its outcome; a step that needs the app says so in its summary.
+QString outcome(const NiloStepResult& result) {
+    switch (result.status.kind) {
+    case NiloStepResult::Status::Kind::changed: return NiloL10n::text("done: %1").arg(result.summary);
+    case NiloStepResult::Status::Kind::unchanged: return NiloL10n::text("no change: %1").arg(result.summary);
+    case NiloStepResult::Status::Kind::needs: return result.summary;
+    case NiloStepResult::Status::Kind::failed: return NiloL10n::text("failed: %1").arg(result.summary);
     }
-    return {};
+    return result.summary;
 }
 
-// The plan, each step's outcome and the difference, as the Studio's assistant panel lists them.
+// The plan, each step's outcome and the difference, as the Studio's assistant panel lists them, in
+// the assistant's language.
 QString report(const NiloPlan& plan, const NiloPreview& preview) {
     QString text;
     QTextStream out(&text);
     if (plan.reply) out << *plan.reply << "\n";
-    if (!plan.steps.empty()) out << "Plan:\n";
+    if (!plan.steps.empty()) out << NiloL10n::text("Plan:") << "\n";
     for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-        const NiloStepResult& result = preview.steps[i];
         out << "  " << (i + 1) << ". " << plan.steps[i].title << "  [" << plan.steps[i].call.description() << "]\n";
-        out << "     " << statusMark(result.status) << result.summary << "\n";
+        out << "     " << outcome(preview.steps[i]) << "\n";
     }
-    for (const QString& note : plan.notes) out << "Note: " << note << "\n";
+    for (const QString& note : plan.notes) out << NiloL10n::text("Note: %1").arg(note) << "\n";
     if (plan.steps.empty()) return text;
-    out << "Changes:\n";
+    out << NiloL10n::text("Changes:") << "\n";
     if (preview.versionChange) out << "  " << *preview.versionChange << "\n";
-    if (preview.format) out << "  Format: " << enumText(*preview.format) << "\n";
+    if (preview.format) out << "  " << NiloL10n::text("Format: %1").arg(enumText(*preview.format)) << "\n";
     for (const TimeRange& cut : preview.cuts)
-        out << "  Cut " << NiloTime::text(cut.start) << "–" << NiloTime::text(cut.end) << " of the recording\n";
-    if (!preview.zoomsAdded.empty()) out << "  Zooms added: " << preview.zoomsAdded.size() << "\n";
-    if (!preview.zoomsRemoved.empty()) out << "  Zooms removed: " << preview.zoomsRemoved.size() << "\n";
-    if (!preview.zoomsChanged.empty()) out << "  Zooms changed: " << preview.zoomsChanged.size() << "\n";
+        out << "  "
+            << NiloL10n::text("Cut %1–%2 of the recording").arg(NiloTime::text(cut.start), NiloTime::text(cut.end))
+            << "\n";
+    if (!preview.zoomsAdded.empty())
+        out << "  " << NiloL10n::text("Zooms added: %1").arg(preview.zoomsAdded.size()) << "\n";
+    if (!preview.zoomsRemoved.empty())
+        out << "  " << NiloL10n::text("Zooms removed: %1").arg(preview.zoomsRemoved.size()) << "\n";
+    if (!preview.zoomsChanged.empty())
+        out << "  " << NiloL10n::text("Zooms changed: %1").arg(preview.zoomsChanged.size()) << "\n";
     for (const QString& line : preview.changes) out << "  " << line << "\n";
-    out << "  Length: " << NiloTools::durationText(preview.durationBefore) << " → "
-        << NiloTools::durationText(preview.durationAfter) << "\n";
-    if (!preview.hasChanges()) out << "  Nothing changes.\n";
+    out << "  "
+        << NiloL10n::text("Length: %1 → %2")
+               .arg(NiloTools::durationText(preview.durationBefore), NiloTools::durationText(preview.durationAfter))
+        << "\n";
+    if (!preview.hasChanges()) out << "  " << NiloL10n::text("Nothing changes.") << "\n";
     return text;
 }
 
@@ -78,8 +85,8 @@ void refuseUnfinished(const NiloPreview& preview) {
     const int unfinished = stepsNeedingTheApp(preview);
     if (unfinished == 0) return;
     throw CommandError(unfinished == 1
-                           ? QStringLiteral("1 step needs the Vistrel app: open the project there to finish it.")
-                           : QStringLiteral("%1 steps need the Vistrel app: open the project there to finish them.")
+                           ? NiloL10n::text("1 step needs the Vistrel app: open the project there to finish it.")
+                           : NiloL10n::text("%1 steps need the Vistrel app: open the project there to finish them.")
                                  .arg(unfinished));
 }
 
@@ -130,7 +137,7 @@ int ask(const QStringList& arguments) {
     }
     if (!preview.hasChanges()) {
         refuseUnfinished(preview);
-        throw CommandError(QStringLiteral("Nothing to apply: the plan changes nothing."));
+        throw CommandError(NiloL10n::text("Nothing to apply: the plan changes nothing."));
     }
     // Applying is only undoable through the backup, so without one nothing is applied.
     try {
@@ -145,8 +152,8 @@ int ask(const QStringList& arguments) {
                                    : QStringLiteral("the project could not be saved.");
         throw CommandError(QStringLiteral("Nothing was applied: %1 %2").arg(reason, error.description()));
     }
-    writeOutput(QString(), QStringLiteral("Applied. The previous project is kept as %1.\n")
-                               .arg(ProjectPackage::backupFileName).toUtf8());
+    writeOutput(QString(), (NiloL10n::text("Applied. The previous project is kept as %1.")
+                                .arg(ProjectPackage::backupFileName) + u'\n').toUtf8());
     refuseUnfinished(preview);
     return 0;
 }

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>この収録には間を探せるナレーションがありません。</translation>
+        <translation>この録画には間を探せるナレーションがありません。</translation>
     </message>
     <message>
         <source>No pauses over %1 s left.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the recording's shape</source>
-        <translation>収録時の形</translation>
+        <translation>録画そのものの比率</translation>
     </message>
     <message>
         <source>Make it %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>This recording has no camera.</source>
-        <translation>この収録にはカメラがありません。</translation>
+        <translation>この録画にはカメラがありません。</translation>
     </message>
     <message>
         <source>The screen is already edge to edge.</source>
@@ -2490,6 +2490,74 @@ Pro 65%</source>
         <translation>どのプランにしますか？
 ベーシック 35%
 プロ 65%</translation>
+    </message>
+    <message>
+        <source>done: %1</source>
+        <translation>完了: %1</translation>
+    </message>
+    <message>
+        <source>no change: %1</source>
+        <translation>変更なし: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Plan:</source>
+        <translation>プラン:</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>注意: %1</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>変更点:</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>形式: %1</translation>
+    </message>
+    <message>
+        <source>Cut %1–%2 of the recording</source>
+        <translation>録画の %1–%2 をカット</translation>
+    </message>
+    <message>
+        <source>Zooms added: %1</source>
+        <translation>追加したズーム: %1</translation>
+    </message>
+    <message>
+        <source>Zooms removed: %1</source>
+        <translation>削除したズーム: %1</translation>
+    </message>
+    <message>
+        <source>Zooms changed: %1</source>
+        <translation>変更したズーム: %1</translation>
+    </message>
+    <message>
+        <source>Length: %1 → %2</source>
+        <translation>長さ: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Nothing changes.</source>
+        <translation>何も変わりません。</translation>
+    </message>
+    <message>
+        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
+        <translation>1 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</translation>
+    </message>
+    <message>
+        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>%1 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</translation>
+    </message>
+    <message>
+        <source>Nothing to apply: the plan changes nothing.</source>
+        <translation>適用するものがありません: このプランでは何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Applied. The previous project is kept as %1.</source>
+        <translation>適用しました。以前のプロジェクトは %1 として残してあります。</translation>
     </message>
 </context>
 </TS>

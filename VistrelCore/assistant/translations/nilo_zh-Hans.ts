@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此录制没有可查找停顿的旁白。</translation>
+        <translation>此录像没有可查找停顿的旁白。</translation>
     </message>
     <message>
         <source>No pauses over %1 s left.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the recording's shape</source>
-        <translation>录制时的比例</translation>
+        <translation>录像的原始比例</translation>
     </message>
     <message>
         <source>Make it %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>This recording has no camera.</source>
-        <translation>此录制没有摄像头画面。</translation>
+        <translation>此录像没有摄像头画面。</translation>
     </message>
     <message>
         <source>The screen is already edge to edge.</source>
@@ -2490,6 +2490,74 @@ Pro 65%</source>
         <translation>选哪个方案？
 基础版 35%
 专业版 65%</translation>
+    </message>
+    <message>
+        <source>done: %1</source>
+        <translation>已完成：%1</translation>
+    </message>
+    <message>
+        <source>no change: %1</source>
+        <translation>无更改：%1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Plan:</source>
+        <translation>计划：</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>注意：%1</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>更改：</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>格式：%1</translation>
+    </message>
+    <message>
+        <source>Cut %1–%2 of the recording</source>
+        <translation>剪切录像的 %1–%2</translation>
+    </message>
+    <message>
+        <source>Zooms added: %1</source>
+        <translation>添加的缩放：%1</translation>
+    </message>
+    <message>
+        <source>Zooms removed: %1</source>
+        <translation>移除的缩放：%1</translation>
+    </message>
+    <message>
+        <source>Zooms changed: %1</source>
+        <translation>更改的缩放：%1</translation>
+    </message>
+    <message>
+        <source>Length: %1 → %2</source>
+        <translation>时长：%1 → %2</translation>
+    </message>
+    <message>
+        <source>Nothing changes.</source>
+        <translation>没有任何更改。</translation>
+    </message>
+    <message>
+        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
+        <translation>有 1 个步骤需要 Vistrel 应用：请在应用中打开项目来完成。</translation>
+    </message>
+    <message>
+        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>有 %1 个步骤需要 Vistrel 应用：请在应用中打开项目来完成。</translation>
+    </message>
+    <message>
+        <source>Nothing to apply: the plan changes nothing.</source>
+        <translation>没有可应用的内容：此计划不会更改任何内容。</translation>
+    </message>
+    <message>
+        <source>Applied. The previous project is kept as %1.</source>
+        <translation>已应用。之前的项目保留为 %1。</translation>
     </message>
 </context>
 </TS>

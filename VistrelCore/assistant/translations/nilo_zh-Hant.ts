@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>This recording has no narration to find pauses in.</source>
-        <translation>此錄製沒有可尋找停頓的旁白。</translation>
+        <translation>此錄影沒有可尋找停頓的旁白。</translation>
     </message>
     <message>
         <source>No pauses over %1 s left.</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>the recording's shape</source>
-        <translation>錄製時的比例</translation>
+        <translation>錄影的原始比例</translation>
     </message>
     <message>
         <source>Make it %1</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>This recording has no camera.</source>
-        <translation>此錄製沒有攝影機畫面。</translation>
+        <translation>此錄影沒有攝影機畫面。</translation>
     </message>
     <message>
         <source>The screen is already edge to edge.</source>
@@ -2490,6 +2490,74 @@ Pro 65%</source>
         <translation>選哪個方案？
 基本版 35%
 專業版 65%</translation>
+    </message>
+    <message>
+        <source>done: %1</source>
+        <translation>已完成：%1</translation>
+    </message>
+    <message>
+        <source>no change: %1</source>
+        <translation>無變更：%1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗：%1</translation>
+    </message>
+    <message>
+        <source>Plan:</source>
+        <translation>計畫：</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>注意：%1</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>變更：</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>格式：%1</translation>
+    </message>
+    <message>
+        <source>Cut %1–%2 of the recording</source>
+        <translation>剪下錄影的 %1–%2</translation>
+    </message>
+    <message>
+        <source>Zooms added: %1</source>
+        <translation>加入的縮放：%1</translation>
+    </message>
+    <message>
+        <source>Zooms removed: %1</source>
+        <translation>移除的縮放：%1</translation>
+    </message>
+    <message>
+        <source>Zooms changed: %1</source>
+        <translation>變更的縮放：%1</translation>
+    </message>
+    <message>
+        <source>Length: %1 → %2</source>
+        <translation>長度：%1 → %2</translation>
+    </message>
+    <message>
+        <source>Nothing changes.</source>
+        <translation>沒有任何變更。</translation>
+    </message>
+    <message>
+        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
+        <translation>有 1 個步驟需要 Vistrel 應用程式：請在應用程式中開啟專案來完成。</translation>
+    </message>
+    <message>
+        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>有 %1 個步驟需要 Vistrel 應用程式：請在應用程式中開啟專案來完成。</translation>
+    </message>
+    <message>
+        <source>Nothing to apply: the plan changes nothing.</source>
+        <translation>沒有可套用的內容：此計畫不會變更任何內容。</translation>
+    </message>
+    <message>
+        <source>Applied. The previous project is kept as %1.</source>
+        <translation>已套用。先前的專案保留為 %1。</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,16 @@
 // applying one at start changes.
 
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/services/AppLanguage.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/support/DateTimeText.h"
+#include "Vistrel/support/RelativeDateText.h"
 #include "tests/app/services/LanguageTexts.h"
 
 #include "VistrelCore/assistant/NiloL10n.h"
+#include "VistrelCore/guides/MetaGenerator.h"
+#include "VistrelCore/organize/OrganizeNames.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
@@ -154,6 +158,47 @@ TEST(AppLanguageTest, EachLanguageShowsItsOwnTextsQtsAndTheAssistants) {
     }
     EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QStringLiteral("1 pause"))
         << "English again afterwards, with its plural forms";
+}
+
+// What the app writes itself reads in each language: how long ago a card's item was made, the
+// name a take and a shot are given (which the organiser still knows as its own, to replace) and
+// the first scene of its chapters.
+TEST(AppLanguageTest, TheTextsTheAppMakesReadInEachLanguage) {
+    const struct {
+        const char* code;
+        QString minutesAgo, yesterday, weeksAgo;
+        QString recording, shot, introduction;
+    } rows[] = {
+        {"ja", QStringLiteral("2 分前"), QStringLiteral("昨日"), QStringLiteral("3 週間前"),
+         QStringLiteral("録画 "), QStringLiteral("ショット 2026-12-30 12.41.07"), QStringLiteral("はじめに")},
+        {"zh-Hans", QStringLiteral("2 分钟前"), QStringLiteral("昨天"), QStringLiteral("3 周前"),
+         QStringLiteral("录像 "), QStringLiteral("截图 2026-12-30 12.41.07"), QStringLiteral("简介")},
+        {"zh-Hant", QStringLiteral("2 分鐘前"), QStringLiteral("昨天"), QStringLiteral("3 週前"),
+         QStringLiteral("錄影 "), QStringLiteral("截圖 2026-12-30 12.41.07"), QStringLiteral("簡介")},
+    };
+    const QDateTime now(QDate(2026, 12, 30), QTime(12, 41, 7));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        const LanguageTexts texts(QString::fromLatin1(row.code));
+        Project project;
+        project.createdAt = now.addSecs(-150);
+        EXPECT_EQ(LibraryTexts::metaLine(QStringLiteral("1920×1080"), project, now),
+                  QStringLiteral("1920×1080 · ") + row.minutesAgo);
+        EXPECT_EQ(RelativeDateText::of(now.addDays(-1), now), row.yesterday);
+        EXPECT_EQ(RelativeDateText::of(now.addDays(-21), now), row.weeksAgo);
+
+        const QString when = dateTimeText(now, QStringLiteral("yMMddjmm"));
+        const QString take = OrganizeNames::recordingName(when);
+        EXPECT_EQ(take, row.recording + when);
+        EXPECT_TRUE(OrganizeNames::isDefaultName(take)) << take.toStdString();
+        const QString shot = OrganizeNames::shotName(now);
+        EXPECT_EQ(shot, row.shot);
+        EXPECT_TRUE(OrganizeNames::isDefaultShotName(shot + QStringLiteral(" 2")));
+
+        const std::vector<Chapter> chapters = MetaGenerator::generate({}, std::nullopt, std::nullopt, 60);
+        ASSERT_FALSE(chapters.empty());
+        EXPECT_EQ(chapters.front().title, row.introduction);
+    }
 }
 
 // A text looked up under another context than the one the translation tools filed it under shows
