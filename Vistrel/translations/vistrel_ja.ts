@@ -20456,10 +20456,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Zoom on the clicks with no zoom</source>
         <translation>ズームのないクリックにズームして</translation>
     </message>
-    <message>
-        <source>Nilo: %1, %2 in all. Tidy them up?</source>
-        <translation>Nilo: %1、合わせて %2。整理しますか？</translation>
-    </message>
 </context>
 <context>
     <name>vistrel::StudioTabButton</name>

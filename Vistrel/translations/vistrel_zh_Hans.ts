@@ -20456,10 +20456,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Zoom on the clicks with no zoom</source>
         <translation>为没有缩放的点击添加缩放</translation>
     </message>
-    <message>
-        <source>Nilo: %1, %2 in all. Tidy them up?</source>
-        <translation>Nilo：%1，共 %2。要整理一下吗？</translation>
-    </message>
 </context>
 <context>
     <name>vistrel::StudioTabButton</name>

@@ -20456,10 +20456,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Zoom on the clicks with no zoom</source>
         <translation>為沒有縮放的點擊加入縮放</translation>
     </message>
-    <message>
-        <source>Nilo: %1, %2 in all. Tidy them up?</source>
-        <translation>Nilo：%1，共 %2。要整理一下嗎？</translation>
-    </message>
 </context>
 <context>
     <name>vistrel::StudioTabButton</name>

@@ -4,14 +4,11 @@
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/assistant/NiloPlans.h"
 
-#include "VistrelCore/assistant/NiloContext.h"
 #include "VistrelCore/engine/PauseFinder.h"
 #include "VistrelCore/engine/ProjectZooms.h"
 #include "VistrelCore/engine/TranscriptEditor.h"
 #include "VistrelCore/look/CameraStyle.h"
-#include "VistrelCore/planner/NiloPreview.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -36,18 +33,6 @@ StudioSuggestion offer(const QString& prefix, const QString& text, const QString
 
 QString label(const ClickEvent& click) {
     return click.element && click.element->label ? click.element->label->trimmed() : QString();
-}
-
-// The time the tidy suggestion's calls cut from the video, as their plan's preview shows it in red.
-double tidyCut(EditorModel& model, const std::vector<NiloCall>& calls) {
-    EditorDocument& document = model.document();
-    return document.derived<double>(QStringLiteral("tidyCut"), [&document, &calls] {
-        const Project& project = document.project();
-        const NiloPreview preview(NiloPlans::ready(QString(), calls), project, NiloContext(project, document.log()));
-        double cut = 0;
-        for (const TimeRange& range : preview.cuts) cut += range.end - range.start;
-        return cut;
-    });
 }
 
 } // namespace
@@ -89,16 +74,10 @@ std::optional<StudioSuggestion> tidy(EditorModel& model) {
     QStringList parts;
     if (long_) parts << tr("%1 of pauses").arg(durationLabel(pauses));
     if (fillers > 0) parts << tr("%n filler words", int(fillers));
-    const QString list = QLocale().createSeparatedList(parts);
-    const QString text = tr("Nilo: %1. Tidy them up?").arg(list);
+    const QString text = tr("Nilo: %1. Tidy them up?").arg(QLocale().createSeparatedList(parts));
     const NiloCall pauseCall = call("remove_pauses", {{QStringLiteral("preset"), NiloValue("gentle")}});
-    if (long_ && fillers > 0) {
-        // A filler's cut takes the quiet around it too, so the plan cuts more than the pauses: the
-        // sentence gives the whole, the figure the plan's preview shows.
-        const std::vector<NiloCall> calls{pauseCall, call("remove_fillers")};
-        const QString whole = tr("Nilo: %1, %2 in all. Tidy them up?").arg(list, durationLabel(tidyCut(model, calls)));
-        return offer(QStringLiteral("tidy:"), whole, tr("Cut the long pauses and filler words"), calls);
-    }
+    if (long_ && fillers > 0)
+        return offer(QStringLiteral("tidy:"), text, tr("Cut the long pauses and filler words"), {pauseCall, call("remove_fillers")});
     if (long_) return offer(QStringLiteral("tidy:"), text, tr("Cut the long pauses"), {pauseCall});
     return offer(QStringLiteral("tidy:"), text, tr("Cut the filler words"), {call("remove_fillers")});
 }

@@ -118,36 +118,6 @@ TEST_F(NiloAssistantTest, TheTidySuggestionsFigureIsWhatItsRequestCuts) {
         << preview.steps.front().summary.toStdString() << " against " << tidy->text.toStdString();
 }
 
-// With filler words too, the suggestion gives the whole its plan cuts (a filler's cut takes the
-// quiet around it), the figure its proposal shows in red.
-TEST_F(NiloAssistantTest, TheTidySuggestionWithFillerWordsGivesTheWholeItsPlanCuts) {
-    // An "um" in the middle of each long silence of the sample's narration.
-    model->document().edit(QStringLiteral("Add fillers"), [](Project& project) {
-        std::vector<Transcript::Word> words;
-        for (const Transcript::Word& word : project.transcript->words) {
-            if (!words.empty() && word.start - words.back().end > 1.2) {
-                const double middle = (words.back().end + word.start) / 2;
-                words.emplace_back(QStringLiteral("um"), middle - 0.2, middle + 0.2);
-            }
-            words.push_back(word);
-        }
-        project.transcript->words = words;
-    });
-    const std::optional<StudioSuggestion> tidy = StudioSuggestions::tidy(*model);
-    ASSERT_TRUE(tidy && tidy->text.contains(QStringLiteral("of pauses")) && tidy->text.contains(QStringLiteral("filler")))
-        << (tidy ? tidy->text.toStdString() : std::string("no suggestion"));
-    assistant().accept(*tidy, *model);
-    ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); }, 120'000));
-    ASSERT_EQ(last().state, NiloEntry::State::proposed) << last().result.value_or(QString()).toStdString();
-    ASSERT_TRUE(last().totals);
-    const QString legend = *last().totals;
-    const qsizetype cutEnd = legend.indexOf(QStringLiteral(" cut in red"));
-    ASSERT_GT(cutEnd, 0) << legend.toStdString();
-    const QString cut = legend.left(cutEnd);
-    EXPECT_TRUE(tidy->text.contains(QStringLiteral(", %1 in all.").arg(cut)))
-        << tidy->text.toStdString() << " against " << legend.toStdString();
-}
-
 TEST_F(NiloAssistantTest, AdjustPutsTheRequestBackAndCancelDropsTheProposal) {
     int focusRequests = 0;
     QObject::connect(&assistant(), &NiloAssistant::draftFocusRequested, [&] { ++focusRequests; });
