@@ -19,6 +19,7 @@
 #include "Vistrel/recording/gif/GIFCapture.h"
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
@@ -367,6 +368,10 @@ int main(int argc, char* argv[]) {
                        .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }});
     hudController = &hud;
     shell.setHUD(hud);
+    // Photo mode is one choice of the Hub and the HUD: the Hub's switch follows the console's P
+    // (and the console reads the Hub's choice each time it opens).
+    if (HubCapture* capture = shell.hub().view().hub().capture(); capture && hud.photo())
+        QObject::connect(hud.photo(), &HUDPhotoMode::changed, capture, &HubCapture::changed);
     // A new default look reaches the next take at once, wherever it was chosen.
     // A shot that follows a preset's look is drawn with that look everywhere, as the presets are now.
     const auto installPresetLooks = [&shell] { ShotPresetLooks::install(ShotPresetLooks::over(shell.presets().presets())); };

@@ -20,6 +20,12 @@ ShotCapsuleTile::ShotCapsuleTile(const QString& symbol, const QString& title, Fa
     setFocusPolicy(Qt::NoFocus);
 }
 
+QStringList ShotCapsuleTile::accessibleActionNames() const { return {QAccessibleActionInterface::pressAction()}; }
+
+void ShotCapsuleTile::doAccessibleAction(const QString& name) {
+    if (name == QAccessibleActionInterface::pressAction()) click();
+}
+
 void ShotCapsuleTile::setSymbol(const QString& symbol) {
     symbol_ = symbol;
     update();

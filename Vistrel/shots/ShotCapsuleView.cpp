@@ -11,6 +11,7 @@
 #include "Vistrel/support/DateTimeText.h"
 #include "Vistrel/support/ListText.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QLocale>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace vistrel {
 namespace {
@@ -56,15 +59,19 @@ ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions acti
     setAccessibleName(tr("Shot taken"));
     resize(kPanelSize);
     markUp_ = new ShotCapsuleTile(QStringLiteral("highlighter"), tr("Mark up"), ShotCapsuleTile::Face::prominent, this);
+    markUp_->setObjectName(QStringLiteral("shot.capsule.markup"));
     markUp_->setToolTip(tr("Open the shot"));
     save_ = new ShotCapsuleTile(QStringLiteral("square.and.arrow.up"), tr("Save as…"), ShotCapsuleTile::Face::plain, this);
+    save_->setObjectName(QStringLiteral("shot.capsule.save"));
     save_->setToolTip(tr("Saved to Shots already. Save a copy as a PNG or JPEG file"));
     if (actions_.togglePin) {
         pin_ = new ShotCapsuleTile(QStringLiteral("pip"), tr("Pin"), ShotCapsuleTile::Face::plain, this);
+        pin_->setObjectName(QStringLiteral("shot.capsule.pin"));
         pin_->setToolTip(tr("Float the shot over every window as a reference (it's never in your screenshots or "
                             "recordings)"));
     }
     close_ = new ShotCapsuleTile(QStringLiteral("xmark"), tr("Close"), ShotCapsuleTile::Face::plain, this);
+    close_->setObjectName(QStringLiteral("shot.capsule.close"));
     close_->setToolTip(tr("Close the capsule"));
     close_->setAccessibleName(tr("Close the capsule"));
     copied_ = new ShotCapsuleBadge(tr("COPIED"), VColor::green, this);
@@ -132,6 +139,42 @@ void ShotCapsuleView::doAccessibleAction(const QString& name) {
     else if (name == close_->accessibleName()) close_->click();
 }
 
+std::vector<PaintedElement> ShotCapsuleView::paintedElements() const {
+    const std::vector<ShotCapsuleEntry>& entries = controller_.entries();
+    if (entries.empty()) return {};
+    std::vector<PaintedElement> elements;
+    elements.push_back({.key = QStringLiteral("thumbnail"),
+                        .role = QAccessible::Graphic,
+                        .name = tr("Shot preview"),
+                        .description = tr("Drag to drop the image as a file"),
+                        .identifier = QStringLiteral("shot.capsule.thumbnail"),
+                        .rect = thumbnailFrame()});
+    const std::vector<QRect> earlier = earlierFrames();
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        const ShotCapsuleEntry& entry = entries[i + 1];
+        elements.push_back({.key = entry.id.toString(),
+                            .role = QAccessible::Button,
+                            .name = tr("Earlier shot, %1").arg(dateTimeText(entry.taken, QStringLiteral("jmm"))),
+                            .description = tr("Shows it in the capsule. Drag to drop the image as a file."),
+                            .identifier = QStringLiteral("shot.capsule.stacked"),
+                            .rect = earlier[i],
+                            .actions = {QAccessibleActionInterface::pressAction(), tr("Mark up"), tr("Close")}});
+    }
+    return elements;
+}
+
+void ShotCapsuleView::doPaintedAction(const QString& key, const QString& action) {
+    const std::vector<ShotCapsuleEntry>& entries = controller_.entries();
+    const auto found = std::find_if(entries.begin() + (entries.empty() ? 0 : 1), entries.end(),
+                                    [&key](const ShotCapsuleEntry& entry) { return entry.id.toString() == key; });
+    if (found == entries.end()) return;
+    // A copy: each action may change the list.
+    const ShotCapsuleEntry entry = *found;
+    if (action == QAccessibleActionInterface::pressAction()) controller_.bringToFront(entry.id);
+    else if (action == tr("Mark up") && actions_.markUp) actions_.markUp(entry);
+    else if (action == tr("Close")) controller_.dismiss(entry.id);
+}
+
 QRect ShotCapsuleView::cardFrame() const {
     return {width() - kInset - kCardWidth, height() - kInset - kCardHeight, kCardWidth, kCardHeight};
 }
@@ -178,6 +221,7 @@ void ShotCapsuleView::refresh() {
         const bool pinned = actions_.isPinned && actions_.isPinned(*top);
         pin_->setText(pinned ? tr("Unpin") : tr("Pin"));
         pin_->setAccessibleName(pin_->text());
+        pin_->setAccessibleValue(pinned ? tr("Pinned") : tr("Not pinned"));
     }
     // X11 keeps a copy only while its owner runs, so the help says what becomes of it.
     setToolTip(top && top->copied ? tr("Copied to the clipboard. Without a clipboard manager the copy goes when "
@@ -185,6 +229,7 @@ void ShotCapsuleView::refresh() {
                                   : QString());
     placeTiles();
     update();
+    AccessibleHosts::announceChange(this);
 }
 
 void ShotCapsuleView::placeTiles() {

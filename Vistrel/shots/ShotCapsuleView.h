@@ -59,9 +59,13 @@ public:
     // The picture's help: it drags out to other programs.
     static QString dragHelp();
 
-    // The card offers the newest shot's Mark up and Close to assistive technologies.
+    // The card offers the newest shot's Mark up and Close to assistive technologies; its picture
+    // and each earlier shot are elements of their own, an earlier shot with its click, Mark up and
+    // Close.
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;
+    std::vector<PaintedElement> paintedElements() const override;
+    void doPaintedAction(const QString& key, const QString& action) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -5512,6 +5512,10 @@ Team 65%</source>
         <source>Layout: %1</source>
         <translation>レイアウト: %1</translation>
     </message>
+    <message>
+        <source>Blur, recolour or remove what&apos;s behind you, on this computer.</source>
+        <translation>あなたの後ろをぼかす、色を変える、消す。処理はこのコンピューター上で行います。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
@@ -17346,6 +17350,30 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../shots/ShotCapsuleView.cpp" line="351"/>
         <source>Drag into a chat, an e-mail or a document to drop the image</source>
         <translation>チャット、メール、文書にドラッグして画像をドロップ</translation>
+    </message>
+    <message>
+        <source>Shot preview</source>
+        <translation>ショットのプレビュー</translation>
+    </message>
+    <message>
+        <source>Drag to drop the image as a file</source>
+        <translation>ドラッグして画像をファイルとしてドロップ</translation>
+    </message>
+    <message>
+        <source>Earlier shot, %1</source>
+        <translation>前のショット、%1</translation>
+    </message>
+    <message>
+        <source>Shows it in the capsule. Drag to drop the image as a file.</source>
+        <translation>カプセルに表示します。ドラッグして画像をファイルとしてドロップできます。</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>ピン留め中</translation>
+    </message>
+    <message>
+        <source>Not pinned</source>
+        <translation>ピン留めなし</translation>
     </message>
 </context>
 <context>

@@ -5512,6 +5512,10 @@ Team 65%</source>
         <source>Layout: %1</source>
         <translation>布局：%1</translation>
     </message>
+    <message>
+        <source>Blur, recolour or remove what&apos;s behind you, on this computer.</source>
+        <translation>模糊、改色或移除你身后的背景，全部在此电脑上处理。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
@@ -17346,6 +17350,30 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../shots/ShotCapsuleView.cpp" line="351"/>
         <source>Drag into a chat, an e-mail or a document to drop the image</source>
         <translation>拖到聊天、邮件或文档中即可放入图片</translation>
+    </message>
+    <message>
+        <source>Shot preview</source>
+        <translation>截图预览</translation>
+    </message>
+    <message>
+        <source>Drag to drop the image as a file</source>
+        <translation>拖动可将图片作为文件放入</translation>
+    </message>
+    <message>
+        <source>Earlier shot, %1</source>
+        <translation>较早的截图，%1</translation>
+    </message>
+    <message>
+        <source>Shows it in the capsule. Drag to drop the image as a file.</source>
+        <translation>在浮窗中显示它。拖动可将图片作为文件放入。</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已钉住</translation>
+    </message>
+    <message>
+        <source>Not pinned</source>
+        <translation>未钉住</translation>
     </message>
 </context>
 <context>

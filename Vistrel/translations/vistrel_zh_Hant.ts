@@ -5512,6 +5512,10 @@ Team 65%</source>
         <source>Layout: %1</source>
         <translation>版面：%1</translation>
     </message>
+    <message>
+        <source>Blur, recolour or remove what&apos;s behind you, on this computer.</source>
+        <translation>模糊、改色或移除你身後的背景，全部在這部電腦上處理。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::CaptionLanguagesCard</name>
@@ -17346,6 +17350,30 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../shots/ShotCapsuleView.cpp" line="351"/>
         <source>Drag into a chat, an e-mail or a document to drop the image</source>
         <translation>拖到聊天、郵件或文件中即可放入圖片</translation>
+    </message>
+    <message>
+        <source>Shot preview</source>
+        <translation>截圖預覽</translation>
+    </message>
+    <message>
+        <source>Drag to drop the image as a file</source>
+        <translation>拖曳可將圖片作為檔案放入</translation>
+    </message>
+    <message>
+        <source>Earlier shot, %1</source>
+        <translation>較早的截圖，%1</translation>
+    </message>
+    <message>
+        <source>Shows it in the capsule. Drag to drop the image as a file.</source>
+        <translation>在膠囊中顯示它。拖曳可將圖片作為檔案放入。</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>已釘選</translation>
+    </message>
+    <message>
+        <source>Not pinned</source>
+        <translation>未釘選</translation>
     </message>
 </context>
 <context>

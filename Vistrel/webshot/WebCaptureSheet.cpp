@@ -61,6 +61,8 @@ WebCaptureSheet* WebCaptureSheet::present(QWidget* host, WebCaptureModel::Servic
     const bool attach = host && !(QApplication::activeModalWidget() && QApplication::activeModalWidget()->parentWidget() == host);
     auto* sheet = new WebCaptureSheet(std::move(services), attach ? host : nullptr);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
+    // Pinned shots float above every window; the sheet was just asked for, so it goes above them.
+    sheet->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     shown() = sheet;
     if (attach) {
         sheet->setWindowModality(Qt::WindowModal);

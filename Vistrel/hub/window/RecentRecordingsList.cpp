@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/RecentRecordingsList.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThumbBackdrop.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
@@ -17,10 +18,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
+namespace {
+
+// The tallest the lists grow before they scroll.
+constexpr int kListsHeightLimit = 320;
+
+} // namespace
 
 RecentRow::RecentRow(const QString& title, const QString& detail, const QString& symbol,
                      std::function<QMimeData*()> drag, QWidget* parent)
@@ -169,18 +179,30 @@ RecentRecordingsList::RecentRecordingsList(RecentRecordings& model, QWidget* par
     empty_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, this);
     empty_->setObjectName(QStringLiteral("menubar.empty"));
     column->addWidget(empty_);
-    heading_ = new VLabel(tr("RECENT RECORDINGS"), {.size = 11, .weight = QFont::DemiBold, .color = VColor::muted}, this);
+    // The lists scroll past a height, so the panel never grows beyond the screen and squeezes its
+    // rows.
+    scroll_ = PanelSurface::scrollArea(this);
+    scroll_->setObjectName(QStringLiteral("menubar.lists"));
+    auto* lists = new QWidget;
+    auto* listsColumn = new QVBoxLayout(lists);
+    listsColumn->setContentsMargins(0, 0, 0, 0);
+    listsColumn->setSpacing(8);
+    heading_ = new VLabel(tr("RECENT RECORDINGS"), {.size = 11, .weight = QFont::DemiBold, .color = VColor::muted}, lists);
     heading_->setHeading(true);
-    column->addWidget(heading_);
+    listsColumn->addWidget(heading_);
     rows_ = new QVBoxLayout;
     rows_->setSpacing(2);
-    column->addLayout(rows_);
-    shotsHeading_ = new VLabel(tr("RECENT SHOTS"), {.size = 11, .weight = QFont::DemiBold, .color = VColor::muted}, this);
+    listsColumn->addLayout(rows_);
+    shotsHeading_ = new VLabel(tr("RECENT SHOTS"), {.size = 11, .weight = QFont::DemiBold, .color = VColor::muted}, lists);
     shotsHeading_->setHeading(true);
-    column->addWidget(shotsHeading_);
+    listsColumn->addWidget(shotsHeading_);
     shotRows_ = new QVBoxLayout;
     shotRows_->setSpacing(2);
-    column->addLayout(shotRows_);
+    listsColumn->addLayout(shotRows_);
+    listsColumn->addStretch(1);
+    scroll_->setWidget(lists);
+    lists->installEventFilter(this);
+    column->addWidget(scroll_);
     connect(&model_, &RecentRecordings::changed, this, &RecentRecordingsList::refresh);
     refresh();
 }
@@ -213,20 +235,23 @@ void RecentRecordingsList::refresh() {
     clear(rows_);
     clear(shotRows_);
     const std::vector<LibraryItemRef> shown = model_.filtered();
+    QWidget* lists = scroll_->widget();
     for (size_t i = 0; i < shown.size(); ++i) {
-        RecentRow* row = RecentRow::recording(shown[i], this);
+        RecentRow* row = RecentRow::recording(shown[i], lists);
         row->setObjectName(QStringLiteral("menubar.recent.%1").arg(i));
         const QString package = shown[i]->package.url;
         connect(row, &QAbstractButton::clicked, this, [this, package] { emit openRequested(package); });
         rows_->addWidget(row);
+        row->show(); // now, so that the lists' height below counts it
     }
     const std::vector<ShotListing> shots = model_.filteredShots();
     for (size_t i = 0; i < shots.size(); ++i) {
-        RecentRow* row = RecentRow::shot(shots[i], this);
+        RecentRow* row = RecentRow::shot(shots[i], lists);
         row->setObjectName(QStringLiteral("menubar.shot.%1").arg(i));
         const QString package = shots[i].package.url;
         connect(row, &QAbstractButton::clicked, this, [this, package] { emit openShotRequested(package); });
         shotRows_->addWidget(row);
+        row->show();
     }
     heading_->setVisible(!shown.empty());
     shotsHeading_->setVisible(!shots.empty());
@@ -235,7 +260,21 @@ void RecentRecordingsList::refresh() {
     const bool nothing = model_.loaded() && shown.empty() && shots.empty();
     empty_->setText(model_.search().isEmpty() ? tr("Nothing recorded yet") : tr("No matches"));
     empty_->setVisible(nothing);
+    scroll_->setVisible(!shown.empty() || !shots.empty());
+    fitLists();
+}
+
+void RecentRecordingsList::fitLists() {
+    QLayout* lists = scroll_->widget()->layout();
+    lists->activate();
+    scroll_->setFixedHeight(std::min(lists->sizeHint().height(), kListsHeightLimit));
     if (QWidget* panel = window(); panel != this) panel->adjustSize();
+}
+
+bool RecentRecordingsList::eventFilter(QObject* watched, QEvent* event) {
+    // The lists' rows and headings settle their sizes once shown and themed: the panel follows.
+    if (watched == scroll_->widget() && event->type() == QEvent::LayoutRequest) fitLists();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vistrel

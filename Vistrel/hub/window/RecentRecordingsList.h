@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QMimeData;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace vistrel {
@@ -55,8 +56,8 @@ private:
 };
 
 // The tray panel's library: a search field, up to eight recordings and eight shots (the newest
-// first, each list under its heading) and a line when there is nothing to show. Lists again
-// whenever the library changes.
+// first, each list under its heading; both lists scroll past 320 points) and a line when there is
+// nothing to show. Lists again whenever the library changes.
 class RecentRecordingsList : public QWidget {
     Q_OBJECT
 public:
@@ -73,8 +74,13 @@ signals:
     void openRequested(const QString& packagePath);
     void openShotRequested(const QString& packagePath);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
+    // The lists as tall as their rows, up to the height past which they scroll.
+    void fitLists();
 
     RecentRecordings& model_;
     QLineEdit* search_;
@@ -83,6 +89,7 @@ private:
     QVBoxLayout* rows_;
     VLabel* shotsHeading_;
     QVBoxLayout* shotRows_;
+    QScrollArea* scroll_;
 };
 
 } // namespace vistrel

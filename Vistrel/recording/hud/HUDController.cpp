@@ -98,6 +98,8 @@ void HUDController::show() {
         panel_->activateWindow();
         return;
     }
+    // The shot choices may have changed in the Hub while the console was away.
+    if (photo_) photo_->reload();
     if (!panel_) makePanel();
     panel_->setWindowOpacity(1);
     panel_->view()->show();

@@ -48,10 +48,8 @@ QString HUDPhotoMode::keysText() {
 }
 
 void HUDPhotoMode::reload() {
-    const bool on = settings_.photoMode;
     const ShotCaptureMode mode = settings_.mode;
     settings_ = ShotSettings::stored();
-    settings_.photoMode = on;
     const auto& offered = targets();
     if (std::find(offered.begin(), offered.end(), settings_.mode) == offered.end()) settings_.mode = mode;
     emit changed();

@@ -33,7 +33,8 @@ public:
 
     bool isOn() const { return settings_.photoMode; }
     const ShotSettings& settings() const { return settings_; }
-    // Reads the stored settings again (another window may have changed them).
+    // Reads the stored settings again, photo mode with them: the Hub switches it too, and the
+    // console opens in the mode the Hub shows.
     void reload();
 
     void toggle();

@@ -197,11 +197,4 @@ void NiloCardPreviews::rebuildTiles() {
     emit resized();
 }
 
-QSize NiloCardPreviews::fitTo(int height) {
-    tiles_->setDirection(QBoxLayout::TopToBottom);
-    if (tiles_->sizeHint().height() > height) tiles_->setDirection(QBoxLayout::LeftToRight);
-    tiles_->activate();
-    return tiles_->sizeHint();
-}
-
 } // namespace vistrel

@@ -47,9 +47,6 @@ public:
     const QHash<QString, QImage>& images() const { return images_; }
     // Whether a picture is being drawn now.
     bool rendering() const { return rendering_; }
-    // Stacks the tiles, or sets them side by side where a stack would be taller than `height`
-    // (a stage made short by a small window); answers the size they then take.
-    QSize fitTo(int height);
 
 signals:
     // The tiles appeared, went or changed.

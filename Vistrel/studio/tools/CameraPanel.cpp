@@ -174,12 +174,14 @@ QWidget* CameraPanel::makeBackgroundContent() {
     backgroundColour_->setColor(CameraStyle::defaultBackgroundColor());
     colourLine->addWidget(backgroundColour_);
     contentColumn->addWidget(colourRow_);
+    effectsHint_ = PanelParts::hint(tr("Blur, recolour or remove what's behind you, on this computer."), content);
+    contentColumn->addWidget(effectsHint_);
     // Every effect but None finds the person by their face; while no face is found, the camera
     // shows as recorded.
-    effectsHint_ = PanelParts::hint(tr("Blur, Colour and Remove find you by your face: they work best while you face "
-                                       "the camera."),
-                                    content);
-    contentColumn->addWidget(effectsHint_);
+    faceHint_ = PanelParts::hint(tr("Blur, Colour and Remove find you by your face: they work best while you face "
+                                    "the camera."),
+                                 content);
+    contentColumn->addWidget(faceHint_);
 
     mirror_ = named(new VToggle(tr("Mirror"), {.label = VToggle::Label::row}, content), "camera.mirror");
     contentColumn->addWidget(mirror_);

@@ -47,6 +47,7 @@ public:
     VChipGrid* effects() const { return effects_; }
     VColorWell* backgroundColour() const { return backgroundColour_; }
     VLabel* effectsHint() const { return effectsHint_; }
+    VLabel* faceHint() const { return faceHint_; }
     VToggle* mirror() const { return mirror_; }
     VSlider* border() const { return border_; }
 
@@ -78,6 +79,7 @@ private:
     QWidget* colourRow_;
     VColorWell* backgroundColour_;
     VLabel* effectsHint_;
+    VLabel* faceHint_;
     VToggle* mirror_;
     VSlider* border_;
 };

@@ -225,12 +225,13 @@ void StudioStageArea::placePropBar() {
     propBar_->raise();
 }
 
-// In the video's bottom-right corner, over the picture; rising over the stage above a video
-// framed smaller than the tiles, never off the stage.
+// In the video's bottom-right corner, over the picture, the tiles stacked; rising over the stage
+// above a video framed smaller than the stack, never off the stage's top: where the stage above
+// the video's bottom is shorter than the stack, the stack reaches below the video.
 void StudioStageArea::placeCardPreviews() {
     if (!cardPreviews_) return;
     const QRect video = player_->geometry();
-    const QSize size = cardPreviews_->fitTo(video.bottom() + 1);
+    const QSize size = cardPreviews_->sizeHint();
     cardPreviews_->setGeometry(std::max(0, video.right() + 1 - size.width()),
                                std::max(0, video.bottom() + 1 - size.height()), size.width(), size.height());
     cardPreviews_->raise();

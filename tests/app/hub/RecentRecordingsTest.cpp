@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 
+#include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/hub/RecentRecordings.h"
 #include "Vistrel/hub/window/RecentRecordingsList.h"
 #include "Vistrel/shell/IdleRecorder.h"
@@ -15,6 +16,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <QUrl>
 #include <QThread>
 
@@ -201,8 +205,38 @@ TEST(RecentRecordingsTest, PicturesOfTheTrayPanelWithRecentShots) {
     ASSERT_TRUE(waitUntil([&] { return !panel.recentList()->shotRows().front()->thumbnail().isNull(); }));
     for (const auto& [name, theme] : StudioScreens::looks())
         if (name == u"midnight" || name == u"mono_white") {
-            panel.adjustSize();
-            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&panel, theme, panel.size()), QStringLiteral("tray-recent-") + name));
+            // As tall as the panel asks to be once shown in the look.
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&panel, theme, TrayPanel::kWidth), QStringLiteral("tray-recent-") + name));
+        }
+}
+
+// A full library (eight recordings and eight shots) keeps every row whole, its detail line under
+// its title: the lists scroll within the panel, which stays on the screen, rather than squeeze.
+TEST(RecentRecordingsTest, AFullTrayPanelScrollsItsListsAndKeepsEveryRowWhole) {
+    HubFixture fixture;
+    for (int i = 0; i < 8; ++i) fixture.makeProject({.name = QStringLiteral("Take %1").arg(i)});
+    for (int i = 0; i < 8; ++i) makeShot(fixture.projects(), QStringLiteral("Shot %1").arg(i));
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QStringLiteral("Ctrl+Alt+Super+H"));
+    ASSERT_TRUE(waitUntil([&] { return panel.recentList()->shotRows().size() == 8 && panel.recentList()->rows().size() == 8; }));
+    panel.popUp({});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.screen());
+    EXPECT_LE(panel.height(), panel.screen()->availableGeometry().height());
+    const QFontMetricsF title(ThemeFonts::font(ThemeFonts::Family::system, 13));
+    const QFontMetricsF detail(ThemeFonts::font(ThemeFonts::Family::system, 11));
+    for (const RecentRow* row : panel.recentList()->rows() + panel.recentList()->shotRows()) {
+        EXPECT_EQ(row->height(), RecentRow::kHeight) << row->objectName().toStdString();
+        EXPECT_GE(row->height(), title.height() + 1 + detail.height()) << row->objectName().toStdString();
+    }
+    auto* lists = panel.recentList()->findChild<QScrollArea*>(QStringLiteral("menubar.lists"));
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(lists->height(), 320) << "the lists scroll past 320 points";
+    EXPECT_GT(lists->widget()->height(), lists->viewport()->height());
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight") {
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&panel, theme, TrayPanel::kWidth), QStringLiteral("tray-full-") + name));
         }
 }
 

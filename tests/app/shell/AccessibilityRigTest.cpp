@@ -3,13 +3,15 @@
 // without a sound server and on one with it. Every element of each is listed with its role, name,
 // value and actions (written beside the screenshots); the painted parts are found among them, and
 // their actions change the project as the mouse would, one undo step each, which the Studio's
-// Undo button takes back.
+// Undo button takes back. The shot capsule's picture, tiles and earlier shots are read and
+// worked the same way.
 
 #include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
@@ -17,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -279,6 +282,48 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     for (const char* card : {"Timer", "Pointer", "Freeze", "Desktop icons"})
         EXPECT_TRUE(find(console, named(QString::fromLatin1(card)))) << card;
     EXPECT_TRUE(find(console, startingWith(QStringLiteral("Shot target: "))));
+}
+
+// The capsule after two shots, as a screen reader meets it: its picture, its tiles and the earlier
+// shot, whose Close takes that shot away and leaves the newest on the card.
+TEST_F(AccessibilityRigTest, TheShotCapsulesPictureTilesAndEarlierShotAreReadAndWorkedOverAtspi) {
+    launch();
+    const X11Windows screen(rig.display());
+    const auto takeShot = [&] {
+        QProcess bus;
+        bus.setProcessEnvironment(rig.environment());
+        bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                            "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
+        return bus.waitForFinished(60000) && bus.exitCode() == 0;
+    };
+    ASSERT_TRUE(waitForBusName(30000));
+    ASSERT_TRUE(takeShot());
+    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 20000);
+    ASSERT_TRUE(capsule) << "no capsule after the shot";
+    // The pointer rests on the capsule, so no shot leaves while it is read.
+    SyntheticInput(rig.display()).moveTo(capsule->geometry.topLeft() + QPoint(capsule->geometry.width() - 60, 40));
+    ASSERT_TRUE(takeShot());
+    const AtspiReader::Match inCapsule = named(QStringLiteral("Shot taken"));
+    const auto capsuleElements = [&] { return inside(AtspiReader(app.processId(), inCapsule).elements(), inCapsule); };
+    std::vector<AtspiReader::Element> shown;
+    ASSERT_TRUE(waitFor([&] { return find(shown = capsuleElements(), startingWith(QStringLiteral("Earlier shot, "))); }, 20000))
+        << "no earlier shot is read in the capsule";
+    const AtspiReader::Element* picture = find(shown, named(QStringLiteral("Shot preview")));
+    ASSERT_TRUE(picture) << "the picture has no name";
+    EXPECT_EQ(picture->description, QStringLiteral("Drag to drop the image as a file"));
+    for (const char* tile : {"Mark up", "Save as…", "Pin", "Close the capsule"}) {
+        const AtspiReader::Element* button = find(shown, named(QString::fromUtf8(tile)));
+        ASSERT_TRUE(button) << tile;
+        EXPECT_EQ(button->role, QStringLiteral("push button")) << tile;
+        EXPECT_TRUE(button->actions.contains(QStringLiteral("Press"))) << tile;
+    }
+    const AtspiReader::Element* earlier = find(shown, startingWith(QStringLiteral("Earlier shot, ")));
+    EXPECT_EQ(earlier->description, QStringLiteral("Shows it in the capsule. Drag to drop the image as a file."));
+    EXPECT_EQ(earlier->actions, (QStringList{"Press", "Mark up", "Close"}));
+    ASSERT_TRUE(AtspiReader(app.processId(), inCapsule).perform(startingWith(QStringLiteral("Earlier shot, ")), QStringLiteral("Close")));
+    EXPECT_TRUE(waitFor([&] { return !find(capsuleElements(), startingWith(QStringLiteral("Earlier shot, "))); }, 10000))
+        << "Close left the earlier shot in the capsule";
+    EXPECT_TRUE(find(capsuleElements(), named(QStringLiteral("Shot preview")))) << "the newest shot went too";
 }
 
 TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverAtspi) {

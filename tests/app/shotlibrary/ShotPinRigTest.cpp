@@ -2,7 +2,8 @@
 // file, floats above other windows, translucent as stored, lets a click through to the window
 // below while it is click-through, and is there again after a relaunch; a Ctrl-click on it then
 // takes its clicks back (heard without grabbing the window below's input), and the pin keeps the
-// place the window manager moves it to, through a relaunch.
+// place the window manager moves it to, through a relaunch. The web-shot sheet, asked for over a
+// pin, stays above it.
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
@@ -151,6 +152,20 @@ protected:
         return false;
     }
 
+    // Writes the pins file with one pin of `shot` at `frame`, as a pin left from an earlier run.
+    void writePin(const Shot& shot, const ShotPackage& package, const QRect& frame, double opacity,
+                  bool clickThrough) const {
+        const QJsonObject record{{"shotID", shot.id.toString(QUuid::WithoutBraces).toUpper()},
+                                 {"path", package.url},
+                                 {"frame", QJsonArray{QJsonArray{frame.x(), frame.y()},
+                                                      QJsonArray{frame.width(), frame.height()}}},
+                                 {"opacity", opacity},
+                                 {"clickThrough", clickThrough}};
+        QFile file(projects() + QStringLiteral("/pins-uitest.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonArray{record}).toJson());
+    }
+
     // Clicks at `point` and answers the clicks the target heard within 5 s.
     static int clicksThrough(const QString& display, ClickTarget& target, QPoint point) {
         target.takeClicks();
@@ -179,18 +194,8 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     const ShotPackage package = makeShot(QStringLiteral("Pinned checkout"), QSize(600, 400), shot);
     // At the right edge of the screen, beside the Hub, which opens in the middle of it.
     const QRect pinFrame(1650, 300, 240, 160);
-    const QJsonObject record{{"shotID", shot.id.toString(QUuid::WithoutBraces).toUpper()},
-                             {"path", package.url},
-                             {"frame", QJsonArray{QJsonArray{pinFrame.x(), pinFrame.y()},
-                                                  QJsonArray{pinFrame.width(), pinFrame.height()}}},
-                             {"opacity", 0.5},
-                             {"clickThrough", true}};
+    writePin(shot, package, pinFrame, 0.5, true);
     const QString pinsFile = projects() + QStringLiteral("/pins-uitest.json");
-    {
-        QFile file(pinsFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonArray{record}).toJson());
-    }
     ClickTarget below(rig.display(), QRect(1620, 100, 290, 900));
     X11Windows windows(rig.display());
     ASSERT_TRUE(shown(below, windows)) << "the click target never showed";
@@ -272,6 +277,47 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     const std::optional<X11Windows::Window> again = windows.waitFor(shot.title, 30000);
     ASSERT_TRUE(again) << "the pin never came back";
     EXPECT_LE((again->geometry.topLeft() - movedTo).manhattanLength(), 2) << "the pin came back elsewhere";
+}
+
+// A pin floats above every window, but the web-shot sheet asked for over it stays above the pin,
+// whether it opens on the Hub or stands alone.
+TEST_F(ShotPinRigTest, TheWebShotSheetStaysAboveAPin) {
+    Shot shot;
+    const ShotPackage package = makeShot(QStringLiteral("Pinned mock-up"), QSize(900, 600), shot);
+    // In the middle of the screen, where the Hub opens and the sheet over it.
+    const QRect pinFrame(660, 300, 600, 400);
+    writePin(shot, package, pinFrame, 1, false);
+    X11Windows windows(rig.display());
+    launch();
+    const std::optional<X11Windows::Window> pin = windows.waitFor(shot.title, 30000);
+    ASSERT_TRUE(pin) << "the pin never showed";
+    ASSERT_TRUE(windows.waitFor(QStringLiteral("Vistrel"), 30000)) << "the Hub never showed";
+
+    const auto openSheet = [&] {
+        QProcess bus;
+        bus.setProcessEnvironment(rig.environment());
+        bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                            "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "web"});
+        bus.waitForFinished(60000);
+        return windows.waitFor(QStringLiteral("Capture a web page"), 20000);
+    };
+    std::optional<X11Windows::Window> sheet;
+    // The bus name is taken once the launch has settled.
+    for (int attempt = 0; attempt < 10 && !sheet; ++attempt) sheet = openSheet();
+    ASSERT_TRUE(sheet) << "the web-shot sheet never opened";
+    ASSERT_TRUE(sheet->frame().intersects(pin->geometry)) << "the test's pin is not where the sheet opens";
+    // The window manager stacks the sheet once it has taken it in.
+    const QDeadlineTimer deadline(10000);
+    std::optional<X11Windows::Window> pinNow;
+    while ((sheet = windows.find(QStringLiteral("Capture a web page"))) && (pinNow = windows.find(shot.title)) &&
+           sheet->stackingOrder < pinNow->stackingOrder && !deadline.hasExpired())
+        QThread::msleep(100);
+    ASSERT_TRUE(sheet && pinNow);
+    EXPECT_GT(sheet->stackingOrder, pinNow->stackingOrder) << "the pin is drawn over the web-shot sheet";
+    const QString folder = testpaths::build(u"/screenshots/pins");
+    QDir().mkpath(folder);
+    windows.grabScreen().copy(sheet->frame().united(pinNow->geometry).adjusted(-20, -20, 20, 20))
+        .save(folder + QStringLiteral("/web-sheet-over-pin.png"));
 }
 
 } // namespace

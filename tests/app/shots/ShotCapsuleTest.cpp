@@ -4,6 +4,7 @@
 // badge; and its card and earlier shots as they look in a dark and a light theme.
 
 #include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/shots/ShotCapsuleBadge.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
@@ -185,6 +186,86 @@ TEST(ShotCapsuleTest, TheCardsNamedActionsMarkUpAndCloseTheNewestShot) {
     actions->doAction(QStringLiteral("Close the capsule"));
     ASSERT_EQ(capsule.entries().size(), 1u);
     EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("one"));
+}
+
+// The card's picture, its tiles and each earlier shot are elements of their own, named and
+// identified; an earlier shot does what a click does and offers Mark up and Close for itself.
+TEST(ShotCapsuleTest, ThePictureTheTilesAndEachEarlierShotSpeakForThemselves) {
+    ShotCapsuleController capsule;
+    QStringList done;
+    bool pinned = false;
+    ShotCapsuleView view(capsule, {.markUp = [&](const ShotCapsuleEntry& e) { done << "open " + e.shot.title; },
+                                   .saveCopy = {},
+                                   .togglePin = [&](const ShotCapsuleEntry&) { pinned = !pinned; },
+                                   .isPinned = [&](const ShotCapsuleEntry&) { return pinned; }});
+    for (const QString& title : {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")})
+        capsule.show(entry(title));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(card);
+    const auto withIdentifier = [card](const QString& identifier) {
+        std::vector<QAccessibleInterface*> found;
+        for (int i = 0; i < card->childCount(); ++i)
+            if (QAccessibleInterface* child = card->child(i); AccessibleHosts::identifier(child) == identifier)
+                found.push_back(child);
+        return found;
+    };
+
+    const std::vector<QAccessibleInterface*> picture = withIdentifier(QStringLiteral("shot.capsule.thumbnail"));
+    ASSERT_EQ(picture.size(), 1u);
+    EXPECT_EQ(picture.front()->text(QAccessible::Name), QStringLiteral("Shot preview"));
+    EXPECT_EQ(picture.front()->text(QAccessible::Description), QStringLiteral("Drag to drop the image as a file"));
+    const QRect cardOnScreen(view.mapToGlobal(view.cardFrame().topLeft()), view.cardFrame().size());
+    EXPECT_FALSE(picture.front()->rect().isEmpty());
+    EXPECT_TRUE(cardOnScreen.contains(picture.front()->rect())) << "the picture is on the card";
+
+    const struct {
+        const char* identifier;
+        QString name;
+    } tiles[] = {{"shot.capsule.markup", QStringLiteral("Mark up")},
+                 {"shot.capsule.save", QStringLiteral("Save as…")},
+                 {"shot.capsule.pin", QStringLiteral("Pin")},
+                 {"shot.capsule.close", QStringLiteral("Close the capsule")}};
+    for (const auto& [identifier, name] : tiles) {
+        const std::vector<QAccessibleInterface*> tile = withIdentifier(QLatin1String(identifier));
+        ASSERT_EQ(tile.size(), 1u) << identifier;
+        EXPECT_EQ(tile.front()->text(QAccessible::Name), name) << identifier;
+        EXPECT_EQ(tile.front()->role(), QAccessible::Button) << identifier;
+        ASSERT_TRUE(tile.front()->actionInterface()) << identifier;
+        EXPECT_TRUE(tile.front()->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << identifier;
+    }
+    QAccessibleInterface* pin = withIdentifier(QStringLiteral("shot.capsule.pin")).front();
+    EXPECT_EQ(pin->text(QAccessible::Value), QStringLiteral("Not pinned"));
+    pin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    pin = withIdentifier(QStringLiteral("shot.capsule.pin")).front();
+    EXPECT_EQ(pin->text(QAccessible::Name), QStringLiteral("Unpin"));
+    EXPECT_EQ(pin->text(QAccessible::Value), QStringLiteral("Pinned"));
+
+    // The earlier shots, newest first: "two", then "one".
+    std::vector<QAccessibleInterface*> earlier = withIdentifier(QStringLiteral("shot.capsule.stacked"));
+    ASSERT_EQ(earlier.size(), 2u);
+    const std::vector<QRect> frames = view.earlierFrames();
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        EXPECT_TRUE(earlier[i]->text(QAccessible::Name).startsWith(QStringLiteral("Earlier shot, 10")))
+            << earlier[i]->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(earlier[i]->text(QAccessible::Description),
+                  QStringLiteral("Shows it in the capsule. Drag to drop the image as a file."));
+        EXPECT_EQ(earlier[i]->role(), QAccessible::Button);
+        EXPECT_EQ(earlier[i]->rect(), QRect(view.mapToGlobal(frames[i].topLeft()), frames[i].size()));
+        ASSERT_TRUE(earlier[i]->actionInterface());
+        EXPECT_EQ(earlier[i]->actionInterface()->actionNames(),
+                  (QStringList{QAccessibleActionInterface::pressAction(), "Mark up", "Close"}));
+    }
+    earlier[1]->actionInterface()->doAction(QStringLiteral("Mark up"));
+    EXPECT_EQ(done, QStringList{"open one"}) << "Mark up opens that earlier shot";
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("three"));
+    earlier[0]->actionInterface()->doAction(QStringLiteral("Close"));
+    ASSERT_EQ(capsule.entries().size(), 2u);
+    EXPECT_EQ(capsule.entries()[1].shot.title, QStringLiteral("one")) << "Close takes that earlier shot away";
+    earlier = withIdentifier(QStringLiteral("shot.capsule.stacked"));
+    ASSERT_EQ(earlier.size(), 1u);
+    earlier[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("one")) << "pressed, it comes back to the card";
 }
 
 TEST(ShotCapsuleTest, AskNiloOpensTheNewestShotWithTheTrimmedRequestAndTheCapsuleWaitsWhileItIsTyped) {

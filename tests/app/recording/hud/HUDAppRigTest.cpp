@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -173,14 +174,49 @@ protected:
     }
 
     QString waitForStatus(const QString& wanted, int milliseconds) const {
+        return waitForStatus([&wanted](const QString& now) { return now == wanted; }, milliseconds);
+    }
+    QString waitForStatus(const std::function<bool(const QString&)>& wanted, int milliseconds) const {
         const QDeadlineTimer deadline(milliseconds);
         QString now;
         do {
             now = status();
-            if (now == wanted) break;
+            if (wanted(now)) break;
             QThread::msleep(200);
         } while (!deadline.hasExpired());
         return now;
+    }
+
+    // Presses the Hub's button of that name as a screen reader does, asking again while the Hub
+    // is still being built.
+    bool pressInHub(const QString& name) const {
+        const AtspiReader::Match hub = [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Vistrel"); };
+        const QDeadlineTimer deadline(20000);
+        do {
+            if (AtspiReader(app.processId(), hub)
+                    .perform([&name](const AtspiReader::Element& e) { return e.role == u"push button" && e.name == name; },
+                             QStringLiteral("Press")))
+                return true;
+            QThread::msleep(200);
+        } while (!deadline.hasExpired());
+        return false;
+    }
+    // Whether the Hub's capture strip reads as in photo mode, waiting up to the time for it to.
+    bool hubShowsPhoto(bool photo, int milliseconds) const {
+        const AtspiReader::Match hub = [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Vistrel"); };
+        const QString subtitle = photo ? QStringLiteral("Choose what to capture, then take the shot")
+                                       : QStringLiteral("Used by the next recording");
+        const QDeadlineTimer deadline(milliseconds);
+        do {
+            for (const AtspiReader::Element& element : AtspiReader(app.processId(), hub).elements())
+                if (element.name == subtitle && element.states.contains(QStringLiteral("showing"))) return true;
+            QThread::msleep(200);
+        } while (!deadline.hasExpired());
+        return false;
+    }
+    static bool isPhoto(const QString& status) { return status.startsWith(QStringLiteral("PHOTO · ")); }
+    static bool isVideo(const QString& status) {
+        return status == QStringLiteral("SYS NOMINAL") || status == QStringLiteral("AWAITING TARGET");
     }
 };
 
@@ -191,7 +227,7 @@ TEST_F(HUDPhotoRigTest, EveryTargetKeyKeepsPhotoModeAndItsWording) {
     SyntheticInput input(rig.display());
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
     input.keys({kP});
-    ASSERT_TRUE(waitForStatus(QStringLiteral("PHOTO · AREA"), 10000).startsWith(QStringLiteral("PHOTO · ")));
+    ASSERT_TRUE(isPhoto(waitForStatus(QStringLiteral("PHOTO · AREA"), 10000)));
     const std::vector<std::pair<std::uint32_t, QString>> keys = {
         {kTwo, QStringLiteral("PHOTO · WINDOW")},
         {0x33, QStringLiteral("PHOTO · AREA")},
@@ -204,6 +240,36 @@ TEST_F(HUDPhotoRigTest, EveryTargetKeyKeepsPhotoModeAndItsWording) {
         EXPECT_FALSE(screen.find(QStringLiteral("Click a window to record it"))) << wanted.toStdString();
         EXPECT_TRUE(screen.find(QStringLiteral("Vistrel HUD"))) << "the key put the console away: " << wanted.toStdString();
     }
+}
+
+// Photo mode is one choice of the Hub and the console: the console opens in the mode the Hub's
+// switch shows, and the Hub's switch follows the console's P.
+TEST_F(HUDPhotoRigTest, TheConsoleOpensInTheModeTheHubShowsAndTheHubFollowsTheConsole) {
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    launch();
+    SyntheticInput input(rig.display());
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(hubShowsPhoto(false, 20000)) << "the Hub starts in video mode";
+
+    ASSERT_TRUE(pressInHub(QStringLiteral("Photo")));
+    ASSERT_TRUE(hubShowsPhoto(true, 10000));
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
+    const QString opened = waitForStatus(isPhoto, 10000);
+    EXPECT_TRUE(isPhoto(opened)) << "the Hub is set to Photo; the console reads " << opened.toStdString();
+    input.keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 10000, false)) << "Escape left the console up";
+
+    ASSERT_TRUE(pressInHub(QStringLiteral("Video")));
+    ASSERT_TRUE(hubShowsPhoto(false, 10000));
+    ASSERT_TRUE(hudtest::summonHUD(rig));
+    const QString reopened = waitForStatus(isVideo, 10000);
+    EXPECT_TRUE(isVideo(reopened)) << "the Hub is set to Video; the console reads " << reopened.toStdString();
+
+    // P in the console switches the Hub too.
+    input.keys({kP});
+    EXPECT_TRUE(isPhoto(waitForStatus(isPhoto, 10000)));
+    input.keys({kEscape});
+    EXPECT_TRUE(hubShowsPhoto(true, 10000)) << "the Hub still shows Video after P in the console";
 }
 
 } // namespace

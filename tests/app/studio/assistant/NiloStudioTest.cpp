@@ -266,15 +266,32 @@ TEST_F(NiloStudioTest, AProposalThatAddsCardsShowsTheirTilesOverTheVideo) {
     NiloCardPreviews* tiles = window->body()->stage()->cardPreviews();
     ASSERT_TRUE(pumpUntil([&] { return !tiles->rendering(); }));
     QCoreApplication::processEvents();
-    ASSERT_FALSE(tiles->shown().empty()) << "the sample has no cards yet";
+    ASSERT_EQ(tiles->shown().size(), 2u) << "the sample has no cards yet";
     EXPECT_TRUE(tiles->isVisible());
-    // Anchored in the video's bottom-right corner; a framed video smaller than the tiles lets them
-    // rise over the stage above it, never off the stage.
-    const QRect video = window->body()->stage()->playerView()->geometry();
-    EXPECT_EQ(tiles->geometry().bottomRight(), video.bottomRight());
-    EXPECT_TRUE(window->body()->stage()->rect().contains(tiles->geometry()));
-    EXPECT_GT(tiles->height(), NiloCardPreviews::thumbnailSize.height()) << "room for a whole tile";
-    screenshot(QStringLiteral("card-previews"));
+    // Anchored in the video's bottom-right corner, the title tile stacked above the end tile at
+    // every size of the window; a framed video smaller than the stack lets it rise over the stage
+    // above it, never off the stage.
+    const struct {
+        const char* name;
+        QSize size;
+    } sizes[] = {{"roomy", QSize(1400, 900)}, {"smallest", window->minimumSize()}};
+    for (const auto& [name, size] : sizes) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QRect video = window->body()->stage()->playerView()->geometry();
+        const QRect stage = window->body()->stage()->rect();
+        EXPECT_EQ(tiles->geometry().right(), video.right()) << name;
+        if (tiles->height() <= video.bottom() + 1) {
+            EXPECT_EQ(tiles->geometry().bottom(), video.bottom()) << name;
+        }
+        EXPECT_TRUE(stage.contains(tiles->geometry())) << name;
+        auto* title = tiles->findChild<QWidget*>(QStringLiteral("studio.stage.newCard.title"));
+        auto* end = tiles->findChild<QWidget*>(QStringLiteral("studio.stage.newCard.end"));
+        ASSERT_TRUE(title && end) << name;
+        EXPECT_LT(title->geometry().bottom(), end->geometry().top()) << "the tiles sit side by side: " << name;
+        EXPECT_EQ(title->geometry().right(), end->geometry().right()) << name;
+        screenshot(QStringLiteral("card-previews-%1").arg(QLatin1String(name)));
+    }
     button("studio.nilo.cancel")->click();
     EXPECT_FALSE(tiles->isVisible());
 }

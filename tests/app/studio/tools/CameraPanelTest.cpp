@@ -159,7 +159,12 @@ TEST_F(CameraPanelTest, ADragIsOneStepAndSwitchesAreOneEach) {
 
 TEST_F(CameraPanelTest, TheBackgroundColourShowsOnlyForColourAndIsKeptWhenLeft) {
     EXPECT_FALSE(shown(panel->backgroundColour()));
+    // What the effects do comes first, in Linux words; how they find the person follows it.
     EXPECT_TRUE(shown(panel->effectsHint()));
+    EXPECT_EQ(panel->effectsHint()->text(), QStringLiteral("Blur, recolour or remove what's behind you, on this computer."));
+    EXPECT_TRUE(shown(panel->faceHint()));
+    EXPECT_TRUE(panel->faceHint()->text().contains(QStringLiteral("by your face")));
+    EXPECT_LT(panel->effectsHint()->mapTo(panel.get(), QPoint()).y(), panel->faceHint()->mapTo(panel.get(), QPoint()).y());
     choose(panel->effects(), static_cast<int>(CameraStyle::BackgroundEffect::color));
     ASSERT_TRUE(shown(panel->backgroundColour()));
     const RGBAColor picked{0.2, 0.6, 0.4, 0.5};
