@@ -248,10 +248,7 @@ TEST_F(FullDiskSaveRigTest, AShotEditorSaveOntoAFullDiskSaysWhyKeepsTheEditAndTh
     // The window stays, with the edit, and says why it is not saved.
     ASSERT_TRUE(app.waitForWindow(QStringLiteral("Sign in page"), 20000)) << "the editor lost the new name";
     const AtspiReader::Match renamed = named(QStringLiteral("Sign in page"));
-    expectTold(QStringLiteral(
-                   "Couldn't save your changes: The shot couldn't be saved: Saving “shot.json” failed: No "
-                   "space left on device."),
-               renamed);
+    expectTold(QStringLiteral("Saving “Sign in page” failed: No space left on device."), renamed);
     EXPECT_TRUE(waitForElement(named(QStringLiteral("Title: Sign in page")), 10000, renamed));
     EXPECT_TRUE(waitForElement(named(QStringLiteral("Not saved")), 10000, renamed));
     EXPECT_EQ(bytesOf(taken.shotJSONURL()), before);
