@@ -20756,6 +20756,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Text or Markdown (*.txt *.md *.markdown *.text)</source>
         <translation>テキストまたは Markdown (*.txt *.md *.markdown *.text)</translation>
     </message>
+    <message>
+        <location filename="../teleprompter/Teleprompter.cpp" line="172"/>
+        <source>%1 The script stays in the Notes and is saved with your next change.</source>
+        <translation>%1 台本はメモに残り、次に変更したときに保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::TextCapture</name>

@@ -20756,6 +20756,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Text or Markdown (*.txt *.md *.markdown *.text)</source>
         <translation>文本或 Markdown (*.txt *.md *.markdown *.text)</translation>
     </message>
+    <message>
+        <location filename="../teleprompter/Teleprompter.cpp" line="172"/>
+        <source>%1 The script stays in the Notes and is saved with your next change.</source>
+        <translation>%1 脚本会留在备注中，并在你下次更改时保存。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::TextCapture</name>
