@@ -3372,6 +3372,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>TellingSettingsSuite</name>
+    <message>
+        <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
+        <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
+        <translation>設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
+</context>
+<context>
     <name>TitleJob</name>
     <message>
         <location filename="../editor/jobs/TitleJob.cpp" line="10"/>
@@ -8859,6 +8867,11 @@ Team 65%</source>
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <location filename="../settings/GeneralSettings.cpp" line="67"/>
+        <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
+        <translation>この設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>

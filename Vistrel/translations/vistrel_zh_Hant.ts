@@ -3372,6 +3372,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>TellingSettingsSuite</name>
+    <message>
+        <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
+        <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
+        <translation>無法儲存設定：設定檔無法寫入。</translation>
+    </message>
+</context>
+<context>
     <name>TitleJob</name>
     <message>
         <location filename="../editor/jobs/TitleJob.cpp" line="10"/>
@@ -8859,6 +8867,11 @@ Team 65%</source>
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <location filename="../settings/GeneralSettings.cpp" line="67"/>
+        <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
+        <translation>無法儲存此設定：設定檔無法寫入。</translation>
+    </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
         <location filename="../settings/GeneralSettings.cpp" line="57"/>
