@@ -1,6 +1,15 @@
 #include "Vistrel/services/TellingSettingsSuite.h"
 
 namespace vistrel {
+namespace {
+
+thread_local int quietCallers = 0;
+
+} // namespace
+
+TellingSettingsSuite::Quiet::Quiet() { ++quietCallers; }
+
+TellingSettingsSuite::Quiet::~Quiet() { --quietCallers; }
 
 TellingSettingsSuite::TellingSettingsSuite(std::shared_ptr<SettingsSuite> suite, std::function<void(const QString&)> tell)
     : suite_(std::move(suite)), tell_(std::move(tell)) {}
@@ -18,7 +27,7 @@ bool TellingSettingsSuite::copy(const QString& from, const QString& to) {
 bool TellingSettingsSuite::told(bool written) {
     if (written) {
         failing_ = false;
-    } else if (!failing_.exchange(true) && tell_) {
+    } else if (quietCallers == 0 && !failing_.exchange(true) && tell_) {
         tell_(failureText());
     }
     return written;

@@ -23,6 +23,16 @@ public:
     // "Couldn't save a setting: the settings file can't be written."
     static QString failureText();
 
+    // Made by a caller that says itself that its write failed, so that it is not said twice: a
+    // failed write on this thread while one lives is not told.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+
     bool isOpen() const override { return suite_->isOpen(); }
     std::optional<QString> text(const QString& key) const override { return suite_->text(key); }
     bool setText(const QString& key, const QString& value) override { return told(suite_->setText(key, value)); }
