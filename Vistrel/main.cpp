@@ -36,6 +36,7 @@
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
+#include "Vistrel/services/TellingSettingsSuite.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AppDelegate.h"
@@ -98,6 +99,13 @@ int main(int argc, char* argv[]) {
     readInstalledFontsOnPool();
     AppIdentity::apply(app);
     installAppTranslations(app);
+    // A setting that cannot be stored is said, wherever it was changed and on whichever thread.
+    const auto tellUnsaved = [&app](const QString& text) {
+        QMetaObject::invokeMethod(
+            &app, [text] { Toast::shared().show(text, Toast::Tone::problem, std::nullopt, 4); }, Qt::QueuedConnection);
+    };
+    installStandardSettingsSuite(std::make_shared<TellingSettingsSuite>(standardSettingsSuite(), tellUnsaved));
+    installSharedSettingsSuite(std::make_shared<TellingSettingsSuite>(sharedSettingsSuite(), tellUnsaved));
     AppLanguage::apply(app, *standardSettingsSuite());
     AppStyle::install(app, ThemeStore::shared());
     KeyboardActivation::install(app);

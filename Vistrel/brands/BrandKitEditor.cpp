@@ -184,7 +184,9 @@ void BrandKitEditor::saveNow() {
     saveTimer_->stop();
     if (!pending_) return;
     pending_ = false;
-    if (library_.kit(kit_.id)) library_.save(kit_);
+    // A save that failed stays due: the next change, another kit chosen or the tab left tries
+    // it again.
+    if (library_.kit(kit_.id)) pending_ = !library_.save(kit_);
 }
 
 QWidget* BrandKitEditor::lookSection() {

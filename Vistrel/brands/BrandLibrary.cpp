@@ -65,7 +65,7 @@ bool BrandLibrary::save(const BrandPreset& kit) {
         fail(describe(failure));
         return false;
     }
-    reload();
+    succeed();
     return true;
 }
 
@@ -77,7 +77,7 @@ void BrandLibrary::remove(const BrandPreset& kit) {
         fail(describe(failure));
         return;
     }
-    reload();
+    succeed();
 }
 
 std::optional<QString> BrandLibrary::importLogo(const QString& file) {
@@ -89,19 +89,27 @@ std::optional<QString> BrandLibrary::importLogo(const QString& file) {
     }
 }
 
-void BrandLibrary::makeDefault(const QString& id) {
+bool BrandLibrary::makeDefault(const QString& id) {
     try {
         store_.setDefaultBrandID(id);
-    } catch (const std::exception&) {
-        // The listing below shows the default that stayed.
+    } catch (const std::exception& failure) {
+        fail(describe(failure));
+        return false;
     }
-    reload();
+    succeed();
+    return true;
 }
 
 void BrandLibrary::reload() {
     kits_ = store_.brands();
     defaultID_ = store_.defaultBrandID();
     emit changed();
+}
+
+void BrandLibrary::succeed() {
+    // What a failed change said no longer holds once a change goes through.
+    error_.reset();
+    reload();
 }
 
 void BrandLibrary::fail(const QString& message) {

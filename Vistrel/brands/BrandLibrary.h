@@ -29,7 +29,8 @@ public:
     const BrandStore& store() const { return store_; }
     const std::vector<BrandPreset>& kits() const { return kits_; }
     const QString& defaultID() const { return defaultID_; }
-    // The last failed save, delete or logo import; a later failure replaces it.
+    // The last failed save, delete, default or logo import; a later failure replaces it, and a
+    // later save, delete or default that goes through clears it.
     const std::optional<QString>& error() const { return error_; }
 
     // The default kit, else the first kit, else the built-in kit.
@@ -46,8 +47,9 @@ public:
     void remove(const BrandPreset& kit);
     // Copies a picture into the logos folder; the copy's path, or nothing and the error.
     std::optional<QString> importLogo(const QString& file);
-    // Makes `id` the default kit; a failed write leaves the old default, unreported.
-    void makeDefault(const QString& id);
+    // Makes `id` the default kit; false, with the old default kept and the error set, when it
+    // cannot be stored.
+    bool makeDefault(const QString& id);
     // Lists the store again.
     void reload();
 
@@ -70,6 +72,7 @@ signals:
     void removing(const QString& id);
 
 private:
+    void succeed();
     void fail(const QString& message);
 
     BrandStore store_;

@@ -3,7 +3,8 @@
 // The Brand tab of the settings window: every brand kit in a list (the default one starred) with
 // buttons to add, duplicate and delete kits, and the selected kit's editor beside it. Deleting
 // the built-in kit resets it to its factory values. Trouble with the kits file shows at the
-// bottom until a later failure replaces it. All changes go through the brand library.
+// bottom until a later failure replaces it or a later change goes through. All changes go
+// through the brand library.
 
 #include <QWidget>
 

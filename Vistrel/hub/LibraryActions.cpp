@@ -42,48 +42,58 @@ void LibraryActions::startRename(const LibraryItemRef& item) {
     library_.setRenaming(item);
 }
 
-void LibraryActions::commitRename() {
+std::optional<QString> LibraryActions::commitRename() {
     const LibraryItemRef item = library_.renaming();
     const QString name = library_.newName().trimmed();
+    if (item && !name.isEmpty())
+        // The sheet stays open with the name typed, so that nothing the user typed is lost.
+        if (std::optional<QString> failure = modify(item, tr("Rename"), renamingTo(name))) return failure;
     library_.setRenaming(nullptr);
-    if (item && !name.isEmpty()) rename(item, name);
+    return std::nullopt;
 }
 
 void LibraryActions::cancelRename() { library_.setRenaming(nullptr); }
 
 void LibraryActions::rename(const LibraryItemRef& item, const QString& name) {
-    modify(item, tr("Rename"), [name](Project& project) { project.rename(name); });
+    tell(modify(item, tr("Rename"), renamingTo(name)));
+}
+
+std::function<void(Project&)> LibraryActions::renamingTo(const QString& name) {
+    return [name](Project& project) { project.rename(name); };
 }
 
 void LibraryActions::toggleTag(const QString& tag, const LibraryItemRef& item) {
-    modify(item, tr("Tags"), [tag](Project& project) {
+    tell(modify(item, tr("Tags"), [tag](Project& project) {
         if (!project.tags.removeOne(tag)) project.tags.append(tag);
-    });
+    }));
 }
 
-void LibraryActions::modify(const LibraryItemRef& item, const QString& changeName,
-                            const std::function<void(Project&)>& change) {
+void LibraryActions::tell(const std::optional<QString>& failure) {
+    if (failure) state_.setNotice(*failure);
+}
+
+std::optional<QString> LibraryActions::modify(const LibraryItemRef& item, const QString& changeName,
+                                              const std::function<void(Project&)>& change) {
+    std::optional<QString> failure;
     if (EditorModel* editor = EditorModel::openModel(item->package.url)) {
-        if (const std::optional<QString> reason = editor->document().editingBlockedReason()) {
-            state_.setNotice(*reason);
-            return;
-        }
+        if (std::optional<QString> reason = editor->document().editingBlockedReason()) return reason;
         editor->document().edit(changeName, change);
         // A save that did not happen is told even when nothing was thrown (a change made
         // outside meanwhile, a package gone); the edit stays in the open editor.
         if (!editor->sync().save())
-            state_.setNotice(editor->sync().saveError().value_or(
-                tr("Couldn't change “%1”: its open editor couldn't save it.").arg(item->displayTitle())));
+            failure = editor->sync().saveError().value_or(
+                tr("Couldn't change “%1”: its open editor couldn't save it.").arg(item->displayTitle()));
     } else {
         try {
             Project project = item->package.load();
             change(project);
             item->package.save(project);
         } catch (const std::exception& error) {
-            state_.setNotice(tr("Couldn't change “%1”: %2").arg(item->displayTitle(), describe(error)));
+            failure = tr("Couldn't change “%1”: %2").arg(item->displayTitle(), describe(error));
         }
     }
     state_.libraryChanged();
+    return failure;
 }
 
 void LibraryActions::duplicate(const LibraryItemRef& item) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace vistrel {
 
@@ -29,9 +30,10 @@ public:
     void open(const QString& packagePath);
 
     // The rename sheet: opens with the project's name in the field; commit renames to the trimmed
-    // text, and a blank text only closes the sheet.
+    // text and closes the sheet, and a blank text only closes it. A rename that fails leaves the
+    // sheet open with the text typed and answers why, in place of the notice.
     void startRename(const LibraryItemRef& item);
-    void commitRename();
+    std::optional<QString> commitRename();
     void cancelRename();
 
     void rename(const LibraryItemRef& item, const QString& name);
@@ -58,7 +60,12 @@ signals:
     void trashChanged();
 
 private:
-    void modify(const LibraryItemRef& item, const QString& changeName, const std::function<void(Project&)>& change);
+    // Makes the change as one named step; why it failed, if it did, in one sentence.
+    std::optional<QString> modify(const LibraryItemRef& item, const QString& changeName,
+                                  const std::function<void(Project&)>& change);
+    static std::function<void(Project&)> renamingTo(const QString& name);
+    // A failure as the application's notice.
+    void tell(const std::optional<QString>& failure);
 
     LibraryModel& library_;
     AppState& state_;

@@ -65,9 +65,15 @@ void PresetLibrary::setError(const std::optional<QString>& error) {
     emit changed();
 }
 
-void PresetLibrary::makeDefault(const QString& id) {
-    store_.setDefaultPresetID(id);
+bool PresetLibrary::makeDefault(const QString& id) {
+    try {
+        store_.setDefaultPresetID(id);
+    } catch (const std::exception& error) {
+        setError(describe(error));
+        return false;
+    }
     reload();
+    return true;
 }
 
 std::optional<RecordingPreset> PresetLibrary::duplicate(const RecordingPreset& preset) {

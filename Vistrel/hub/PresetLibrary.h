@@ -38,8 +38,8 @@ public:
 
     // Reads the store again.
     void reload();
-    void makeDefault(const QString& id);
     // Each failure becomes the error line; answers whether it worked.
+    bool makeDefault(const QString& id);
     std::optional<RecordingPreset> duplicate(const RecordingPreset& preset);
     bool remove(const QString& id);
     // Renames one of the user's presets to the name as typed, which must not be empty once

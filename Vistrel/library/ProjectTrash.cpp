@@ -14,6 +14,8 @@
 #include <QStorageInfo>
 #include <QUrl>
 
+#include <cerrno>
+
 #include <algorithm>
 
 #include <sys/stat.h>
@@ -48,9 +50,14 @@ QString reserveName(const QString& fileName, const QString& originalPath, const 
         }
         const QByteArray text = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(originalPath, "/") +
                                 "\nDeletionDate=" + deletedAt.toString(kDateFormat).toUtf8() + "\n";
-        if (info.write(text) != text.size()) {
-            info.remove();
-            throw FileSystemError::writing(info.fileName());
+        // The record is small enough to stay in the file's buffer: only the flush meets a full
+        // disk, and an item trashed with an empty record is listed by no Trash.
+        if (info.write(text) != text.size() || !info.flush()) {
+            const int error = errno;
+            // Removed by name: a file whose flush failed keeps the error and refuses remove().
+            info.close();
+            QFile::remove(info.fileName());
+            throw FileSystemError::writing(info.fileName(), error);
         }
         return candidate;
     }

@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/services/CommandLineLink.h"
 #include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/TellingSettingsSuite.h"
 #include "Vistrel/settings/HotKeySettings.h"
 #include "Vistrel/settings/NiloAlwaysSettings.h"
 #include "Vistrel/settings/SettingsRows.h"
@@ -165,6 +166,7 @@ QString GeneralSettings::cliMessage() const {
 }
 
 void GeneralSettings::store(const QString& key, const QString& value) {
+    const TellingSettingsSuite::Quiet toldHere;
     saveFailure_->setVisible(!services_.settings->setText(key, value));
 }
 

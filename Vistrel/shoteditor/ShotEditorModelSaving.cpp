@@ -8,6 +8,7 @@
 #include "Vistrel/platform/FolderChangeWatch.h"
 #include "Vistrel/platform/FolderChangeWatcher.h"
 
+#include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/JsonCoding.h"
@@ -37,6 +38,13 @@ bool ShotEditorModel::save(Force force) {
     if (packageGone_) return false;
     try {
         diskData_ = ShotStore::save(shot_, package_);
+    } catch (const ShotFileError& error) {
+        // A write that failed says so in one sentence naming the shot; a refusal is told as one.
+        saveError_ = error.kind() == ShotFileError::Kind::writeFailed
+                         ? error.description()
+                         : tr("Couldn't save your changes: ") + error.description();
+        emit changed();
+        return false;
     } catch (const std::exception& error) {
         saveError_ = tr("Couldn't save your changes: ") + vistrel::describe(error);
         emit changed();

@@ -80,13 +80,20 @@ QByteArray ShotLibraryActions::renderBytes(const ShotPackage& package, const Sho
     return *bytes;
 }
 
-void ShotLibraryActions::modify(const ShotPackage& package, Change kind, const std::function<void()>& change) {
+std::optional<QString> ShotLibraryActions::modify(const ShotPackage& package, Change kind,
+                                                  const std::function<void()>& change) {
+    std::optional<QString> told;
     if (const Failure failure = attempt(change)) {
         const QString name = packageName(package);
-        state_.setNotice(kind == Change::rename ? tr("Couldn't rename “%1”: %2").arg(name, *failure)
-                                                : tr("Couldn't change the tags of “%1”: %2").arg(name, *failure));
+        told = kind == Change::rename ? tr("Couldn't rename “%1”: %2").arg(name, *failure)
+                                      : tr("Couldn't change the tags of “%1”: %2").arg(name, *failure);
     }
     library_.reload();
+    return told;
+}
+
+void ShotLibraryActions::tell(const std::optional<QString>& failure) {
+    if (failure) state_.setNotice(*failure);
 }
 
 void ShotLibraryActions::beginRename(const ShotListing& listing) {
@@ -94,18 +101,22 @@ void ShotLibraryActions::beginRename(const ShotListing& listing) {
     library_.setRenaming(listing);
 }
 
-void ShotLibraryActions::commitRename() {
+std::optional<QString> ShotLibraryActions::commitRename() {
     const std::optional<ShotListing> listing = library_.renaming();
-    const QString name = library_.newName().trimmed();
+    // The sheet stays open with the name typed, so that nothing the user typed is lost.
+    if (listing)
+        if (std::optional<QString> failure = renamed(*listing, library_.newName())) return failure;
     library_.setRenaming(std::nullopt);
-    if (listing) rename(*listing, name);
+    return std::nullopt;
 }
 
-void ShotLibraryActions::rename(const ShotListing& listing, const QString& title) {
+void ShotLibraryActions::rename(const ShotListing& listing, const QString& title) { tell(renamed(listing, title)); }
+
+std::optional<QString> ShotLibraryActions::renamed(const ShotListing& listing, const QString& title) {
     const QString name = title.trimmed();
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return std::nullopt;
     const ShotPackage package = listing.package;
-    modify(package, Change::rename, [&] { ShotStore::rename(package, name); });
+    return modify(package, Change::rename, [&] { ShotStore::rename(package, name); });
 }
 
 void ShotLibraryActions::beginTagging(const ShotListing& listing) {
@@ -125,7 +136,7 @@ void ShotLibraryActions::commitTags() {
     for (const QString& piece : pieces)
         if (!listing->shot->tags.contains(piece, Qt::CaseInsensitive)) tags << piece;
     const ShotPackage package = listing->package;
-    modify(package, Change::tags, [&] { ShotStore::setTags(package, tags); });
+    tell(modify(package, Change::tags, [&] { ShotStore::setTags(package, tags); }));
 }
 
 void ShotLibraryActions::toggleTag(const QString& tag, const ShotListing& listing) {
@@ -133,7 +144,7 @@ void ShotLibraryActions::toggleTag(const QString& tag, const ShotListing& listin
     QStringList tags = listing.shot->tags;
     if (!tags.removeOne(tag)) tags << tag;
     const ShotPackage package = listing.package;
-    modify(package, Change::tags, [&] { ShotStore::setTags(package, tags); });
+    tell(modify(package, Change::tags, [&] { ShotStore::setTags(package, tags); }));
 }
 
 void ShotLibraryActions::duplicate(const ShotListing& listing) {

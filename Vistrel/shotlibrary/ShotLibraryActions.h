@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 namespace vistrel {
 
@@ -51,8 +52,10 @@ public:
 
     // The rename sheet opens with the shot's title (a damaged package's folder name).
     void beginRename(const ShotListing& listing);
-    // Stores the sheet's text trimmed as the title; a blank text only closes the sheet.
-    void commitRename();
+    // Stores the sheet's text trimmed as the title and closes the sheet; a blank text only closes
+    // it. A rename that fails leaves the sheet open with the text typed and answers why, in place
+    // of the notice.
+    std::optional<QString> commitRename();
     // Gives the shot this title (trimmed; a blank one changes nothing).
     void rename(const ShotListing& listing, const QString& title);
     // The tag sheet opens empty.
@@ -92,7 +95,11 @@ public:
 
 private:
     enum class Change { rename, tags };
-    void modify(const ShotPackage& package, Change kind, const std::function<void()>& change);
+    // Makes the change and lists the folder again; why it failed, if it did, in one sentence.
+    std::optional<QString> modify(const ShotPackage& package, Change kind, const std::function<void()>& change);
+    std::optional<QString> renamed(const ShotListing& listing, const QString& title);
+    // A failure as the application's notice.
+    void tell(const std::optional<QString>& failure);
 
     ShotLibrary& library_;
     AppState& state_;

@@ -3,6 +3,7 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/UserFacingError.h"
 #include <exception>
 
 #include <QCoreApplication>
@@ -75,12 +76,13 @@ QString read(const QString& url) {
     }
 }
 
-void write(const QString& url, const QString& text) {
+std::optional<QString> write(const QString& url, const QString& text) {
     try {
         FileOperations::writeFileAtomically(url, text.toUtf8());
-    } catch (const std::exception&) {
-        // Dropped: the text stays in memory and the next save tries again.
+    } catch (const std::exception& error) {
+        return describe(error);
     }
+    return std::nullopt;
 }
 
 void ensureNotesFile(SettingsSuite* settings) {

@@ -2,8 +2,9 @@
 
 // The speaker's teleprompter scripts: Markdown files "notes.md", "notes-2.md", "notes-3.md", …
 // in the notes folder ("Notes" in Vistrel's data folder). Stateless: every call reads the disk
-// afresh, and no call reports a failure (an unreadable folder lists as empty, an unreadable file
-// reads as empty text, a failed write leaves things as they were). Any thread.
+// afresh. Only a script's write says that it failed; elsewhere an unreadable folder lists as
+// empty, an unreadable file reads as empty text, and a failed write leaves things as they were.
+// Any thread.
 
 #include <QDateTime>
 #include <QString>
@@ -54,8 +55,8 @@ QString title(const QString& text);
 void trash(const QString& url);
 // Reads a script; an unreadable file is empty text.
 QString read(const QString& url);
-// Writes a script atomically; a failure is dropped.
-void write(const QString& url, const QString& text);
+// Writes a script atomically; why it failed, if it did, with the file before it left as it was.
+std::optional<QString> write(const QString& url, const QString& text);
 
 // The `limit` most recently changed projects of the projects root with a transcript that has a
 // word left, newest first. Loads every project: call it off the main thread.

@@ -83,10 +83,7 @@ Teleprompter::Teleprompter(std::shared_ptr<SettingsSuite> settings, QObject* par
     : QObject(parent), settings_(std::move(settings)) {
     save_.setSingleShot(true);
     save_.setInterval(kSaveDelayMs);
-    connect(&save_, &QTimer::timeout, this, [this] {
-        NotesStore::write(pendingFile_, script_);
-        refreshCurrentTitle();
-    });
+    connect(&save_, &QTimer::timeout, this, [this] { writePending(); });
     readSettings();
     scripts_ = NotesStore::list(settings_.get());
     currentFile_ = NotesStore::baseFile();
@@ -161,11 +158,21 @@ void Teleprompter::scheduleSave() {
     save_.start();
 }
 
-void Teleprompter::saveNow() {
-    if (!save_.isActive()) return;
+bool Teleprompter::saveNow() {
+    if (!savePending()) return true;
     save_.stop();
-    NotesStore::write(pendingFile_, script_);
+    return writePending();
+}
+
+bool Teleprompter::writePending() {
+    const std::optional<QString> failure = NotesStore::write(pendingFile_, script_);
+    unsaved_ = failure.has_value();
+    // Told once while the same failure goes on, not at every pause in typing.
+    if (failure && failure != toldFailure_ && hooks_.report)
+        hooks_.report(tr("%1 The script stays in the Notes and is saved with your next change.").arg(*failure));
+    toldFailure_ = failure;
     refreshCurrentTitle();
+    return !unsaved_;
 }
 
 void Teleprompter::refreshCurrentTitle() {
@@ -176,7 +183,7 @@ void Teleprompter::refreshCurrentTitle() {
 
 void Teleprompter::open(const QString& url) {
     if (url == currentFile_) return;
-    saveNow();
+    if (!saveNow()) return; // the script not yet written stays open
     currentFile_ = url;
     if (settings_) settings_->setText(fileKey, QFileInfo(url).fileName());
     setScriptText(NotesStore::read(url));
@@ -197,17 +204,24 @@ bool Teleprompter::openNamed(const QString& fileName) {
 }
 
 void Teleprompter::createScript(const QString& text) {
-    saveNow();
+    if (!saveNow()) return;
     const QString url = NotesStore::newFileURL();
-    NotesStore::write(url, text);
+    const bool written = !NotesStore::write(url, text);
     scripts_ = NotesStore::list(settings_.get());
     open(url);
+    if (!written && currentFile_ == url && !text.isEmpty()) {
+        // Not on the disk yet: the text stays here and the save is due.
+        setScriptText(text);
+        pendingFile_ = url;
+        writePending();
+    }
     if (text.isEmpty()) setMode(Mode::edit);
     emit scriptsChanged();
 }
 
 void Teleprompter::deleteCurrentScript() {
     save_.stop();
+    unsaved_ = false;
     NotesStore::trash(currentFile_);
     scripts_ = NotesStore::list(settings_.get());
     if (QFileInfo(currentFile_).fileName() == NotesStore::baseFileName) {

@@ -92,8 +92,11 @@ public:
     void importRecording(const NotesStore::Recording& recording);
     const std::vector<NotesStore::Recording>& recordings() const { return recordings_; }
     void refreshRecordings();
-    void saveNow();
-    bool savePending() const { return save_.isActive(); }
+    // Writes a change still due; false when it could not be written. A failed save is told
+    // (once until a save goes through) and stays due: the next change, opening another script or
+    // hiding tries it again, and another script opens only once it is written.
+    bool saveNow();
+    bool savePending() const { return save_.isActive() || unsaved_; }
 
     bool drafting() const { return drafting_; }
     void setDrafting(bool on);
@@ -189,6 +192,7 @@ signals:
 private:
     void scheduleSave();
     void refreshCurrentTitle();
+    bool writePending();
     void readSettings();
     void jumpDone();
     void setScriptText(const QString& text);
@@ -223,6 +227,8 @@ private:
     QPointer<QPlainTextEdit> editor_;
     QTimer save_;
     QString pendingFile_;
+    bool unsaved_ = false;
+    std::optional<QString> toldFailure_;
     bool recorderMicConnected_ = false;
     bool takeHasMic_ = false;
     bool usedInTake_ = false;

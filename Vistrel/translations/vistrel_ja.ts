@@ -3372,6 +3372,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>TellingSettingsSuite</name>
+    <message>
+        <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
+        <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
+        <translation>設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
+</context>
+<context>
     <name>TitleJob</name>
     <message>
         <location filename="../editor/jobs/TitleJob.cpp" line="10"/>
@@ -8863,6 +8871,11 @@ Team 65%</source>
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <location filename="../settings/GeneralSettings.cpp" line="67"/>
+        <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
+        <translation>この設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
@@ -20783,6 +20796,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/Teleprompter.cpp" line="566"/>
         <source>Text or Markdown (*.txt *.md *.markdown *.text)</source>
         <translation>テキストまたは Markdown (*.txt *.md *.markdown *.text)</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/Teleprompter.cpp" line="172"/>
+        <source>%1 The script stays in the Notes and is saved with your next change.</source>
+        <translation>%1 台本はメモに残り、次に変更したときに保存されます。</translation>
     </message>
 </context>
 <context>

@@ -3372,6 +3372,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>TellingSettingsSuite</name>
+    <message>
+        <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
+        <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
+        <translation>无法保存设置：设置文件无法写入。</translation>
+    </message>
+</context>
+<context>
     <name>TitleJob</name>
     <message>
         <location filename="../editor/jobs/TitleJob.cpp" line="10"/>
@@ -8863,6 +8871,11 @@ Team 65%</source>
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <location filename="../settings/GeneralSettings.cpp" line="67"/>
+        <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
+        <translation>无法保存此设置：设置文件无法写入。</translation>
+    </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
         <location filename="../settings/GeneralSettings.cpp" line="57"/>
@@ -20783,6 +20796,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/Teleprompter.cpp" line="566"/>
         <source>Text or Markdown (*.txt *.md *.markdown *.text)</source>
         <translation>文本或 Markdown (*.txt *.md *.markdown *.text)</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/Teleprompter.cpp" line="172"/>
+        <source>%1 The script stays in the Notes and is saved with your next change.</source>
+        <translation>%1 脚本会留在备注中，并在你下次更改时保存。</translation>
     </message>
 </context>
 <context>

@@ -3372,6 +3372,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>TellingSettingsSuite</name>
+    <message>
+        <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
+        <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
+        <translation>無法儲存設定：設定檔無法寫入。</translation>
+    </message>
+</context>
+<context>
     <name>TitleJob</name>
     <message>
         <location filename="../editor/jobs/TitleJob.cpp" line="10"/>
@@ -8863,6 +8871,11 @@ Team 65%</source>
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <location filename="../settings/GeneralSettings.cpp" line="67"/>
+        <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
+        <translation>無法儲存此設定：設定檔無法寫入。</translation>
+    </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
         <location filename="../settings/GeneralSettings.cpp" line="57"/>
@@ -20783,6 +20796,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/Teleprompter.cpp" line="566"/>
         <source>Text or Markdown (*.txt *.md *.markdown *.text)</source>
         <translation>文字或 Markdown (*.txt *.md *.markdown *.text)</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/Teleprompter.cpp" line="172"/>
+        <source>%1 The script stays in the Notes and is saved with your next change.</source>
+        <translation>%1 腳本會留在備註中，並在你下次變更時儲存。</translation>
     </message>
 </context>
 <context>

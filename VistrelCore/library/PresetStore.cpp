@@ -260,7 +260,7 @@ QString PresetStore::defaultPresetID() const {
 }
 
 void PresetStore::setDefaultPresetID(const QString& id) const {
-    writeDefaultID(id);
+    StoreFile::writeAtomically(filePath(kDefaultFile), id.toUtf8());
 }
 
 RecordingPreset PresetStore::defaultPreset() const {

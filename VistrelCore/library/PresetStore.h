@@ -48,7 +48,7 @@ public:
 
     // The stored default while a preset with that id exists, else builtInDefaultID.
     QString defaultPresetID() const;
-    // Stores the id unchecked; a failing write is ignored.
+    // Stores the id unchecked. Throws FileSystemError when it cannot be written.
     void setDefaultPresetID(const QString& id) const;
     RecordingPreset defaultPreset() const;
 

@@ -1,5 +1,8 @@
 #include "VistrelCore/shots/ShotFileError.h"
 
+#include "VistrelCore/support/FileFailureText.h"
+#include "VistrelCore/support/FileSystemError.h"
+
 namespace vistrel {
 
 ShotFileError ShotFileError::missingFile(const QString& name) {
@@ -21,6 +24,10 @@ ShotFileError ShotFileError::newerVersion() {
 
 ShotFileError ShotFileError::writeFailed(const QString& reason) {
     return {Kind::writeFailed, QStringLiteral("The shot couldn't be saved: ") + reason};
+}
+
+ShotFileError ShotFileError::savingFailed(const QString& title, const FileSystemError& error) {
+    return {Kind::writeFailed, failureText(QStringLiteral("Saving"), title, error.reason())};
 }
 
 } // namespace vistrel

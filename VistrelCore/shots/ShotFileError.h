@@ -4,6 +4,8 @@
 
 namespace vistrel {
 
+class FileSystemError;
+
 // Why a shot package could not be read or saved. The description is what the user is told.
 class ShotFileError : public UserFacingError {
 public:
@@ -16,7 +18,10 @@ public:
     // "The shot was moved or deleted."
     static ShotFileError packageMissing();
     static ShotFileError newerVersion();
+    // "The shot couldn't be saved: <reason>"
     static ShotFileError writeFailed(const QString& reason);
+    // "Saving “<title>” failed: <the system's reason>.": shot.json could not be written.
+    static ShotFileError savingFailed(const QString& title, const FileSystemError& error);
 
     Kind kind() const { return kind_; }
 

@@ -117,7 +117,9 @@ QByteArray save(const Shot& shot, const ShotPackage& package) {
         }
         FileOperations::writeFileAtomically(package.shotJSONURL(), bytes, {.path = package.backupURL()});
     } catch (const FileSystemError& error) {
-        throw ShotFileError::writeFailed(error.description());
+        // Named as the user knows the shot: its title, else its folder's name.
+        const QString title = shot.title.trimmed();
+        throw ShotFileError::savingFailed(title.isEmpty() ? QFileInfo(package.url).completeBaseName() : title, error);
     }
     return bytes;
 }

@@ -5,7 +5,11 @@
 namespace vistrel {
 
 QString fileFailureText(const QString& action, const QString& path, const QString& reason) {
-    return QStringLiteral("%1 “%2” failed: %3.").arg(action, QFileInfo(path).fileName(), reason);
+    return failureText(action, QFileInfo(path).fileName(), reason);
+}
+
+QString failureText(const QString& action, const QString& name, const QString& reason) {
+    return QStringLiteral("%1 “%2” failed: %3.").arg(action, name, reason);
 }
 
 } // namespace vistrel

@@ -9,4 +9,8 @@ namespace vistrel {
 // ("Writing", "Opening"); the file is named by its file name alone, as the user knows it.
 QString fileFailureText(const QString& action, const QString& path, const QString& reason);
 
+// The same sentence naming what the user knows instead of a file (a shot's title, a kit's name):
+// "Saving “Login page” failed: No space left on device."
+QString failureText(const QString& action, const QString& name, const QString& reason);
+
 } // namespace vistrel

@@ -35,18 +35,28 @@ FileSystemError FileSystemError::writing(const QString& path, int errorNumber) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     const QString name = nameOf(path);
+    const QString systemReason = errorNumber != 0 ? qt_error_string(errorNumber) : QString();
     if (!folder.isDir())
         return {Kind::noSuchFile, path,
                 QStringLiteral("The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.")
-                    .arg(name, folderNameOf(path))};
+                    .arg(name, folderNameOf(path)),
+                systemReason};
     if (!folder.isWritable() || (info.exists() && !info.isWritable()))
         return {Kind::noPermission, path,
                 QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
-                    .arg(name, folderNameOf(path))};
+                    .arg(name, folderNameOf(path)),
+                systemReason};
     if (errorNumber != 0)
         return {errorNumber == EROFS ? Kind::noPermission : Kind::other, path,
-                fileFailureText(QStringLiteral("Saving"), path, qt_error_string(errorNumber))};
+                fileFailureText(QStringLiteral("Saving"), path, systemReason), systemReason};
     return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
+}
+
+QString FileSystemError::reason() const {
+    if (!systemReason_.isEmpty()) return systemReason_;
+    QString text = description();
+    if (text.endsWith(u'.')) text.chop(1);
+    return text;
 }
 
 FileSystemError FileSystemError::copying(const QString& source, const QString& destination) {

@@ -20,8 +20,9 @@ public:
 
     explicit FileSystemError(QString description) : FileSystemError(Kind::other, {}, std::move(description)) {}
 
-    FileSystemError(Kind kind, QString path, QString description)
-        : UserFacingError(std::move(description)), kind_(kind), path_(std::move(path)) {}
+    FileSystemError(Kind kind, QString path, QString description, QString systemReason = {})
+        : UserFacingError(std::move(description)), kind_(kind), path_(std::move(path)),
+          systemReason_(std::move(systemReason)) {}
 
     // Errors of a failed operation on `path`, their kind read from the file system as it is now
     // (what is missing, what may not be read or written).
@@ -43,10 +44,15 @@ public:
 
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }
+    // Why, as the end of a sentence that names what the user knows in place of the file
+    // (failureText): the system's reason when it gave one ("No space left on device"), else the
+    // description without its full stop.
+    QString reason() const;
 
 private:
     Kind kind_;
     QString path_;
+    QString systemReason_;
 };
 
 } // namespace vistrel

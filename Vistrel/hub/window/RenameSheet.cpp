@@ -3,6 +3,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/hub/HubModel.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ RenameSheet* RenameSheet::forProjects(HubModel& hub, QWidget* parent) {
          .renaming = [&hub] { return bool(hub.library().renaming()); },
          .newName = [&hub] { return hub.library().newName(); },
          .setNewName = [&hub](const QString& text) { hub.library().setNewName(text); },
-         .commit = [&hub] { hub.actions().commitRename(); },
+         .commit = [&hub] { return hub.actions().commitRename(); },
          .cancel = [&hub] { hub.actions().cancelRename(); },
          .followRenaming =
              [&hub](RenameSheet& sheet, std::function<void()> follow) {
@@ -34,7 +35,7 @@ RenameSheet* RenameSheet::forShots(HubModel& hub, QWidget* parent) {
          .renaming = [&hub] { return hub.shots().renaming().has_value(); },
          .newName = [&hub] { return hub.shots().newName(); },
          .setNewName = [&hub](const QString& text) { hub.shots().setNewName(text); },
-         .commit = [&hub] { hub.shotActions().commitRename(); },
+         .commit = [&hub] { return hub.shotActions().commitRename(); },
          .cancel = [&hub] { hub.shots().setRenaming(std::nullopt); },
          .followRenaming =
              [&hub](RenameSheet& sheet, std::function<void()> follow) {
@@ -60,6 +61,13 @@ RenameSheet::RenameSheet(Subject subject, QWidget* parent) : QDialog(parent), su
     field_->setFixedWidth(280);
     connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { subject_.setNewName(text); });
     column->addWidget(field_);
+    failure_ = new VLabel(QString(),
+                          VLabel::Options{.size = 12, .color = VColor::coral, .overflow = VLabel::Overflow::wrap},
+                          this);
+    failure_->setObjectName(subject_.objectName + QStringLiteral(".failure"));
+    failure_->setFixedWidth(280);
+    failure_->hide();
+    column->addWidget(failure_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cancel = new VButton(tr("Cancel"), VButton::Kind::ghost, this);
@@ -81,6 +89,7 @@ RenameSheet::RenameSheet(Subject subject, QWidget* parent) : QDialog(parent), su
 
 void RenameSheet::follow() {
     if (subject_.renaming()) {
+        failure_->hide();
         field_->setText(subject_.newName());
         field_->selectAll();
         field_->setFocus();
@@ -90,8 +99,16 @@ void RenameSheet::follow() {
     }
 }
 
+QString RenameSheet::failureText() const { return failure_->isHidden() ? QString() : failure_->text(); }
+
 void RenameSheet::accept() {
-    if (subject_.renaming()) subject_.commit();
+    if (subject_.renaming())
+        if (const std::optional<QString> failure = subject_.commit()) {
+            failure_->setText(*failure);
+            failure_->show();
+            field_->setFocus();
+            return;
+        }
     QDialog::accept();
 }
 

@@ -4,16 +4,19 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
 namespace vistrel {
 
 class HubModel;
+class VLabel;
 
 // The sheet that gives a project or a shot a new name. It shows while its library's `renaming`
 // holds an item and edits that library's `newName`; Rename (Return) renames to the trimmed text,
-// Cancel (Escape) or closing the sheet changes nothing.
+// Cancel (Escape) or closing the sheet changes nothing. A rename that fails keeps the sheet open
+// with the text typed and says why under the field.
 class RenameSheet : public QDialog {
     Q_OBJECT
 public:
@@ -24,7 +27,8 @@ public:
         std::function<bool()> renaming;
         std::function<QString()> newName;
         std::function<void(const QString&)> setNewName;
-        std::function<void()> commit;
+        // Renames and closes the sheet through `renaming`; else why the rename failed.
+        std::function<std::optional<QString>()> commit;
         std::function<void()> cancel;
         // Connects the sheet to the library's signal that `renaming` changed.
         std::function<void(RenameSheet&, std::function<void()>)> followRenaming;
@@ -36,6 +40,8 @@ public:
     RenameSheet(Subject subject, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return field_; }
+    // Why the last rename failed; empty while none did since the sheet opened.
+    QString failureText() const;
     // Accepting renames; rejecting (Cancel, Escape, closing) only closes.
     void accept() override;
     void reject() override;
@@ -45,6 +51,7 @@ private:
 
     Subject subject_;
     QLineEdit* field_;
+    VLabel* failure_;
 };
 
 } // namespace vistrel

@@ -7,6 +7,7 @@
 #include "Vistrel/studio/timeline/CardsLane.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "core/support/FullDisk.h"
 
 #include "Render/frame/CardPreview.h"
 #include "VistrelCore/support/PackageFileResolver.h"
@@ -167,10 +168,43 @@ TEST_F(BrandLibraryTest, ADamagedFileIsKeptAsideTheBuiltInKitListedAndEveryChang
     EXPECT_EQ(file.readAll(), damaged) << "never overwritten";
     file.close();
 
-    // A failure stays shown after a later success.
+    // Once the file is gone, a save goes through and what was said of the file no longer shows.
     QFile::remove(brandsFile());
     EXPECT_TRUE(library.save(BrandPreset(QStringLiteral("n"), QStringLiteral("New"))));
-    EXPECT_EQ(library.error(), kUnreadable);
+    EXPECT_FALSE(library.error());
+}
+
+// Each change onto a full disk fails, says why and leaves the kits and the default as they were;
+// the same change once there is room goes through and clears what was said.
+TEST_F(BrandLibraryTest, AChangeOntoAFullDiskIsToldUntilALaterChangeGoesThrough) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const struct {
+        const char* label;
+        std::function<bool(BrandLibrary&)> change;
+        QString told;
+    } cases[] = {
+        {"a kit saved", [](BrandLibrary& library) { return library.save(BrandPreset("acme", "Acme Studio")); },
+         QStringLiteral("Saving “brands.json” failed: No space left on device.")},
+        {"the default kit chosen", [](BrandLibrary& library) { return library.makeDefault("acme"); },
+         QStringLiteral("Saving “default-brand.txt” failed: No space left on device.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const BrandStore onDisk(disk.filePath(QString::fromUtf8(c.label)));
+        onDisk.save(BrandPreset("acme", "Acme"));
+        BrandLibrary library(onDisk);
+        QSignalSpy changed(&library, &BrandLibrary::changed);
+        disk.fill();
+        EXPECT_FALSE(c.change(library));
+        EXPECT_EQ(library.error(), c.told);
+        EXPECT_GE(changed.size(), 1) << "the settings hear of it";
+        EXPECT_EQ(names(library), (QStringList{"Vistrel", "Acme"}));
+        EXPECT_EQ(library.defaultID(), QStringLiteral("vistrel"));
+        disk.empty();
+        EXPECT_TRUE(c.change(library));
+        EXPECT_FALSE(library.error());
+    }
 }
 
 class BrandLibraryEditorTest : public BrandLibraryTest {

@@ -16,6 +16,7 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestPaths.h"
+#include "core/support/FullDisk.h"
 
 #include "Render/frame/FontMap.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
@@ -211,6 +212,42 @@ TEST_F(BrandSettingsTest, ADamagedKitsFileShowsWhyAndChangesNothing) {
     EXPECT_EQ(damaged.kits().size(), 1u);
     EXPECT_FALSE(pane->editor()) << "the new kit was not stored";
     pane.reset(); // before the library it shows
+}
+
+// On a full disk, Make default and a renamed kit each say why at the bottom of the pane, the kit
+// keeps the name typed and is saved once there is room, and what was said then goes.
+TEST(BrandSettingsOnAFullDisk, AFailedChangeShowsUntilALaterSaveGoesThrough) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const BrandStore store(disk.path());
+    store.save(BrandPreset(QStringLiteral("acme"), QStringLiteral("Acme")));
+    BrandLibrary library(store);
+    {
+        BrandSettings pane(library);
+        pane.show();
+        QApplication::processEvents();
+        pane.select(QStringLiteral("acme"));
+        ASSERT_TRUE(pane.editor());
+        BrandKitEditor& editor = *pane.editor();
+        disk.fill();
+
+        editor.makeDefault()->click();
+        EXPECT_EQ(pane.errorText(), QStringLiteral("Saving “default-brand.txt” failed: No space left on device."));
+        EXPECT_EQ(library.defaultID(), QStringLiteral("vistrel"));
+        EXPECT_TRUE(editor.makeDefault()->isVisibleTo(&pane)) << "not the default";
+
+        editor.name()->selectAll();
+        QTest::keyClicks(editor.name(), QStringLiteral("Acme Studio"));
+        editor.saveNow();
+        EXPECT_EQ(pane.errorText(), QStringLiteral("Saving “brands.json” failed: No space left on device."));
+        EXPECT_EQ(library.kit(QStringLiteral("acme"))->name, QStringLiteral("Acme"));
+        EXPECT_EQ(editor.name()->text(), QStringLiteral("Acme Studio"));
+
+        disk.empty();
+        editor.saveNow(); // the failed save is still due
+        EXPECT_EQ(library.kit(QStringLiteral("acme"))->name, QStringLiteral("Acme Studio"));
+        EXPECT_EQ(pane.errorText(), QString());
+    }
 }
 
 class BrandKitEditorTest : public BrandSettingsTest {

@@ -17,6 +17,8 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "core/support/FullDisk.h"
 #include "tests/app/cloud/CloudTestSupport.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
@@ -326,6 +328,46 @@ TEST(HubViewTest, ACardsNamedActionsDoWhatItsMenuDoes) {
         spoken(QStringLiteral("Weekly demo"))->actionInterface()->doAction(QStringLiteral("Move to Trash"));
     }));
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// A rename that cannot be saved keeps the sheet open with the name typed and says why in it, not
+// in the notice; once the disk has room the same Rename goes through, and the sheet opens anew
+// without the old reason.
+TEST(HubViewTest, ARenameThatCannotBeSavedKeepsTheSheetOpenWithTheNameTyped) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    HubWindowFixture fixture;
+    const QString made = fixture.makeProject({.name = QStringLiteral("Weekly demo")});
+    const QString folder = disk.filePath(QFileInfo(made).fileName());
+    FileOperations::copyItem(made, folder);
+    FileOperations::removeQuietly(made);
+    qputenv("VISTREL_PROJECTS", disk.path().toUtf8());
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Weekly demo")), QStringLiteral("Rename…"));
+    RenameSheet* sheet = fixture.view().renameSheet();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    sheet->field()->selectAll();
+    sheet->field()->insert(QStringLiteral("Monthly demo"));
+    auto* confirm = sheet->findChild<QAbstractButton*>(QStringLiteral("hub.rename.confirm"));
+    disk.fill();
+    confirm->click();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->field()->text(), QStringLiteral("Monthly demo"));
+    EXPECT_EQ(sheet->failureText(),
+              QStringLiteral("Couldn't change “Weekly demo”: Saving “project.json” failed: No space left on device."));
+    EXPECT_FALSE(fixture.state->notice());
+    EXPECT_EQ(ProjectPackage(folder).load().name, QStringLiteral("Weekly demo"));
+
+    disk.empty();
+    ASSERT_TRUE(fixture.relisted([&] { confirm->click(); }));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(ProjectPackage(folder).load().name, QStringLiteral("Monthly demo"));
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Monthly demo")), QStringLiteral("Rename…"));
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->failureText(), QString());
+    sheet->reject();
 }
 
 // A take is named after its date and titled after what it shows; the card, the rename sheet,

@@ -5,6 +5,9 @@
 #include "Vistrel/library/ProjectTrash.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "core/support/FullDisk.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
@@ -189,6 +192,32 @@ TEST(LibraryActionsTest, TheTrashOfEveryVolumeIsListedAndRestores) {
     EXPECT_EQ(ProjectTrash::restore(*relative), volume + QStringLiteral("/Videos/Relative.vistrel"));
     EXPECT_EQ(ProjectPackage(volume + QStringLiteral("/Videos/Relative.vistrel")).load().displayTitle(), "Relative title");
     EXPECT_EQ(ProjectTrash::trashedPackages({volume}).size(), 2u);
+}
+
+// The Trash on a full disk: the item's record cannot be written, so the package stays where it
+// was instead of going to the Trash with an empty record that no Trash page could list.
+TEST(LibraryActionsTest, AMoveToTheTrashOntoAFullDiskLeavesThePackageWhereItWas) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    HubFixture fixture; // puts the folders it names back as it goes
+    const QString made = fixture.makeProject({.name = QStringLiteral("Report")});
+    const QString folder = disk.filePath(QStringLiteral("Projects/Report.vistrel"));
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    FileOperations::copyItem(made, folder);
+    qputenv("XDG_DATA_HOME", disk.filePath(QStringLiteral("data")).toUtf8());
+    QDir().mkpath(disk.filePath(QStringLiteral("data/Trash/info")));
+    QDir().mkpath(disk.filePath(QStringLiteral("data/Trash/files")));
+    disk.fill();
+
+    try {
+        ProjectTrash::moveToTrash(folder);
+        ADD_FAILURE() << "trashed without its record";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("Saving “Report.vistrel.trashinfo” failed: No space left on device."));
+    }
+    EXPECT_EQ(ProjectPackage(folder).load().name, QStringLiteral("Report"));
+    EXPECT_EQ(testing::FullDisk::entries(disk.filePath(QStringLiteral("data/Trash/info"))), QStringList());
+    EXPECT_EQ(testing::FullDisk::entries(disk.filePath(QStringLiteral("data/Trash/files"))), QStringList());
 }
 
 TEST(LibraryActionsTest, ARestoredPackageWhosePlaceIsTakenGetsAFreeName) {

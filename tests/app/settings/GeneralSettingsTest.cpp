@@ -9,6 +9,7 @@
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/settings/NiloAlwaysSettings.h"
+#include "Vistrel/services/TellingSettingsSuite.h"
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -109,7 +110,11 @@ TEST_F(GeneralSettingsTest, TheRecorderSettingsWriteWhatTheRecorderReads) {
 TEST_F(GeneralSettingsTest, ASettingTheFileCannotTakeIsSaidToBeUnsaved) {
     const testing::FullDisk disk;
     if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
-    const auto pane = make(nullptr, std::make_shared<IniSettingsSuite>(disk.filePath(QStringLiteral("vistrel.ini"))));
+    // Through the suite the application writes with, which says it once elsewhere too.
+    QStringList toldElsewhere;
+    const auto pane = make(nullptr, std::make_shared<TellingSettingsSuite>(
+                                        std::make_shared<IniSettingsSuite>(disk.filePath(QStringLiteral("vistrel.ini"))),
+                                        [&toldElsewhere](const QString& text) { toldElsewhere << text; }));
     auto* failure = find<VLabel>(*pane, "settings.general.saveFailure");
     ASSERT_TRUE(failure);
     find<VToggle>(*pane, "settings.general.bootSound")->setChecked(true);
@@ -118,6 +123,7 @@ TEST_F(GeneralSettingsTest, ASettingTheFileCannotTakeIsSaidToBeUnsaved) {
     find<VToggle>(*pane, "settings.general.bootSound")->setChecked(false);
     EXPECT_TRUE(failure->isVisible());
     EXPECT_EQ(failure->text(), QStringLiteral("Couldn't save this setting: the settings file can't be written."));
+    EXPECT_EQ(toldElsewhere, QStringList()) << "said once, in the tab";
 }
 
 TEST_F(GeneralSettingsTest, TheRecorderNoteNamesTheHUDShortcutOrADash) {

@@ -8,6 +8,7 @@
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/QStringPrinter.h"
+#include "core/support/FullDisk.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -192,6 +193,34 @@ TEST_F(PresetsSettingsTest, ImportedPresetsAreTheUsersOwnAndRenamedExportedDupli
 
     pane->findChild<QAbstractButton*>(QStringLiteral("settings.presets.showFolder"))->click();
     EXPECT_EQ(revealed, ProjectStore::supportFolder());
+}
+
+// A default chosen onto a full disk: the old default stays, in the picker and the grid too, and
+// the tab says why.
+TEST(PresetsSettingsOnAFullDisk, ADefaultThatCannotBeStoredKeepsTheOldOneAndSaysWhy) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const QByteArray previous = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", disk.path().toUtf8());
+    {
+        PresetLibrary library;
+        PresetsSettings pane(library, {});
+        pane.show();
+        const QString before = library.defaultID();
+        const QString other = library.builtInPresets().at(1).id;
+        ASSERT_NE(other, before);
+        disk.fill();
+        EXPECT_FALSE(library.makeDefault(other));
+        QApplication::processEvents();
+        EXPECT_EQ(library.defaultID(), before);
+        EXPECT_EQ(pane.defaultPicker()->currentData().toString(), before);
+        EXPECT_TRUE(pane.grid()->tile(before)->isActive());
+        EXPECT_EQ(pane.errorText(), QStringLiteral("Saving “default-preset.txt” failed: No space left on device."));
+    }
+    if (previous.isEmpty())
+        qunsetenv("VISTREL_SUPPORT_DIR");
+    else
+        qputenv("VISTREL_SUPPORT_DIR", previous);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // Projects folder with a project and a shot) lies on a small disk of its own, which each test
 // fills once the app has settled; then the user changes things as a user does: the Studio's
 // autosave, a rename in the Hub, a rename in the shot editor, a brand kit renamed and a setting
-// changed in the settings. Every save fails: the app says why, a window that stays keeps the
-// edit, and each file is byte for byte as it was before (backups too), so that the next open
+// changed in the settings. Every save fails: the app says why, a window or sheet that stays keeps
+// the edit, and each file is byte for byte as it was before (backups too), so that the next open
 // reads it as before.
 
 #include "tests/app/studio/StudioFixture.h"
@@ -211,7 +211,7 @@ TEST_F(FullDiskSaveRigTest, AHubRenameOntoAFullDiskSaysWhyAndTheProjectOpensAsIt
     expectTold(
         QStringLiteral(
             "Couldn't change “Quarterly report”: Saving “project.json” failed: No space left on device."),
-        {});
+        named(QStringLiteral("Rename project")));
     EXPECT_EQ(bytesOf(project.projectFile()), before);
     EXPECT_EQ(bytesOf(project.backupFile()), backup);
     EXPECT_EQ(savedEntries(project.url), entries);
@@ -248,10 +248,7 @@ TEST_F(FullDiskSaveRigTest, AShotEditorSaveOntoAFullDiskSaysWhyKeepsTheEditAndTh
     // The window stays, with the edit, and says why it is not saved.
     ASSERT_TRUE(app.waitForWindow(QStringLiteral("Sign in page"), 20000)) << "the editor lost the new name";
     const AtspiReader::Match renamed = named(QStringLiteral("Sign in page"));
-    expectTold(QStringLiteral(
-                   "Couldn't save your changes: The shot couldn't be saved: Saving “shot.json” failed: No "
-                   "space left on device."),
-               renamed);
+    expectTold(QStringLiteral("Saving “Sign in page” failed: No space left on device."), renamed);
     EXPECT_TRUE(waitForElement(named(QStringLiteral("Title: Sign in page")), 10000, renamed));
     EXPECT_TRUE(waitForElement(named(QStringLiteral("Not saved")), 10000, renamed));
     EXPECT_EQ(bytesOf(taken.shotJSONURL()), before);

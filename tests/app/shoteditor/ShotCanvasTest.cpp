@@ -342,7 +342,7 @@ TEST(ShotEditorWindow, ClosingWithAFailedSaveAsksBeforeTheEditsGo) {
     QDir(fixture.package).mkdir("shot.json"); // the save cannot write
     EXPECT_FALSE(window->close());
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked.front().startsWith("Couldn't save your changes: "));
+    EXPECT_EQ(asked.front(), "Saving “Mine” failed: The file “shot.json” couldn’t be opened because it isn’t a regular file.");
     EXPECT_FALSE(window->model().isClosed());
     EXPECT_TRUE(window->model().isDirty());
     answer = true;

@@ -5,6 +5,8 @@
 
 #include "ShotEditorFixture.h"
 
+#include "core/support/FullDisk.h"
+
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
 
@@ -62,17 +64,45 @@ TEST(ShotEditorSaving, ABurstOfEditsSavesOnce0Point6SecondsAfterTheLast) {
     EXPECT_TRUE(model->save(ShotEditorModel::Force::no)); // clean: nothing to write
 }
 
-TEST(ShotEditorSaving, AFailedSaveReportsAndKeepsTheEdits) {
-    ShotEditorFixture fixture;
-    std::unique_ptr<ShotEditorModel> model = fixture.open();
-    rename(*model, "Mine");
-    QFile::remove(fixture.shotFile());
-    QDir(fixture.package).mkdir("shot.json"); // a folder where the file should go
-    EXPECT_FALSE(model->save(ShotEditorModel::Force::no));
-    EXPECT_TRUE(model->saveError().value_or("").startsWith("Couldn't save your changes: "));
-    EXPECT_TRUE(model->isDirty());
-    // Closing with a failed save says so, so the window can ask before the edits go.
-    EXPECT_FALSE(model->close());
+// A failed save says why in one sentence that names the shot, keeps the edits, and a close that
+// cannot save says so, so that the window can ask before the edits go.
+TEST(ShotEditorSaving, AFailedSaveSaysWhyOnceAndKeepsTheEdits) {
+    const testing::FullDisk disk;
+    const struct {
+        const char* label;
+        bool onTheSmallDisk;
+        std::function<void(const QString& package)> spoil;
+        QString told;
+    } cases[] = {
+        {"a folder where shot.json goes", false,
+         [](const QString& package) {
+             QFile::remove(package + "/shot.json");
+             QDir(package).mkdir("shot.json");
+         },
+         "Saving “Mine” failed: The file “shot.json” couldn’t be opened because it isn’t a regular file."},
+        {"a full disk", true, [&disk](const QString&) { disk.fill(); },
+         "Saving “Mine” failed: No space left on device."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShotEditorFixture fixture;
+        QString package = fixture.package;
+        if (c.onTheSmallDisk) {
+            if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+            package = disk.filePath("Settings page.vistrelshot");
+            FileOperations::copyItem(fixture.package, package);
+        }
+        std::unique_ptr<ShotEditorModel> model = fixture.open(package);
+        rename(*model, "Mine");
+        const QByteArray before = FileOperations::readFile(package + "/shot.json", 1 << 20);
+        c.spoil(package);
+        EXPECT_FALSE(model->save(ShotEditorModel::Force::no));
+        EXPECT_EQ(model->saveError().value_or(""), c.told) << model->saveError().value_or("").toStdString();
+        EXPECT_TRUE(model->isDirty());
+        EXPECT_EQ(model->shot().title, "Mine");
+        if (c.onTheSmallDisk) EXPECT_EQ(FileOperations::readFile(package + "/shot.json"), before);
+        EXPECT_FALSE(model->close());
+    }
 }
 
 TEST(ShotEditorSaving, AnotherProgramsRewriteIsAdoptedWhenClean) {

@@ -160,9 +160,16 @@ TEST(ShotLibraryTest, FailuresBecomeOneNotice) {
     fixture.actions->beginRename(listing);
     EXPECT_EQ(fixture.library->newName(), QStringLiteral("Broken"));
     fixture.library->setNewName(QStringLiteral("Fixed"));
-    fixture.actions->commitRename();
+    // Through the sheet, which stays open with the name typed and says why itself.
+    const std::optional<QString> failure = fixture.actions->commitRename();
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->startsWith(QStringLiteral("Couldn't rename “Broken”: "))) << failure->toStdString();
+    EXPECT_TRUE(fixture.library->renaming());
+    EXPECT_EQ(fixture.library->newName(), QStringLiteral("Fixed"));
+    EXPECT_FALSE(fixture.state->notice());
+    fixture.actions->rename(listing, QStringLiteral("Fixed"));
     ASSERT_TRUE(fixture.state->notice());
-    EXPECT_TRUE(fixture.state->notice()->startsWith(QStringLiteral("Couldn't rename “Broken”: "))) << fixture.state->notice()->toStdString();
+    EXPECT_EQ(fixture.state->notice(), failure);
     fixture.actions->duplicate(listing);
     ASSERT_TRUE(waitUntil([&] { return fixture.state->notice()->startsWith(QStringLiteral("Couldn't duplicate the shot: ")); }));
 }

@@ -11,6 +11,7 @@
 #include "tests/app/teleprompter/FakeSpeechStream.h"
 #include "tests/app/teleprompter/NotesFolder.h"
 #include "tests/support/QStringPrinter.h"
+#include "core/support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,45 @@ TEST_F(TeleprompterTest, TypingSavesOnceAfterAPauseAndHidingSavesAtOnce) {
     model.hide();
     EXPECT_EQ(NotesStore::read(model.currentFile()), "abcd");
     EXPECT_FALSE(model.savePending());
+}
+
+// Onto a full disk a script's save fails: it is told once however often the typing pauses, the
+// file keeps what it held, the script stays open with the words typed, and the save still due
+// goes through once there is room.
+TEST_F(TeleprompterTest, AScriptThatCannotBeSavedIsToldOnceKeptOpenAndSavedOnceThereIsRoom) {
+    const testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    qputenv("VISTREL_SUPPORT_DIR", disk.path().toUtf8()); // the fixture puts it back
+    folder.writeNote("notes-2.md", "Second script");
+    Teleprompter model(settings);
+    QStringList reported;
+    model.setHooks({.report = [&](const QString& message) { reported.append(message); }});
+    model.setScript("First words");
+    ASSERT_TRUE(model.saveNow());
+    disk.fill();
+
+    int saves = 0; // each save, written or not, names the script anew
+    QObject::connect(&model, &Teleprompter::scriptsChanged, [&saves] { ++saves; });
+    for (const QString& typed : {QStringLiteral("First words and more"), QStringLiteral("First words and more!")}) {
+        const int before = saves;
+        model.setScript(typed);
+        ASSERT_TRUE(paneltest::waitUntil([&] { return saves > before; }, 3000));
+        EXPECT_TRUE(model.savePending());
+    }
+    EXPECT_EQ(reported, QStringList{"Saving “notes.md” failed: No space left on device. The script stays in the "
+                                    "Notes and is saved with your next change."});
+    EXPECT_EQ(NotesStore::read(note("notes.md")), "First words");
+    model.open(note("notes-2.md"));
+    EXPECT_EQ(model.currentFile(), note("notes.md"));
+    EXPECT_EQ(model.script(), "First words and more!");
+
+    disk.empty();
+    EXPECT_TRUE(model.saveNow());
+    EXPECT_FALSE(model.savePending());
+    EXPECT_EQ(NotesStore::read(note("notes.md")), "First words and more!");
+    model.open(note("notes-2.md"));
+    EXPECT_EQ(model.script(), "Second script");
+    EXPECT_EQ(reported.size(), 1);
 }
 
 TEST_F(TeleprompterTest, OpeningSavesTheOldScriptAndLeavesTheNewOneAlone) {

@@ -7,6 +7,7 @@
 #include "VistrelCore/inputs/InputLogFile.h"
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/organize/OrganizeStore.h"
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
@@ -153,6 +154,29 @@ TEST(FullDiskWriters, EveryWriterFailsWithTheReasonAndKeepsTheFileBeforeIt) {
         }
         EXPECT_TRUE(message.contains(QStringLiteral("No space left on device."))) << message.toStdString();
         EXPECT_EQ(snapshot(disk.path()), before);
+    }
+}
+
+// A setting that does not fit, with nothing or a few kilobytes left: the write says that it
+// failed and the settings file stays byte for byte, with nothing beside it.
+TEST(FullDiskWriters, ASettingThatDoesNotFitFailsAndKeepsTheSettingsFile) {
+    for (const qint64 room : {qint64(0), qint64(4096), qint64(12288)}) {
+        SCOPED_TRACE(room);
+        const FullDisk disk;
+        if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+        const QString path = disk.filePath("vistrel.ini");
+        ASSERT_TRUE(IniSettingsSuite(path).setText("welcomeTourDone", "true"));
+        const QByteArray before = bytesOf(path);
+        disk.fill();
+        QFile filler(disk.filePath(".filler"));
+        ASSERT_TRUE(filler.resize(filler.size() - room));
+
+        IniSettingsSuite suite(path);
+        EXPECT_FALSE(suite.setText("notes", QString(int(room) + 8192, u'x')));
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(FullDisk::entries(disk.path()), QStringList{"vistrel.ini"});
+        disk.empty();
+        EXPECT_EQ(suite.text("welcomeTourDone"), std::optional<QString>("true"));
     }
 }
 

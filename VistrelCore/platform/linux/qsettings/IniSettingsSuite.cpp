@@ -4,11 +4,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/statvfs.h>
+
 namespace vistrel {
 
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Whether the folder of `path` has room for a new copy of the file holding `key` and `value`
+// besides: the most the whole file can take once escaped, in whole blocks.
+bool hasRoomFor(const QString& path, const QString& key, const QVariant& value) {
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) != 0) return true;
+    const qint64 added = value.typeId() == QMetaType::QByteArray ? value.toByteArray().size()
+                                                                  : value.toString().toUtf8().size();
+    // An escaped character takes at most four bytes ("\x1b"), a key's as many ("%1B").
+    const qint64 most = QFileInfo(path).size() + 4 * (key.toUtf8().size() + added) + 64;
+    const qint64 block = qint64(disk.f_frsize > 0 ? disk.f_frsize : 4096);
+    return qint64(disk.f_bavail) * block >= (most + block - 1) / block * block;
+}
 
 } // namespace
 
@@ -56,6 +71,9 @@ bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
     if (!open_) return false;
     const std::lock_guard lock(mutex_);
     if (!ensurePrivateFile()) return false;
+    // Qt's writer misses the failure of its last buffered write and then puts the partial file
+    // in place of the whole one: a write that may not fit is refused before it starts.
+    if (!hasRoomFor(filePath_, key, value)) return false;
     if (value.isValid()) settings_.setValue(key, value);
     else settings_.remove(key);
     settings_.sync();
