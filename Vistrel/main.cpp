@@ -194,11 +194,7 @@ int main(int argc, char* argv[]) {
     teleprompter.setHooks(
         {.follower = &follower,
          .microphoneAllowed = [&permissions] { return permissions.check(PermissionKind::microphone); },
-         .languageKnown =
-             [] {
-                 const QLocale::Language language = QLocale().language();
-                 return language == QLocale::English || language == QLocale::C;
-             },
+         .recognises = [](QLocale::Language language) { return language == SpeechStream::systemLanguage(); },
          .makePanel =
              [](Teleprompter& model) -> QWidget* {
                  // Clear of the take's pill and of the classic bar, whichever the take shows.

@@ -5,7 +5,8 @@
 // clear read at the normal pace, and a quick one in a noisy room.
 // Counters: "reached" the furthest script word the follower reached (of "words"), "sentences"
 // the sentence ends it reached (of "of"), "late" the mean seconds from a sentence's end in the
-// audio to the follower's reaching its last word, over the sentences reached.
+// audio to the follower's reaching its last word, over the sentences reached, and "back" how
+// often the position went back on this straight read.
 
 #include "Render/platform/SpeechStream.h"
 #include "Render/platform/linux/espeak/EspeakSpeechSynthesizer.h"
@@ -98,7 +99,7 @@ void follow(benchmark::State& state, bool lean, double pace, float noise) {
     }
     const Read read = syntheticRead(pace, noise);
     const PromptScript script(kSentences.join(u' '));
-    double reached = 0, sentences = 0, late = 0;
+    double reached = 0, sentences = 0, late = 0, back = 0;
     for (auto _ : state) {
         std::atomic<std::int64_t> taken{0};
         VoiceFollower follower({.recognizer = [&] { return std::make_unique<Counted>(SpeechStream::system(), lean, taken); },
@@ -108,7 +109,9 @@ void follow(benchmark::State& state, bool lean, double pace, float noise) {
         // When (in audio seconds) the follower first reached each word.
         std::vector<double> firstAt(script.words.size(), -1);
         qsizetype furthest = -1;
+        back = 0;
         follower.onUpdate = [&](qsizetype word, bool) {
+            if (word < furthest) ++back;
             const double now = double(taken.load()) / SpeechStream::kSampleRate;
             for (qsizetype w = furthest + 1; w <= word && w < qsizetype(firstAt.size()); ++w) firstAt[std::size_t(w)] = now;
             furthest = std::max(furthest, word);
@@ -140,6 +143,7 @@ void follow(benchmark::State& state, bool lean, double pace, float noise) {
     state.counters["sentences"] = sentences;
     state.counters["of"] = double(kSentences.size());
     state.counters["late"] = late;
+    state.counters["back"] = back;
 }
 
 // A clear read at the normal pace, and a quick one in a noisy room.

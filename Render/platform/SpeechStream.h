@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ public:
     static std::unique_ptr<SpeechStream> system();
     // Whether the system's recogniser has its model files, without loading them.
     static bool systemInstalled();
+    // The language the system's recogniser hears.
+    static QLocale::Language systemLanguage();
 };
 
 } // namespace vistrel

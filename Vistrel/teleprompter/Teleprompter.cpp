@@ -5,6 +5,7 @@
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/teleprompter/ScriptMarkers.h"
 #include "Vistrel/teleprompter/VoiceFollower.h"
+#include "VistrelCore/engine/ScriptLanguage.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/OutsideText.h"
@@ -94,6 +95,7 @@ Teleprompter::Teleprompter(std::shared_ptr<SettingsSuite> settings, QObject* par
     }
     script_ = NotesStore::read(currentFile_);
     parsed_ = PromptScript(script_);
+    scriptLanguage_ = ScriptLanguage::of(parsed_.words);
     mode_ = isBlank(script_) ? Mode::edit : Mode::prompt;
 }
 
@@ -145,6 +147,12 @@ void Teleprompter::setScriptText(const QString& text) {
     if (hooks_.follower) hooks_.follower->setScript(parsed_, position_);
     emit scriptChanged();
     emit readingChanged();
+    // A script in another language may need another recogniser, or have none.
+    const QLocale::Language language = ScriptLanguage::of(parsed_.words);
+    if (language != scriptLanguage_) {
+        scriptLanguage_ = language;
+        updateFollowing();
+    }
 }
 
 void Teleprompter::setScript(const QString& script) {
@@ -408,14 +416,17 @@ void Teleprompter::followerUpdate(qsizetype word, bool offScript, const QDateTim
 void Teleprompter::updateFollowing() {
     VoiceFollower::Source wanted = VoiceFollower::Source::none;
     std::optional<QString> note;
-    const bool languageKnown = !hooks_.languageKnown || hooks_.languageKnown();
+    // The script's own language, whatever the interface's; a script without letters is in none.
+    const bool languageHeard =
+        scriptLanguage_ == QLocale::AnyLanguage || !hooks_.recognises || hooks_.recognises(scriptLanguage_);
     if (!isVisible_ || mode_ != Mode::prompt || follow_ != Follow::voice) {
-    } else if (!hooks_.follower || !languageKnown) {
-        note = tr("Speech recognition on this computer knows English only, so the Notes can't follow your voice "
-                  "in this language. Step with ↓ or Space, or use auto-scroll.");
-        if (!hooks_.follower)
-            note = tr("Speech recognition isn't installed on this computer, so the Notes can't follow your voice. "
-                      "Step with ↓ or Space, or use auto-scroll.");
+    } else if (!hooks_.follower) {
+        note = tr("Speech recognition isn't installed on this computer, so the Notes can't follow your voice. "
+                  "Step with ↓ or Space, or use auto-scroll.");
+    } else if (!languageHeard) {
+        note = tr("Speech recognition on this computer doesn't know %1, the language of this script, so the Notes "
+                  "can't follow your voice. Step with ↓ or Space, or use auto-scroll.")
+                   .arg(ScriptLanguage::name(scriptLanguage_));
     } else if (isInTake_) {
         if (recorderMicConnected_)
             wanted = VoiceFollower::Source::recorder;

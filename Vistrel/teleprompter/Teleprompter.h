@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -65,7 +66,7 @@ public:
     struct Hooks {
         VoiceFollower* follower = nullptr; // none: speech recognition is not installed
         std::function<bool()> microphoneAllowed; // none: allowed
-        std::function<bool()> languageKnown;     // none: known
+        std::function<bool(QLocale::Language)> recognises; // the languages voice following hears; none: all
         std::function<QWidget*(Teleprompter&)> makePanel; // none: no window (tests)
         // The screen area (global, device-independent pixels) of a recorded display; none: the panel's own.
         std::function<std::optional<QRect>(std::uint32_t display)> displayArea;
@@ -201,6 +202,7 @@ private:
     Hooks hooks_;
     QString script_;
     PromptScript parsed_;
+    QLocale::Language scriptLanguage_ = QLocale::AnyLanguage; // what voice following listens for
     std::vector<NotesStore::Entry> scripts_;
     QString currentFile_;
     std::vector<NotesStore::Recording> recordings_;

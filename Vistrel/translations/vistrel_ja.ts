@@ -20769,8 +20769,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="398"/>
-        <source>Speech recognition on this computer knows English only, so the Notes can&apos;t follow your voice in this language. Step with ↓ or Space, or use auto-scroll.</source>
-        <translation>このコンピューターの音声認識は英語のみに対応しているため、この言語ではメモを声に追従させられません。↓ か Space で送るか、自動スクロールを使ってください。</translation>
+        <source>Speech recognition on this computer doesn&apos;t know %1, the language of this script, so the Notes can&apos;t follow your voice. Step with ↓ or Space, or use auto-scroll.</source>
+        <translation>このコンピューターの音声認識はこの台本の言語（%1）に対応していないため、メモを声に追従させられません。↓ か Space で送るか、自動スクロールを使ってください。</translation>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="401"/>

@@ -20769,8 +20769,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="398"/>
-        <source>Speech recognition on this computer knows English only, so the Notes can&apos;t follow your voice in this language. Step with ↓ or Space, or use auto-scroll.</source>
-        <translation>此电脑上的语音识别只支持英语，因此备注无法以此语言跟随你的声音。请用 ↓ 或 Space 逐段推进，或使用自动滚动。</translation>
+        <source>Speech recognition on this computer doesn&apos;t know %1, the language of this script, so the Notes can&apos;t follow your voice. Step with ↓ or Space, or use auto-scroll.</source>
+        <translation>此电脑上的语音识别不支持此脚本的语言（%1），因此备注无法跟随你的声音。请用 ↓ 或 Space 逐段推进，或使用自动滚动。</translation>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="401"/>

@@ -20769,8 +20769,8 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="398"/>
-        <source>Speech recognition on this computer knows English only, so the Notes can&apos;t follow your voice in this language. Step with ↓ or Space, or use auto-scroll.</source>
-        <translation>這部電腦上的語音辨識只懂英文，因此備註無法以此語言跟隨你的聲音。請用 ↓ 或 Space 逐段切換，或使用自動捲動。</translation>
+        <source>Speech recognition on this computer doesn&apos;t know %1, the language of this script, so the Notes can&apos;t follow your voice. Step with ↓ or Space, or use auto-scroll.</source>
+        <translation>這部電腦上的語音辨識不懂此腳本的語言（%1），因此備註無法跟隨你的聲音。請用 ↓ 或 Space 逐段切換，或使用自動捲動。</translation>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="401"/>

@@ -68,6 +68,7 @@ bool ScriptAligner::hear(const std::vector<QString>& heardWords) {
     heard_ = std::move(filtered);
     const auto heardCount = static_cast<qsizetype>(heard_.size());
     heardAtLastMatch_ = std::min(heardAtLastMatch_, heardCount); // a new, shorter utterance
+    accountedFor_ = std::min(accountedFor_, heardCount);
     if (heard_.empty() || words_.empty()) return false;
     const qsizetype fresh = heardCount - heardAtLastMatch_;
     if (fresh <= 0) return false;
@@ -85,6 +86,7 @@ bool ScriptAligner::hear(const std::vector<QString>& heardWords) {
     position_ = *match;
     isOffScript_ = false;
     heardAtLastMatch_ = heardCount;
+    accountedFor_ = heardCount;
     return position_ != oldPosition || wasOffScript;
 }
 
@@ -92,11 +94,13 @@ void ScriptAligner::jump(qsizetype to) {
     position_ = std::clamp<qsizetype>(to, -1, static_cast<qsizetype>(words_.size()) - 1);
     isOffScript_ = false;
     heardAtLastMatch_ = static_cast<qsizetype>(heard_.size());
+    accountedFor_ = 0; // the position was set by hand, on none of the words heard
 }
 
 void ScriptAligner::resetHeard() {
     heard_.clear();
     heardAtLastMatch_ = 0;
+    accountedFor_ = 0;
 }
 
 qsizetype ScriptAligner::remaining() const {
@@ -111,13 +115,26 @@ bool ScriptAligner::wordsMatch(QStringView a, QStringView b) {
 }
 
 qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype endingAt) const {
+    const auto reach = 2 * static_cast<qsizetype>(tail.size()) + 2;
+    return fitEndingAt(tail, endingAt, endingAt - reach);
+}
+
+qsizetype ScriptAligner::freshFit(std::span<const QString> tail, qsizetype endingAt) const {
+    // Since then the speaker said at most as many words before the last one as were heard, and
+    // maybe one the recogniser missed; the tail's words say nothing of words further back.
+    const qsizetype heardSince = static_cast<qsizetype>(heard_.size()) - accountedFor_;
+    const qsizetype reach = std::min(heardSince, static_cast<qsizetype>(tail.size()));
+    const qsizetype from = endingAt - reach;
+    return fitEndingAt(tail, endingAt, endingAt > position_ ? std::max(from, position_ + 1) : from);
+}
+
+qsizetype ScriptAligner::fitEndingAt(std::span<const QString> tail, qsizetype endingAt, qsizetype from) const {
     const auto wordCount = static_cast<qsizetype>(words_.size());
     if (tail.empty() || endingAt < 0 || endingAt >= wordCount) return 0;
     if (!wordsMatch(tail.back(), words_[static_cast<size_t>(endingAt)])) return 0;
 
     const auto rest = tail.first(tail.size() - 1);
-    const auto reach = 2 * static_cast<qsizetype>(tail.size()) + 2;
-    const auto contextStart = static_cast<size_t>(std::max<qsizetype>(endingAt - reach, 0));
+    const auto contextStart = static_cast<size_t>(std::clamp<qsizetype>(from, 0, endingAt));
     const std::span<const QString> context(words_.data() + contextStart,
                                            static_cast<size_t>(endingAt) - contextStart);
     if (rest.empty() || context.empty()) return 1;
@@ -149,9 +166,9 @@ std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> ta
         double penalty = 0;
         if (i > position_) {
             const qsizetype distance = i - position_;
-            // Beyond the next words a move needs that many words heard, never fewer because
-            // fewer were heard: a lone "the" at the start of an utterance would jump to any later "the".
-            if (distance <= 2 && !isOffScript_)
+            // Only the next word moves on with one word heard; past it a move needs two words,
+            // beyond a line three, never fewer because fewer were heard.
+            if (distance == 1 && !isOffScript_)
                 required = 1;
             else
                 required = distance > lineLength_ ? 3 : 2;
@@ -167,8 +184,10 @@ std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> ta
                 required = tailCount;
             penalty = behindPenalty(distance);
         }
+        // Of words heard since the position was last matched only: words already followed, or
+        // a passing guess of a "the" after them, move to no other "the".
+        if (freshFit(tail, i) < required) continue;
         const qsizetype count = matchCount(tail, i);
-        if (count == 0 || count < required) continue;
         best.offer(i, 10.0 * static_cast<double>(count) - penalty);
     }
     return best.index;
@@ -184,7 +203,7 @@ std::optional<qsizetype> ScriptAligner::bestInWholeScript(std::span<const QStrin
     for (qsizetype j = 0; j < wordCount; ++j) {
         if (j >= windowStart && j <= windowEnd) continue;
         const qsizetype count = matchCount(tail, j);
-        if (count < tailCount) continue;
+        if (count < tailCount || freshFit(tail, j) < tailCount) continue;
         const double penalty = j > position_ ? aheadPenalty(j - position_) : behindPenalty(position_ - j);
         best.offer(j, 10.0 * static_cast<double>(count) - penalty);
     }

@@ -2,8 +2,10 @@
 
 // Follows recognised speech through a script's words. It is fed the words heard so far in the
 // current utterance and moves its reading position with fuzzy word matching, preferring small
-// moves ahead over moves back and long jumps; when enough fresh words find no match the speaker
-// is off script. A plain value without locking: its owner serialises the calls.
+// moves ahead over moves back and long jumps, each move on words heard since the last match (a
+// recogniser's passing guess after words already followed moves nothing); when enough fresh
+// words find no match the speaker is off script. A plain value without locking: its owner
+// serialises the calls.
 
 #include "VistrelCore/engine/PromptScript.h"
 
@@ -59,6 +61,14 @@ public:
     std::optional<qsizetype> bestMatch(std::span<const QString> tail) const;
 
 private:
+    // How well `tail` fits the script ending at word `endingAt` in only the words the speaker can
+    // have said since the position was last matched: as many before `endingAt` as words were
+    // heard since (at most the tail's), and of those ahead of the position only the ones after
+    // it. The evidence a move to `endingAt` needs.
+    qsizetype freshFit(std::span<const QString> tail, qsizetype endingAt) const;
+    // 0 when the last word of `tail` does not match word `endingAt`, else 1 + the longest common
+    // subsequence of the rest with the script's words from `from` up to `endingAt`.
+    qsizetype fitEndingAt(std::span<const QString> tail, qsizetype endingAt, qsizetype from) const;
     std::optional<qsizetype> bestInWindow(std::span<const QString> tail) const;
     std::optional<qsizetype> bestInWholeScript(std::span<const QString> tail) const;
 
@@ -71,6 +81,7 @@ private:
     qsizetype offScriptAfter_ = 4;
     std::vector<QString> heard_;
     qsizetype heardAtLastMatch_ = 0;
+    qsizetype accountedFor_ = 0; // heard words the position was matched on
 };
 
 } // namespace vistrel

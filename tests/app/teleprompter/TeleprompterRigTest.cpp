@@ -65,7 +65,7 @@ TEST(TeleprompterRigTest, TheNotesFollowSpeechParagraphByParagraph) {
                             .devices = &backends.devices(),
                             .microphone = [] { return std::optional<QString>(QStringLiteral("voicemic")); }});
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
-    model.setHooks({.follower = &follower, .languageKnown = [] { return true; }});
+    model.setHooks({.follower = &follower});
     model.setScript(kParagraphs.join("\n\n"));
     model.show();
     model.toggleRehearsal();

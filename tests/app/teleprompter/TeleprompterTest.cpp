@@ -1,6 +1,6 @@
 // The teleprompter model: its stored settings, the script files it opens, saves, makes and
 // removes, stepping and jumping through the script, the pace and time left, whether the voice
-// is followed and what it says when not, and its part in a take.
+// is followed (in the script's own language) and what it says when not, and its part in a take.
 
 #include "Vistrel/teleprompter/Teleprompter.h"
 
@@ -311,13 +311,38 @@ TEST_F(TeleprompterTest, WhyTheVoiceIsNotFollowed) {
     model.toggleRehearsal();
     EXPECT_TRUE(model.rehearsing());
     EXPECT_EQ(model.voiceNote(), "Vistrel isn't allowed to use the microphone, so rehearsal can't follow your voice.");
-
-    model.setHooks({.follower = &follower, .languageKnown = [] { return false; }});
-    model.updateFollowing();
-    ASSERT_TRUE(model.voiceNote());
-    EXPECT_TRUE(model.voiceNote()->contains("English only"));
     model.hide();
     EXPECT_FALSE(model.rehearsing());
+}
+
+// Whatever the interface's language, the voice is followed in the script's own where this
+// computer's recogniser knows it, and the Notes say plainly when it does not.
+TEST_F(TeleprompterTest, FollowsTheScriptInItsOwnLanguage) {
+    const QLocale interface;
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    folder.writeNote("notes.md", "Welcome to the quarterly update.\n\nFirst we open the dashboard.");
+    Teleprompter model(settings);
+    model.setHooks({.follower = &follower,
+                    .recognises = [](QLocale::Language language) { return language == SpeechStream::systemLanguage(); }});
+    model.show();
+    model.beginTake(true, std::nullopt, true);
+    model.takeCaptured();
+    model.setRecorderMicConnected(true);
+    EXPECT_TRUE(model.listening()) << "an English script in a Chinese interface";
+    EXPECT_EQ(model.voiceNote(), std::nullopt);
+
+    model.setScript("今日はダッシュボードを開きます。\n\n次にプロジェクトを作ります。");
+    EXPECT_FALSE(model.listening());
+    EXPECT_EQ(follower.source(), VoiceFollower::Source::none);
+    EXPECT_EQ(model.voiceNote(), "Speech recognition on this computer doesn't know 日本語, the language of this script, "
+                                 "so the Notes can't follow your voice. Step with ↓ or Space, or use auto-scroll.");
+
+    model.setScript("First we open the dashboard.");
+    EXPECT_TRUE(model.listening());
+    EXPECT_EQ(follower.source(), VoiceFollower::Source::recorder);
+    EXPECT_EQ(model.voiceNote(), std::nullopt);
+    model.takeEnded();
+    QLocale::setDefault(interface);
 }
 
 TEST_F(TeleprompterTest, ATakeRewindsAFinishedScriptAndKeepsAHalfReadOne) {

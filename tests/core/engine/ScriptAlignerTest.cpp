@@ -180,6 +180,62 @@ TEST(ScriptAligner, AOneWordUtteranceMovesOnlyToTheNextWords) {
     EXPECT_EQ(aligner.position(), 12);
 }
 
+// A recogniser's passing guesses after words already followed, from a synthetic voice reading
+// this script: a short word that comes again a few words on or back, or a word that sounds like
+// one further on. None of them moves the position ahead of the voice or back; a reader who skips
+// ahead or goes back is still followed.
+TEST(ScriptAligner, MovesAheadOnlyOnWordsSaidSinceTheLastMatch) {
+    const PromptScript script(QStringLiteral(
+        "Welcome to the quarterly product update for our design team. First we open the dashboard and "
+        "choose the projects view. Every project card shows its owner, its deadline and its progress. "
+        "Next we create a new project and give it a short, clear name. The template picker suggests layouts."));
+    // Hears each longer start of `words` in turn, as partial results arrive.
+    const auto readAloud = [](ScriptAligner& aligner, const char* words) {
+        Words heard;
+        for (const QString& word : split(words)) {
+            heard.push_back(word);
+            aligner.hear(heard);
+        }
+    };
+    const struct {
+        const char* read;    // an utterance heard word by word
+        const char* guess;   // then the recogniser's whole result
+        qsizetype position;  // where that leaves the reader
+    } cases[] = {
+        // "team" heard as "the": not the "the" five words on.
+        {"welcome to the quarterly product update for our design", "welcome to the quarterly product update for our "
+                                                                   "design the", 8},
+        // "the projects" heard as "the product": not "project" three words past "projects".
+        {"first we open the dashboard and", "first we open the dashboard and to the product", 15},
+        {"first we open the dashboard and", "first we open the dashboard and to the projects", 18},
+        // "its" begun: not the "it" eleven words on, after "its" and "and".
+        {"every project card shows its owner its deadline and", "every project card shows its owner its deadline "
+                                                                "and it", 28},
+        // Noise heard as "it a the" after "template": not back to the "the" before it.
+        {"next we create a new project and give it a short clear name the template",
+         "next we create a new project and give it a short clear name the template it a the", 45},
+        // Words dropped by the recogniser are passed once the words after them are heard.
+        {"next we create a new project and give it", "next we create a new project and give it short", 39},
+        {"next we create a new project and give it", "next we create a new project and give it short clear", 42},
+    };
+    for (const auto& c : cases) {
+        ScriptAligner aligner(script);
+        readAloud(aligner, c.read);
+        aligner.hear(split(c.guess));
+        EXPECT_EQ(aligner.position(), c.position) << c.guess;
+    }
+
+    // A reader who skips on to the next paragraph, or goes back to a sentence read before.
+    ScriptAligner aligner(script);
+    readAloud(aligner, "welcome to the quarterly product update for our design");
+    aligner.resetHeard();
+    readAloud(aligner, "every project card");
+    EXPECT_EQ(aligner.position(), 22);
+    aligner.resetHeard();
+    readAloud(aligner, "first we open");
+    EXPECT_EQ(aligner.position(), 12);
+}
+
 TEST(ScriptAligner, PrefersTheNearerOfRepeatedPassages) {
     // "aa bb cc" occurs twice ahead; the nearer occurrence wins on its smaller penalty.
     ScriptAligner aligner(split("xx aa bb cc yy zz aa bb cc"));

@@ -36,6 +36,10 @@ bool SpeechStream::systemInstalled() {
     return complete(PocketSphinxStream::kModelFolder);
 }
 
+QLocale::Language SpeechStream::systemLanguage() {
+    return QLocale::English;
+}
+
 std::unique_ptr<PocketSphinxStream> PocketSphinxStream::make(const QString& modelFolder) {
     if (!complete(modelFolder)) return nullptr;
     const QString lm = languageModel(modelFolder);
