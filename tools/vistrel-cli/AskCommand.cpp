@@ -84,10 +84,8 @@ int stepsNeedingTheApp(const NiloPreview& preview) {
 void refuseUnfinished(const NiloPreview& preview) {
     const int unfinished = stepsNeedingTheApp(preview);
     if (unfinished == 0) return;
-    throw CommandError(unfinished == 1
-                           ? NiloL10n::text("1 step needs the Vistrel app: open the project there to finish it.")
-                           : NiloL10n::text("%1 steps need the Vistrel app: open the project there to finish them.")
-                                 .arg(unfinished));
+    throw CommandError(
+        NiloL10n::counted("%n steps need the Vistrel app: open the project there to finish them.", unfinished));
 }
 
 // The context the plan runs with: what the app would fetch before running it, where this tool

@@ -4,6 +4,13 @@
 <context>
     <name>Nilo</name>
     <message numerus="yes">
+        <source>%n steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>
+            <numerusform>%n step needs the Vistrel app: open the project there to finish it.</numerusform>
+            <numerusform>%n steps need the Vistrel app: open the project there to finish them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n already blurred.</source>
         <translation>
             <numerusform>%n already blurred.</numerusform>

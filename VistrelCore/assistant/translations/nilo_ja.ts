@@ -2543,13 +2543,11 @@ Pro 65%</source>
         <source>Nothing changes.</source>
         <translation>何も変わりません。</translation>
     </message>
-    <message>
-        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
-        <translation>1 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</translation>
-    </message>
-    <message>
-        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
-        <translation>%1 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</translation>
+    <message numerus="yes">
+        <source>%n steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>
+            <numerusform>%n 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to apply: the plan changes nothing.</source>

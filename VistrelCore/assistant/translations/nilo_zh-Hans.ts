@@ -2543,13 +2543,11 @@ Pro 65%</source>
         <source>Nothing changes.</source>
         <translation>没有任何更改。</translation>
     </message>
-    <message>
-        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
-        <translation>有 1 个步骤需要 Vistrel 应用：请在应用中打开项目来完成。</translation>
-    </message>
-    <message>
-        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
-        <translation>有 %1 个步骤需要 Vistrel 应用：请在应用中打开项目来完成。</translation>
+    <message numerus="yes">
+        <source>%n steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>
+            <numerusform>有 %n 个步骤需要 Vistrel 应用：请在应用中打开项目来完成。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to apply: the plan changes nothing.</source>

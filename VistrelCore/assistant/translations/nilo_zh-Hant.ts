@@ -2543,13 +2543,11 @@ Pro 65%</source>
         <source>Nothing changes.</source>
         <translation>沒有任何變更。</translation>
     </message>
-    <message>
-        <source>1 step needs the Vistrel app: open the project there to finish it.</source>
-        <translation>有 1 個步驟需要 Vistrel 應用程式：請在應用程式中開啟專案來完成。</translation>
-    </message>
-    <message>
-        <source>%1 steps need the Vistrel app: open the project there to finish them.</source>
-        <translation>有 %1 個步驟需要 Vistrel 應用程式：請在應用程式中開啟專案來完成。</translation>
+    <message numerus="yes">
+        <source>%n steps need the Vistrel app: open the project there to finish them.</source>
+        <translation>
+            <numerusform>有 %n 個步驟需要 Vistrel 應用程式：請在應用程式中開啟專案來完成。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nothing to apply: the plan changes nothing.</source>
