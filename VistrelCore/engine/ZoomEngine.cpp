@@ -4,6 +4,7 @@
 #include "VistrelCore/project/Project.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::ZoomEngine {
 namespace {
@@ -18,6 +19,9 @@ constexpr double kTypingFocusLookbackSeconds = 30.0;
 constexpr double kShortestZoomSeconds = 0.2;
 // Fitted segments this short or shorter are not worth making.
 constexpr double kShortestFittedSeconds = 0.3;
+// A point a zoom shows lies this share of the view's half size clear of its edges, so that the
+// pointer drawn at it and what it pressed are in view too.
+constexpr double kClearOfEdges = 0.15;
 
 template <typename Event> std::vector<Event> sortedByTime(std::vector<Event> events) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
@@ -51,6 +55,18 @@ TimeRange rangeFrom(double start, double end) {
     return {start, std::max(start, end)};
 }
 
+// A typing zoom lends its fixed focus to the zoom it merges into; where that would leave one of
+// the zoom's clicks out of view, the zoom follows the cursor, which goes to each click.
+void followWhereClicksLeaveView(std::vector<ZoomSegment>& zooms, std::span<const ClickEvent> clicks) {
+    for (ZoomSegment& zoom : zooms) {
+        if (zoom.focus.isFollowingCursor()) continue;
+        const bool missesOne = std::any_of(clicks.begin(), clicks.end(), [&](const ClickEvent& click) {
+            return zoom.range.contains(click.t) && !shows(*zoom.focus.fixedPoint, zoom.scale, click.point());
+        });
+        if (missesOne) zoom.focus = ZoomSegment::Focus::followCursor();
+    }
+}
+
 } // namespace
 
 std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config, double durationSeconds) {
@@ -63,12 +79,14 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
     std::vector<ZoomSegment> segments;
 
     std::vector<ClickEvent> group;
+    std::vector<ClickEvent> zooming;
     for (const ClickEvent& click : leftClicksInTimeOrder(log.clicks)) {
         // A press that changed nothing on screen (focusing a window) shows nothing worth a zoom.
         if (click.screenChanged == false) continue;
         if (!group.empty() && click.t - group.back().t > config.clickWindow)
             clickSegment(group, config, segments);
         group.push_back(click);
+        zooming.push_back(click);
     }
     clickSegment(group, config, segments);
 
@@ -84,7 +102,9 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
         }
         typingSegments(burst, config, log, segments);
     }
-    return merge(std::move(segments), config.mergeGap, durationSeconds);
+    std::vector<ZoomSegment> merged = merge(std::move(segments), config.mergeGap, durationSeconds);
+    followWhereClicksLeaveView(merged, zooming);
+    return merged;
 }
 
 void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
@@ -166,6 +186,15 @@ std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeco
             last.focus = segment.focus;
     }
     return merged;
+}
+
+bool shows(NPoint focus, double scale, NPoint point) {
+    const double half = 0.5 / std::clamp(scale, ZoomSegment::kMinScale, ZoomSegment::kMaxScale);
+    const double clear = half * (1 - kClearOfEdges);
+    const auto within = [&](double centre, double p) {
+        return std::abs(p - std::clamp(centre, half, 1 - half)) <= clear;
+    };
+    return within(focus.x, point.x) && within(focus.y, point.y);
 }
 
 std::vector<ClickEvent> leftClicksInTimeOrder(std::span<const ClickEvent> clicks) {

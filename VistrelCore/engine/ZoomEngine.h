@@ -25,7 +25,8 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
 // Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
 // when zooming is off or the duration is not positive. Clicks known to have changed nothing on
 // screen start no zoom. Each zoom starts early enough for the camera to settle by its first
-// click or key (at least MotionBaker::zoomSettleSeconds before it).
+// click or key (at least MotionBaker::zoomSettleSeconds before it). A zoom looking at one place
+// (typing) that a click of it would fall outside of follows the cursor instead.
 std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
                                       double durationSeconds);
 
@@ -57,6 +58,10 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
 // Clips the segments to 0...duration, drops those of 0.2 s or less and merges each into the one
 // before it when the gap between them is at most `gapSeconds`.
 std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds);
+
+// Whether a zoom of `scale` looking at `focus` (its view kept inside the recording) shows `point`
+// clear of its edges.
+bool shows(NPoint focus, double scale, NPoint point);
 
 // The log's left clicks in time order (stable on equal times); only they start zooms.
 std::vector<ClickEvent> leftClicksInTimeOrder(std::span<const ClickEvent> clicks);
