@@ -55,18 +55,6 @@ TimeRange rangeFrom(double start, double end) {
     return {start, std::max(start, end)};
 }
 
-// A typing zoom lends its fixed focus to the zoom it merges into; where that would leave one of
-// the zoom's clicks out of view, the zoom follows the cursor, which goes to each click.
-void followWhereClicksLeaveView(std::vector<ZoomSegment>& zooms, std::span<const ClickEvent> clicks) {
-    for (ZoomSegment& zoom : zooms) {
-        if (zoom.focus.isFollowingCursor()) continue;
-        const bool missesOne = std::any_of(clicks.begin(), clicks.end(), [&](const ClickEvent& click) {
-            return zoom.range.contains(click.t) && !shows(*zoom.focus.fixedPoint, zoom.scale, click.point());
-        });
-        if (missesOne) zoom.focus = ZoomSegment::Focus::followCursor();
-    }
-}
-
 } // namespace
 
 std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config, double durationSeconds) {
@@ -102,9 +90,7 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
         }
         typingSegments(burst, config, log, segments);
     }
-    std::vector<ZoomSegment> merged = merge(std::move(segments), config.mergeGap, durationSeconds);
-    followWhereClicksLeaveView(merged, zooming);
-    return merged;
+    return merge(std::move(segments), config.mergeGap, durationSeconds, zooming);
 }
 
 void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
@@ -164,7 +150,8 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
     return InputLog::interpolatedCursor(cursor, burstStart);
 }
 
-std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds) {
+std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
+                               std::span<const ClickEvent> clicks) {
     std::vector<ZoomSegment> kept;
     for (ZoomSegment& segment : segments) {
         const double start = std::max(segment.range.start, 0.0);
@@ -180,10 +167,24 @@ std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeco
             continue;
         }
         ZoomSegment& last = merged.back();
-        last.range = rangeFrom(last.range.start, std::max(last.range.end, segment.range.end));
-        last.scale = std::max(last.scale, segment.scale);
-        if (segment.source == ZoomSegment::Source::autoTyping && !segment.focus.isFollowingCursor())
-            last.focus = segment.focus;
+        const bool lendsFocus = segment.source == ZoomSegment::Source::autoTyping && !segment.focus.isFollowingCursor();
+        const ZoomSegment::Focus focus = lendsFocus ? segment.focus : last.focus;
+        const TimeRange range = rangeFrom(last.range.start, std::max(last.range.end, segment.range.end));
+        const double scale = std::max(last.scale, segment.scale);
+        const bool hidesAClick = focus.fixedPoint && std::any_of(clicks.begin(), clicks.end(), [&](const ClickEvent& c) {
+            return range.contains(c.t) && !shows(*focus.fixedPoint, scale, c.point());
+        });
+        if (hidesAClick) {
+            // One view cannot hold both: the earlier zoom hands over to the later, the camera
+            // moving between them without zooming out.
+            last.range = rangeFrom(last.range.start, std::min(last.range.end, segment.range.start));
+            if (last.range.duration() <= kShortestZoomSeconds) merged.pop_back();
+            merged.push_back(std::move(segment));
+            continue;
+        }
+        last.range = range;
+        last.scale = scale;
+        last.focus = focus;
     }
     return merged;
 }

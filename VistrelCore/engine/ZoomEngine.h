@@ -25,8 +25,7 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
 // Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
 // when zooming is off or the duration is not positive. Clicks known to have changed nothing on
 // screen start no zoom. Each zoom starts early enough for the camera to settle by its first
-// click or key (at least MotionBaker::zoomSettleSeconds before it). A zoom looking at one place
-// (typing) that a click of it would fall outside of follows the cursor instead.
+// click or key (at least MotionBaker::zoomSettleSeconds before it).
 std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
                                       double durationSeconds);
 
@@ -56,8 +55,11 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
                                   std::span<const CursorSample> cursor);
 
 // Clips the segments to 0...duration, drops those of 0.2 s or less and merges each into the one
-// before it when the gap between them is at most `gapSeconds`.
-std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds);
+// before it when the gap between them is at most `gapSeconds`. A typing zoom looking at one
+// place lends that focus to the zoom it merges into, unless the view there would leave one of
+// `clicks` in the merged time out: then the earlier zoom ends where the later begins instead.
+std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
+                               std::span<const ClickEvent> clicks = {});
 
 // Whether a zoom of `scale` looking at `focus` (its view kept inside the recording) shows `point`
 // clear of its edges.

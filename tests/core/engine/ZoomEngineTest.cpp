@@ -230,7 +230,8 @@ TEST(ZoomEngine, TypingZoomOnAFieldIsFixedAndLendsItsFocusWhenMerged) {
 }
 
 // A button at the top right opens a dialog whose name field is typed into and whose button is
-// pressed: one zoom, which the field's fixed focus would keep off the first button.
+// pressed: the field's fixed view would keep the first button out, so the zoom on that button
+// hands over to the typing's when the typing's begins; the dialog's button is in the field's view.
 TEST(ZoomEngine, AZoomLooksAtTheTypingOnlyWhereItShowsItsClicksToo) {
     ClickEvent newProject = click(1.6);
     newProject.x = 0.885;
@@ -247,8 +248,14 @@ TEST(ZoomEngine, AZoomLooksAtTheTypingOnlyWhereItShowsItsClicksToo) {
 
     log.clicks = {newProject, name, create};
     auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 12);
-    ASSERT_EQ(zooms.size(), 1u);
-    EXPECT_TRUE(zooms[0].focus.isFollowingCursor()) << "the field's focus would leave New project out";
+    ASSERT_EQ(zooms.size(), 2u);
+    EXPECT_TRUE(zooms[0].focus.isFollowingCursor());
+    EXPECT_TRUE(zooms[0].range.contains(1.6));
+    EXPECT_DOUBLE_EQ(zooms[0].range.end, zooms[1].range.start);
+    EXPECT_LT(zooms[1].range.start, 4.2) << "settled by the first key";
+    EXPECT_EQ(zooms[1].source, Source::autoTyping);
+    EXPECT_EQ(zooms[1].focus, Focus::fixed(field.center()));
+    EXPECT_TRUE(zooms[1].range.contains(8.6)) << "the dialog's button is in the field's view";
 
     log.clicks = {name, create};
     zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 12);
