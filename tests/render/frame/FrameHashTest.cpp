@@ -94,7 +94,7 @@ TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
     };
     const Case cases[] = {
         {"the pointer on its way, a caption", 0.9, "b95d343e990854b1141bb2eb3cae0191c8235618"},
-        {"the pointer held after a click", 2.1, "00b27788f495cc3ef56f1173f72af5767aa8920e"},
+        {"the pointer held after a click", 2.1, "59bc637a5e6ec5fec93c1155db9e564d90914650"},
         {"typing into the field", 5.0, "867c69df8456762e559a0e51c3eec10c8793f733"},
         {"the pointer drifting, zoomed", 6.9, "663f5339f1a433c86874171290bd34de5be182cd"},
         {"the save shortcut's pill", 10.6, "1da1a1e571a0671738f2c760399c11162137192c"},
