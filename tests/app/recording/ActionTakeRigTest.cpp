@@ -430,8 +430,7 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
         std::printf("web take: click at %.2f s, zoom %s holds the button %s\n", pressed.t, text(window).c_str(),
                     text(*controls[c]).c_str());
     }
-    std::printf("web take: scroll %.2f–%.2f s, %zu picture changes\n", log.scrolls.front().t, log.scrolls.back().t,
-                log.pictureChanges.size());
+    std::printf("web take: scroll %.2f–%.2f s\n", log.scrolls.front().t, log.scrolls.back().t);
 }
 
 } // namespace
