@@ -76,6 +76,20 @@ QRegion opaqueInterior(const QRectF& rect, double radius) {
     return inside(rect.adjusted(r, 0, -r, 0)) + inside(rect.adjusted(0, r, 0, -r));
 }
 
+// How round the zoomed screen's corners may be: a corner inside the region only as round as it
+// stands clear of the region's edges, so that a zoom reaching a corner of the recording shows a
+// square corner there and nothing of what lies behind; a corner beyond the region does not count.
+double cornerRoom(const QRectF& screen, const QRectF& region) {
+    constexpr double kTouching = 0.5; // pixels
+    const double horizontal[] = {screen.left() - region.left(), region.right() - screen.right()};
+    const double vertical[] = {screen.top() - region.top(), region.bottom() - screen.bottom()};
+    double room = std::numeric_limits<double>::infinity();
+    for (const double dx : horizontal)
+        for (const double dy : vertical)
+            if (dx > -kTouching && dy > -kTouching) room = std::min(room, std::max({dx, dy, 0.0}));
+    return room;
+}
+
 QString backgroundKey(const Look& look, const std::optional<QImage>& picture, QSize canvas) {
     return QStringList{
         QStringLiteral("background"),
@@ -185,7 +199,8 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(QSize screen, double screenP
         f.maskRadius = 0.01 * width;
         break;
     case DeviceFrame::none:
-        f.maskRadius = look.edgeToEdge ? 0 : m * look.cornerRadius * f.view.zoom;
+        f.maskRadius =
+            look.edgeToEdge ? 0 : std::min(m * look.cornerRadius * f.view.zoom, cornerRoom(f.zoomed, geometry.screenRegion));
         break;
     }
     // A browser's toolbar sits on the screen's top edge: only its bottom corners are rounded.

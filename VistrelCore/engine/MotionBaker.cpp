@@ -165,12 +165,15 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             targetScale = active->scale;
             wanted = active->focus.fixedPoint.value_or(pointer);
         }
+        // Only a followed pointer gets the dead zone: a fixed focus is where the zoom must look,
+        // however close to it the camera already is.
+        const bool followsPointer = !active || active->focus.isFollowingCursor();
         // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
         // the click wins.
         if (nearClick) {
             x.target = nearClick->x;
             y.target = nearClick->y;
-        } else if (flags.alwaysFollow || (active && currentScale > kZoomedInScale)) {
+        } else if (followsPointer && (flags.alwaysFollow || (active && currentScale > kZoomedInScale))) {
             const double shown = (currentScale - 1) * flags.zoomShare + 1;
             retargetOutsideDeadZone(x, wanted.x, (0.5 * flags.viewWidth / shown) * deadZone);
             retargetOutsideDeadZone(y, wanted.y, (0.5 * flags.viewHeight / shown) * deadZone);

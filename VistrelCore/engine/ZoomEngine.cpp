@@ -4,6 +4,7 @@
 #include "VistrelCore/project/Project.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::ZoomEngine {
 namespace {
@@ -18,6 +19,9 @@ constexpr double kTypingFocusLookbackSeconds = 30.0;
 constexpr double kShortestZoomSeconds = 0.2;
 // Fitted segments this short or shorter are not worth making.
 constexpr double kShortestFittedSeconds = 0.3;
+// A point a zoom shows lies this share of the view's half size clear of its edges, so that the
+// pointer drawn at it and what it pressed are in view too.
+constexpr double kClearOfEdges = 0.15;
 
 template <typename Event> std::vector<Event> sortedByTime(std::vector<Event> events) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
@@ -63,12 +67,14 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
     std::vector<ZoomSegment> segments;
 
     std::vector<ClickEvent> group;
+    std::vector<ClickEvent> zooming;
     for (const ClickEvent& click : leftClicksInTimeOrder(log.clicks)) {
         // A press that changed nothing on screen (focusing a window) shows nothing worth a zoom.
         if (click.screenChanged == false) continue;
         if (!group.empty() && click.t - group.back().t > config.clickWindow)
             clickSegment(group, config, segments);
         group.push_back(click);
+        zooming.push_back(click);
     }
     clickSegment(group, config, segments);
 
@@ -84,7 +90,7 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
         }
         typingSegments(burst, config, log, segments);
     }
-    return merge(std::move(segments), config.mergeGap, durationSeconds);
+    return merge(std::move(segments), config.mergeGap, durationSeconds, zooming);
 }
 
 void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
@@ -144,7 +150,8 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
     return InputLog::interpolatedCursor(cursor, burstStart);
 }
 
-std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds) {
+std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
+                               std::span<const ClickEvent> clicks) {
     std::vector<ZoomSegment> kept;
     for (ZoomSegment& segment : segments) {
         const double start = std::max(segment.range.start, 0.0);
@@ -160,12 +167,35 @@ std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeco
             continue;
         }
         ZoomSegment& last = merged.back();
-        last.range = rangeFrom(last.range.start, std::max(last.range.end, segment.range.end));
-        last.scale = std::max(last.scale, segment.scale);
-        if (segment.source == ZoomSegment::Source::autoTyping && !segment.focus.isFollowingCursor())
-            last.focus = segment.focus;
+        const bool lendsFocus = segment.source == ZoomSegment::Source::autoTyping && !segment.focus.isFollowingCursor();
+        const ZoomSegment::Focus focus = lendsFocus ? segment.focus : last.focus;
+        const TimeRange range = rangeFrom(last.range.start, std::max(last.range.end, segment.range.end));
+        const double scale = std::max(last.scale, segment.scale);
+        const bool hidesAClick = focus.fixedPoint && std::any_of(clicks.begin(), clicks.end(), [&](const ClickEvent& c) {
+            return range.contains(c.t) && !shows(*focus.fixedPoint, scale, c.point());
+        });
+        if (hidesAClick) {
+            // One view cannot hold both: the earlier zoom hands over to the later, the camera
+            // moving between them without zooming out.
+            last.range = rangeFrom(last.range.start, std::min(last.range.end, segment.range.start));
+            if (last.range.duration() <= kShortestZoomSeconds) merged.pop_back();
+            merged.push_back(std::move(segment));
+            continue;
+        }
+        last.range = range;
+        last.scale = scale;
+        last.focus = focus;
     }
     return merged;
+}
+
+bool shows(NPoint focus, double scale, NPoint point) {
+    const double half = 0.5 / std::clamp(scale, ZoomSegment::kMinScale, ZoomSegment::kMaxScale);
+    const double clear = half * (1 - kClearOfEdges);
+    const auto within = [&](double centre, double p) {
+        return std::abs(p - std::clamp(centre, half, 1 - half)) <= clear;
+    };
+    return within(focus.x, point.x) && within(focus.y, point.y);
 }
 
 std::vector<ClickEvent> leftClicksInTimeOrder(std::span<const ClickEvent> clicks) {

@@ -55,8 +55,15 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
                                   std::span<const CursorSample> cursor);
 
 // Clips the segments to 0...duration, drops those of 0.2 s or less and merges each into the one
-// before it when the gap between them is at most `gapSeconds`.
-std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds);
+// before it when the gap between them is at most `gapSeconds`. A typing zoom looking at one
+// place lends that focus to the zoom it merges into, unless the view there would leave one of
+// `clicks` in the merged time out: then the earlier zoom ends where the later begins instead.
+std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
+                               std::span<const ClickEvent> clicks = {});
+
+// Whether a zoom of `scale` looking at `focus` (its view kept inside the recording) shows `point`
+// clear of its edges.
+bool shows(NPoint focus, double scale, NPoint point);
 
 // The log's left clicks in time order (stable on equal times); only they start zooms.
 std::vector<ClickEvent> leftClicksInTimeOrder(std::span<const ClickEvent> clicks);

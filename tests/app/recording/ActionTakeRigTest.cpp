@@ -3,7 +3,8 @@
 // is, a long output scrolled back with the wheel, still pauses, and a double click that selects
 // a word of it. The automatic edit of that take must frame the typing, keep every zoom on the
 // recording, settle each zoom by its moment, spare the scroll from pause cuts, and keep a
-// portrait version on the cursor and the clicked word.
+// portrait version on the cursor and the clicked word. A take of a web page in Chromium, recorded
+// with the hot key in the launched app, must do the same for its scroll and its buttons.
 
 #include "Render/frame/RenderScene.h"
 #include "Render/frame/StageGeometry.h"
@@ -19,21 +20,31 @@
 #include "VistrelCore/engine/PauseFinder.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
+
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -107,6 +118,22 @@ bool holds(const NRect& outer, const NRect& inner, double slack = 0.002) {
 std::string text(const NRect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")–(" + std::to_string(r.maxX()) + ", " +
            std::to_string(r.maxY()) + ")";
+}
+
+// Cutting every quiet stretch of a silent narration, with any preset, leaves the scroll whole.
+void expectPauseCutsSpare(const Project& project, const InputLog& log) {
+    ASSERT_FALSE(log.scrolls.empty());
+    const double firstScroll = log.scrolls.front().t;
+    const double lastScroll = log.scrolls.back().t;
+    const AudioLevels silence{std::vector<float>(400, 0.0f), project.sourceDuration};
+    const PauseActivity activity = PauseActivity::windows(log);
+    for (const PausePreset preset : {PausePreset::gentle, PausePreset::normal, PausePreset::tight}) {
+        const PauseSearch found = PauseFinder::find(project, &silence, preset, &activity);
+        EXPECT_FALSE(found.ranges.empty());
+        for (const TimeRange& cut : found.ranges)
+            EXPECT_TRUE(cut.end <= firstScroll || cut.start >= lastScroll)
+                << "cut " << cut.start << "–" << cut.end << " over the scroll " << firstScroll << "–" << lastScroll;
+    }
 }
 
 TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll) {
@@ -269,18 +296,7 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
         }
     }
 
-    // Cutting every quiet stretch leaves the scroll whole.
-    const double firstScroll = log.scrolls.front().t;
-    const double lastScroll = log.scrolls.back().t;
-    const AudioLevels silence{std::vector<float>(400, 0.0f), project.sourceDuration};
-    const PauseActivity activity = PauseActivity::windows(log);
-    for (const PausePreset preset : {PausePreset::gentle, PausePreset::normal, PausePreset::tight}) {
-        const PauseSearch found = PauseFinder::find(project, &silence, preset, &activity);
-        EXPECT_FALSE(found.ranges.empty());
-        for (const TimeRange& cut : found.ranges)
-            EXPECT_TRUE(cut.end <= firstScroll || cut.start >= lastScroll)
-                << "cut " << cut.start << "–" << cut.end << " over the scroll " << firstScroll << "–" << lastScroll;
-    }
+    expectPauseCutsSpare(project, log);
 
     // The portrait version keeps the cursor and what each click changed (the selected word) in view.
     Project portrait = project;
@@ -298,6 +314,123 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
         ASSERT_TRUE(changed) << click.t;
         EXPECT_TRUE(holds(window, *changed)) << "the clicked word " << text(*changed) << " outside " << text(window);
     }
+}
+
+// A page with a button at its top, text long enough to scroll through, and a bar fixed at the
+// foot of the window with a second button. Each button shows that it was pressed.
+constexpr auto kPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>Weekly plan</title><style>
+body { font: 18px sans-serif; margin: 30px 40px 120px; color: #222; background: #fff }
+button { font: 18px sans-serif; padding: 10px 26px; border: 0; border-radius: 6px; background: #1565c0; color: #fff }
+button.done { background: #2e7d32 }
+p { margin: 0; padding: 24px 0; border-top: 1px solid #ccc; height: 60px }
+footer { position: fixed; left: 0; right: 0; bottom: 0; padding: 14px 40px; background: #eceff1 }
+</style></head><body><h1>Weekly plan</h1>
+<button onclick="this.textContent='Shared'; this.className='done'">Share</button>
+<p>Monday: write the outline</p><p>Tuesday: record the first take</p><p>Wednesday: cut the pauses</p>
+<p>Thursday: add the captions</p><p>Friday: export for the web</p><p>Saturday: answer the comments</p>
+<p>Sunday: rest</p><p>Next Monday: plan the next video</p><p>Next Tuesday: record it</p>
+<p>Next Wednesday: edit it</p><p>Next Thursday: publish it</p><p>Next Friday: look at the numbers</p>
+<footer><button onclick="this.textContent='Saved'; this.className='done'">Save</button></footer>
+</body></html>)";
+
+// The control of the process with the role and name once it shows, in fractions of the screen.
+std::optional<NRect> controlOnScreen(qint64 processID, const QString& role, const QString& name) {
+    std::optional<QRect> found;
+    pollUntil(
+        [&] {
+            for (const AtspiReader::Element& e : AtspiReader(processID).elements())
+                if (e.role == role && e.name == name && !e.rect.isEmpty() && e.states.contains(QStringLiteral("showing"))) {
+                    found = e.rect;
+                    return true;
+                }
+            return false;
+        },
+        30000);
+    if (!found) return std::nullopt;
+    return NRect{found->x() / kFullWidth, found->y() / kFullHeight, found->width() / kFullWidth,
+                 found->height() / kFullHeight};
+}
+
+TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
+    DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true});
+    QTemporaryDir home, profile, site;
+    QFile page(site.filePath(QStringLiteral("plan.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write(kPage) == qint64(std::strlen(kPage)));
+    page.close();
+    QProcess browser;
+    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
+                          QStringLiteral("--window-size=1100,800"), QUrl::fromLocalFile(page.fileName()).toString()};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(QStringLiteral("chromium"), arguments);
+    ASSERT_TRUE(browser.waitForStarted(10000)) << "chromium (scripts/debian-packages.txt)";
+    LaunchedApp app(rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))});
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
+
+    SyntheticInput input(rig.display());
+    const qint64 chromium = browser.processId();
+    const auto click = [&](QPoint point) {
+        input.moveTo(point);
+        QThread::msleep(300);
+        input.press();
+        QThread::msleep(100);
+        input.release();
+    };
+    std::optional<NRect> share, save;
+    const std::optional<ProjectPackage> take = app.recordTake([&] {
+        share = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Share"));
+        save = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Save"));
+        ASSERT_TRUE(share && save) << "the page's buttons never showed";
+        input.moveTo({700, 400});
+        QThread::msleep(1200);
+        click({int(share->center().x * kFullWidth), int(share->center().y * kFullHeight)});
+        QThread::msleep(2000);
+        // Three seconds of wheel steps down the page over its text, then a still pause.
+        input.moveTo({500, 500});
+        QThread::msleep(300);
+        for (int step = 0; step < 20; ++step) {
+            input.click(5);
+            QThread::msleep(150);
+        }
+        QThread::msleep(2500);
+        click({int(save->center().x * kFullWidth), int(save->center().y * kFullHeight)});
+        QThread::msleep(1800);
+    });
+    ASSERT_TRUE(take);
+    ASSERT_TRUE(share && save);
+    app.quit();
+    browser.kill();
+    browser.waitForFinished(5000);
+
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.scrolls.size(), 20u);
+    expectPauseCutsSpare(project, log);
+
+    // Each button's click changed the page, has a zoom settled by it, and that zoom holds the
+    // button whole.
+    ASSERT_EQ(log.clicks.size(), 2u);
+    const auto scene = RenderScene::make(project, take->url, log);
+    const NRect* controls[] = {&*share, &*save};
+    for (std::size_t c = 0; c < 2; ++c) {
+        const ClickEvent& pressed = log.clicks[c];
+        EXPECT_EQ(pressed.screenChanged, true) << c;
+        const auto zoom = std::find_if(project.timeline.zooms.begin(), project.timeline.zooms.end(),
+                                       [&](const ZoomSegment& z) { return z.range.contains(pressed.t); });
+        ASSERT_NE(zoom, project.timeline.zooms.end()) << "no zoom at the click at " << pressed.t;
+        EXPECT_NEAR(scene->camera().value(pressed.t)->scale, zoom->scale, 0.01 * zoom->scale) << pressed.t;
+        const NRect window = shownAt(*scene, pressed.t, QSize(640, 360)).window;
+        EXPECT_TRUE(holds(window, *controls[c]))
+            << "at " << pressed.t << " the zoom " << text(window) << " misses the button " << text(*controls[c]);
+        // One line per click, for the table of runs.
+        std::printf("web take: click at %.2f s, zoom %s holds the button %s\n", pressed.t, text(window).c_str(),
+                    text(*controls[c]).c_str());
+    }
+    std::printf("web take: scroll %.2f–%.2f s\n", log.scrolls.front().t, log.scrolls.back().t);
 }
 
 } // namespace

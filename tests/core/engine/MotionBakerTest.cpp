@@ -130,6 +130,20 @@ TEST(MotionBaker, DeadZoneIgnoresSmallCursorMoves) {
         << "0.1 leaves the snappy zone of 0.075";
 }
 
+// A zoom on the pointer hands over to a typing zoom looking at a point close by, inside the
+// pointer's dead zone: the camera still goes all the way to that point.
+TEST(MotionBaker, AFixedFocusAfterAFollowedZoomIsReachedWithinTheDeadZone) {
+    const std::vector<ZoomSegment> zooms = {
+        followZoom(1, 3, 2),
+        ZoomSegment(TimeRange(3, 7), 2, ZoomSegment::Focus::fixed({0.55, 0.45}), ZoomSegment::Source::autoTyping)};
+    const auto camera =
+        MotionBaker::bakeCamera(zooms, stillCursor({0.5, 0.5}), std::nullopt, ZoomFollow::calm, 8, kUnclamped);
+    EXPECT_NEAR(at(camera, 2.9).center.x, 0.5, 0.005);
+    EXPECT_NEAR(at(camera, 6.5).center.x, 0.55, 0.005);
+    EXPECT_NEAR(at(camera, 6.5).center.y, 0.45, 0.005);
+    EXPECT_NEAR(at(camera, 6.5).scale, 2, 0.01) << "no zooming out between the two";
+}
+
 TEST(MotionBaker, CameraPointSources) {
     const ZoomSegment fixed(TimeRange(1, 5), 2, ZoomSegment::Focus::fixed({0.3, 0.3}),
                             ZoomSegment::Source::autoTyping);

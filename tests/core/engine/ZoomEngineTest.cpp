@@ -229,6 +229,56 @@ TEST(ZoomEngine, TypingZoomOnAFieldIsFixedAndLendsItsFocusWhenMerged) {
     EXPECT_DOUBLE_EQ(zooms[0].scale, 2.3);
 }
 
+// A button at the top right opens a dialog whose name field is typed into and whose button is
+// pressed: the field's fixed view would keep the first button out, so the zoom on that button
+// hands over to the typing's when the typing's begins; the dialog's button is in the field's view.
+TEST(ZoomEngine, AZoomLooksAtTheTypingOnlyWhereItShowsItsClicksToo) {
+    ClickEvent newProject = click(1.6);
+    newProject.x = 0.885;
+    newProject.y = 0.152;
+    const NRect field{0.333, 0.392, 0.333, 0.058};
+    ClickEvent name = textFieldClick(3.6, QStringLiteral("AXTextField"), field);
+    name.x = 0.427;
+    name.y = 0.42;
+    ClickEvent create = click(8.6);
+    create.x = 0.609;
+    create.y = 0.56;
+    InputLog log;
+    log.keys = typing({4.2, 4.5, 4.8, 5.1, 5.4, 5.7, 6.0});
+
+    log.clicks = {newProject, name, create};
+    auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 12);
+    ASSERT_EQ(zooms.size(), 2u);
+    EXPECT_TRUE(zooms[0].focus.isFollowingCursor());
+    EXPECT_TRUE(zooms[0].range.contains(1.6));
+    EXPECT_DOUBLE_EQ(zooms[0].range.end, zooms[1].range.start);
+    EXPECT_LT(zooms[1].range.start, 4.2) << "settled by the first key";
+    EXPECT_EQ(zooms[1].source, Source::autoTyping);
+    EXPECT_EQ(zooms[1].focus, Focus::fixed(field.center()));
+    EXPECT_TRUE(zooms[1].range.contains(8.6)) << "the dialog's button is in the field's view";
+
+    log.clicks = {name, create};
+    zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 12);
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_EQ(zooms[0].focus, Focus::fixed(field.center())) << "the field's focus shows both clicks";
+
+    const struct {
+        const char* label;
+        NPoint focus;
+        double scale;
+        NPoint point;
+        bool shown;
+    } cases[] = {
+        {"at the focus", {0.5, 0.5}, 2, {0.5, 0.5}, true},
+        {"inside, clear of the edge", {0.5, 0.5}, 2, {0.7, 0.3}, true},
+        {"on the view's edge", {0.5, 0.5}, 2, {0.75, 0.5}, false},
+        {"beside a focus in a corner, whose view is kept inside", {0.95, 0.05}, 2, {0.6, 0.4}, true},
+        {"outside a corner's view", {0.95, 0.05}, 2, {0.4, 0.1}, false},
+        {"a scale beyond the largest is held to it", {0.5, 0.5}, 9, {0.6, 0.5}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZoomEngine::shows(c.focus, c.scale, c.point), c.shown) << c.label;
+}
+
 TEST(ZoomEngine, TypingZoomLooksWhereTheDesktopSaysTheTextWent) {
     InputLog log;
     // The click put the pointer on the terminal's title; the caret is on its bottom line and

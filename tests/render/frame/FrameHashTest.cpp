@@ -94,9 +94,9 @@ TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
     };
     const Case cases[] = {
         {"the pointer on its way, a caption", 0.9, "b95d343e990854b1141bb2eb3cae0191c8235618"},
-        {"the pointer held after a click", 2.1, "0379f82b1f8478ec05bbaca50fee219a2757e77e"},
-        {"typing into the field", 5.0, "1452b7bcb2a429289aed5558e1c0b1f06b07129f"},
-        {"the pointer drifting, zoomed", 6.9, "901094577c0e62ba5515611c9845e805c41026b7"},
+        {"the pointer held after a click", 2.1, "59bc637a5e6ec5fec93c1155db9e564d90914650"},
+        {"typing into the field", 5.0, "867c69df8456762e559a0e51c3eec10c8793f733"},
+        {"the pointer drifting, zoomed", 6.9, "663f5339f1a433c86874171290bd34de5be182cd"},
         {"the save shortcut's pill", 10.6, "1da1a1e571a0671738f2c760399c11162137192c"},
     };
     QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight,

@@ -438,6 +438,15 @@ TEST(FrameRenderer, AZoomMovedIntoACornerShowsOnlyTheRecording) {
                     << ": zoomed " << g.zoomed.x() << "," << g.zoomed.y() << " " << g.zoomed.width() << "x"
                     << g.zoomed.height();
             }
+            // The recording's own corner, once zoomed into, is square: the frame's corner pixels
+            // are the recording's, not the backdrop's through a rounded corner.
+            const QImage shown = FrameRenderer(scene, frame.canvas).renderFrame(recording(), std::nullopt, 5.0);
+            const int right = shown.width() - 1;
+            const int bottom = shown.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_FALSE(near(shown.pixel(corner), rgbOf(kBackdrop), 24))
+                    << frame.canvas.width() << " wide, focus " << focus.x << "," << focus.y << ": the backdrop at "
+                    << corner.x() << "," << corner.y();
         }
     }
 }
