@@ -29,6 +29,7 @@ HubCapture::HubCapture(Services services, QObject* parent)
     connect(&restart_, &QTimer::timeout, this, &HubCapture::restartMeter);
     connect(&s_.recorder, &RecordingController::stateChanged, this, &HubCapture::recorderChanged);
     connect(&s_.recorder, &RecordingController::targetChanged, this, &HubCapture::changed);
+    connect(&s_.recorder, &RecordingController::optionsSaved, this, &HubCapture::changed);
     // The default microphone is looked up after launch: the strip and its meter follow it.
     connect(&s_.recorder, &RecordingController::microphoneChanged, this, [this] {
         recorderChanged();

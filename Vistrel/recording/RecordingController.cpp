@@ -461,6 +461,7 @@ void RecordingController::chooseMicrophone(const std::optional<QString>& id) {
 void RecordingController::saveOptions() {
     settleOptions();
     if (env_.saveOptions) env_.saveOptions(options, countdownSeconds);
+    emit optionsSaved();
 }
 
 void RecordingController::cancelCountdown() {

@@ -216,6 +216,9 @@ signals:
     // The microphone of the next take changed: chosen, or filled in by the late defaults. What the
     // Hub and the HUD show of it follows.
     void microphoneChanged();
+    // The next take's choices were stored (from the Hub, the HUD or the record panel): what each
+    // of them shows follows, so a switch set in one reads the same in the others.
+    void optionsSaved();
     void notesToggled(bool on);
 
 private:

@@ -35,6 +35,7 @@ RecordPanelModel::RecordPanelModel(Services services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
     connect(&s_.recorder, &RecordingController::stateChanged, this, &RecordPanelModel::changed);
     connect(&s_.recorder, &RecordingController::lastErrorChanged, this, &RecordPanelModel::changed);
+    connect(&s_.recorder, &RecordingController::optionsSaved, this, &RecordPanelModel::changed);
     connect(&s_.recorder, &RecordingController::targetChanged, this, &RecordPanelModel::followTarget);
     followTarget();
 }

@@ -11,6 +11,7 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -196,6 +197,15 @@ TEST_F(HubCaptureTest, CameraAndMicrophoneSwitchesRememberTheLastDevice) {
     // A chosen device that is unplugged keeps its id and reads by its kind.
     devices.microphones.clear();
     EXPECT_EQ(capture.microphoneLabel(), QStringLiteral("Microphone"));
+}
+
+// A switch stored from the HUD or the record panel reaches the Hub's strip, which refreshes on
+// `changed`: the Hub never shows a choice the next take will not use.
+TEST_F(HubCaptureTest, AChoiceStoredElsewhereIsShownByTheHub) {
+    QSignalSpy changed(&capture, &HubCapture::changed);
+    recorder->options.systemAudio = !recorder->options.systemAudio;
+    recorder->saveOptions();
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(HubCaptureTest, TheMeterRunsOnlyWhileWantedAllowedAndOnTheChosenMicrophone) {

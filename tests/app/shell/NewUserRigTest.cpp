@@ -1,16 +1,19 @@
 // A new user's first minutes with the application on a private desktop under a window manager,
 // driven by mouse and keyboard as a user does: the welcome tour of a new home folder, its trial
 // take and trial shot, the text-capture hot key, Vistrel Help, shots of a window and of the
-// display and the capsule's Mark up. Whatever steps aside for a capture comes back in the order
-// it was, the tour stays over the Hub, the Studio of a new take opens in front, and the trial take
-// records the microphone the Hub shows.
+// display and the capsule's Mark up, the System audio switch, a text capture and Record GIF with
+// the Studio of a take open. Whatever steps aside for a capture comes back in the order it was,
+// the tour stays over the Hub, the Studio of a new take opens in front, the trial take records the
+// microphone the Hub shows, and a take records system audio as the Hub and the HUD show it.
 
 #include "Vistrel/capture/RecordingWriter.h"
 
 #include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/AtspiReader.h"
+#include "tests/support/MediaProbe.h"
 #include "tests/support/PatternWindow.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -21,9 +24,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -91,6 +100,29 @@ protected:
             }
         }
         return false;
+    }
+
+    // The Hub's System audio switch as a screen reader reads it: on, off, or none when it is not
+    // on the screen.
+    std::optional<bool> hubSystemAudio() const {
+        const std::optional<AtspiReader::Element> toggle = waitForElement(
+            [](const AtspiReader::Element& e) {
+                return e.role == QStringLiteral("check box") && e.name == QStringLiteral("System audio") &&
+                       e.states.contains(QStringLiteral("showing"));
+            },
+            15000);
+        if (!toggle) return std::nullopt;
+        return toggle->states.contains(QStringLiteral("checked"));
+    }
+
+    // The HUD's System audio card: what it says will be recorded.
+    std::optional<AtspiReader::Element> hudSystemAudio() const {
+        return waitForElement(
+            [](const AtspiReader::Element& e) {
+                return e.role == QStringLiteral("push button") && e.name == QStringLiteral("System audio") &&
+                       e.states.contains(QStringLiteral("showing"));
+            },
+            15000);
     }
 
     int stackingOf(const QString& name) const {
@@ -434,6 +466,164 @@ TEST_F(NewUserRigTest, TheStudioOfATakeIsInFrontAndKeepsItsPlaceAndOrderAfterADi
     const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/studio-after-shot.png"));
+}
+
+// The System audio switch turned off in the Hub, as the user leaves it: the HUD shows it off, a
+// take started with the hot key records no system audio, and the Hub still shows it off after the
+// take; turned on again in the HUD, the Hub shows it on. Then, with the take's Studio in front of
+// the Hub and both over a web browser, a text capture and Record GIF each give
+// the windows back in the order they were, also when the browser under them was worked meanwhile.
+TEST_F(NewUserRigTest, TheSystemAudioSwitchHoldsThroughATakeAndOurWindowsKeepTheirOrderAfterATextCaptureAndAGIF) {
+    // A web browser the user has open already, whose window says when it was last used.
+    const QString other = QStringLiteral("Other application");
+    QTemporaryDir profile;
+    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--window-position=100,80"), QStringLiteral("--window-size=1700,900"),
+                          QStringLiteral("data:text/html,<title>") + other + QStringLiteral("</title><body>")};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    QProcess browser;
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.start(QStringLiteral("chromium"), arguments);
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    const auto closeBrowser = qScopeGuard([&] {
+        browser.terminate();
+        if (!browser.waitForFinished(10000)) browser.kill();
+        browser.waitForFinished(5000);
+    });
+    const X11Windows screen(rig.display());
+    const auto isOther = [&](const X11Windows::Window& w) { return w.viewable && w.name.startsWith(other); };
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const std::vector<X11Windows::Window> shown = screen.windows();
+            return std::any_of(shown.begin(), shown.end(), isOther);
+        },
+        60000))
+        << "the browser never showed";
+    launch();
+    ASSERT_NO_FATAL_FAILURE(skipTour());
+    SyntheticInput input(rig.display());
+
+    ASSERT_EQ(hubSystemAudio(), std::optional(true)) << "a new home folder records system audio";
+    const std::optional<AtspiReader::Element> toggle = waitForElement(
+        [](const AtspiReader::Element& e) {
+            return e.role == QStringLiteral("check box") && e.name == QStringLiteral("System audio");
+        },
+        10000);
+    ASSERT_TRUE(toggle);
+    input.moveTo(toggle->rect.center());
+    QThread::msleep(150);
+    input.click();
+    ASSERT_TRUE(pollUntil([&] { return hubSystemAudio() == false; }, 10000)) << "the click left the switch on";
+
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
+    std::optional<AtspiReader::Element> card = hudSystemAudio();
+    ASSERT_TRUE(card) << "the HUD shows no System audio card";
+    EXPECT_EQ(card->description, QStringLiteral("Not recorded")) << "the HUD overrode the Hub's switch";
+    input.keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false));
+
+    const std::optional<ProjectPackage> take = launcher.recordTake([] { QThread::msleep(2000); });
+    ASSERT_TRUE(take);
+    const QStringList log = recordingLogLines(*take);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const QString& line) { return line.endsWith(QStringLiteral(" systemAudio=false")); }))
+        << log.join(u'\n').toStdString();
+    const std::optional<MediaProbe> recorded = MediaProbe::read(take->fileURL(take->load().media.screen));
+    ASSERT_TRUE(recorded) << "the take's screen recording does not read";
+    EXPECT_FALSE(recorded->stream(QStringLiteral("audio"))) << "the take recorded system audio";
+
+    const auto studio = [&]() -> std::optional<X11Windows::Window> {
+        for (const X11Windows::Window& w : screen.windows())
+            if (w.viewable && w.managed && w.name != kHub && !isOther(w) && w.geometry.width() > 700) return w;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(pollUntil([&] { return studio().has_value(); }, 30000)) << "no Studio opened after the take";
+    ASSERT_TRUE(screen.waitFor(kHub, 30000)) << "the Hub never came back after the take";
+    EXPECT_EQ(hubSystemAudio(), std::optional(false)) << "the take turned the Hub's switch back on";
+
+    ASSERT_TRUE(hudtest::summonHUD(rig));
+    card = hudSystemAudio();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->description, QStringLiteral("Not recorded")) << "the HUD lost the switch after the take";
+    input.moveTo(card->rect.center());
+    QThread::msleep(150);
+    input.click();
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            const std::optional<AtspiReader::Element> now = hudSystemAudio();
+            return now && now->description == QStringLiteral("Apps and alerts");
+        },
+        10000))
+        << "a click on the HUD's card left system audio off";
+    input.keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false));
+    EXPECT_TRUE(pollUntil([&] { return hubSystemAudio() == true; }, 10000)) << "the Hub missed the HUD's switch";
+
+    // Our windows and the other one, bottom to top.
+    const quint32 studioID = studio()->id;
+    const auto order = [&] {
+        std::vector<X11Windows::Window> shown;
+        for (const X11Windows::Window& w : screen.windows())
+            if (w.viewable && (w.id == studioID || w.name == kHub || isOther(w))) shown.push_back(w);
+        std::sort(shown.begin(), shown.end(),
+                  [](const X11Windows::Window& a, const X11Windows::Window& b) { return a.stackingOrder < b.stackingOrder; });
+        QStringList names;
+        for (const X11Windows::Window& w : shown)
+            names << (w.id == studioID ? QStringLiteral("Studio") : isOther(w) ? other : w.name);
+        return names;
+    };
+    const QStringList before{other, kHub, QStringLiteral("Studio")};
+    ASSERT_TRUE(pollUntil([&] { return order() == before; }, 10000)) << order().join(u", ").toStdString();
+
+    ASSERT_TRUE(startTextCapture()) << "the hot key never started a text capture";
+    input.moveTo({1340, 640});
+    input.press();
+    for (int step = 1; step <= 10; ++step) input.moveTo(QPoint(1340, 640) + QPoint(40, 30) * step);
+    input.release();
+    ASSERT_TRUE(screen.waitFor(kHub, 30000)) << "a finished text capture left the Hub unmapped";
+    EXPECT_TRUE(pollUntil([&] { return order() == before; }, 10000))
+        << "after a text capture, bottom to top: " << order().join(u", ").toStdString();
+
+    const AtspiReader::Match recordGIF = [](const AtspiReader::Element& e) {
+        return e.role == QStringLiteral("push button") && e.name == QStringLiteral("Record GIF");
+    };
+    ASSERT_TRUE(waitForElement(recordGIF, 10000)) << "the Hub offers no Record GIF";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(recordGIF, QStringLiteral("Press")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Select an area to record"), 15000)) << "Record GIF asked for no area";
+    QThread::msleep(500); // the selector takes the pointer once it is up
+    input.moveTo({300, 300});
+    input.press();
+    for (int step = 1; step <= 10; ++step) {
+        input.moveTo({300 + step * 40, 300 + step * 25});
+        QThread::msleep(30);
+    }
+    input.release();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Recording controls"), 60000)) << "the GIF take never started";
+    // What the GIF shows is worked in the browser, which then has the focus.
+    QThread::msleep(500);
+    input.moveTo({1600, 200});
+    QThread::msleep(150);
+    input.click();
+    QThread::msleep(1500);
+    ASSERT_TRUE(callAction(QStringLiteral("StopRecording")).contains(QStringLiteral("stopped")));
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            for (const ProjectPackage& package : packages())
+                if (!QDir(package.url + QStringLiteral("/exports")).entryList({QStringLiteral("*.gif")}, QDir::Files).isEmpty())
+                    return true;
+            return false;
+        },
+        120000))
+        << "the GIF was never made";
+    ASSERT_TRUE(screen.waitFor(kHub, 30000)) << "the Hub never came back after the GIF";
+    EXPECT_TRUE(pollUntil([&] { return order() == before; }, 10000))
+        << "after Record GIF, bottom to top: " << order().join(u", ").toStdString();
+    const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/windows-after-gif.png"));
 }
 
 } // namespace

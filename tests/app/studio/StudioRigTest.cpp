@@ -1,10 +1,12 @@
 // The Studio on a private desktop: the application opened on a package shows the editor window,
-// and the title, undo and redo and the export shortcut work through real keys and clicks; what
-// they change reaches the project file by autosave. A picture of the desktop is written for review.
+// and the title, undo and redo, the export shortcut and the Captions lane work through real keys
+// and clicks; what they change reaches the project file by autosave. A picture of the desktop is
+// written for review.
 
 #include "StudioFixture.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
+#include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
@@ -48,12 +50,33 @@ protected:
         if (!app.waitForFinished(10000)) app.kill();
     }
 
-    QString savedName() const {
+    // The autosaved project; none while it is mid-write.
+    std::optional<Project> saved() const {
         try {
-            return ProjectPackage(package).load().name;
+            return ProjectPackage(package).load();
         } catch (const std::exception&) {
-            return {};
+            return std::nullopt;
         }
+    }
+    QString savedName() const {
+        const std::optional<Project> project = saved();
+        return project ? project->name : QString();
+    }
+
+    // The first element of the app a screen reader finds so, once it is on the screen.
+    std::optional<AtspiReader::Element> waitForElement(const AtspiReader::Match& match, int milliseconds) const {
+        std::optional<AtspiReader::Element> found;
+        waitFor(
+            [&] {
+                for (const AtspiReader::Element& e : AtspiReader(app.processId()).elements())
+                    if (match(e) && !e.rect.isEmpty()) {
+                        found = e;
+                        return true;
+                    }
+                return false;
+            },
+            milliseconds);
+        return found;
     }
 
     void typeText(SyntheticInput& input, const QString& text) {
@@ -61,7 +84,7 @@ protected:
             input.keys({c.unicode()});
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = true}};
+    DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true}};
     QTemporaryDir home;
     QString package;
     LaunchedApp launcher{rig, home.path()};
@@ -110,6 +133,44 @@ TEST_F(StudioRigTest, OpeningAPackageShowsTheStudioWhereTheTitleRenamesUndoesAnd
     app.terminate();
     ASSERT_TRUE(app.waitForFinished(15000));
     EXPECT_EQ(app.exitCode(), 0);
+}
+
+// A take whose captions are off says so on its Captions lane, "click to turn them on": a click on
+// the lane turns them on in the saved project and opens the Captions tool.
+TEST_F(StudioRigTest, ClickingTheCaptionsLaneOfATakeWithCaptionsOffTurnsThemOn) {
+    {
+        Project project = ProjectPackage(package).load();
+        ASSERT_TRUE(project.transcript) << "the sample has a transcript for its captions";
+        project.captions.burnIn = false;
+        ProjectPackage(package).save(project);
+    }
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    ASSERT_TRUE(launcher.start({package}));
+    X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Create a project in Parq"), 30000)) << "the Studio never showed";
+
+    const std::optional<AtspiReader::Element> lane = waitForElement(
+        [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Captions track"); }, 30000);
+    ASSERT_TRUE(lane) << "the timeline shows no Captions lane";
+    // The lane's words sit at its start.
+    SyntheticInput input(rig.display());
+    input.moveTo(QPoint(lane->rect.left() + 40, lane->rect.center().y()));
+    QThread::msleep(250);
+    input.click();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const std::optional<Project> project = saved();
+            return project && project->captions.burnIn;
+        },
+        10000))
+        << "the click left the captions off";
+    EXPECT_TRUE(waitForElement(
+        [](const AtspiReader::Element& e) {
+            return e.role == QStringLiteral("push button") && e.name == QStringLiteral("Translate to");
+        },
+        10000))
+        << "the click opened no Captions tool";
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-studio-captions-on.png"));
 }
 
 } // namespace
