@@ -59,6 +59,8 @@ struct Outcome {
 
 class ShareUploadTest : public ::testing::Test {
 protected:
+    // Skips where the server can't run here; a skip ends only this helper, so the tests stop on
+    // IsSkipped() after it.
     void serve(S3TestServer::Options options = {}) {
         server = std::make_unique<S3TestServer>(std::move(options));
         if (server->unavailable()) GTEST_SKIP() << server->unavailable()->toStdString();
@@ -142,6 +144,7 @@ TEST(ShareUploadParts, SplitsLargeVideosIn64MiBParts) {
 
 TEST_F(ShareUploadTest, AVideoInOnePutComesBackAsASignedLinkThatPlays) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 3'000'000);
     const Outcome outcome = upload(video.path, 1e9);
     ASSERT_TRUE(outcome.link) << outcome.failure.value_or(QString()).toStdString();
@@ -159,6 +162,7 @@ TEST_F(ShareUploadTest, AVideoInOnePutComesBackAsASignedLinkThatPlays) {
 
 TEST_F(ShareUploadTest, APublicAddressGetsTheViewerPageBesideTheVideo) {
     serve();
+    if (IsSkipped()) return;
     ShareSettings settings = server->settings();
     settings.publicBaseURL = QStringLiteral("https://videos.example.com/share/");
     configure(settings);
@@ -180,6 +184,7 @@ TEST_F(ShareUploadTest, APublicAddressGetsTheViewerPageBesideTheVideo) {
 
 TEST_F(ShareUploadTest, APartThatFailsIsTriedAgainAndProgressFallsBackToTheFinishedParts) {
     serve({.failParts = 1, .failPart = 2});
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 300'000'000);
     const Outcome outcome = upload(video.path);
     ASSERT_TRUE(outcome.link) << outcome.failure.value_or(QString()).toStdString();
@@ -196,6 +201,7 @@ TEST_F(ShareUploadTest, APartThatFailsIsTriedAgainAndProgressFallsBackToTheFinis
 
 TEST_F(ShareUploadTest, APartThatKeepsFailingAbortsTheUploadLeavingNoParts) {
     serve({.failParts = 4, .failPart = 1});
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 100'000'001);
     const Outcome outcome = upload(video.path);
     ASSERT_TRUE(outcome.failure);
@@ -207,6 +213,7 @@ TEST_F(ShareUploadTest, APartThatKeepsFailingAbortsTheUploadLeavingNoParts) {
 
 TEST_F(ShareUploadTest, CancellingMidMultipartAbortsIt) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 200'000'000);
     const Outcome outcome = upload(video.path, 3600, [](ShareUpload& upload, const Outcome& seen) {
         if (seen.progress.back() > 0.4) upload.cancel();
@@ -219,6 +226,7 @@ TEST_F(ShareUploadTest, CancellingMidMultipartAbortsIt) {
 
 TEST_F(ShareUploadTest, TellsWhatWentWrongInPlainWords) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 1000);
     struct Case {
         const char* name;
