@@ -12,7 +12,8 @@
 //     QImage shown = rig.screenshot();         // the compositor's own picture (grim)
 //
 // While the rig lives, this process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS and
-// XDG_RUNTIME_DIR name its servers (the old values come back afterwards) and DISPLAY is unset.
+// XDG_RUNTIME_DIR name its servers (the old values come back afterwards), DISPLAY is unset and
+// PULSE_SERVER names the rig's sound server or none.
 // The compositor refuses to run as root, so under root it runs as "nobody". PipeWire and the
 // portal run, but on a host without a render node (/dev/dri) the wlroots portal of this release
 // starts no stream (it insists on a DMA-BUF format the software renderer cannot offer):
@@ -37,7 +38,11 @@ public:
         // The desktop portal with its wlroots backend; off, a test may put a portal of its own on
         // the bus.
         bool desktopPortal = true;
+        // PipeWire's PulseAudio server (pipewire-pulse) with one virtual microphone, `microphoneName`,
+        // as a Wayland desktop's sound server is.
+        bool soundServer = false;
     };
+    static inline const QString microphoneName = QStringLiteral("rig-microphone");
 
     explicit WaylandRig(Options options);
     WaylandRig() : WaylandRig(Options{}) {}
