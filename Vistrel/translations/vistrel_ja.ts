@@ -9124,6 +9124,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>ガイドを編集</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>代わりにショットから手順を作りましょう: 見せたい場面ごとに再生位置を移動し、「再生位置に手順を追加」を選びます。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>この録画にはクリックがありません</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>録画中、このデスクトップでは Vistrel がマウスとキーボードを読み取れなかったため、手順の元になるクリックが保存されていません。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>次のテイクからクリックを記録するには、アカウントを「input」グループに追加し (sudo usermod -aG input $USER)、ログアウトして再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>この録画にはクリックがありません</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>手順は録画内のクリックから作られますが、この録画にはクリックがありません。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>

@@ -9124,6 +9124,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>编辑指南</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>改为用截图制作步骤：将播放头移到要展示的每个时刻，然后选择“在播放头处添加步骤”。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>此录制中没有点击</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>录制时，此桌面不允许 Vistrel 读取鼠标和键盘，因此没有保存可用于制作步骤的点击。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>如需在之后的录制中记录点击，请将你的账户加入“input”组（sudo usermod -aG input $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>此录制中没有点击</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>步骤由录制中的点击生成，而此录制中没有点击。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>

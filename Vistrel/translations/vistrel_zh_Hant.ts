@@ -9124,6 +9124,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>編輯指南</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>改用截圖製作步驟：將播放頭移到要展示的每個時刻，然後選擇「在播放頭處加入步驟」。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>此錄製中沒有點擊</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>錄製時，這個桌面不允許 Vistrel 讀取滑鼠和鍵盤，因此沒有保存可用來製作步驟的點擊。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>若要在之後的錄製中記錄點擊，請將你的帳號加入「input」群組（sudo usermod -aG input $USER），然後登出再重新登入。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>此錄製中沒有點擊</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>步驟由錄製中的點擊產生，而此錄製中沒有點擊。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>
