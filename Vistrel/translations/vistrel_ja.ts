@@ -13402,11 +13402,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>アカウントは入力デバイスを読み取れます。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>アカウントは入力デバイスを読み取れません (「input」グループに入っていません)。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>このディスプレイは X Input 2.2 以降を提供しています。</translation>
@@ -13477,16 +13472,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ナレーションと、このコンピューターで再生される音を録音します。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>アカウントは「input」グループに入っています。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>アカウントは「input」グループに入っていません。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>セッションバスでシークレットサービスが応答しています。</translation>
@@ -13525,6 +13510,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>PulseAudio、または PulseAudio サービス付きの PipeWire (「pipewire-pulse」パッケージ) を起動してから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>このセッションには入力デバイスがまったくありません (/dev/input が空です)。リモートや仮想のセッションでよくあります。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>入力デバイスを読み取れません: アカウントが「input」グループに入っていません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>このセッションの開始後にアカウントが「input」グループに追加されたため、まだ入力デバイスを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>アカウントは「input」グループに入っていますが、入力デバイスを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>このセッションではクリックとキーを録画できません。テイクには画面とポインターは記録されます。ガイドの手順は、ガイドでショットから追加してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>ログアウトして再度ログインしてから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>このシステムでは、入力デバイスが「input」グループからも保護されています。読み取れるユーザーについては管理者にお問い合わせください。</translation>
     </message>
 </context>
 <context>
@@ -13568,6 +13588,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未許可</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>下の「入力デバイス」をご覧ください。</translation>
     </message>
 </context>
 <context>

@@ -13402,11 +13402,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>你的账户可以读取输入设备。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>你的账户无法读取输入设备（不在“input”组中）。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>此显示服务提供 X Input 2.2 或更高版本。</translation>
@@ -13477,16 +13472,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>录制你的旁白和此电脑播放的声音。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>你的账户在“input”组中。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>你的账户不在“input”组中。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>会话总线上有机密服务响应。</translation>
@@ -13525,6 +13510,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>请启动 PulseAudio，或带 PulseAudio 服务的 PipeWire（“pipewire-pulse”软件包），然后重新检查。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>此会话中完全没有输入设备（/dev/input 中什么也没有），远程或虚拟会话常会如此。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>无法读取输入设备：你的账户不在“input”组中。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>你的账户是在此会话开始后才加入“input”组的，因此暂时还无法读取输入设备。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>你的账户在“input”组中，但仍无法读取输入设备。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>此会话中无法录制点击和按键；录制仍会记录屏幕和指针。指南的步骤可在指南中用截图添加。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>请注销并重新登录，然后再检查一次。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>此系统连“input”组也不允许读取输入设备。请询问管理员谁可以读取它们。</translation>
     </message>
 </context>
 <context>
@@ -13568,6 +13588,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未允许</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>请参阅下方的“输入设备”。</translation>
     </message>
 </context>
 <context>

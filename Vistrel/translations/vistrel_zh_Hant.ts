@@ -13402,11 +13402,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>你的帳號可以讀取輸入裝置。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>你的帳號無法讀取輸入裝置（不在「input」群組中）。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>此顯示伺服器提供 X Input 2.2 或更新版本。</translation>
@@ -13477,16 +13472,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>錄製你的旁白和這部電腦播放的聲音。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>你的帳號在「input」群組中。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>你的帳號不在「input」群組中。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>工作階段匯流排上有機密服務回應。</translation>
@@ -13525,6 +13510,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>請啟動 PulseAudio，或啟動含 PulseAudio 服務的 PipeWire（「pipewire-pulse」套件），然後重新檢查。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>此工作階段中完全沒有輸入裝置（/dev/input 中什麼也沒有），遠端或虛擬工作階段常會如此。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>無法讀取輸入裝置：你的帳號不在「input」群組中。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>你的帳號是在此工作階段開始後才加入「input」群組的，因此暫時還無法讀取輸入裝置。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>你的帳號在「input」群組中，但仍無法讀取輸入裝置。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>此工作階段中無法錄製點擊和按鍵；錄製仍會記錄螢幕和指標。指南的步驟可在指南中用截圖加入。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>請登出再重新登入，然後再檢查一次。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>這個系統連「input」群組也不允許讀取輸入裝置。請詢問管理員誰可以讀取它們。</translation>
     </message>
 </context>
 <context>
@@ -13568,6 +13588,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未允許</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>請參閱下方的「輸入裝置」。</translation>
     </message>
 </context>
 <context>
