@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>デスクトップの画面共有ダイアログで録画がキャンセルされました。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はそのログに記録されています。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>デスクトップが画面の録画を許可しませんでした。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>デスクトップの画面録画ポータルから PipeWire の接続が返されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はデスクトップポータルのログにあります (「journalctl --user -u xdg-desktop-portal」と、xdg-desktop-portal-wlr などデスクトップ固有のポータルのユニット)。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -9808,6 +9808,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>ショットの対象: %1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>テキストをキャプチャ</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10338,6 +10343,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近のショット</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>ショットはまだありません。「ショット」ページから撮りましょう。</translation>
     </message>
 </context>
 <context>
@@ -12418,6 +12428,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/NotesPanelView.cpp" line="432"/>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>このコンピューター上の言語モデルサーバーが必要です (設定 › アシスタント)</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>画面全体や範囲を録画している間、このパネルは隠れるため、スクリプトは動画に映りません。</translation>
     </message>
 </context>
 <context>
@@ -15548,6 +15563,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>再開</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>どこでも %1 で一時停止</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>どこでも %1 で開始・停止</translation>
     </message>
 </context>
 <context>
@@ -19648,6 +19673,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>ショットをピン留めすると (カプセル、エディター、カードのメニューから)、すべてのウィンドウの上に浮かびます。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>上の「撮影」を使いましょう。ショットはクリップボードにコピーされ、ここに保存されます。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>スクロールを選ぶと、ページ全体をスクロールしながらキャプチャできます。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19745,6 +19780,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>ショットのショートカット</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>静止すると、開いたメニューやホバー状態もショットに残ります。このデスクトップでは、開いている Vistrel 自身のウィンドウが画面全体や範囲のショットに写ることがあります。</translation>
     </message>
 </context>
 <context>

@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>已在桌面的屏幕共享对话框中取消录制。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>桌面的屏幕共享失败，因此没有录下任何内容。其日志中记录了原因；请重试，或登录 X11 会话。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>桌面不允许录制屏幕。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>桌面的屏幕录制门户未提供 PipeWire 连接。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>桌面的屏幕共享失败，因此没有录下任何内容。桌面门户的日志中记录了原因（“journalctl --user -u xdg-desktop-portal”以及你的桌面自己的门户的单元，例如 xdg-desktop-portal-wlr）；请重试，或登录 X11 会话。</translation>
     </message>
 </context>
 <context>
@@ -9808,6 +9808,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>截图目标：%1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>提取文字</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10338,6 +10343,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近的截图</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>还没有截图。可在“截图”页面截取。</translation>
     </message>
 </context>
 <context>
@@ -12418,6 +12428,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/NotesPanelView.cpp" line="432"/>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>需要此电脑上的语言模型服务器（设置，助手）</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>录制显示器或区域时此面板会隐藏，因此你的脚本不会出现在视频中。</translation>
     </message>
 </context>
 <context>
@@ -15548,6 +15563,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>随处按 %1 暂停</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>随处按 %1 开始/停止</translation>
     </message>
 </context>
 <context>
@@ -19648,6 +19673,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>钉住截图（在胶囊、编辑器或卡片菜单中）即可让它悬浮在所有窗口上方。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>使用上方的“截图”。截图会复制到剪贴板并保存在这里。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>选择“滚动”即可通过滚动截取整个页面。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19745,6 +19780,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>截图快捷键</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>冻结可在截图中保留打开的菜单和悬停状态。在此桌面上，Vistrel 自己打开的窗口可能会出现在显示器或区域的截图中。</translation>
     </message>
 </context>
 <context>

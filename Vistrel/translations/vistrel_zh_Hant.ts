@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>已在桌面的螢幕分享對話框中取消錄製。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>桌面的螢幕分享失敗，因此沒有錄下任何內容。原因記錄在它的日誌中；請再試一次，或登入 X11 工作階段。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>桌面不允許錄製螢幕。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>桌面的螢幕錄製入口沒有提供 PipeWire 連線。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>桌面的螢幕分享失敗，因此沒有錄下任何內容。原因記錄在桌面入口的日誌中（「journalctl --user -u xdg-desktop-portal」以及你的桌面自己的入口單元，例如 xdg-desktop-portal-wlr）；請再試一次，或登入 X11 工作階段。</translation>
     </message>
 </context>
 <context>
@@ -9808,6 +9808,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>截圖目標：%1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>擷取文字</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10338,6 +10343,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近的截圖</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>尚無截圖。可在「截圖」頁面拍攝。</translation>
     </message>
 </context>
 <context>
@@ -12418,6 +12428,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../teleprompter/NotesPanelView.cpp" line="432"/>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>需要在這部電腦上執行語言模型伺服器（設定，助理）</translation>
+    </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>錄製顯示器或區域時此面板會隱藏，因此你的腳本不會出現在影片中。</translation>
     </message>
 </context>
 <context>
@@ -15548,6 +15563,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>繼續</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>隨處按 %1 暫停</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>隨處按 %1 開始/停止</translation>
     </message>
 </context>
 <context>
@@ -19648,6 +19673,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>釘選截圖（從膠囊、編輯器或卡片的選單）即可讓它浮動在所有視窗上方。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>使用上方的「拍攝截圖」。截圖會複製到剪貼簿並保存在這裡。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>選擇「捲動」即可透過捲動擷取整個頁面。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19745,6 +19780,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>截圖快速鍵</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>凍結可在截圖中保留開啟的選單和滑鼠懸停狀態。在這個桌面上，Vistrel 自己開啟的視窗可能會出現在顯示器或區域的截圖中。</translation>
     </message>
 </context>
 <context>
