@@ -300,6 +300,12 @@ QString WaylandRig::runtimeDir() const { return state_->runtime.path(); }
 
 bool WaylandRig::swaymsg(const QStringList& arguments) const { return state_->run(QStringLiteral("swaymsg"), arguments); }
 
+std::optional<QByteArray> WaylandRig::swaymsgReply(const QStringList& arguments) const {
+    QByteArray output;
+    if (!state_->run(QStringLiteral("swaymsg"), arguments, &output)) return std::nullopt;
+    return output;
+}
+
 QImage WaylandRig::screenshot() const {
     const QString file = state_->path(QStringLiteral("grim.png"));
     QFile::remove(file);

@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -54,6 +55,8 @@ public:
     QString runtimeDir() const;
     // Runs swaymsg with these arguments; answers whether it succeeded.
     bool swaymsg(const QStringList& arguments) const;
+    // The same, answering what it wrote (JSON for "-t get_tree"); none when it failed.
+    std::optional<QByteArray> swaymsgReply(const QStringList& arguments) const;
     // The output as the compositor shows it now; null when grim fails.
     QImage screenshot() const;
 
