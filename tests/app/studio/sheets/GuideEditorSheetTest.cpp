@@ -460,6 +460,9 @@ TEST_F(GuideEditorSheetTest, ATakeWithoutClicksSaysWhyAndMakesStepsFromShots) {
         EXPECT_TRUE(text->text().contains(QStringLiteral("Add step at playhead"))) << text->text().toStdString();
         EXPECT_FALSE(build->isVisibleTo(&s)) << "no build that would make nothing";
         ASSERT_TRUE(add->isVisibleTo(&s));
+        EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(
+            &s, c.unreadable ? QStringLiteral("guide-editor-unreadable-presses") : QStringLiteral("guide-editor-no-clicks"),
+            1060));
         add->click();
         ASSERT_TRUE(model->document().project().guide);
         EXPECT_EQ(guide().steps.size(), 1u);
