@@ -3021,6 +3021,11 @@ Team 65%</source>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>このデスクトップではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されないためです。許可するには、アカウントを「input」グループに追加してください (sudo usermod -aG input $USER を実行し、ログアウトして再度ログイン)。</translation>
     </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>このセッションではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されず、代わりに Vistrel が読み取れる入力デバイスもこのセッションにはありません (リモートや仮想のセッションなど)。</translation>
+    </message>
 </context>
 <context>
     <name>StudioSheet</name>

@@ -3021,6 +3021,11 @@ Team 65%</source>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>此桌面不会录制点击和按键：Wayland 只把它们交给最前面的窗口。如需允许，请将你的账户加入“input”组（运行 sudo usermod -aG input $USER，然后注销并重新登录）。</translation>
     </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>此会话不会录制点击和按键：Wayland 只把它们交给最前面的窗口，而此会话中也没有可供 Vistrel 改为读取的输入设备（远程或虚拟会话常会如此）。</translation>
+    </message>
 </context>
 <context>
     <name>StudioSheet</name>

@@ -3021,6 +3021,11 @@ Team 65%</source>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>這個桌面不會錄製點擊和按鍵：Wayland 只會把它們交給最前方的視窗。若要允許，請將你的帳號加入「input」群組（執行 sudo usermod -aG input $USER，然後登出再重新登入）。</translation>
     </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>這個工作階段不會錄製點擊和按鍵：Wayland 只會把它們交給最前方的視窗，而此工作階段中也沒有可讓 Vistrel 改為讀取的輸入裝置（遠端或虛擬工作階段常會如此）。</translation>
+    </message>
 </context>
 <context>
     <name>StudioSheet</name>
