@@ -22,15 +22,10 @@ build: configure
 test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# On a desktop the application itself; without a display the headless demo, which writes the
-# sample project and what it exports into vistrel-demo/.
+# On a desktop (X11 or Wayland) the application itself; without a display the headless demo,
+# which writes the sample project and what it exports into vistrel-demo/.
 run: deps build
-	@if [ -n "$$DISPLAY" ] && xdpyinfo >/dev/null 2>&1; then \
-		exec $(BUILD_DIR)/Vistrel/vistrel-app; \
-	else \
-		$(BUILD_DIR)/tools/vistrel-cli/vistrel demo --into $(CURDIR)/vistrel-demo && \
-		echo "No display here: ran the headless demo into vistrel-demo/. On a desktop, 'make run' (or $(BUILD_DIR)/Vistrel/vistrel-app) starts Vistrel."; \
-	fi
+	@scripts/run-app.sh $(BUILD_DIR) $(CURDIR)/vistrel-demo
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

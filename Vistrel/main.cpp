@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
     HotKeys hotKeys(standardSettingsSuite(), backends.hotKeyGrabber());
     // The take's panels and tray item; declared before the recorder, which uses them to its end.
     RecordingFurniture furniture([&backends] { return backends.grabber().displays(); }, backends.compositing(),
-                                 [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); });
+                                 [&hotKeys](HotKeys::Action action) { return hotKeys.hint(action); });
     RecordingController::Environment recording;
     backends.fill(recording);
     auto recorder = std::make_unique<ControllerRecorder>(AppRecorder::make(
@@ -249,7 +249,7 @@ int main(int argc, char* argv[]) {
                   .sizer = &backends.windowSizer(),
                   .selectArea = screenAreaChoice(areaScreens, backends.compositing())},
         .teleprompter = &teleprompter,
-        .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
+        .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.hint(action); },
         .microphoneAvailable =
             [&permissions] { return permissions.check(PermissionKind::microphone); },
         // Read from the store each time, so a preset saved in the Studio is listed at once.
@@ -293,7 +293,7 @@ int main(int argc, char* argv[]) {
          .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); },
          .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); },
          .captureText = [&shell] { shell.captureText(); },
-         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); }},
+         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.hint(action); }},
         {.types = {},
          .preset =
              [](const QString& id) {
@@ -322,10 +322,16 @@ int main(int argc, char* argv[]) {
                  teleprompter.createScript(text);
                  teleprompter.show();
              }});
-    shell.hub().view().setShortcutLabels({.hud = hotKeys.label(HotKeys::Action::showHUD),
-                                          .record = hotKeys.label(HotKeys::Action::toggleRecording),
-                                          .shotArea = hotKeys.label(HotKeys::Action::shotArea),
-                                          .shotScrolling = hotKeys.label(HotKeys::Action::shotScrolling)});
+    // Again whenever a binding changes or the desktop refuses one.
+    const auto showHubShortcuts = [&shell, &hotKeys] {
+        shell.hub().view().setShortcutLabels({.hud = hotKeys.hint(HotKeys::Action::showHUD),
+                                              .record = hotKeys.hint(HotKeys::Action::toggleRecording),
+                                              .shotArea = hotKeys.hint(HotKeys::Action::shotArea),
+                                              .shotScrolling = hotKeys.hint(HotKeys::Action::shotScrolling)});
+    };
+    showHubShortcuts();
+    QObject::connect(&hotKeys, &HotKeys::bindingsChanged, &shell, showHubShortcuts);
+    QObject::connect(&hotKeys, &HotKeys::conflictsChanged, &shell, showHubShortcuts);
     // The recorder HUD: where a take is set up and started; the record panel keeps the options
     // the console leaves out. Takes run in the pill unless the user chose the classic bar.
     const std::shared_ptr<FileReveal> reveal = backends.fileReveal();
@@ -360,7 +366,7 @@ int main(int argc, char* argv[]) {
                        .windows = &backends.grabber(),
                        .compositing = &backends.compositing(),
                        .screens = &areaScreens,
-                       .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
+                       .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.hint(action); },
                        .openSettings = [&shell] { shell.commands().settings->trigger(); },
                        .reveal = reveal.get(),
                        .captureText = [&shell] { shell.captureText(); },
@@ -442,7 +448,7 @@ int main(int argc, char* argv[]) {
         options.captionTranslator = backends.captionTranslator();
         options.languageModel = backends.languageModel();
         options.keychain = backends.keychain();
-        options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
+        options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.hint(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;
     });

@@ -500,6 +500,7 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         log.scrolls.push_back({*t, p.x(), p.y(), scroll.dx, scroll.dy});
     }
     log.cursorShapes = std::move(shapes);
+    log.pressesUnreadable = coverage() == InputEventSource::Coverage::unavailable;
     return log;
 }
 

@@ -164,7 +164,9 @@ void HubCapture::captureText() {
 }
 
 QString HubCapture::shortcutLabel(HotKeys::Action action) const {
-    return s_.shortcutLabel ? s_.shortcutLabel(action) : QString();
+    const QString label = s_.shortcutLabel ? s_.shortcutLabel(action) : QString();
+    // "—": no key to show (none bound, or none reaches us on this desktop).
+    return label == QStringLiteral("—") ? QString() : label;
 }
 
 void HubCapture::choosePhone() {

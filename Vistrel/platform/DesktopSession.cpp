@@ -14,8 +14,9 @@ QString DesktopSession::describe(SessionKind kind) {
     case SessionKind::x11:
         return QStringLiteral("X11 session: screen through XShm and XComposite, input through XInput 2, hot keys through key grabs");
     case SessionKind::wayland:
+        // Hot keys have a line of their own, logged as their grabber is chosen.
         return QStringLiteral("Wayland session: screen through the desktop portal's ScreenCast and PipeWire, pointer from the stream, "
-                              "no clicks or keys (a Wayland desktop shows no client another's input), hot keys only through XWayland");
+                              "clicks and keys from the input devices where this account may read them (libinput)");
     }
     return {};
 }

@@ -13,6 +13,11 @@ enum class PermissionKind { screen, accessibility, inputMonitoring, microphone, 
 // (without one no microphone can be recorded).
 enum class DesktopCheck { inputGroup, secretService, soundServer };
 
+// Whether the input devices can be read, and what stands in the way when not: none to read (a
+// remote or virtual session), an account outside the "input" group, one added to it after this
+// session began, or devices kept even from that group.
+enum class InputDeviceAccess { readable, noDevices, notInGroup, groupFromNextLogin, refused };
+
 class PermissionProbes {
 public:
     virtual ~PermissionProbes() = default;
@@ -20,6 +25,10 @@ public:
     virtual bool isGranted(PermissionKind kind) = 0;
     // Whether the session passes the check now; never prompts and never changes anything.
     virtual bool passes(DesktopCheck check) = 0;
+    // Why `DesktopCheck::inputGroup` passes or not; the same rules.
+    virtual InputDeviceAccess inputDeviceAccess() {
+        return passes(DesktopCheck::inputGroup) ? InputDeviceAccess::readable : InputDeviceAccess::notInGroup;
+    }
     // Switches the desktop's accessibility interface on; the only capability that can be asked for.
     virtual void enableAccessibility() = 0;
 };

@@ -79,8 +79,11 @@ void RecordingController::setLastError(std::optional<QString> message) {
 }
 
 void RecordingController::notify(const QString& message) {
-    postedNotice_ = message;
-    if (env_.showNotice) env_.showNotice(message);
+    // The banner holds one text and is out of sight while recording: what a take says later joins
+    // what it said before instead of replacing it unread.
+    if (!takeNotices_.contains(message)) takeNotices_ << message;
+    postedNotice_ = takeNotices_.join(u' ');
+    if (env_.showNotice) env_.showNotice(*postedNotice_);
 }
 
 void RecordingController::restoreHiddenWindows() {
@@ -148,6 +151,8 @@ void RecordingController::start() {
     // What the banner says about the last take (it stopped, it could not start) is stale now.
     if (postedNotice_ && env_.withdrawNotice) env_.withdrawNotice(*postedNotice_);
     postedNotice_.reset();
+    takeNotices_.clear();
+    pressesMissing_ = false;
     settleOptions();
     if (env_.isGranted && !env_.isGranted(PermissionKind::screen)) {
         needsScreenPermission_ = true;
@@ -381,8 +386,8 @@ void RecordingController::beginCapture() {
         input_->start();
         // Said once: every later take on this desktop is the same.
         const QString missing = inputSource_->missingPressesNotice();
-        if (input_->coverage() == InputEventSource::Coverage::unavailable && !missing.isEmpty() &&
-            !missingPressesNoticeShown_) {
+        pressesMissing_ = input_->coverage() == InputEventSource::Coverage::unavailable && !missing.isEmpty();
+        if (pressesMissing_ && !missingPressesNoticeShown_) {
             missingPressesNoticeShown_ = true;
             notify(missing);
         }

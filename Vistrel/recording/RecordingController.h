@@ -293,8 +293,12 @@ private:
     double elapsed_ = 0;
     int ticks_ = 0;
     std::optional<QString> lastError_;
-    // The last sentence this recorder put into the notice banner.
+    // What this recorder put into the notice banner last: everything said since the take was
+    // asked for (takeNotices_), together.
     std::optional<QString> postedNotice_;
+    QStringList takeNotices_;
+    // The take's clicks and keys could not be read: said again in its Heads up.
+    bool pressesMissing_ = false;
     bool needsScreenPermission_ = false;
     bool missingPressesNoticeShown_ = false;
     std::optional<QString> keepUpWarning_;

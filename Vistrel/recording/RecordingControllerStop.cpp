@@ -145,7 +145,14 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     }
     if (const std::shared_ptr<SettingsSuite> suite = sharedSettingsSuite(); suite && suite->isOpen())
         suite->setText(QStringLiteral("lastRecordedProject"), package.url);
-    if (!notices.isEmpty()) notify(notices.join(QLatin1Char(' ')));
+    if (!notices.isEmpty()) {
+        // A device's sentence said during the take comes back in its closing line.
+        const QString closing = notices.join(QLatin1Char(' '));
+        takeNotices_.removeIf([&closing](const QString& said) { return closing.contains(said); });
+        notify(closing);
+    }
+    // The Studio that opens next says what the take lacks, whichever notices the banner held.
+    if (pressesMissing_ && inputSource_) notices << inputSource_->missingPressesNotice();
     if (env_.windows) env_.windows->restoreBehind();
     savedPackage_ = package.url;
     if (finishOverride) {

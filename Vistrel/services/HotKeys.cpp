@@ -201,6 +201,11 @@ QString HotKeys::label(Action action) const {
     return KeyNames::name(keysym).isEmpty() ? text + u'?' : text;
 }
 
+QString HotKeys::hint(Action action) const {
+    if (reach() == HotKeyGrabber::Reach::none || conflicts_.contains(action)) return noHint;
+    return label(action);
+}
+
 QString HotKeys::recordedChord(const Shortcut& shortcut) const {
     // The function that names the input log's chords, so both spell one key press alike.
     const std::uint32_t keysym = grabber_->keysym(shortcut.keyCode);

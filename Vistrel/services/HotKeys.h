@@ -121,6 +121,10 @@ public:
 
     // The binding as people read it ("Ctrl+Alt+Super+R"), or "—" without one.
     QString label(Action action) const;
+    // The label as a hint to press it: "—" also where a press would not reach us (a desktop that
+    // binds no chords for applications, or one that refused this binding).
+    QString hint(Action action) const;
+    static inline const QString noHint = QStringLiteral("—");
     // Exactly the chord text the input log records for the same key press.
     QString recordedChord(const Shortcut& shortcut) const;
     // The shared key name of the key at that position in the current layout; "?" without one.

@@ -99,8 +99,7 @@ QString Permissions::finding(Kind kind, bool granted) {
                        : tr("Assistive technologies are off, or no accessibility bus runs in this session.");
     case Kind::inputMonitoring:
         if (onWayland())
-            return granted ? tr("Your account may read the input devices.")
-                           : tr("Your account may not read the input devices (it is not in the “input” group).");
+            return finding(granted ? InputDeviceAccess::readable : InputDeviceAccess::notInGroup);
         return granted ? tr("This display offers X Input 2.2 or later.")
                        : tr("This display lacks X Input 2.2, or this is not an X11 session.");
     case Kind::microphone:
@@ -147,7 +146,7 @@ QString Permissions::purpose(Check check) {
 QString Permissions::finding(Check check, bool passes) {
     switch (check) {
     case Check::inputGroup:
-        return passes ? tr("Your account is in the “input” group.") : tr("Your account is not in the “input” group.");
+        return finding(passes ? InputDeviceAccess::readable : InputDeviceAccess::notInGroup);
     case Check::secretService:
         return passes ? tr("A secret service answers on the session bus.")
                       : tr("No secret service answers on the session bus.");
@@ -176,6 +175,38 @@ QString Permissions::howToFix(Check check) {
     return {};
 }
 
+QString Permissions::finding(InputDeviceAccess access) {
+    switch (access) {
+    case InputDeviceAccess::readable: return tr("Your account may read the input devices.");
+    case InputDeviceAccess::noDevices:
+        return tr("This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual "
+                  "session.");
+    case InputDeviceAccess::notInGroup:
+        return tr("The input devices can't be read: your account isn't in the “input” group.");
+    case InputDeviceAccess::groupFromNextLogin:
+        return tr("Your account was added to the “input” group after this session began, so it can't read the "
+                  "input devices yet.");
+    case InputDeviceAccess::refused:
+        return tr("The input devices can't be read, though your account is in the “input” group.");
+    }
+    return {};
+}
+
+QString Permissions::howToFix(InputDeviceAccess access) {
+    switch (access) {
+    case InputDeviceAccess::readable: return {};
+    case InputDeviceAccess::noDevices:
+        return tr("Clicks and keys can't be recorded in this session; takes still record the screen and the "
+                  "pointer. For guide steps, add them from shots in the Guide.");
+    case InputDeviceAccess::notInGroup: return howToFix(Check::inputGroup);
+    case InputDeviceAccess::groupFromNextLogin: return tr("Log out and back in, then check again.");
+    case InputDeviceAccess::refused:
+        return tr("This system keeps its input devices even from the “input” group. Ask your administrator who may "
+                  "read them.");
+    }
+    return {};
+}
+
 Permissions::Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent)
     : QObject(parent), probes_(std::move(probes)) {}
 
@@ -186,6 +217,7 @@ void Permissions::refresh() {
 
 void Permissions::refreshChecks() {
     for (const Check check : allChecks) passing_[check] = probes_->passes(check);
+    inputDeviceAccess_ = probes_->inputDeviceAccess();
     emit grantedChanged();
 }
 
@@ -201,6 +233,7 @@ bool Permissions::passes(Check check) const {
 
 bool Permissions::check(Check check) {
     const bool passes = probes_->passes(check);
+    if (check == Check::inputGroup) inputDeviceAccess_ = probes_->inputDeviceAccess();
     const auto [entry, added] = passing_.try_emplace(check, passes);
     if (added || entry->second != passes) {
         entry->second = passes;

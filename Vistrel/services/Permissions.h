@@ -45,6 +45,10 @@ public:
     static QString purpose(Check check);
     static QString finding(Check check, bool passes);
     static QString howToFix(Check check);
+    // What stands in the way of reading the input devices (the input devices check, and clicks
+    // and keys on Wayland), and what the user can do about it.
+    static QString finding(InputDeviceAccess access);
+    static QString howToFix(InputDeviceAccess access);
 
     // Making it reads nothing; `refresh()` fills `granted()`.
     explicit Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent = nullptr);
@@ -67,6 +71,8 @@ public:
     bool checked(Check check) const { return passing_.contains(check); }
     // Re-reads `check` alone and returns it, as check(Kind) does.
     bool check(Check check);
+    // Why the input devices can or cannot be read, as last read with the checks.
+    InputDeviceAccess inputDeviceAccess() const { return inputDeviceAccess_; }
 
     // Accessibility is switched on; for the others, and for accessibility when it stays off,
     // `helpRequested` asks the application to show `howToGrant`. Ends with a refresh.
@@ -80,6 +86,7 @@ private:
     std::shared_ptr<PermissionProbes> probes_;
     std::map<Kind, bool> granted_;
     std::map<Check, bool> passing_;
+    InputDeviceAccess inputDeviceAccess_ = InputDeviceAccess::readable;
 };
 
 } // namespace vistrel

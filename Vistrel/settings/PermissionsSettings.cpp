@@ -102,13 +102,20 @@ void PermissionsSettings::showRow(Row& row, bool ok, const QString& finding, con
 void PermissionsSettings::refresh() {
     for (const Permissions::Kind kind : Permissions::allKinds) {
         const bool ok = permissions_.isGranted(kind);
-        showRow(rows_.at(Permissions::rawValue(kind)), ok, Permissions::finding(kind, ok),
-                Permissions::howToGrant(kind));
+        // On Wayland clicks and keys are the input devices: what stands in their way is said once.
+        if (kind == Permissions::Kind::inputMonitoring && Permissions::session() == SessionKind::wayland && !ok)
+            showRow(rows_.at(Permissions::rawValue(kind)), ok, Permissions::finding(permissions_.inputDeviceAccess()),
+                    tr("See Input devices below."));
+        else
+            showRow(rows_.at(Permissions::rawValue(kind)), ok, Permissions::finding(kind, ok), Permissions::howToGrant(kind));
     }
     for (const Permissions::Check check : Permissions::allChecks) {
         const bool ok = permissions_.passes(check);
-        showRow(rows_.at(Permissions::rawValue(check)), ok, Permissions::finding(check, ok),
-                Permissions::howToFix(check));
+        if (check == Permissions::Check::inputGroup)
+            showRow(rows_.at(Permissions::rawValue(check)), ok, Permissions::finding(permissions_.inputDeviceAccess()),
+                    Permissions::howToFix(permissions_.inputDeviceAccess()));
+        else
+            showRow(rows_.at(Permissions::rawValue(check)), ok, Permissions::finding(check, ok), Permissions::howToFix(check));
     }
 }
 

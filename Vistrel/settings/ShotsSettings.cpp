@@ -6,6 +6,7 @@
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/settings/HotKeySettings.h"
 #include "Vistrel/settings/SettingsRows.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -102,8 +103,12 @@ ShotsSettings::ShotsSettings(Services services, QWidget* parent) : QWidget(paren
     toggle(tr("Freeze the screen while selecting an area"), QStringLiteral("settings.shots.freeze"),
            &ShotSettings::freeze);
     toggle(tr("Show desktop icons"), QStringLiteral("settings.shots.desktopIcons"), &ShotSettings::showsDesktopIcons);
-    column->addWidget(new VLabel(tr("Freeze keeps open menus and hover states in the shot. Vistrel's own windows "
-                                    "never appear in shots."),
+    // A Wayland desktop draws every window into what it shares, ours too.
+    column->addWidget(new VLabel(Permissions::session() == SessionKind::wayland
+                                     ? tr("Freeze keeps open menus and hover states in the shot. On this desktop "
+                                          "Vistrel's own open windows can appear in shots of the display or an area.")
+                                     : tr("Freeze keeps open menus and hover states in the shot. Vistrel's own windows "
+                                          "never appear in shots."),
                                  VLabel::hint(), this));
 
     // The shot shortcuts.

@@ -4,6 +4,7 @@
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 
@@ -180,7 +181,12 @@ void NotesPanelView::buildTop() {
     row->addLayout(modeRow);
     stack->addLayout(row);
 
-    auto* caption = new QLabel(tr("Your script and this panel stay out of Vistrel's recordings."), top);
+    // A Wayland desktop draws every window into what it shares: the panel leaves the screen instead.
+    auto* caption = new QLabel(Permissions::session() == SessionKind::wayland
+                                   ? tr("This panel hides while a display or an area is recorded, so your script "
+                                        "stays out of the video.")
+                                   : tr("Your script and this panel stay out of Vistrel's recordings."),
+                               top);
     caption->setProperty("role", QStringLiteral("secondary"));
     QFont small = caption->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);

@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>デスクトップの画面共有ダイアログで録画がキャンセルされました。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はそのログに記録されています。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>デスクトップが画面の録画を許可しませんでした。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>デスクトップの画面録画ポータルから PipeWire の接続が返されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はデスクトップポータルのログにあります (「journalctl --user -u xdg-desktop-portal」と、xdg-desktop-portal-wlr などデスクトップ固有のポータルのユニット)。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3020,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>このデスクトップではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されないためです。許可するには、アカウントを「input」グループに追加してください (sudo usermod -aG input $USER を実行し、ログアウトして再度ログイン)。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>このセッションではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されず、代わりに Vistrel が読み取れる入力デバイスもこのセッションにはありません (リモートや仮想のセッションなど)。</translation>
     </message>
 </context>
 <context>
@@ -9141,6 +9146,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>ガイドを編集</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>代わりにショットから手順を作りましょう: 見せたい場面ごとに再生位置を移動し、「再生位置に手順を追加」を選びます。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>この録画にはクリックがありません</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>録画中、このデスクトップでは Vistrel がマウスとキーボードを読み取れなかったため、手順の元になるクリックが保存されていません。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>次のテイクからクリックを記録するには、アカウントを「input」グループに追加し (sudo usermod -aG input $USER)、ログアウトして再度ログインしてください。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>この録画にはクリックがありません</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>手順は録画内のクリックから作られますが、この録画にはクリックがありません。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>
@@ -9795,6 +9830,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>ショットの対象: %1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>テキストをキャプチャ</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10325,6 +10365,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近のショット</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>ショットはまだありません。「ショット」ページから撮りましょう。</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12451,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>このコンピューター上の言語モデルサーバーが必要です (設定 › アシスタント)</translation>
     </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>画面全体や範囲を録画している間、このパネルは隠れるため、スクリプトは動画に映りません。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::NotesPanelWindow</name>
@@ -13389,11 +13439,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>アカウントは入力デバイスを読み取れます。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>アカウントは入力デバイスを読み取れません (「input」グループに入っていません)。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>このディスプレイは X Input 2.2 以降を提供しています。</translation>
@@ -13464,16 +13509,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ナレーションと、このコンピューターで再生される音を録音します。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>アカウントは「input」グループに入っています。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>アカウントは「input」グループに入っていません。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>セッションバスでシークレットサービスが応答しています。</translation>
@@ -13512,6 +13547,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>PulseAudio、または PulseAudio サービス付きの PipeWire (「pipewire-pulse」パッケージ) を起動してから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>このセッションには入力デバイスがまったくありません (/dev/input が空です)。リモートや仮想のセッションでよくあります。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>入力デバイスを読み取れません: アカウントが「input」グループに入っていません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>このセッションの開始後にアカウントが「input」グループに追加されたため、まだ入力デバイスを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>アカウントは「input」グループに入っていますが、入力デバイスを読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>このセッションではクリックとキーを録画できません。テイクには画面とポインターは記録されます。ガイドの手順は、ガイドでショットから追加してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>ログアウトして再度ログインしてから、もう一度確認してください。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>このシステムでは、入力デバイスが「input」グループからも保護されています。読み取れるユーザーについては管理者にお問い合わせください。</translation>
     </message>
 </context>
 <context>
@@ -13555,6 +13625,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未許可</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>下の「入力デバイス」をご覧ください。</translation>
     </message>
 </context>
 <context>
@@ -15510,6 +15585,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>再開</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>どこでも %1 で一時停止</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>どこでも %1 で開始・停止</translation>
     </message>
 </context>
 <context>
@@ -19634,6 +19719,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>ショットをピン留めすると (カプセル、エディター、カードのメニューから)、すべてのウィンドウの上に浮かびます。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>上の「撮影」を使いましょう。ショットはクリップボードにコピーされ、ここに保存されます。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>スクロールを選ぶと、ページ全体をスクロールしながらキャプチャできます。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19731,6 +19826,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>ショットのショートカット</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>静止すると、開いたメニューやホバー状態もショットに残ります。このデスクトップでは、開いている Vistrel 自身のウィンドウが画面全体や範囲のショットに写ることがあります。</translation>
     </message>
 </context>
 <context>

@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>已在桌面的屏幕共享对话框中取消录制。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>桌面的屏幕共享失败，因此没有录下任何内容。其日志中记录了原因；请重试，或登录 X11 会话。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>桌面不允许录制屏幕。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>桌面的屏幕录制门户未提供 PipeWire 连接。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>桌面的屏幕共享失败，因此没有录下任何内容。桌面门户的日志中记录了原因（“journalctl --user -u xdg-desktop-portal”以及你的桌面自己的门户的单元，例如 xdg-desktop-portal-wlr）；请重试，或登录 X11 会话。</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3020,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>此桌面不会录制点击和按键：Wayland 只把它们交给最前面的窗口。如需允许，请将你的账户加入“input”组（运行 sudo usermod -aG input $USER，然后注销并重新登录）。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>此会话不会录制点击和按键：Wayland 只把它们交给最前面的窗口，而此会话中也没有可供 Vistrel 改为读取的输入设备（远程或虚拟会话常会如此）。</translation>
     </message>
 </context>
 <context>
@@ -9141,6 +9146,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>编辑指南</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>改为用截图制作步骤：将播放头移到要展示的每个时刻，然后选择“在播放头处添加步骤”。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>此录制中没有点击</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>录制时，此桌面不允许 Vistrel 读取鼠标和键盘，因此没有保存可用于制作步骤的点击。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>如需在之后的录制中记录点击，请将你的账户加入“input”组（sudo usermod -aG input $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>此录制中没有点击</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>步骤由录制中的点击生成，而此录制中没有点击。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>
@@ -9795,6 +9830,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>截图目标：%1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>提取文字</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10325,6 +10365,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近的截图</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>还没有截图。可在“截图”页面截取。</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12451,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>需要此电脑上的语言模型服务器（设置，助手）</translation>
     </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>录制显示器或区域时此面板会隐藏，因此你的脚本不会出现在视频中。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::NotesPanelWindow</name>
@@ -13389,11 +13439,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>你的账户可以读取输入设备。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>你的账户无法读取输入设备（不在“input”组中）。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>此显示服务提供 X Input 2.2 或更高版本。</translation>
@@ -13464,16 +13509,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>录制你的旁白和此电脑播放的声音。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>你的账户在“input”组中。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>你的账户不在“input”组中。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>会话总线上有机密服务响应。</translation>
@@ -13512,6 +13547,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>请启动 PulseAudio，或带 PulseAudio 服务的 PipeWire（“pipewire-pulse”软件包），然后重新检查。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>此会话中完全没有输入设备（/dev/input 中什么也没有），远程或虚拟会话常会如此。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>无法读取输入设备：你的账户不在“input”组中。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>你的账户是在此会话开始后才加入“input”组的，因此暂时还无法读取输入设备。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>你的账户在“input”组中，但仍无法读取输入设备。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>此会话中无法录制点击和按键；录制仍会记录屏幕和指针。指南的步骤可在指南中用截图添加。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>请注销并重新登录，然后再检查一次。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>此系统连“input”组也不允许读取输入设备。请询问管理员谁可以读取它们。</translation>
     </message>
 </context>
 <context>
@@ -13555,6 +13625,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未允许</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>请参阅下方的“输入设备”。</translation>
     </message>
 </context>
 <context>
@@ -15510,6 +15585,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>随处按 %1 暂停</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>随处按 %1 开始/停止</translation>
     </message>
 </context>
 <context>
@@ -19634,6 +19719,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>钉住截图（在胶囊、编辑器或卡片菜单中）即可让它悬浮在所有窗口上方。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>使用上方的“截图”。截图会复制到剪贴板并保存在这里。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>选择“滚动”即可通过滚动截取整个页面。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19731,6 +19826,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>截图快捷键</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>冻结可在截图中保留打开的菜单和悬停状态。在此桌面上，Vistrel 自己打开的窗口可能会出现在显示器或区域的截图中。</translation>
     </message>
 </context>
 <context>

@@ -2771,11 +2771,6 @@ Team 65%</source>
         <translation>已在桌面的螢幕分享對話框中取消錄製。</translation>
     </message>
     <message>
-        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
-        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. Its log says why; try again, or sign in to an X11 session.</source>
-        <translation>桌面的螢幕分享失敗，因此沒有錄下任何內容。原因記錄在它的日誌中；請再試一次，或登入 X11 工作階段。</translation>
-    </message>
-    <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="162"/>
         <source>The desktop didn&apos;t allow recording the screen.</source>
         <translation>桌面不允許錄製螢幕。</translation>
@@ -2804,6 +2799,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="230"/>
         <source>The desktop&apos;s screen recording portal gave no PipeWire connection.</source>
         <translation>桌面的螢幕錄製入口沒有提供 PipeWire 連線。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
+        <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
+        <translation>桌面的螢幕分享失敗，因此沒有錄下任何內容。原因記錄在桌面入口的日誌中（「journalctl --user -u xdg-desktop-portal」以及你的桌面自己的入口單元，例如 xdg-desktop-portal-wlr）；請再試一次，或登入 X11 工作階段。</translation>
     </message>
 </context>
 <context>
@@ -3020,6 +3020,11 @@ Team 65%</source>
         <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
         <translation>這個桌面不會錄製點擊和按鍵：Wayland 只會把它們交給最前方的視窗。若要允許，請將你的帳號加入「input」群組（執行 sudo usermod -aG input $USER，然後登出再重新登入）。</translation>
+    </message>
+    <message>
+        <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
+        <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
+        <translation>這個工作階段不會錄製點擊和按鍵：Wayland 只會把它們交給最前方的視窗，而此工作階段中也沒有可讓 Vistrel 改為讀取的輸入裝置（遠端或虛擬工作階段常會如此）。</translation>
     </message>
 </context>
 <context>
@@ -9141,6 +9146,36 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Edit guide</source>
         <translation>編輯指南</translation>
     </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
+        <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
+        <translation>改用截圖製作步驟：將播放頭移到要展示的每個時刻，然後選擇「在播放頭處加入步驟」。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
+        <source>This recording has no clicks</source>
+        <translation>此錄製中沒有點擊</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
+        <source>This desktop didn&apos;t let Vistrel read the mouse and keyboard while you recorded, so no clicks were saved to make steps from.</source>
+        <translation>錄製時，這個桌面不允許 Vistrel 讀取滑鼠和鍵盤，因此沒有保存可用來製作步驟的點擊。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="238"/>
+        <source>To record clicks in your next takes, add your account to the “input” group (sudo usermod -aG input $USER), then log out and back in.</source>
+        <translation>若要在之後的錄製中記錄點擊，請將你的帳號加入「input」群組（sudo usermod -aG input $USER），然後登出再重新登入。</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
+        <source>No clicks in this recording</source>
+        <translation>此錄製中沒有點擊</translation>
+    </message>
+    <message>
+        <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
+        <source>Steps are made from the clicks in a recording, and this one has none.</source>
+        <translation>步驟由錄製中的點擊產生，而此錄製中沒有點擊。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::GuidePanel</name>
@@ -9795,6 +9830,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <source>Shot target: %1</source>
         <translation>截圖目標：%1</translation>
     </message>
+    <message>
+        <location filename="../recording/hud/HUDView.cpp" line="241"/>
+        <source>Capture text</source>
+        <translation>擷取文字</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::HeadsUpAlert</name>
@@ -10325,6 +10365,11 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../hub/window/HubHomePage.cpp" line="282"/>
         <source>Recent shots</source>
         <translation>最近的截圖</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/HubHomePage.cpp" line="290"/>
+        <source>No shots yet. Take one from the Shots page.</source>
+        <translation>尚無截圖。可在「截圖」頁面拍攝。</translation>
     </message>
 </context>
 <context>
@@ -12406,6 +12451,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
         <translation>需要在這部電腦上執行語言模型伺服器（設定，助理）</translation>
     </message>
+    <message>
+        <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
+        <source>This panel hides while a display or an area is recorded, so your script stays out of the video.</source>
+        <translation>錄製顯示器或區域時此面板會隱藏，因此你的腳本不會出現在影片中。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::NotesPanelWindow</name>
@@ -13389,11 +13439,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>你的帳號可以讀取輸入裝置。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="103"/>
-        <source>Your account may not read the input devices (it is not in the “input” group).</source>
-        <translation>你的帳號無法讀取輸入裝置（不在「input」群組中）。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="104"/>
         <source>This display offers X Input 2.2 or later.</source>
         <translation>此顯示伺服器提供 X Input 2.2 或更新版本。</translation>
@@ -13464,16 +13509,6 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>錄製你的旁白和這部電腦播放的聲音。</translation>
     </message>
     <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is in the “input” group.</source>
-        <translation>你的帳號在「input」群組中。</translation>
-    </message>
-    <message>
-        <location filename="../services/Permissions.cpp" line="150"/>
-        <source>Your account is not in the “input” group.</source>
-        <translation>你的帳號不在「input」群組中。</translation>
-    </message>
-    <message>
         <location filename="../services/Permissions.cpp" line="152"/>
         <source>A secret service answers on the session bus.</source>
         <translation>工作階段匯流排上有機密服務回應。</translation>
@@ -13512,6 +13547,41 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
         <translation>請啟動 PulseAudio，或啟動含 PulseAudio 服務的 PipeWire（「pipewire-pulse」套件），然後重新檢查。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="182"/>
+        <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
+        <translation>此工作階段中完全沒有輸入裝置（/dev/input 中什麼也沒有），遠端或虛擬工作階段常會如此。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="185"/>
+        <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
+        <translation>無法讀取輸入裝置：你的帳號不在「input」群組中。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="187"/>
+        <source>Your account was added to the “input” group after this session began, so it can&apos;t read the input devices yet.</source>
+        <translation>你的帳號是在此工作階段開始後才加入「input」群組的，因此暫時還無法讀取輸入裝置。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="190"/>
+        <source>The input devices can&apos;t be read, though your account is in the “input” group.</source>
+        <translation>你的帳號在「input」群組中，但仍無法讀取輸入裝置。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="199"/>
+        <source>Clicks and keys can&apos;t be recorded in this session; takes still record the screen and the pointer. For guide steps, add them from shots in the Guide.</source>
+        <translation>此工作階段中無法錄製點擊和按鍵；錄製仍會記錄螢幕和指標。指南的步驟可在指南中用截圖加入。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="202"/>
+        <source>Log out and back in, then check again.</source>
+        <translation>請登出再重新登入，然後再檢查一次。</translation>
+    </message>
+    <message>
+        <location filename="../services/Permissions.cpp" line="204"/>
+        <source>This system keeps its input devices even from the “input” group. Ask your administrator who may read them.</source>
+        <translation>這個系統連「input」群組也不允許讀取輸入裝置。請詢問管理員誰可以讀取它們。</translation>
     </message>
 </context>
 <context>
@@ -13555,6 +13625,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
         <source>Not allowed</source>
         <translation>未允許</translation>
+    </message>
+    <message>
+        <location filename="../settings/PermissionsSettings.cpp" line="108"/>
+        <source>See Input devices below.</source>
+        <translation>請參閱下方的「輸入裝置」。</translation>
     </message>
 </context>
 <context>
@@ -15510,6 +15585,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/RecordPanel.cpp" line="601"/>
         <source>Resume</source>
         <translation>繼續</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="332"/>
+        <source>Pause anywhere with %1</source>
+        <translation>隨處按 %1 暫停</translation>
+    </message>
+    <message>
+        <location filename="../recording/panel/RecordPanel.cpp" line="333"/>
+        <source>Start/stop anywhere with %1</source>
+        <translation>隨處按 %1 開始/停止</translation>
     </message>
 </context>
 <context>
@@ -19634,6 +19719,16 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
         <translation>釘選截圖（從膠囊、編輯器或卡片的選單）即可讓它浮動在所有視窗上方。</translation>
     </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="193"/>
+        <source>Use Take shot above. Shots are copied to the clipboard and kept here.</source>
+        <translation>使用上方的「拍攝截圖」。截圖會複製到剪貼簿並保存在這裡。</translation>
+    </message>
+    <message>
+        <location filename="../hub/window/ShotsPage.cpp" line="207"/>
+        <source>Pick Scrolling to capture a whole page by scrolling it.</source>
+        <translation>選擇「捲動」即可透過捲動擷取整個頁面。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::ShotsSettings</name>
@@ -19731,6 +19826,11 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../settings/ShotsSettings.cpp" line="113"/>
         <source>Shot shortcuts</source>
         <translation>截圖快速鍵</translation>
+    </message>
+    <message>
+        <location filename="../settings/ShotsSettings.cpp" line="108"/>
+        <source>Freeze keeps open menus and hover states in the shot. On this desktop Vistrel&apos;s own open windows can appear in shots of the display or an area.</source>
+        <translation>凍結可在截圖中保留開啟的選單和滑鼠懸停狀態。在這個桌面上，Vistrel 自己開啟的視窗可能會出現在顯示器或區域的截圖中。</translation>
     </message>
 </context>
 <context>

@@ -72,15 +72,18 @@ std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
     log.keys = decodeElements<KeyEvent>(object, u"keys");
     log.scrolls = decodeElements<ScrollEvent>(object, u"scrolls");
     log.cursorShapes = decodeElements<CursorShape>(object, u"cursorShapes");
+    log.pressesUnreadable = object.value(u"pressesUnreadable").toBool();
     return log;
 }
 
 QJsonObject InputLog::toJson() const {
-    return {{QStringLiteral("clicks"), encodeElements(clicks)},
-            {QStringLiteral("cursor"), encodeElements(cursor)},
-            {QStringLiteral("cursorShapes"), encodeElements(cursorShapes)},
-            {QStringLiteral("keys"), encodeElements(keys)},
-            {QStringLiteral("scrolls"), encodeElements(scrolls)}};
+    QJsonObject object{{QStringLiteral("clicks"), encodeElements(clicks)},
+                       {QStringLiteral("cursor"), encodeElements(cursor)},
+                       {QStringLiteral("cursorShapes"), encodeElements(cursorShapes)},
+                       {QStringLiteral("keys"), encodeElements(keys)},
+                       {QStringLiteral("scrolls"), encodeElements(scrolls)}};
+    if (pressesUnreadable) object.insert(QStringLiteral("pressesUnreadable"), true);
+    return object;
 }
 
 } // namespace vistrel

@@ -27,6 +27,9 @@ struct InputLog {
     std::vector<ScrollEvent> scrolls;
     // The distinct cursor pictures seen during the take.
     std::vector<CursorShape> cursorShapes;
+    // The desktop let no input device be read during the take: the clicks and keys are missing,
+    // not absent. Written only when true.
+    bool pressesUnreadable = false;
 
     // A take without recorded input: no monitoring, a missing or unreadable file, a new project.
     static const InputLog empty;

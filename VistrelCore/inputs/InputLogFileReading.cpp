@@ -113,6 +113,10 @@ std::optional<InputLog> readFast(const simdjson::padded_string_view text, const 
             log.scrolls = readList(field.value(), &readThroughTree<ScrollEvent>);
         else if (key == "cursorShapes")
             log.cursorShapes = readList(field.value(), &readThroughTree<CursorShape>);
+        else if (key == "pressesUnreadable") {
+            json::value value = field.value();
+            log.pressesUnreadable = take(value.type()) == json::json_type::boolean && take(value.get_bool());
+        }
     }
     // Past the object lies only the end of the text: anything else is not JSON.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) throw NotFastReadable{};

@@ -47,6 +47,7 @@ bool encode(const InputLog& log, const std::function<void(std::string_view)>& wr
     rest.keys = log.keys;
     rest.scrolls = log.scrolls;
     rest.cursorShapes = log.cursorShapes;
+    rest.pressesUnreadable = log.pressesUnreadable;
     const std::optional<QByteArray> frame = JsonCoding::encode(rest.toJson());
     if (!frame) return false;
     const std::string_view whole(frame->constData(), std::size_t(frame->size()));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStartTimeoutMs = 15000;
 const char* const kVariables[] = {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY",
-                                  "XDG_CURRENT_DESKTOP", "XDG_CONFIG_HOME"};
+                                  "XDG_CURRENT_DESKTOP", "XDG_CONFIG_HOME", "PULSE_SERVER"};
 
 [[noreturn]] void fail(const QString& what, const QString& logPath = {}) {
     QString message = QStringLiteral("wayland rig: ") + what;
@@ -47,6 +47,7 @@ struct WaylandRig::State {
     QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/vistrel-wayland-XXXXXX")};
     QString busAddress;
     QString waylandDisplay;
+    QString pulseServer;
     std::optional<uid_t> compositorUser; // when running as root
     std::vector<std::unique_ptr<QProcess>> servers; // stopped in reverse order
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedVariables;
@@ -57,6 +58,10 @@ struct WaylandRig::State {
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("DISPLAY"));
+        // The rig's own sound server, when it runs one, named outright: PulseAudio clients do not
+        // look in a runtime folder another user owns (the compositor's, under root).
+        if (pulseServer.isEmpty()) environment.remove(QStringLiteral("PULSE_SERVER"));
+        else environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
@@ -173,6 +178,19 @@ struct WaylandRig::State {
         launch(QStringLiteral("wireplumber"), QStringLiteral("wireplumber"), {}, environment());
     }
 
+    void startSoundServer() {
+        QProcess& pulse = launch(QStringLiteral("pipewire-pulse"), QStringLiteral("pipewire-pulse"), {}, environment());
+        pulseServer = QStringLiteral("unix:") + path(QStringLiteral("pulse/native"));
+        // Ready once a client can add the microphone.
+        waitFor(QStringLiteral("pipewire-pulse"), pulse, logPath(QStringLiteral("pipewire-pulse")), [&] {
+            return QFileInfo::exists(path(QStringLiteral("pulse/native"))) &&
+                   run(QStringLiteral("pactl"),
+                       {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                        QStringLiteral("sink_name=") + WaylandRig::microphoneName,
+                        QStringLiteral("media.class=Audio/Source/Virtual"), QStringLiteral("channel_map=mono")});
+        });
+    }
+
     bool hasBusName(const QString& name) const {
         QByteArray output;
         return run(QStringLiteral("gdbus"),
@@ -261,6 +279,7 @@ WaylandRig::WaylandRig(Options options) : state_(std::make_unique<State>()) {
         state_->startBus();
         state_->startCompositor();
         state_->startMedia();
+        if (options.soundServer) state_->startSoundServer();
         if (options.desktopPortal) state_->startPortal();
         state_->exportVariables();
     } catch (...) {
@@ -280,6 +299,12 @@ QProcessEnvironment WaylandRig::environment() const {
 QString WaylandRig::runtimeDir() const { return state_->runtime.path(); }
 
 bool WaylandRig::swaymsg(const QStringList& arguments) const { return state_->run(QStringLiteral("swaymsg"), arguments); }
+
+std::optional<QByteArray> WaylandRig::swaymsgReply(const QStringList& arguments) const {
+    QByteArray output;
+    if (!state_->run(QStringLiteral("swaymsg"), arguments, &output)) return std::nullopt;
+    return output;
+}
 
 QImage WaylandRig::screenshot() const {
     const QString file = state_->path(QStringLiteral("grim.png"));

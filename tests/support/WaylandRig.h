@@ -12,7 +12,8 @@
 //     QImage shown = rig.screenshot();         // the compositor's own picture (grim)
 //
 // While the rig lives, this process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS and
-// XDG_RUNTIME_DIR name its servers (the old values come back afterwards) and DISPLAY is unset.
+// XDG_RUNTIME_DIR name its servers (the old values come back afterwards), DISPLAY is unset and
+// PULSE_SERVER names the rig's sound server or none.
 // The compositor refuses to run as root, so under root it runs as "nobody". PipeWire and the
 // portal run, but on a host without a render node (/dev/dri) the wlroots portal of this release
 // starts no stream (it insists on a DMA-BUF format the software renderer cannot offer):
@@ -24,6 +25,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -37,7 +39,11 @@ public:
         // The desktop portal with its wlroots backend; off, a test may put a portal of its own on
         // the bus.
         bool desktopPortal = true;
+        // PipeWire's PulseAudio server (pipewire-pulse) with one virtual microphone, `microphoneName`,
+        // as a Wayland desktop's sound server is.
+        bool soundServer = false;
     };
+    static inline const QString microphoneName = QStringLiteral("rig-microphone");
 
     explicit WaylandRig(Options options);
     WaylandRig() : WaylandRig(Options{}) {}
@@ -49,6 +55,8 @@ public:
     QString runtimeDir() const;
     // Runs swaymsg with these arguments; answers whether it succeeded.
     bool swaymsg(const QStringList& arguments) const;
+    // The same, answering what it wrote (JSON for "-t get_tree"); none when it failed.
+    std::optional<QByteArray> swaymsgReply(const QStringList& arguments) const;
     // The output as the compositor shows it now; null when grim fails.
     QImage screenshot() const;
 

@@ -231,14 +231,16 @@ QWidget* HubHero::makeHints(const Shortcuts& shortcuts) {
     row->setContentsMargins(0, 2, 0, 0);
     row->setSpacing(14);
     const auto pair = [&](const QString& key, const QString& text) {
+        auto* both = new QWidget(hints);
         auto* cap = new VLabel(key,
-                               {.size = 11, .color = VColor::muted, .family = ThemeFonts::Family::mono}, hints);
-        auto* words = new VLabel(text, {.size = 12, .color = VColor::faint}, hints);
-        auto* both = new QHBoxLayout;
-        both->setSpacing(5);
-        both->addWidget(cap);
-        both->addWidget(words);
-        row->addLayout(both);
+                               {.size = 11, .color = VColor::muted, .family = ThemeFonts::Family::mono}, both);
+        auto* words = new VLabel(text, {.size = 12, .color = VColor::faint}, both);
+        auto* line = new QHBoxLayout(both);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(5);
+        line->addWidget(cap);
+        line->addWidget(words);
+        row->addWidget(both);
         return cap;
     };
     hudCap_ = pair(QString(), tr("HUD anywhere"));
@@ -255,9 +257,13 @@ void HubHero::setReactorRunning(bool running) {
 }
 
 void HubHero::setShortcuts(const Shortcuts& shortcuts) {
-    const auto shown = [](const QString& key) { return key.isEmpty() ? QStringLiteral("—") : key; };
-    hudCap_->setText(shown(shortcuts.hud));
-    recordCap_->setText(shown(shortcuts.record));
+    // A key that does nothing here is no hint: its pair leaves the row.
+    const auto show = [](VLabel* cap, const QString& key) {
+        cap->setText(key);
+        cap->parentWidget()->setVisible(!key.isEmpty() && key != QStringLiteral("—"));
+    };
+    show(hudCap_, shortcuts.hud);
+    show(recordCap_, shortcuts.record);
 }
 
 bool HubHero::event(QEvent* event) {

@@ -282,9 +282,12 @@ void HubHomePage::showRecentShots() {
         if (listing.shot) cells << new ShotCard(listing, hub_, dialogs_);
     }
     if (cells.isEmpty()) {
-        const QString shortcut = services_.shotArea.isEmpty() ? QStringLiteral("—") : services_.shotArea;
-        return showRecentLine(shots.loaded() ? tr("No shots yet. Press %1 anywhere to take one.").arg(shortcut)
-                                             : tr("Loading shots…"));
+        // Without a key that works here ("—") the line would tell the user to press nothing.
+        const QString shortcut = services_.shotArea;
+        const bool key = !shortcut.isEmpty() && shortcut != QStringLiteral("—");
+        return showRecentLine(!shots.loaded() ? tr("Loading shots…")
+                              : key           ? tr("No shots yet. Press %1 anywhere to take one.").arg(shortcut)
+                                              : tr("No shots yet. Take one from the Shots page."));
     }
     showRecentGrid(cells, QStringLiteral("hub.recent.shots"), tr("Recent shots"));
 }

@@ -179,15 +179,18 @@ void ShotsPage::refreshHeader() {
 }
 
 void ShotsPage::refreshEmpty(bool searching) {
-    const auto shown = [](const QString& label) { return label.isEmpty() ? QStringLiteral("—") : label; };
+    // Without a key that works here ("—") a text would tell the user to press nothing.
+    const auto works = [](const QString& label) { return !label.isEmpty() && label != QStringLiteral("—"); };
+    const bool areaKey = works(shortcuts_.area);
     QString title;
     QString message;
     switch (hub_.shots().filter()) {
     case ShotLibrary::Filter::all:
         title = searching ? tr("No shots match “%1”").arg(hub_.search()) : tr("No shots yet");
-        message = tr("Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the "
-                     "clipboard and kept here.")
-                      .arg(shown(shortcuts_.area));
+        message = areaKey ? tr("Press %1 anywhere to shoot an area, or use Take shot above. Shots are copied to the "
+                               "clipboard and kept here.")
+                                .arg(shortcuts_.area)
+                          : tr("Use Take shot above. Shots are copied to the clipboard and kept here.");
         break;
     case ShotLibrary::Filter::markedUp:
         title = tr("No marked-up shots");
@@ -199,8 +202,9 @@ void ShotsPage::refreshEmpty(bool searching) {
         break;
     case ShotLibrary::Filter::scrolling:
         title = tr("No scrolling shots yet");
-        message = tr("Press %1 (or pick Scrolling) to capture a whole page by scrolling it.")
-                      .arg(shown(shortcuts_.scrolling));
+        message = works(shortcuts_.scrolling)
+                      ? tr("Press %1 (or pick Scrolling) to capture a whole page by scrolling it.").arg(shortcuts_.scrolling)
+                      : tr("Pick Scrolling to capture a whole page by scrolling it.");
         break;
     case ShotLibrary::Filter::pinned:
         title = tr("Nothing pinned");

@@ -1,6 +1,7 @@
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+#include "Vistrel/platform/linux/libinput/LibinputReader.h"
 #include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
 #include "Vistrel/platform/linux/pulse/PulseConnection.h"
 #include "Vistrel/platform/linux/pulse/PulseMicrophones.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <grp.h>
+#include <pwd.h>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -73,11 +75,33 @@ bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
 
 bool LinuxPermissionProbes::passes(DesktopCheck check) {
     switch (check) {
-    case DesktopCheck::inputGroup: return inInputGroup();
+    case DesktopCheck::inputGroup: return inputDevices() == InputDeviceAccess::readable;
     case DesktopCheck::secretService: return secretServiceAvailable();
     case DesktopCheck::soundServer:
         return PulseConnection::serverAnswers();
     }
+    return false;
+}
+
+InputDeviceAccess LinuxPermissionProbes::inputDeviceAccess() { return inputDevices(); }
+
+InputDeviceAccess LinuxPermissionProbes::inputDevices() const {
+    const QString folder = QDir(deviceFolder_).filePath(QStringLiteral("input"));
+    if (QDir(folder).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files).isEmpty())
+        return InputDeviceAccess::noDevices;
+    if (LibinputReader::devicesReadable(QFile::encodeName(folder).constData())) return InputDeviceAccess::readable;
+    if (inInputGroup()) return InputDeviceAccess::refused;
+    return listedInInputGroup() ? InputDeviceAccess::groupFromNextLogin : InputDeviceAccess::notInGroup;
+}
+
+// The group database names the account, whether or not this session's groups include it yet.
+bool LinuxPermissionProbes::listedInInputGroup() const {
+    const group* input = ::getgrnam("input");
+    const passwd* account = ::getpwuid(::getuid());
+    if (!input || !account) return false;
+    if (account->pw_gid == input->gr_gid) return true;
+    for (char** member = input->gr_mem; member && *member; ++member)
+        if (qstrcmp(*member, account->pw_name) == 0) return true;
     return false;
 }
 
@@ -166,7 +190,7 @@ bool LinuxPermissionProbes::screenCaptureAvailable() const {
 }
 
 bool LinuxPermissionProbes::inputMonitoringAvailable() const {
-    if (session_ == SessionKind::wayland) return inInputGroup();
+    if (session_ == SessionKind::wayland) return inputDevices() == InputDeviceAccess::readable;
     const Connection connection = connect(display_);
     if (!connection || !hasExtension(connection.get(), "XInputExtension")) return false;
     std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> version(

@@ -2,11 +2,12 @@
 
 // The probes of a desktop session. On X11 screen capture needs the display's Composite and MIT-SHM
 // extensions, input monitoring XInput 2.2 or later; on Wayland screen capture needs the desktop
-// portal's ScreenCast, and clicks and keys can only be read from the input devices themselves (the
-// "input" group). Everywhere accessibility AT-SPI switched on, the
+// portal's ScreenCast, and clicks and keys can only be read from the input devices themselves
+// (readable /dev/input/event* nodes). Everywhere accessibility AT-SPI switched on, the
 // microphone a PulseAudio source, the camera a readable /dev/video* node and speech recognition
-// the installed English PocketSphinx model. Reading input devices needs membership of the "input"
-// group, the keyring a secret service owning (or able to start) org.freedesktop.secrets.
+// the installed English PocketSphinx model. The input devices check reads the nodes, and when
+// none can be read, says why from the "input" group; the keyring is a secret service owning (or
+// able to start) org.freedesktop.secrets.
 
 #include "Vistrel/platform/DesktopSession.h"
 #include "Vistrel/platform/PermissionProbes.h"
@@ -28,6 +29,7 @@ public:
 
     bool isGranted(PermissionKind kind) override;
     bool passes(DesktopCheck check) override;
+    InputDeviceAccess inputDeviceAccess() override;
     void enableAccessibility() override;
 
 private:
@@ -36,7 +38,9 @@ private:
     bool screenCaptureAvailable() const;
     bool inputMonitoringAvailable() const;
     bool cameraReadable() const;
+    InputDeviceAccess inputDevices() const;
     bool inInputGroup() const;
+    bool listedInInputGroup() const;
     bool secretServiceAvailable() const;
 
     QString display_;

@@ -67,8 +67,10 @@ protected:
 // The key legend: key caps and their words in one line.
 class Legend final : public QWidget {
 public:
+    // A pair whose key is empty or "—" (a hot key that does nothing here) is left out.
     explicit Legend(std::vector<std::pair<QString, QString>> pairs, QWidget* parent = nullptr)
         : QWidget(parent), pairs_(std::move(pairs)) {
+        std::erase_if(pairs_, [](const auto& pair) { return pair.first.isEmpty() || pair.first == QStringLiteral("—"); });
         QStringList spoken;
         for (const auto& [key, word] : pairs_) spoken << key + QStringLiteral(" ") + word;
         setAccessibleName(spoken.join(QStringLiteral(", ")));
@@ -234,8 +236,10 @@ QWidget* HUDView::buildHeader() {
         return services.shortcutLabel ? services.shortcutLabel(action) : QStringLiteral("—");
     };
     if (services.captureText) {
+        const QString key = label(HotKeys::Action::captureText);
         captureText_ = new HUDButton({.symbol = QStringLiteral("text.viewfinder")},
-                                     tr("Capture text (%1)").arg(label(HotKeys::Action::captureText)), header);
+                                     key == QStringLiteral("—") ? tr("Capture text") : tr("Capture text (%1)").arg(key),
+                                     header);
         captureText_->setObjectName(QStringLiteral("hud.captureText"));
         connect(captureText_, &QAbstractButton::clicked, this, [this] {
             const auto capture = controller_.services().captureText;
@@ -488,7 +492,8 @@ void HUDView::refreshPhoto() {
     shotLook_->setToolTip(tr("Opens a menu. Press L"));
     const auto& services = controller_.services();
     const std::optional<HotKeys::Action> hotKey = HotKeys::shotAction(shots.mode);
-    const QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
+    QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
+    if (label == QStringLiteral("—")) label.clear();
     // The hot key reads on the header row: the value line has no room for both.
     shotTarget_->setContent(
         {.title = tr("TARGET"),

@@ -55,6 +55,25 @@ void FloatingPanel::setIgnoresMouseEvents(bool ignores) {
     setAttribute(Qt::WA_TransparentForMouseEvents, ignores);
 }
 
+void FloatingPanel::setGeometry(const QRect& frame) {
+    fixSizeOnWayland(frame);
+    QWidget::setGeometry(frame);
+}
+
+void FloatingPanel::resize(const QSize& size) {
+    fixSizeOnWayland(QRect(pos(), size));
+    QWidget::resize(size);
+}
+
+void FloatingPanel::fixSizeOnWayland(const QRect& frame) {
+    // Positions are the compositor's to choose there; only the size is the panel's.
+    if (!QGuiApplication::platformName().startsWith(u"wayland") || frame.isEmpty()) return;
+    // Released first: a fixed size clamps every later one.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(frame.size());
+}
+
 void FloatingPanel::updateMask() {
     if (shape_ == Shape::rectangle || compositing_->isCompositing() ||
         QGuiApplication::platformName() != u"xcb") {

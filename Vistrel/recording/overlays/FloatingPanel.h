@@ -8,6 +8,9 @@
 // nothing, full-screen windows and docks included, covers it; the status level stays a managed,
 // stay-on-top tool window. Without a compositor translucent pixels cannot show what lies
 // behind, so the panel's shape becomes a window mask (aliased edges) instead.
+//
+// On Wayland no client places its windows and none of those flags is read: a panel is a window
+// of fixed size, which compositors float (a tiling one tiles any other).
 
 #include <QPoint>
 #include <QWidget>
@@ -43,6 +46,12 @@ public:
     // Clicks pass through to the windows below.
     void setIgnoresMouseEvents(bool ignores);
 
+    // QWidget's, keeping the size fixed on Wayland (see above).
+    void setGeometry(const QRect& frame);
+    void setGeometry(int x, int y, int width, int height) { setGeometry(QRect(x, y, width, height)); }
+    void resize(const QSize& size);
+    void resize(int width, int height) { resize(QSize(width, height)); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -54,6 +63,7 @@ protected:
 private:
     void updateMask();
     void unregister();
+    void fixSizeOnWayland(const QRect& frame);
 
     Shape shape_ = Shape::rectangle;
     int shapeInset_ = 0;

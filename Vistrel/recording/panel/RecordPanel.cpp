@@ -324,10 +324,16 @@ QWidget* RecordPanel::buildSetup() {
     column->addWidget(start);
     column->addSpacing(4);
 
-    caption_ = new PanelText(tr("Start/stop anywhere with %1 · pause with %2")
-                                  .arg(shortcut(services_, HotKeys::Action::toggleRecording),
-                                       shortcut(services_, HotKeys::Action::togglePause)),
-                              12, VColor::muted, form);
+    // Keys that do nothing here ("—") are not offered.
+    const QString toggle = shortcut(services_, HotKeys::Action::toggleRecording);
+    const QString pause = shortcut(services_, HotKeys::Action::togglePause);
+    const QString none = QStringLiteral("—");
+    caption_ = new PanelText(toggle == none && pause == none ? QString()
+                             : toggle == none                ? tr("Pause anywhere with %1").arg(pause)
+                             : pause == none                 ? tr("Start/stop anywhere with %1").arg(toggle)
+                                             : tr("Start/stop anywhere with %1 · pause with %2").arg(toggle, pause),
+                             12, VColor::muted, form);
+    caption_->setVisible(!caption_->text().isEmpty());
     column->addWidget(caption_);
     return form;
 }

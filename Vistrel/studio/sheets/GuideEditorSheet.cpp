@@ -191,25 +191,57 @@ QWidget* GuideEditorSheet::makeEmptyState() {
     column->setSpacing(14);
     column->addStretch(1);
     column->addWidget(new SymbolView(QStringLiteral("list.number"), 44, VColor::muted, page), 0, Qt::AlignHCenter);
-    auto* title = new VLabel(tr("No steps yet"), {.size = 17, .weight = QFont::DemiBold}, page);
-    title->setHeading(true);
-    title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    auto* text = new VLabel(tr("Vistrel turns each click in your recording into a step with a screenshot.\n"
-                               "Recordings made with Accessibility permission get named steps like “Click Save”."),
-                            {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, page);
-    text->setAlignment(Qt::AlignCenter);
-    column->addWidget(text);
-    auto* build = new VButton(tr("Build guide from clicks"), VButton::Kind::primary, page);
-    build->setObjectName(QStringLiteral("guide.build"));
+    emptyTitle_ = new VLabel(QString(), {.size = 17, .weight = QFont::DemiBold}, page);
+    emptyTitle_->setObjectName(QStringLiteral("guide.emptyTitle"));
+    emptyTitle_->setHeading(true);
+    emptyTitle_->setAlignment(Qt::AlignCenter);
+    column->addWidget(emptyTitle_);
+    emptyText_ = new VLabel(QString(), {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, page);
+    emptyText_->setObjectName(QStringLiteral("guide.emptyText"));
+    emptyText_->setAlignment(Qt::AlignCenter);
+    column->addWidget(emptyText_);
+    build_ = new VButton(tr("Build guide from clicks"), VButton::Kind::primary, page);
+    build_->setObjectName(QStringLiteral("guide.build"));
     // The first build polishes the wording when a language model answered.
-    connect(build, &QAbstractButton::clicked, this, [this] {
+    connect(build_, &QAbstractButton::clicked, this, [this] {
         const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
         GuideJob::start(model_, writer && writer->answered() ? GuideJob::Wording::polished : GuideJob::Wording::asClicked);
     });
-    column->addWidget(build, 0, Qt::AlignHCenter);
+    column->addWidget(build_, 0, Qt::AlignHCenter);
+    // Without clicks the steps come from frames the user picks.
+    addFromShot_ = new VButton(tr("Add step at playhead"), VButton::Kind::primary, page);
+    addFromShot_->setObjectName(QStringLiteral("guide.addFromShot"));
+    connect(addFromShot_, &QAbstractButton::clicked, this, [this] { commands_->addStepAtPlayhead(); });
+    column->addWidget(addFromShot_, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return page;
+}
+
+void GuideEditorSheet::refreshEmptyState() {
+    const InputLog& log = model_.document().log();
+    const bool clicks = !log.clicks.empty();
+    build_->setVisible(clicks);
+    addFromShot_->setVisible(!clicks);
+    if (clicks) {
+        emptyTitle_->setText(tr("No steps yet"));
+        emptyText_->setText(tr("Vistrel turns each click in your recording into a step with a screenshot.\n"
+                               "Recordings made with Accessibility permission get named steps like “Click Save”."));
+        return;
+    }
+    const QString fromShots = tr("Make the steps from shots instead: move the playhead to each moment to show and "
+                                 "choose Add step at playhead.");
+    if (log.pressesUnreadable) {
+        emptyTitle_->setText(tr("This recording has no clicks"));
+        emptyText_->setText(tr("This desktop didn't let Vistrel read the mouse and keyboard while you recorded, so "
+                               "no clicks were saved to make steps from.") +
+                            u'\n' + fromShots + u'\n' +
+                            tr("To record clicks in your next takes, add your account to the “input” group "
+                               "(sudo usermod -aG input $USER), then log out and back in."));
+    } else {
+        emptyTitle_->setText(tr("No clicks in this recording"));
+        emptyText_->setText(tr("Steps are made from the clicks in a recording, and this one has none.") + u'\n' +
+                            fromShots);
+    }
 }
 
 QWidget* GuideEditorSheet::makeSteps() {
@@ -307,6 +339,7 @@ void GuideEditorSheet::refresh() {
     browserNote_->setVisible(browser.has_value());
     const bool steps = guide && !guide->steps.empty();
     content_->setCurrentIndex(steps ? 1 : 0);
+    refreshEmptyState();
     refreshRows();
     // The first step is selected when the list comes on screen with nothing selected.
     if (steps && !listShown_ && list_->currentRow() < 0) list_->setCurrentRow(0);

@@ -64,6 +64,9 @@ protected:
 private:
     QWidget* makeHeader();
     QWidget* makeEmptyState();
+    // What the page without steps says and offers: a build from the take's clicks, or, for a take
+    // without clicks, why there are none and steps from shots.
+    void refreshEmptyState();
     QWidget* makeSteps();
     QWidget* makeBar();
     void refresh();
@@ -80,6 +83,10 @@ private:
     VLabel* browserNote_ = nullptr;
     QLineEdit* intro_;
     QStackedWidget* content_;
+    VLabel* emptyTitle_ = nullptr;
+    VLabel* emptyText_ = nullptr;
+    VButton* build_ = nullptr;
+    VButton* addFromShot_ = nullptr;
     QListWidget* list_;
     GuideStepDetail* detail_;
     QWidget* bar_;

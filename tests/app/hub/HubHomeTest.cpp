@@ -231,7 +231,8 @@ TEST(HubHomeTest, ThePhotoSwitchShowsTheShotStripWithEveryKindOfShot) {
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
 
     EXPECT_EQ(strip->targetChip(ShotCaptureMode::area)->accessibleName(), QStringLiteral("Area, Ctrl+Shift+4"));
-    EXPECT_EQ(strip->targetChip(ShotCaptureMode::window)->accessibleName(), QStringLiteral("Window, —"));
+    EXPECT_EQ(strip->targetChip(ShotCaptureMode::window)->accessibleName(), QStringLiteral("Window"))
+        << "a key that does nothing is not offered";
     for (const ShotCaptureMode mode : ShotCaptureStrip::kTargets) {
         strip->targetChip(mode)->click();
         EXPECT_EQ(fixture.settings->text(ShotSettings::modeKey), enumText(mode));

@@ -30,5 +30,14 @@ TEST(DesktopSession, PicksWaylandWheneverTheSessionIsOne) {
     }
 }
 
+// The log's session line agrees with the hot key line logged before it and with what the Wayland
+// session reads: clicks and keys from the input devices, hot keys left to that other line.
+TEST(DesktopSession, TheWaylandLineSaysWhereClicksAndKeysComeFrom) {
+    const QString line = DesktopSession::describe(SessionKind::wayland);
+    EXPECT_TRUE(line.contains(QStringLiteral("input devices"))) << line.toStdString();
+    for (const char* untrue : {"no clicks", "XWayland", "hot keys"})
+        EXPECT_FALSE(line.contains(QString::fromLatin1(untrue))) << untrue << ": " << line.toStdString();
+}
+
 } // namespace
 } // namespace vistrel

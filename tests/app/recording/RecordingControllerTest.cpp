@@ -121,8 +121,14 @@ protected:
         env.ownWindowsKeptOut = ownWindowsKeptOut;
         env.systemEvents = &systemEvents;
         env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥⌘R"), QStringLiteral("⌃⌥F5")}; };
-        env.showNotice = [this](const QString& text) { notices << text; };
-        env.withdrawNotice = [this](const QString& text) { withdrawn << text; };
+        env.showNotice = [this](const QString& text) {
+            notices << text;
+            banner = text;
+        };
+        env.withdrawNotice = [this](const QString& text) {
+            withdrawn << text;
+            if (banner == text) banner.reset();
+        };
         env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
         env.takeFigures = [this](const QByteArray& json) { figures << json; };
@@ -178,6 +184,8 @@ protected:
     std::optional<qint64> freeBytes;
     QStringList notices;
     QStringList withdrawn;
+    // The one notice the application shows, as each notice replaces the one before.
+    std::optional<QString> banner;
     QStringList finished;
     // What the application state hears of finished takes, and of their problems ("<package>|<text>").
     QStringList announced;
@@ -312,6 +320,28 @@ TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenA
         EXPECT_EQ(notices.filter(said).size(), c.notices) << notices.join(u'|').toStdString();
         controller.reset();
     }
+}
+
+// A desktop that hides the presses and records our windows says both as the take starts; the
+// banner, which shows one text, shows both after the take, and the take's Heads up names what it lacks.
+TEST_F(RecordingControllerTest, EveryNoticeOfATakeStaysInTheBanner) {
+    inputCoverage = InputEventSource::Coverage::unavailable;
+    inputNotice = QStringLiteral("Clicks and keys aren't recorded on this desktop.");
+    ownWindowsKeptOut = false;
+    furniture.hasTray = true;
+    make();
+    startRecording();
+    ASSERT_TRUE(waitUntil([&] { return furniture.calls.size() == 1; }));
+    stopAndWait(StopMethod::menuBar);
+    ASSERT_TRUE(banner.has_value());
+    EXPECT_TRUE(banner->contains(inputNotice)) << banner->toStdString();
+    EXPECT_TRUE(banner->contains(QStringLiteral("This desktop records Vistrel's own windows too"))) << banner->toStdString();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.front().endsWith(u'|' + inputNotice)) << problems.front().toStdString();
+    // The next take starts with a clean banner.
+    startRecording();
+    EXPECT_FALSE(banner.has_value()) << banner->toStdString();
+    stopAndWait(StopMethod::menuBar);
 }
 
 // Takes are named by the minute they start in; two in one minute do not share a name.

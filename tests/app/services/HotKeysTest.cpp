@@ -175,6 +175,32 @@ TEST(HotKeysTest, RefusedBindingsAreConflictsUntilRebound) {
     EXPECT_FALSE(fixture.grabber->grabs.contains(static_cast<std::uint32_t>(Action::shotWindow)));
 }
 
+// A key is offered as a hint only where pressing it reaches us: not where the desktop binds no
+// chords for applications, nor for a binding it refused.
+TEST(HotKeysTest, HintsOfferOnlyKeysThatWorkHere) {
+    const struct {
+        const char* name;
+        HotKeyGrabber::Reach reach;
+        bool refused;
+        QString hint;
+    } cases[] = {
+        {"grabbed", HotKeyGrabber::Reach::grabbed, false, QStringLiteral("Ctrl+Alt+Super+4")},
+        {"bound by the desktop", HotKeyGrabber::Reach::desktopBound, false, QStringLiteral("Ctrl+Alt+Super+4")},
+        {"refused", HotKeyGrabber::Reach::grabbed, true, HotKeys::noHint},
+        {"no shortcuts for apps", HotKeyGrabber::Reach::none, false, HotKeys::noHint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture fixture;
+        fixture.grabber->desktopReach = c.reach;
+        if (c.refused) fixture.grabber->heldElsewhere.insert({21, kDefaultChord});
+        const auto hotKeys = fixture.make();
+        hotKeys->registerActions({});
+        EXPECT_EQ(hotKeys->hint(Action::shotArea), c.hint);
+        EXPECT_EQ(hotKeys->label(Action::shotArea), QStringLiteral("Ctrl+Alt+Super+4")) << "Settings shows the binding";
+    }
+}
+
 TEST(HotKeysTest, PressesRunTheirHandlerLaterOnTheEventLoop) {
     Fixture fixture;
     const auto hotKeys = fixture.make();

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 namespace vistrel {
 namespace {
 
@@ -186,6 +188,54 @@ TEST(PermissionsTest, LinuxProbesWithoutADisplayGrantNoScreen) {
     LinuxPermissionProbes probes(QStringLiteral(":9999"));
     EXPECT_FALSE(probes.isGranted(Kind::screen));
     EXPECT_FALSE(probes.isGranted(Kind::inputMonitoring));
+}
+
+// Clicks and keys on Wayland need readable input devices: the check reads the nodes themselves and
+// says what is missing, instead of reading group membership alone.
+TEST(PermissionsTest, TheInputDevicesCheckReadsTheDevicesAndSaysWhatIsMissing) {
+    QTemporaryDir devices;
+    LinuxPermissionProbes probes(QStringLiteral(":9999"), SessionKind::wayland, devices.path());
+    EXPECT_EQ(probes.inputDeviceAccess(), InputDeviceAccess::noDevices) << "no /dev/input: a remote or virtual session";
+    EXPECT_FALSE(probes.passes(DesktopCheck::inputGroup));
+    EXPECT_FALSE(probes.isGranted(Kind::inputMonitoring));
+    ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("input")));
+    EXPECT_EQ(probes.inputDeviceAccess(), InputDeviceAccess::noDevices);
+    QFile node(devices.path() + QStringLiteral("/input/event0"));
+    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    node.close();
+    EXPECT_EQ(probes.inputDeviceAccess(), InputDeviceAccess::readable);
+    EXPECT_TRUE(probes.passes(DesktopCheck::inputGroup));
+    EXPECT_TRUE(probes.isGranted(Kind::inputMonitoring));
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(node.setPermissions({}));
+        EXPECT_NE(probes.inputDeviceAccess(), InputDeviceAccess::readable);
+        EXPECT_NE(probes.inputDeviceAccess(), InputDeviceAccess::noDevices);
+        EXPECT_FALSE(probes.isGranted(Kind::inputMonitoring));
+    }
+
+    // Each answer says what stands in the way, and only the group's answers speak of the group.
+    const struct {
+        InputDeviceAccess access;
+        bool namesTheGroup;
+        const char* fix;
+    } cases[] = {
+        {InputDeviceAccess::noDevices, false, "from shots"},
+        {InputDeviceAccess::notInGroup, true, "usermod -aG input"},
+        {InputDeviceAccess::groupFromNextLogin, true, "Log out and back in"},
+        {InputDeviceAccess::refused, true, "administrator"},
+    };
+    Permissions::setSession(SessionKind::wayland);
+    for (const auto& c : cases) {
+        const QString finding = Permissions::finding(c.access);
+        const QString fix = Permissions::howToFix(c.access);
+        EXPECT_EQ(finding.contains(QStringLiteral("“input” group")), c.namesTheGroup) << finding.toStdString();
+        EXPECT_TRUE(fix.contains(QString::fromUtf8(c.fix))) << fix.toStdString();
+    }
+    Permissions::setSession(SessionKind::x11);
+    auto fake = std::make_shared<FakePermissionProbes>();
+    Permissions permissions(fake);
+    permissions.refreshChecks();
+    EXPECT_EQ(permissions.inputDeviceAccess(), InputDeviceAccess::notInGroup);
 }
 
 TEST(PermissionsTest, LinuxChecksFindTheKeyringOnTheRigBusAndTheInputGroup) {

@@ -36,7 +36,7 @@ TEST_F(PermissionsSettingsTest, EachRowSaysWhatWasFoundAndHowToFixIt) {
          "Assistive technologies are off, or no accessibility bus runs in this session.", true},
         {"microphone", "Allowed", "The sound server lists a microphone.", false},
         {"camera", "Not allowed", "No video device in /dev can be read.", true},
-        {"inputGroup", "Allowed", "Your account is in the “input” group.", false},
+        {"inputGroup", "Allowed", "Your account may read the input devices.", false},
         {"secretService", "Not allowed", "No secret service answers on the session bus.", true},
         {"soundServer", "Not allowed", "No sound server is running: no microphone can be recorded.", true},
     };

@@ -3,9 +3,11 @@
 
 #include "Vistrel/settings/ShotsSettings.h"
 #include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/settings/HotKeySettings.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/shots/ShotStore.h"
@@ -49,6 +51,23 @@ protected:
         return found;
     }
 };
+
+// Whether our own windows appear in shots is said as it holds in the session: a Wayland desktop
+// draws every window into what it shares.
+TEST_F(ShotsSettingsTest, WhatTheTabSaysOfOurWindowsHoldsInTheSession) {
+    const std::pair<SessionKind, const char*> cases[] = {
+        {SessionKind::x11, "Vistrel's own windows never appear in shots."},
+        {SessionKind::wayland, "Vistrel's own open windows can appear in shots"},
+    };
+    for (const auto& [session, says] : cases) {
+        Permissions::setSession(session);
+        const ShotsSettings tab(ShotsSettings::Services{.settings = defaults, .hotKeys = &hotKeys, .revealFolder = {}});
+        QStringList texts;
+        for (const VLabel* label : tab.findChildren<VLabel*>()) texts << label->text();
+        EXPECT_EQ(texts.filter(QString::fromUtf8(says)).size(), 1) << texts.join(u'|').toStdString();
+    }
+    Permissions::setSession(SessionKind::x11);
+}
 
 TEST_F(ShotsSettingsTest, EachControlStoresItsSettingAtOnce) {
     EXPECT_EQ(pane->shown(), ShotSettings::read(nullptr)) << "nothing stored yet: the defaults";

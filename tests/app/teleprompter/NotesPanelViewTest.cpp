@@ -7,6 +7,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/look/theme/AppTheme.h"
@@ -51,6 +52,24 @@ TEST_F(NotesPanelViewTest, DerivedValues) {
     EXPECT_NEAR(NotesPanelView::materialOpacity(0.5, false), 0.3, 1e-9);
     EXPECT_EQ(NotesPanelView::sizeValueText(31.7), "31 points");
     EXPECT_EQ(NotesPanelView::opacityValueText(0.857), "85 percent");
+}
+
+// What the panel says of recordings holds in the session: a Wayland desktop draws every window into
+// what it shares, so there the panel leaves the screen while a display or an area is recorded.
+TEST_F(NotesPanelViewTest, WhatThePanelSaysOfRecordingsHoldsInTheSession) {
+    const std::pair<SessionKind, const char*> cases[] = {
+        {SessionKind::x11, "stay out of Vistrel's recordings"},
+        {SessionKind::wayland, "hides while a display or an area is recorded"},
+    };
+    for (const auto& [session, says] : cases) {
+        Permissions::setSession(session);
+        Teleprompter model(settings);
+        NotesPanelView view(model);
+        QStringList texts;
+        for (const QLabel* label : view.findChildren<QLabel*>()) texts << label->text();
+        EXPECT_EQ(texts.filter(QString::fromUtf8(says)).size(), 1) << texts.join(u'|').toStdString();
+    }
+    Permissions::setSession(SessionKind::x11);
 }
 
 TEST_F(NotesPanelViewTest, RemoveWordingFollowsTheNumberOfScripts) {

@@ -50,6 +50,7 @@ InputLog variedLog() {
     log.keys = {KeyEvent{4, true, std::nullopt}, KeyEvent{5, false, QStringLiteral("Ctrl+\\")}};
     log.scrolls = {ScrollEvent{6, 0.7, 0.2, 0, -1}, ScrollEvent{6.1, 0.7, 0.2, 0.5, 3}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
+    log.pressesUnreadable = true;
     return log;
 }
 
@@ -93,6 +94,8 @@ TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
         // Lists of the wrong kind read as empty; unknown keys are ignored.
         R"({"cursor": null, "clicks": "x", "keys": 3, "cursorShapes": {}, "version": 2})",
         "{}",
+        // Why a log has no clicks: only a true value says the devices were unreadable.
+        R"({"pressesUnreadable": true})", R"({"pressesUnreadable": 1})", R"({"pressesUnreadable": "yes"})",
         // The last of repeated keys counts, in records and at the top.
         R"({"cursor": [{"t": 1, "x": 0.1, "y": 0.1, "shape": 0, "t": 2, "x": "no"}], "cursor": [{"t": 3, "x": 0.3, "y": 0.3, "shape": 1, "shape": 2}]})",
         // Escaped keys and text.

@@ -156,8 +156,10 @@ std::optional<QString> ScreenCastPortal::responseProblem(std::uint32_t code) {
     case 0: return std::nullopt;
     case 1: return ScreenCastPortal::tr("Recording was cancelled in the desktop's screen sharing dialog.");
     case 2:
-        return ScreenCastPortal::tr("The desktop's screen sharing failed, so nothing was recorded. Its log says why; "
-                              "try again, or sign in to an X11 session.");
+        return ScreenCastPortal::tr("The desktop's screen sharing failed, so nothing was recorded. The desktop "
+                                    "portal's log says why (“journalctl --user -u xdg-desktop-portal” and the unit of "
+                                    "your desktop's own portal, such as xdg-desktop-portal-wlr); try again, or sign "
+                                    "in to an X11 session.");
     }
     return ScreenCastPortal::tr("The desktop didn't allow recording the screen.");
 }

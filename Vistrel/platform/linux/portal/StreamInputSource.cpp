@@ -4,6 +4,11 @@
 #include "Vistrel/platform/linux/libinput/LibinputReader.h"
 #include "Vistrel/platform/linux/xkb/XkbKeyboardLayout.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+
 namespace vistrel {
 
 namespace {
@@ -13,13 +18,17 @@ constexpr std::uint32_t kEvdevOffset = 8;
 
 } // namespace
 
-StreamInputSource::StreamInputSource(StreamPointer& pointer) : pointer_(pointer) {}
+StreamInputSource::StreamInputSource(StreamPointer& pointer, QByteArray deviceFolder)
+    : pointer_(pointer), deviceFolder_(std::move(deviceFolder)) {}
 
 StreamInputSource::~StreamInputSource() { stop(); }
 
 InputEventSource::Coverage StreamInputSource::start(Callbacks callbacks) {
     pointer_.setPictureListener(std::move(callbacks.cursorChanged));
-    if (!LibinputReader::devicesReadable()) return Coverage::unavailable;
+    if (!LibinputReader::devicesReadable(deviceFolder_.constData())) {
+        noDevices_ = QDir(QFile::decodeName(deviceFolder_)).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files).isEmpty();
+        return Coverage::unavailable;
+    }
     layout_ = XkbKeyboardLayout::usLayout();
     presses_ = std::make_unique<InputPresses>(
         [this](std::uint32_t code) -> std::uint32_t {
@@ -49,6 +58,10 @@ void StreamInputSource::stop() {
 std::optional<QPointF> StreamInputSource::pointer() { return pointer_.position(); }
 
 QString StreamInputSource::missingPressesNotice() const {
+    if (noDevices_)
+        return tr("Clicks and keys aren't recorded in this session: Wayland shows them only to the window in front, "
+                  "and this session has no input devices Vistrel could read instead, as in a remote or virtual "
+                  "session.");
     return tr("Clicks and keys aren't recorded on this desktop: Wayland shows them only to the window in "
                           "front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out "
                           "and back in) to allow it.");

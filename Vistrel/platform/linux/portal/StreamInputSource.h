@@ -3,8 +3,8 @@
 // Input on a Wayland desktop, where no client sees another's input: the pointer's place and
 // pictures come from the screen stream's cursor metadata (StreamPointer). Button and key presses
 // come from the input devices themselves (LibinputReader) where the user may read them, placed
-// at the stream's pointer; elsewhere the source reports that it hears none and says how reading
-// the devices would be allowed.
+// at the stream's pointer; elsewhere the source reports that it hears none and says why: no
+// devices at all, or how reading them would be allowed.
 
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
@@ -23,7 +23,8 @@ class StreamInputSource final : public InputEventSource {
     Q_DECLARE_TR_FUNCTIONS(StreamInputSource)
 
 public:
-    explicit StreamInputSource(StreamPointer& pointer);
+    // `deviceFolder` is where the input devices are looked for.
+    explicit StreamInputSource(StreamPointer& pointer, QByteArray deviceFolder = QByteArrayLiteral("/dev/input"));
     ~StreamInputSource() override;
 
     Coverage start(Callbacks callbacks) override;
@@ -33,6 +34,9 @@ public:
 
 private:
     StreamPointer& pointer_;
+    QByteArray deviceFolder_;
+    // The session has no input device at all, readable or not (a remote or virtual one).
+    bool noDevices_ = false;
     std::unique_ptr<XkbKeyboardLayout> layout_;
     std::unique_ptr<InputPresses> presses_;
     std::unique_ptr<LibinputReader> reader_;

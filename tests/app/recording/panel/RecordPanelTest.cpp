@@ -130,12 +130,12 @@ TEST_F(RecordPanelTest, CompactFormLeavesOptionsOutAndCaptionShowsShortcuts) {
     EXPECT_EQ(compact->optionsGroup(), nullptr);
     EXPECT_EQ(compact->optionsButton(), nullptr);
     EXPECT_EQ(recorder->countdownSeconds, 5);
-    EXPECT_EQ(compact->captionText(), QStringLiteral("Start/stop anywhere with — · pause with —"));
+    EXPECT_EQ(compact->captionText(), QString()) << "no key to offer";
 
     auto full = make(false, [](HotKeys::Action action) {
         return action == HotKeys::Action::toggleRecording ? QStringLiteral("Ctrl+Alt+R") : QString();
     });
-    EXPECT_EQ(full->captionText(), QStringLiteral("Start/stop anywhere with Ctrl+Alt+R · pause with —"));
+    EXPECT_EQ(full->captionText(), QStringLiteral("Start/stop anywhere with Ctrl+Alt+R"));
     full->show();
     EXPECT_FALSE(full->optionsGroup()->isVisible());
     full->optionsButton()->click();

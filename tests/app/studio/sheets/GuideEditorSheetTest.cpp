@@ -4,6 +4,7 @@
 
 #include "SheetTestSupport.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportQueue.h"
@@ -20,6 +21,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/project/ProjectPackage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -416,6 +418,56 @@ TEST_F(GuideEditorSheetTest, WithoutAGuideTheBarWaitsAndTypingATitleMakesOne) {
     s.commands().addStepAtPlayhead();
     EXPECT_EQ(guide().steps.size(), 2u);
     EXPECT_EQ(model->document().undoStack().size(), base + 3) << "the title, and one step per added step";
+}
+
+// A take without clicks offers no build from clicks: the page says why there are none (a desktop
+// that let no input device be read, or none made) and makes steps from shots.
+TEST_F(GuideEditorSheetTest, ATakeWithoutClicksSaysWhyAndMakesStepsFromShots) {
+    const struct {
+        const char* name;
+        bool unreadable;
+        QString title;
+        QString says;
+    } cases[] = {
+        {"the desktop hid the input devices", true, QStringLiteral("This recording has no clicks"),
+         QStringLiteral("sudo usermod -aG input $USER")},
+        {"no clicks were made", false, QStringLiteral("No clicks in this recording"),
+         QStringLiteral("this one has none")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.reset();
+        model->close();
+        const ProjectPackage package(fixture.package);
+        Project project = package.load();
+        project.guide.reset();
+        InputLog log = package.loadInputLog(project);
+        log.clicks.clear();
+        log.keys.clear();
+        log.pressesUnreadable = c.unreadable;
+        package.saveInputLog(log, project);
+        package.save(project);
+        model = std::make_unique<EditorModel>(fixture.package);
+        ASSERT_EQ(model->document().log().pressesUnreadable, c.unreadable) << "the log keeps why it has no clicks";
+        GuideEditorSheet& s = open();
+        auto* title = s.findChild<VLabel*>(QStringLiteral("guide.emptyTitle"));
+        auto* text = s.findChild<VLabel*>(QStringLiteral("guide.emptyText"));
+        auto* build = s.findChild<QAbstractButton*>(QStringLiteral("guide.build"));
+        auto* add = s.findChild<QAbstractButton*>(QStringLiteral("guide.addFromShot"));
+        ASSERT_TRUE(title && text && build && add);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_TRUE(text->text().contains(c.says)) << text->text().toStdString();
+        EXPECT_TRUE(text->text().contains(QStringLiteral("Add step at playhead"))) << text->text().toStdString();
+        EXPECT_FALSE(build->isVisibleTo(&s)) << "no build that would make nothing";
+        ASSERT_TRUE(add->isVisibleTo(&s));
+        EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(
+            &s, c.unreadable ? QStringLiteral("guide-editor-unreadable-presses") : QStringLiteral("guide-editor-no-clicks"),
+            1060));
+        add->click();
+        ASSERT_TRUE(model->document().project().guide);
+        EXPECT_EQ(guide().steps.size(), 1u);
+        EXPECT_EQ(s.stepList()->count(), 1);
+    }
 }
 
 TEST_F(GuideEditorSheetTest, CopiesMarkdownAndExportsPagesAndAPdfThatOpen) {
