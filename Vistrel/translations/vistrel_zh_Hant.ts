@@ -11310,6 +11310,10 @@ Recordings made with Accessibility permission get named steps like “Click Save
 <context>
     <name>vistrel::LibraryActions</name>
     <message>
+        <source>Couldn&apos;t change “%1”: its open editor couldn&apos;t save it.</source>
+        <translation>無法變更「%1」：開啟它的編輯器無法儲存。</translation>
+    </message>
+    <message>
         <location filename="../hub/LibraryActions.cpp" line="55"/>
         <source>Rename</source>
         <translation>重新命名</translation>
@@ -20852,6 +20856,10 @@ into a polished video, a step-by-step guide and captions.</source>
 </context>
 <context>
     <name>vistrel::Teleprompter</name>
+    <message>
+        <source>“%1” can&apos;t be read as a script: it isn&apos;t UTF-8 text.</source>
+        <translation>無法將「%1」當作腳本讀取：它不是 UTF-8 文字。</translation>
+    </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="51"/>
         <source>Follow my voice</source>
