@@ -9154,7 +9154,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
         <source>This recording has no clicks</source>
-        <translation>此录制中没有点击</translation>
+        <translation>此录像中没有点击</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
@@ -9169,12 +9169,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
         <source>No clicks in this recording</source>
-        <translation>此录制中没有点击</translation>
+        <translation>此录像中没有点击</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
         <source>Steps are made from the clicks in a recording, and this one has none.</source>
-        <translation>步骤由录制中的点击生成，而此录制中没有点击。</translation>
+        <translation>步骤由录像中的点击生成，而此录像中没有点击。</translation>
     </message>
 </context>
 <context>

@@ -9154,7 +9154,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
         <source>This recording has no clicks</source>
-        <translation>此錄製中沒有點擊</translation>
+        <translation>此錄影中沒有點擊</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="235"/>
@@ -9169,12 +9169,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="241"/>
         <source>No clicks in this recording</source>
-        <translation>此錄製中沒有點擊</translation>
+        <translation>此錄影中沒有點擊</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="242"/>
         <source>Steps are made from the clicks in a recording, and this one has none.</source>
-        <translation>步驟由錄製中的點擊產生，而此錄製中沒有點擊。</translation>
+        <translation>步驟由錄影中的點擊產生，而此錄影中沒有點擊。</translation>
     </message>
 </context>
 <context>

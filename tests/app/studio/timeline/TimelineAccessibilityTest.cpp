@@ -265,15 +265,16 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
 }
 
 TEST_F(TimelineAccessibilityTest, ThePointFindsTheProposalsMarkOrTheBlockOrTheLaneBeneathIt) {
-    // A second zoom, well before the sample's own, which the proposal would remove.
+    // A zoom well before the sample's first, whose removal the proposal shows.
+    const std::size_t before = project().timeline.zooms.size();
     edit([](Project& project) {
         ZoomSegment early = project.timeline.zooms.front();
         early.id = QUuid::createUuid();
         early.range = TimeRange(0.1, 0.7);
         project.timeline.zooms.push_back(early);
     });
-    ASSERT_EQ(project().timeline.zooms.size(), 2u);
-    const ZoomSegment marked = project().timeline.zooms[0], unmarked = project().timeline.zooms[1];
+    ASSERT_EQ(project().timeline.zooms.size(), before + 1);
+    const ZoomSegment marked = project().timeline.zooms.front(), unmarked = project().timeline.zooms.back();
     ASSERT_GT(marked.range.start, unmarked.range.end + 0.2);
     NiloProposal proposal;
     proposal.project = project();
