@@ -59,6 +59,7 @@ struct Outcome {
 
 class ShareUploadTest : public ::testing::Test {
 protected:
+    // Skips the test where the server cannot run: a test that calls this returns when IsSkipped().
     void serve(S3TestServer::Options options = {}) {
         server = std::make_unique<S3TestServer>(std::move(options));
         if (server->unavailable()) GTEST_SKIP() << server->unavailable()->toStdString();
@@ -142,6 +143,7 @@ TEST(ShareUploadParts, SplitsLargeVideosIn64MiBParts) {
 
 TEST_F(ShareUploadTest, AVideoInOnePutComesBackAsASignedLinkThatPlays) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 3'000'000);
     const Outcome outcome = upload(video.path, 1e9);
     ASSERT_TRUE(outcome.link) << outcome.failure.value_or(QString()).toStdString();
@@ -159,6 +161,7 @@ TEST_F(ShareUploadTest, AVideoInOnePutComesBackAsASignedLinkThatPlays) {
 
 TEST_F(ShareUploadTest, APublicAddressGetsTheViewerPageBesideTheVideo) {
     serve();
+    if (IsSkipped()) return;
     ShareSettings settings = server->settings();
     settings.publicBaseURL = QStringLiteral("https://videos.example.com/share/");
     configure(settings);
@@ -180,6 +183,7 @@ TEST_F(ShareUploadTest, APublicAddressGetsTheViewerPageBesideTheVideo) {
 
 TEST_F(ShareUploadTest, APartThatFailsIsTriedAgainAndProgressFallsBackToTheFinishedParts) {
     serve({.failParts = 1, .failPart = 2});
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 300'000'000);
     const Outcome outcome = upload(video.path);
     ASSERT_TRUE(outcome.link) << outcome.failure.value_or(QString()).toStdString();
@@ -196,6 +200,7 @@ TEST_F(ShareUploadTest, APartThatFailsIsTriedAgainAndProgressFallsBackToTheFinis
 
 TEST_F(ShareUploadTest, APartThatKeepsFailingAbortsTheUploadLeavingNoParts) {
     serve({.failParts = 4, .failPart = 1});
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 100'000'001);
     const Outcome outcome = upload(video.path);
     ASSERT_TRUE(outcome.failure);
@@ -207,6 +212,7 @@ TEST_F(ShareUploadTest, APartThatKeepsFailingAbortsTheUploadLeavingNoParts) {
 
 TEST_F(ShareUploadTest, CancellingMidMultipartAbortsIt) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 200'000'000);
     const Outcome outcome = upload(video.path, 3600, [](ShareUpload& upload, const Outcome& seen) {
         if (seen.progress.back() > 0.4) upload.cancel();
@@ -219,6 +225,7 @@ TEST_F(ShareUploadTest, CancellingMidMultipartAbortsIt) {
 
 TEST_F(ShareUploadTest, TellsWhatWentWrongInPlainWords) {
     serve();
+    if (IsSkipped()) return;
     const Video video = writeVideo(temp.path(), 1000);
     struct Case {
         const char* name;
