@@ -59,8 +59,7 @@ struct Outcome {
 
 class ShareUploadTest : public ::testing::Test {
 protected:
-    // Skips where the server can't run here; a skip ends only this helper, so the tests stop on
-    // IsSkipped() after it.
+    // Skips the test where the server cannot run: a test that calls this returns when IsSkipped().
     void serve(S3TestServer::Options options = {}) {
         server = std::make_unique<S3TestServer>(std::move(options));
         if (server->unavailable()) GTEST_SKIP() << server->unavailable()->toStdString();

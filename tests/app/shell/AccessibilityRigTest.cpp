@@ -178,8 +178,9 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     ASSERT_TRUE(waitFor([&] { return perform(named(title), QStringLiteral("Duplicate")); }, 10000));
     ASSERT_TRUE(waitFor([&] { return packages().size() == 2; }, 20000)) << "Duplicate made no copy";
 
-    // The Studio on the sample: its painted parts are elements with their actions.
-    ASSERT_TRUE(perform(named(title), QStringLiteral("Press")));
+    // The Studio on the sample: its painted parts are elements with their actions. The copy has
+    // the Hub list its projects again, so the card may be made anew as it is pressed.
+    ASSERT_TRUE(waitFor([&] { return perform(named(title), QStringLiteral("Press")); }, 10000));
     std::vector<AtspiReader::Element> studio;
     ASSERT_TRUE(waitFor([&] { return find(studio = list(QStringLiteral("atspi-studio-sample.txt")), named("Zoom track")); },
                         30000))

@@ -451,13 +451,10 @@ TEST_F(NewUserRigTest, TheStudioOfATakeIsInFrontAndKeepsItsPlaceAndOrderAfterADi
             if (w.id == before.id && w.viewable) return std::optional(w);
         return std::optional<X11Windows::Window>();
     };
-    // Once it has stepped aside and come back.
-    QDeadlineTimer back(30000);
-    while (shown() && !back.hasExpired())
-        QThread::msleep(20);
-    while (!shown() && !back.hasExpired())
-        QThread::msleep(100);
-    ASSERT_TRUE(shown()) << "the Studio never came back";
+    // Once the shot is taken (its capsule shows) and the Studio is back from stepping aside,
+    // which can be too brief to be seen.
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Shot taken"), 30000)) << "the display shot was never taken";
+    ASSERT_TRUE(pollUntil([&] { return shown().has_value(); }, 30000)) << "the Studio never came back";
     QThread::msleep(1000);
     EXPECT_EQ(shown()->geometry.topLeft(), before.geometry.topLeft()) << "the Studio moved";
     EXPECT_GT(shown()->stackingOrder, stackingOf(kHub))

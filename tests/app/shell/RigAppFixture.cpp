@@ -35,8 +35,14 @@ std::optional<ProjectPackage> RigAppFixture::waitForPackage(RecordingState state
 }
 
 std::optional<ProjectPackage> RigAppFixture::recordTakeStoppedByHotKey() {
+    constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
+    constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
+    SyntheticInput input(rig.display());
     // The hot keys are grabbed once the launch's repair of interrupted takes is done.
-    QThread::msleep(1500);
+    if (!pollUntil([&] { return input.chordGrabbed(kR, kControlAltSuper); }, 60000)) {
+        ADD_FAILURE() << "the recording hot key was never grabbed";
+        return std::nullopt;
+    }
     const QString started = callAction(QStringLiteral("StartRecording"));
     if (started != QStringLiteral("('Recording started.',)")) {
         ADD_FAILURE() << "StartRecording answered " << started.toStdString();
@@ -46,9 +52,14 @@ std::optional<ProjectPackage> RigAppFixture::recordTakeStoppedByHotKey() {
         ADD_FAILURE() << "no take was prepared";
         return std::nullopt;
     }
-    QThread::msleep(3000 + 2000); // the countdown, then two seconds of recording
-    constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
-    SyntheticInput(rig.display()).keys({kControl, kAlt, kSuper, kR});
+    // The control bar comes once the take's first frame is captured, after the countdown; then
+    // two seconds of recording.
+    if (!launcher.waitForWindow(QStringLiteral("Recording controls"), 180000)) {
+        ADD_FAILURE() << "the take never started recording";
+        return std::nullopt;
+    }
+    QThread::msleep(2000);
+    input.keys({kControl, kAlt, kSuper, kR});
     std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
     if (!take) ADD_FAILURE() << "the take never became ready";
     return take;
