@@ -30,8 +30,8 @@ Status statusOf(const ExportQueue& queue, const QUuid& id) {
 } // namespace
 
 TEST(ExportQueue, TwoRunAtOnceAndAThirdWaitsForAFreeSlot) {
-    ExportQueue queue;
     HeldWork first, second, third;
+    ExportQueue queue;
     const QUuid a = queue.enqueueFile({QStringLiteral("a.mp4")}, first.work(QStringLiteral("/a.mp4")));
     const QUuid b = queue.enqueueFile({QStringLiteral("b.mp4")}, second.work(QStringLiteral("/b.mp4")));
     const QUuid c = queue.enqueueFile({QStringLiteral("c.mp4")}, third.work(QStringLiteral("/c.mp4")));
@@ -58,8 +58,8 @@ TEST(ExportQueue, TwoRunAtOnceAndAThirdWaitsForAFreeSlot) {
 }
 
 TEST(ExportQueue, ProgressReachesTheJobOnTheMainThread) {
-    ExportQueue queue;
     HeldWork gate;
+    ExportQueue queue;
     const QUuid id = queue.enqueueFile({QStringLiteral("a.mp4")}, gate.work(QStringLiteral("/a.mp4")));
     ASSERT_TRUE(pumpUntil([&] { return queue.job(id)->progress == 0.5; }));
     gate.open();
@@ -67,8 +67,8 @@ TEST(ExportQueue, ProgressReachesTheJobOnTheMainThread) {
 }
 
 TEST(ExportQueue, CancellingAWaitingJobEndsItAtOnceWithoutRunningIt) {
-    ExportQueue queue;
     HeldWork first, second, third;
+    ExportQueue queue;
     queue.enqueueFile({QStringLiteral("a")}, first.work({}));
     queue.enqueueFile({QStringLiteral("b")}, second.work({}));
     const QUuid c = queue.enqueueFile({QStringLiteral("c")}, third.work({}));
@@ -82,8 +82,8 @@ TEST(ExportQueue, CancellingAWaitingJobEndsItAtOnceWithoutRunningIt) {
 }
 
 TEST(ExportQueue, CancellingARunningJobFreesItsSlotForAWaitingOne) {
-    ExportQueue queue;
     HeldWork first, second, third;
+    ExportQueue queue;
     const QUuid a = queue.enqueueFile({QStringLiteral("a")}, first.work({}));
     queue.enqueueFile({QStringLiteral("b")}, second.work({}));
     const QUuid c = queue.enqueueFile({QStringLiteral("c")}, third.work({}));
@@ -117,8 +117,8 @@ TEST(ExportQueue, AFailureKeepsItsOwnWordsAndOnlyTheCancellationErrorCountsAsCan
 }
 
 TEST(ExportQueue, ADestinationAnUnfinishedJobWritesIsRefusedNotReplaced) {
-    ExportQueue queue;
     HeldWork gate;
+    ExportQueue queue;
     const QUuid first = queue.enqueueFile({QStringLiteral("Demo.mp4"), {}, QStringLiteral("/tmp/x/Demo.mp4")},
                                           gate.work(QStringLiteral("/tmp/x/Demo.mp4")));
     const QUuid again = queue.enqueueFile({QStringLiteral("Demo.mp4"), {}, QStringLiteral("/tmp/x/../x/Demo.mp4")},
@@ -134,8 +134,8 @@ TEST(ExportQueue, ADestinationAnUnfinishedJobWritesIsRefusedNotReplaced) {
 }
 
 TEST(ExportQueue, BatchesListOldestFirstAndCancelTogether) {
-    ExportQueue queue;
     HeldWork gates[4];
+    ExportQueue queue;
     const QUuid batch = QUuid::createUuid();
     std::vector<QUuid> ids;
     for (int i = 0; i < 3; ++i)

@@ -2,6 +2,7 @@
 
 // A queue work the test holds open until it lets it go. It reports half its progress first,
 // counts how many such works run at once, and ends with the cancellation error when stopped.
+// Declare it before the queue: a queue that ends stops the works still waiting, which wakes them here.
 
 #include "Vistrel/exporting/ExportQueue.h"
 #include "VistrelCore/support/CancellationError.h"

@@ -160,7 +160,10 @@ TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClicke
     const LoopbackPage page(kPage);
     ASSERT_TRUE(page.serving()) << "the page server did not start";
 
-    // The browser is started before the app, as a user has it open already.
+    // The browser is opened once the app runs, before the take. Chromium reads whether the desktop's
+    // accessibility is on only as it starts: one started before the app switched it on publishes
+    // no tree at all, and the race between the two starts is lost on a slow machine.
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
     QTemporaryDir profile;
     QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
@@ -172,9 +175,10 @@ TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClicke
     browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     browser.start(QStringLiteral("chromium"), arguments);
     ASSERT_TRUE(browser.waitForStarted(10000));
-    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
 
     const qint64 chromium = browser.processId();
+    // The page is open and readable before the take starts, as it is for a user.
+    ASSERT_TRUE(waitForElement(chromium, QStringLiteral("entry"), QStringLiteral("Full name"), 60000)) << "the page never showed";
     const std::optional<ProjectPackage> take = app.recordTake([&] {
         // The form: a labelled field typed into, a choice from a <select>, a check box, a button.
         ASSERT_NO_FATAL_FAILURE(click(waitForElement(chromium, QStringLiteral("entry"), QStringLiteral("Full name"))));

@@ -103,7 +103,9 @@ TEST(GuideStepImage, AClickInASmallWindowIsCroppedToThatWindow) {
         s.window = c.window;
         const QImage image = GuideRenderer::stepImage(source, s, 1, true, 1600);
         EXPECT_EQ(image.size(), c.size) << c.why;
-        if (c.size == dialog.size()) EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << c.why;
+        if (c.size == dialog.size()) {
+            EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white)) << c.why;
+        }
     }
     // A window wider than the zoom's own keeps the zoom, inside the window.
     GuideStep wide(1, NPoint{0.5, 0.5}, std::nullopt, QStringLiteral("Click"), QString());
