@@ -62,6 +62,7 @@ void pace(int milliseconds) {
 
 class ActionTakeRigTest : public storetest::StoreTest {};
 
+constexpr double kFullWidth = DesktopRig::kWidth;
 constexpr double kFullHeight = DesktopRig::kHeight;
 const QRect kTerminal(1100, 80, 606, 394); // 100 × 30 cells of the server's 6 × 13 font, and a border
 
