@@ -100,7 +100,9 @@ TEST(ShotEditorSaving, AFailedSaveSaysWhyOnceAndKeepsTheEdits) {
         EXPECT_EQ(model->saveError().value_or(""), c.told) << model->saveError().value_or("").toStdString();
         EXPECT_TRUE(model->isDirty());
         EXPECT_EQ(model->shot().title, "Mine");
-        if (c.onTheSmallDisk) EXPECT_EQ(FileOperations::readFile(package + "/shot.json"), before);
+        if (c.onTheSmallDisk) {
+            EXPECT_EQ(FileOperations::readFile(package + "/shot.json"), before);
+        }
         EXPECT_FALSE(model->close());
     }
 }

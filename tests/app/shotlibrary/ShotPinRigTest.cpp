@@ -309,9 +309,14 @@ TEST_F(ShotPinRigTest, TheWebShotSheetStaysAboveAPin) {
     // The window manager stacks the sheet once it has taken it in.
     const QDeadlineTimer deadline(10000);
     std::optional<X11Windows::Window> pinNow;
-    while ((sheet = windows.find(QStringLiteral("Capture a web page"))) && (pinNow = windows.find(shot.title)) &&
-           sheet->stackingOrder < pinNow->stackingOrder && !deadline.hasExpired())
+    for (;;) {
+        sheet = windows.find(QStringLiteral("Capture a web page"));
+        pinNow = windows.find(shot.title);
+        if (!sheet || !pinNow || deadline.hasExpired()) break;
+        const int sheetOrder = sheet->stackingOrder, pinOrder = pinNow->stackingOrder;
+        if (sheetOrder > pinOrder) break;
         QThread::msleep(100);
+    }
     ASSERT_TRUE(sheet && pinNow);
     EXPECT_GT(sheet->stackingOrder, pinNow->stackingOrder) << "the pin is drawn over the web-shot sheet";
     const QString folder = testpaths::build(u"/screenshots/pins");
