@@ -198,7 +198,8 @@ TEST(CaptionLanguagesTest, AFailedOrEmptyTranslationStoresNothingAndSaysWhy) {
         EXPECT_FALSE(f.project().captions.displayLanguage.has_value());
         EXPECT_EQ(card.errorLabel()->text(), c.error);
         EXPECT_FALSE(card.errorLabel()->isHidden());
-        EXPECT_TRUE(card.translateButton()->isEnabled()) << "the next press may try again";
+        // The card's check of the engine runs beside the translation and may answer after it.
+        EXPECT_TRUE(pumpUntil([&] { return card.translateButton()->isEnabled(); })) << "the next press may try again";
     }
 }
 
