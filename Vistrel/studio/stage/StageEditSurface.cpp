@@ -211,8 +211,9 @@ void StageEditSurface::paintEvent(QPaintEvent*) {
         overlays_.paint(painter, theme, scale_);
         camera_.paint(painter, theme, canvas_, scale_);
     }
-    if (model_.session().hasAssistantProposal()) paintProposalLabel(painter, theme);
     painter.restore();
+    // Outside the video's clip: on a tall video the label may reach over the stage beside it.
+    if (model_.session().hasAssistantProposal()) paintProposalLabel(painter, theme);
 }
 
 // Says that the video shows the assistant's plan, not the project.
@@ -221,8 +222,10 @@ void StageEditSurface::paintProposalLabel(QPainter& painter, const ResolvedTheme
     const QFontMetricsF metrics(font);
     constexpr double symbol = 12;
     constexpr double padding = 8 + symbol + 5 + 8;
-    // A narrow video (a tall format on a small stage) shortens the text rather than cut it off.
-    const QString text = metrics.elidedText(proposalLabel(), Qt::ElideRight, std::max(0.0, video_.width() - 20 - padding));
+    // The label may run past a narrow video (a tall format) over the stage; only a stage too
+    // narrow for it shortens the text rather than cut it off.
+    const double room = std::max(video_.width(), width() - video_.left()) - 20 - padding;
+    const QString text = metrics.elidedText(proposalLabel(), Qt::ElideRight, std::max(0.0, room));
     const QSizeF size(padding + metrics.horizontalAdvance(text), std::max(symbol, metrics.height()) + 8);
     const QRectF capsule(QPointF(10, 10), size);
     painter.setPen(Qt::NoPen);

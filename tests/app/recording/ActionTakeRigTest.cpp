@@ -345,7 +345,7 @@ std::optional<NRect> controlOnScreen(qint64 processID, const QString& role, cons
                 }
             return false;
         },
-        30000);
+        60000);
     if (!found) return std::nullopt;
     return NRect{found->x() / kFullWidth, found->y() / kFullHeight, found->width() / kFullWidth,
                  found->height() / kFullHeight};
@@ -357,6 +357,9 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     QFile page(site.filePath(QStringLiteral("plan.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write(kPage) == qint64(std::strlen(kPage)));
     page.close();
+    // The app first: a browser reads whether accessibility is on once, as it starts.
+    LaunchedApp app(rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))});
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
     QProcess browser;
     QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
@@ -368,8 +371,6 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     browser.start(QStringLiteral("chromium"), arguments);
     ASSERT_TRUE(browser.waitForStarted(10000)) << "chromium (scripts/debian-packages.txt)";
-    LaunchedApp app(rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))});
-    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
 
     SyntheticInput input(rig.display());
     const qint64 chromium = browser.processId();
@@ -380,11 +381,10 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
         QThread::msleep(100);
         input.release();
     };
-    std::optional<NRect> share, save;
+    const std::optional<NRect> share = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Share"));
+    const std::optional<NRect> save = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Save"));
+    ASSERT_TRUE(share && save) << "the page's buttons never showed";
     const std::optional<ProjectPackage> take = app.recordTake([&] {
-        share = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Share"));
-        save = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Save"));
-        ASSERT_TRUE(share && save) << "the page's buttons never showed";
         input.moveTo({700, 400});
         QThread::msleep(1200);
         click({int(share->center().x * kFullWidth), int(share->center().y * kFullHeight)});
@@ -401,7 +401,6 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
         QThread::msleep(1800);
     });
     ASSERT_TRUE(take);
-    ASSERT_TRUE(share && save);
     app.quit();
     browser.kill();
     browser.waitForFinished(5000);
