@@ -113,41 +113,110 @@ void readClicks(InputLog& log, FrameCache& frames) {
 
 } // namespace
 
-std::optional<NRect> changedBox(const QImage& before, const QImage& after) {
+namespace {
+
+// Which blocks of the picture changed, row by row.
+struct ChangedBlocks {
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<unsigned char> changed;
+
+    bool at(int column, int row) const { return changed[std::size_t(row * columns + column)] != 0; }
+    // The blocks from (left, top) to (right, bottom), inclusive, as fractions of the picture.
+    NRect box(int left, int top, int right, int bottom) const {
+        const double x0 = double(left * kBlock) / width;
+        const double x1 = double(std::min((right + 1) * kBlock, width)) / width;
+        const double y0 = double(top * kBlock) / height;
+        const double y1 = double(std::min((bottom + 1) * kBlock, height)) / height;
+        return NRect{x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+std::optional<ChangedBlocks> changedBlocks(const QImage& before, const QImage& after) {
     if (before.size() != after.size() || before.isNull()) return std::nullopt;
     const QImage a = before.convertToFormat(QImage::Format_RGB32);
     const QImage b = after.convertToFormat(QImage::Format_RGB32);
-    const int width = a.width();
-    const int height = a.height();
-    const int columns = (width + kBlock - 1) / kBlock;
-    int left = columns, right = -1, top = -1, bottom = -1;
-    std::vector<int> counts(std::size_t(columns), 0);
-    for (int blockTop = 0; blockTop < height; blockTop += kBlock) {
+    ChangedBlocks blocks;
+    blocks.width = a.width();
+    blocks.height = a.height();
+    blocks.columns = (blocks.width + kBlock - 1) / kBlock;
+    blocks.rows = (blocks.height + kBlock - 1) / kBlock;
+    blocks.changed.assign(std::size_t(blocks.columns * blocks.rows), 0);
+    std::vector<int> counts(std::size_t(blocks.columns), 0);
+    for (int row = 0; row < blocks.rows; ++row) {
         std::fill(counts.begin(), counts.end(), 0);
         bool any = false;
-        for (int y = blockTop; y < std::min(blockTop + kBlock, height); ++y) {
+        const int blockTop = row * kBlock;
+        for (int y = blockTop; y < std::min(blockTop + kBlock, blocks.height); ++y) {
             const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-            if (std::memcmp(rowA, rowB, std::size_t(width) * sizeof(QRgb)) == 0) continue;
-            for (int x = 0; x < width; ++x)
+            if (std::memcmp(rowA, rowB, std::size_t(blocks.width) * sizeof(QRgb)) == 0) continue;
+            for (int x = 0; x < blocks.width; ++x)
                 if (rowA[x] != rowB[x] && channelsDiffer(rowA[x], rowB[x])) {
                     ++counts[std::size_t(x / kBlock)];
                     any = true;
                 }
         }
         if (!any) continue;
-        for (int c = 0; c < columns; ++c) {
-            if (counts[std::size_t(c)] < kChangedPixelsPerBlock) continue;
+        for (int c = 0; c < blocks.columns; ++c)
+            if (counts[std::size_t(c)] >= kChangedPixelsPerBlock) blocks.changed[std::size_t(row * blocks.columns + c)] = 1;
+    }
+    return blocks;
+}
+
+} // namespace
+
+std::optional<NRect> changedBox(const QImage& before, const QImage& after) {
+    const std::optional<ChangedBlocks> blocks = changedBlocks(before, after);
+    if (!blocks) return std::nullopt;
+    int left = blocks->columns, right = -1, top = blocks->rows, bottom = -1;
+    for (int row = 0; row < blocks->rows; ++row)
+        for (int c = 0; c < blocks->columns; ++c) {
+            if (!blocks->at(c, row)) continue;
             left = std::min(left, c);
             right = std::max(right, c);
-            if (top < 0) top = blockTop;
-            bottom = std::min(blockTop + kBlock, height);
+            top = std::min(top, row);
+            bottom = row;
         }
-    }
     if (right < 0) return std::nullopt;
-    const double x0 = double(left * kBlock) / width;
-    const double x1 = double(std::min((right + 1) * kBlock, width)) / width;
-    return NRect{x0, double(top) / height, x1 - x0, double(bottom - top) / height};
+    return blocks->box(left, top, right, bottom);
+}
+
+std::vector<NRect> changedPlaces(const QImage& before, const QImage& after) {
+    const std::optional<ChangedBlocks> blocks = changedBlocks(before, after);
+    std::vector<NRect> places;
+    if (!blocks) return places;
+    // Changed blocks that touch, corners and a block's gap included, are one place.
+    constexpr int kJoin = 2;
+    std::vector<unsigned char> seen(blocks->changed.size(), 0);
+    std::vector<std::pair<int, int>> pending;
+    for (int row = 0; row < blocks->rows; ++row)
+        for (int c = 0; c < blocks->columns; ++c) {
+            const std::size_t index = std::size_t(row * blocks->columns + c);
+            if (!blocks->changed[index] || seen[index]) continue;
+            seen[index] = 1;
+            pending.assign(1, {c, row});
+            int left = c, right = c, top = row, bottom = row;
+            while (!pending.empty()) {
+                const auto [pc, pr] = pending.back();
+                pending.pop_back();
+                left = std::min(left, pc);
+                right = std::max(right, pc);
+                top = std::min(top, pr);
+                bottom = std::max(bottom, pr);
+                for (int r = std::max(0, pr - kJoin); r <= std::min(blocks->rows - 1, pr + kJoin); ++r)
+                    for (int k = std::max(0, pc - kJoin); k <= std::min(blocks->columns - 1, pc + kJoin); ++k) {
+                        const std::size_t near = std::size_t(r * blocks->columns + k);
+                        if (!blocks->changed[near] || seen[near]) continue;
+                        seen[near] = 1;
+                        pending.emplace_back(k, r);
+                    }
+            }
+            places.push_back(blocks->box(left, top, right, bottom));
+        }
+    return places;
 }
 
 void read(InputLog& log, const FrameAt& frameAt) {

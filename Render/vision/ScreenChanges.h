@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vistrel::ScreenChanges {
 
@@ -21,6 +22,9 @@ using FrameAt = std::function<std::optional<QImage>(double seconds)>;
 // The box around what differs between two pictures of the same size (video noise aside);
 // absent when they look alike or their sizes differ.
 std::optional<NRect> changedBox(const QImage& before, const QImage& after);
+// The boxes around each place that differs on its own (changes a block or so apart are one
+// place), top to bottom; none when the pictures look alike or their sizes differ.
+std::vector<NRect> changedPlaces(const QImage& before, const QImage& after);
 
 // Gives each typing key the desktop left without a text focus the centre of what changed on
 // screen as it went in (a change the size of a few words, not a page that scrolled), and says of

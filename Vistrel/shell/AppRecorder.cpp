@@ -1,5 +1,6 @@
 #include "Vistrel/shell/AppRecorder.h"
 
+#include "Vistrel/editor/TakePictureReader.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/RecordingDefaults.h"
 #include "Vistrel/shell/LateRecordingDefaults.h"
@@ -90,6 +91,11 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
     env.settleOptions = [late](CaptureOptions& options) { late->applyTo(options); };
 
     auto controller = std::make_unique<RecordingController>(std::move(env));
+    // A saved take's picture changes are read on a worker once its Studio has been asked for
+    // (queued, so after that), never on the way from Stop to the Studio.
+    auto* pictures = new TakePictureReader({}, controller.get());
+    QObject::connect(controller.get(), &TakeActivity::takeFinished, pictures, &TakePictureReader::read,
+                     Qt::QueuedConnection);
     if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite()) {
         // H.264 and no microphone until the late defaults answer; asking for the default
         // microphone here only notes that it is wanted.

@@ -49,6 +49,12 @@ PauseActivity PauseActivity::windows(const InputLog& log) {
     for (const ScrollEvent& scroll : log.scrolls)
         if (!std::isnan(scroll.t)) scrollTimes.push_back(scroll.t);
     addRuns(std::move(scrollTimes), scrollGap, scrollLead, scrollTail, windows);
+
+    std::vector<double> pictureTimes;
+    pictureTimes.reserve(log.pictureChanges.size());
+    for (const PictureChange& change : log.pictureChanges)
+        if (!std::isnan(change.t)) pictureTimes.push_back(change.t);
+    addRuns(std::move(pictureTimes), pictureGap, pictureLead, pictureTail, windows);
     return PauseActivity(std::move(windows));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VistrelCore/inputs/PictureChange.h"
 #include "VistrelCore/project/TimeRange.h"
 
 #include <span>
@@ -9,8 +10,8 @@ namespace vistrel {
 
 struct InputLog;
 
-// The stretches around clicks, typing and scrolling that a pause cut must spare: sorted by start, each of
-// positive length, no two overlapping or touching.
+// The stretches around clicks, typing, scrolling and a picture moving by itself that a pause cut
+// must spare: sorted by start, each of positive length, no two overlapping or touching.
 class PauseActivity {
 public:
     static constexpr double clickLead = 0.3; // before a click
@@ -23,12 +24,18 @@ public:
     static constexpr double scrollGap = 1.0;
     static constexpr double scrollLead = 0.2;
     static constexpr double scrollTail = 0.6; // the page settles
+    // Changes of the picture closer together than this are one stretch of motion, spared whole
+    // from the look before its first change to a little after its last.
+    static constexpr double pictureGap = 1.0;
+    static constexpr double pictureLead = PictureChange::lookStep + 0.1;
+    static constexpr double pictureTail = 0.3;
 
     PauseActivity() = default;
     // Drops empty windows, sorts the rest by start and merges those that overlap or touch.
     explicit PauseActivity(std::vector<TimeRange> windows);
 
-    // The windows around the log's clicks, typing runs (shortcuts count as typing) and scrolls.
+    // The windows around the log's clicks, typing runs (shortcuts count as typing), scrolls and
+    // picture changes.
     static PauseActivity windows(const InputLog& log);
 
     const std::vector<TimeRange>& windows() const { return windows_; }

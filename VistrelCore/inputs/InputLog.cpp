@@ -61,6 +61,7 @@ void InputLog::shift(double offsetSeconds) {
     shiftEvents(clicks, offsetSeconds);
     shiftEvents(keys, offsetSeconds);
     shiftEvents(scrolls, offsetSeconds);
+    shiftEvents(pictureChanges, offsetSeconds);
 }
 
 std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
@@ -71,6 +72,7 @@ std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
     log.clicks = decodeElements<ClickEvent>(object, u"clicks");
     log.keys = decodeElements<KeyEvent>(object, u"keys");
     log.scrolls = decodeElements<ScrollEvent>(object, u"scrolls");
+    log.pictureChanges = decodeElements<PictureChange>(object, u"pictureChanges");
     log.cursorShapes = decodeElements<CursorShape>(object, u"cursorShapes");
     log.pressesUnreadable = object.value(u"pressesUnreadable").toBool();
     return log;
@@ -81,6 +83,7 @@ QJsonObject InputLog::toJson() const {
                        {QStringLiteral("cursor"), encodeElements(cursor)},
                        {QStringLiteral("cursorShapes"), encodeElements(cursorShapes)},
                        {QStringLiteral("keys"), encodeElements(keys)},
+                       {QStringLiteral("pictureChanges"), encodeElements(pictureChanges)},
                        {QStringLiteral("scrolls"), encodeElements(scrolls)}};
     if (pressesUnreadable) object.insert(QStringLiteral("pressesUnreadable"), true);
     return object;

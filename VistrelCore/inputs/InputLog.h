@@ -4,6 +4,7 @@
 #include "VistrelCore/inputs/CursorSample.h"
 #include "VistrelCore/inputs/CursorShape.h"
 #include "VistrelCore/inputs/KeyEvent.h"
+#include "VistrelCore/inputs/PictureChange.h"
 #include "VistrelCore/inputs/ScrollEvent.h"
 #include "VistrelCore/project/NPoint.h"
 
@@ -25,6 +26,9 @@ struct InputLog {
     // Wheel and touchpad scrolling. Kept under a key of its own, which readers of logs written
     // before it was recorded, and older readers of newer logs, simply do not find.
     std::vector<ScrollEvent> scrolls;
+    // Where the picture moved by itself while the user did nothing, kept under a key of its own
+    // as the scrolls are.
+    std::vector<PictureChange> pictureChanges;
     // The distinct cursor pictures seen during the take.
     std::vector<CursorShape> cursorShapes;
     // The desktop let no input device be read during the take: the clicks and keys are missing,

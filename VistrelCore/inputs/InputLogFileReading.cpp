@@ -111,6 +111,8 @@ std::optional<InputLog> readFast(const simdjson::padded_string_view text, const 
             log.keys = readList(field.value(), &readThroughTree<KeyEvent>);
         else if (key == "scrolls")
             log.scrolls = readList(field.value(), &readThroughTree<ScrollEvent>);
+        else if (key == "pictureChanges")
+            log.pictureChanges = readList(field.value(), &readThroughTree<PictureChange>);
         else if (key == "cursorShapes")
             log.cursorShapes = readList(field.value(), &readThroughTree<CursorShape>);
         else if (key == "pressesUnreadable") {

@@ -46,6 +46,7 @@ bool encode(const InputLog& log, const std::function<void(std::string_view)>& wr
     rest.clicks = log.clicks;
     rest.keys = log.keys;
     rest.scrolls = log.scrolls;
+    rest.pictureChanges = log.pictureChanges;
     rest.cursorShapes = log.cursorShapes;
     rest.pressesUnreadable = log.pressesUnreadable;
     const std::optional<QByteArray> frame = JsonCoding::encode(rest.toJson());

@@ -80,6 +80,7 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
     merged.clicks = baseEvents(baseLog.clicks, baseBound, layout.baseShift);
     merged.keys = baseEvents(baseLog.keys, baseBound, layout.baseShift);
     merged.scrolls = baseEvents(baseLog.scrolls, baseBound, layout.baseShift);
+    merged.pictureChanges = baseEvents(baseLog.pictureChanges, baseBound, layout.baseShift);
     merged.pressesUnreadable = baseLog.pressesUnreadable || otherLog.pressesUnreadable;
 
     const std::int64_t offset = shapeIdOffset(baseLog.cursorShapes);
@@ -117,6 +118,8 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
                           scroll.x = point.x;
                           scroll.y = point.y;
                       });
+    appendOtherEvents(merged.pictureChanges, otherLog.pictureChanges, layout.otherRange, layout.otherShift,
+                      [](PictureChange&) {});
     return merged;
 }
 

@@ -38,6 +38,20 @@ ffmpeg -v error -f lavfi -i "aevalsrc=if(between(t\,9.6\,11.8)\,0\,0.5*sin(2*PI*
 shown=$("$vistrel" ask "$fresh" "cut the pauses")
 if grep -qF "Needs the Vistrel app" <<<"$shown"; then echo "the narration was not read:"; echo "$shown"; exit 1; fi
 grep -qE "(done|no change): " <<<"$shown" || { echo "the pause step did not run:"; echo "$shown"; exit 1; }
+# Where the take's log says the picture moved by itself through the quiet stretch (a clip
+# playing), the pause there is spared, as the Studio spares it with the same log.
+python3 -c 'import json, os, sys
+package = sys.argv[1]
+log_path = os.path.join(package, json.load(open(os.path.join(package, "project.json")))["media"]["inputLog"])
+log = json.load(open(log_path))
+log["pictureChanges"] = [{"t": 9.6 + 0.25 * k} for k in range(10)]
+json.dump(log, open(log_path, "w"))' "$fresh"
+quiet_cut="Cut 0:(09|10|11)\."
+grep -qE "$quiet_cut" <<<"$shown" || { echo "no cut in the quiet stretch to begin with:"; echo "$shown"; exit 1; }
+moving=$("$vistrel" ask "$fresh" "cut the pauses")
+if grep -qE "$quiet_cut" <<<"$moving"; then
+    echo "a pause over a moving picture was cut:"; echo "$moving"; exit 1
+fi
 # The user's brand kits are the app's: an end card added here shows the default kit's logo, copied
 # into the package so the video keeps it.
 export VISTREL_SUPPORT_DIR="$work/support"

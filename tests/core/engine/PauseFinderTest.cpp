@@ -112,6 +112,11 @@ InputLog scrolling(std::initializer_list<double> times) {
     for (const double t : times) log.scrolls.push_back(ScrollEvent{t, 0.5, 0.5, 0, 1});
     return log;
 }
+InputLog moving(std::initializer_list<double> times) {
+    InputLog log;
+    for (const double t : times) log.pictureChanges.push_back(PictureChange{t});
+    return log;
+}
 } // namespace
 
 TEST(PauseFinder, ActivityWindows) {
@@ -127,6 +132,9 @@ TEST(PauseFinder, ActivityWindows) {
         {"nothing", logOf({}), {}},
         {"a scroll is spared whole, its steps in any order", scrolling({4.0, 2.0, 2.9, 3.5}), {{1.8, 4.6}}},
         {"scrolls a second apart are two", scrolling({2.0, 3.0}), {{1.8, 2.6}, {2.8, 3.6}}},
+        // From the look before the first change (0.25 s) and a little more.
+        {"a picture that moves is spared whole", moving({3.0, 3.25, 3.5, 4.25}), {{2.65, 4.55}}},
+        {"picture changes a second apart are two", moving({3.0, 4.0}), {{2.65, 3.3}, {3.65, 4.3}}},
     };
     for (const auto& c : cases) expectRanges(PauseActivity::windows(c.log).windows(), c.windows, c.name);
 

@@ -49,6 +49,7 @@ InputLog variedLog() {
                                            QStringLiteral("Editor"), NRect{0.1, 0.2, 0.3, 0.4}}}};
     log.keys = {KeyEvent{4, true, std::nullopt}, KeyEvent{5, false, QStringLiteral("Ctrl+\\")}};
     log.scrolls = {ScrollEvent{6, 0.7, 0.2, 0, -1}, ScrollEvent{6.1, 0.7, 0.2, 0.5, 3}};
+    log.pictureChanges = {PictureChange{7}, PictureChange{7.25}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
     log.pressesUnreadable = true;
     return log;
@@ -89,6 +90,7 @@ TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
             "clicks": [{"t": 1, "x": "a", "button": "right", "clickCount": 2.9, "element": {"label": "OK"}}, {"x": 1}],
             "keys": [{"t": 1}, {"t": 2, "isTyping": true, "shortcut": "Ctrl+C"}, {"isTyping": true}],
             "scrolls": [{"t": 1, "x": 0.5, "y": 0.5, "dx": 0, "dy": 1}, {"t": 2, "dy": "down"}, {"dy": 1}],
+            "pictureChanges": [{"t": 3}, {"t": "later"}, {}, 4, {"t": 3.25, "extra": 1}],
             "cursorShapes": [{"id": 0, "imageFile": "cursor-0.png", "hotspotX": 1, "hotspotY": 2, "width": 16},
                              {"id": 1, "imageFile": "c.png", "hotspotX": 1, "hotspotY": 2, "width": 16, "height": 24}]})",
         // Lists of the wrong kind read as empty; unknown keys are ignored.

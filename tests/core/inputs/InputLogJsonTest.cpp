@@ -85,7 +85,7 @@ TEST(InputLogJson, OnlyANonObjectTopLevelFails) {
 
 TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
     EXPECT_EQ(InputLog::empty.toJson(),
-              parse(R"({"cursor": [], "clicks": [], "keys": [], "scrolls": [], "cursorShapes": []})"));
+              parse(R"({"cursor": [], "clicks": [], "keys": [], "scrolls": [], "pictureChanges": [], "cursorShapes": []})"));
 
     InputLog log;
     log.cursor = {{0.25, -0.1, 1.2, 3}};
@@ -93,6 +93,7 @@ TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
                   ClickEvent{3, 0.5, 0.6, MouseButton::other, 1, UIElementInfo{.label = QStringLiteral("Save")}, false}};
     log.keys = {KeyEvent{4, true, std::nullopt, NPoint{0.25, 0.75}}, KeyEvent{5, false, QStringLiteral("Ctrl+S")}};
     log.scrolls = {ScrollEvent{6, 0.7, 0.2, 0, -1.5}};
+    log.pictureChanges = {PictureChange{7.25}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
 
     const QJsonObject json = log.toJson();
@@ -104,6 +105,7 @@ TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
         "keys": [{"t": 4, "isTyping": true, "textFocus": {"x": 0.25, "y": 0.75}},
                  {"t": 5, "isTyping": false, "shortcut": "Ctrl+S"}],
         "scrolls": [{"t": 6, "x": 0.7, "y": 0.2, "dx": 0, "dy": -1.5}],
+        "pictureChanges": [{"t": 7.25}],
         "cursorShapes": [{"id": 3, "imageFile": "cursor-3.png", "hotspotX": 4, "hotspotY": 5, "width": 32,
                           "height": 32}]
     })"));

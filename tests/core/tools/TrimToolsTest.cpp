@@ -141,11 +141,17 @@ TEST(TrimTools, RemovePauses) {
     EXPECT_EQ(runCall(call("remove_pauses", {{"preset", "tight"}}), copy, NiloContext(copy, InputLog{})).text,
               "No pauses over 0.35 s left.");
 
+    // A click in the pause keeps it, and so does the picture moving by itself there (a clip
+    // playing), as the Studio's own search does with the same log.
     InputLog clicking;
     clicking.clicks = {clickAt(3.5)};
-    copy = project;
-    const Outcome skipped = runCall(call("remove_pauses"), copy, NiloContext(project, clicking));
-    EXPECT_TRUE(skipped.text.endsWith("Skipped 1 where you were clicking or typing.")) << skipped.text.toStdString();
+    InputLog moving;
+    for (const double t : {3.25, 3.5, 3.75}) moving.pictureChanges.push_back(PictureChange{t});
+    for (const InputLog& busy : {clicking, moving}) {
+        copy = project;
+        const Outcome skipped = runCall(call("remove_pauses"), copy, NiloContext(project, busy));
+        EXPECT_TRUE(skipped.text.endsWith("Skipped 1 where you were clicking or typing.")) << skipped.text.toStdString();
+    }
 }
 
 TEST(TrimTools, RemoveFillers) {

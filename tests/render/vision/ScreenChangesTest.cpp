@@ -56,6 +56,28 @@ TEST(ScreenChanges, ChangedBoxFindsWhatMovedAndIgnoresNoise) {
     for (const auto& c : cases) expectBox(ScreenChanges::changedBox(base, c.after), c.box, c.label);
 }
 
+// Places apart are told apart; a glyph whose strokes leave a block's gap is one place.
+TEST(ScreenChanges, ChangedPlacesKeepsSeparateChangesApart) {
+    const QImage base = withBlocks(blank(), {{10, 10, 30, 12}});
+    const struct {
+        const char* label;
+        QImage after;
+        std::vector<NRect> places;
+    } cases[] = {
+        {"the same picture", base, {}},
+        {"two changes far apart", withBlocks(base, {{48, 10, 6, 13}, {160, 100, 8, 8}}),
+         {NRect{48 / 400.0, 8 / 200.0, 8 / 400.0, 16 / 200.0}, NRect{160 / 400.0, 96 / 200.0, 8 / 400.0, 16 / 200.0}}},
+        {"strokes a block apart", withBlocks(base, {{48, 10, 6, 13}, {64, 10, 6, 13}}),
+         {NRect{48 / 400.0, 8 / 200.0, 24 / 400.0, 16 / 200.0}}},
+        {"another size", QImage(200, 100, QImage::Format_RGB32), {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<NRect> found = ScreenChanges::changedPlaces(base, c.after);
+        ASSERT_EQ(found.size(), c.places.size()) << c.label;
+        for (std::size_t i = 0; i < found.size(); ++i) expectBox(found[i], c.places[i], c.label);
+    }
+}
+
 // A terminal that echoes each key at its caret, a screen that scrolls once, and clicks of which
 // one changes the picture: the keys get the caret's place, the scroll's key gets none, and the
 // clicks are told apart.

@@ -1,0 +1,134 @@
+// A saved take's picture changes are read on a worker of their own, after the Studio is asked for,
+// and reach the take's input log and its open Studio's pause search through the event loop.
+
+#include "Vistrel/editor/TakePictureReader.h"
+#include "EditorFixture.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A scan the test holds until it lets it go: it notes the thread it ran on and finds the picture
+// moving from 5 to 6 s.
+struct HeldScan {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<std::thread::id> ranOn;
+
+    TakePictureReader::Scan scan() {
+        return [this](const ProjectPackage&, const Project&, const InputLog& log, std::stop_token stop) {
+            ranOn.set_value(std::this_thread::get_id());
+            // Held until let go, or until asked to stop.
+            while (released.wait_for(10ms) != std::future_status::ready)
+                if (stop.stop_requested()) return std::optional<InputLog>();
+            InputLog read = log;
+            for (double t = 5; t <= 6; t += PictureChange::lookStep) read.pictureChanges.push_back(PictureChange{t});
+            return std::optional(read);
+        };
+    }
+};
+
+// Narration loud but for 4 to 8 s of a 20 s take.
+AudioLevels quietMiddle() {
+    AudioLevels levels;
+    levels.duration = 20;
+    levels.peaks.assign(200, 0.5f);
+    for (int i = 40; i < 80; ++i) levels.peaks[static_cast<std::size_t>(i)] = 0.0f;
+    return levels;
+}
+
+std::unique_ptr<EditorModel> openQuietTake(EditorFixture& fixture) {
+    auto model = fixture.open();
+    model->document().edit("Quiet", EditorDocument::retime, [](Project& p) {
+        p.transcript.reset();
+        p.timeline = Timeline();
+        p.sourceDuration = 20;
+    });
+    InputLog quiet; // no clicks, keys or scrolls in the way
+    model->document().useLog(quiet);
+    ProjectPackage(fixture.folder).saveInputLog(quiet, model->document().project());
+    return model;
+}
+
+std::vector<TimeRange> pausesFound(EditorModel& model, FakeNarrationLevels& levels) {
+    model.timeline().findPauses(PausePreset::normal);
+    levels.answer(levels.requests.size() - 1, quietMiddle());
+    if (!model.session().pauseProposal()) return {};
+    return model.session().pauseProposal()->ranges;
+}
+
+TEST(TakePictureReader, ReadsOnAWorkerAndHandsTheChangesToTheLogAndTheOpenStudio) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = openQuietTake(fixture);
+    const ProjectPackage package(fixture.folder);
+    const std::vector<TimeRange> before = pausesFound(*model, *fixture.levels);
+    ASSERT_EQ(before.size(), 1u) << "the quiet stretch is one pause while nothing is known of the picture";
+
+    HeldScan held;
+    TakePictureReader reader(held.scan());
+    QSignalSpy finished(&reader, &TakePictureReader::finished);
+    reader.read(fixture.folder);
+    // The call came back with the scan still held: it runs on another thread.
+    std::future<std::thread::id> ranOn = held.ranOn.get_future();
+    ASSERT_EQ(ranOn.wait_for(20s), std::future_status::ready);
+    EXPECT_NE(ranOn.get(), std::this_thread::get_id());
+    EXPECT_TRUE(package.readInputLog(model->document().project()).pictureChanges.empty());
+
+    held.release.set_value();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.at(0).at(0).toString(), fixture.folder);
+    EXPECT_TRUE(finished.at(0).at(1).toBool());
+    EXPECT_FALSE(package.readInputLog(model->document().project()).pictureChanges.empty()) << "the file keeps them";
+    EXPECT_FALSE(model->document().log().pictureChanges.empty()) << "the open Studio has them";
+
+    const std::vector<TimeRange> after = pausesFound(*model, *fixture.levels);
+    ASSERT_FALSE(after.empty());
+    for (const TimeRange& cut : after)
+        EXPECT_TRUE(cut.end <= 5 || cut.start >= 6) << "a cut over the moving picture: " << cut.start << "–" << cut.end;
+}
+
+TEST(TakePictureReader, ALogChangedDuringTheScanOrAReaderGoneWritesNothing) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = openQuietTake(fixture);
+    const ProjectPackage package(fixture.folder);
+    const Project& project = model->document().project();
+
+    // A take joined on while the scan ran: its log has times of its own and stays as it is.
+    {
+        HeldScan held;
+        TakePictureReader reader(held.scan());
+        QSignalSpy finished(&reader, &TakePictureReader::finished);
+        reader.read(fixture.folder);
+        ASSERT_EQ(held.ranOn.get_future().wait_for(20s), std::future_status::ready);
+        InputLog joined;
+        joined.clicks.push_back(ClickEvent{.t = 12});
+        package.saveInputLog(joined, project);
+        held.release.set_value();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_FALSE(finished.at(0).at(1).toBool());
+        EXPECT_EQ(package.readInputLog(project), joined);
+        EXPECT_TRUE(model->document().log().pictureChanges.empty());
+    }
+    // The reader going (the app quits) stops its scan and waits for it.
+    const InputLog before = package.readInputLog(project);
+    {
+        HeldScan held;
+        auto reader = std::make_unique<TakePictureReader>(held.scan());
+        reader->read(fixture.folder);
+        ASSERT_EQ(held.ranOn.get_future().wait_for(20s), std::future_status::ready);
+        reader.reset();
+    }
+    EXPECT_EQ(package.readInputLog(project), before);
+}
+
+} // namespace
+} // namespace vistrel
