@@ -22,6 +22,8 @@ public:
     void setRunning(bool running);
     void setClock(AnimationClock* clock);
     bool isHovered() const { return hover_; }
+    // Whether its rings are moving: running, and motion not reduced.
+    bool isMoving() const { return frames_.isActive(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
