@@ -1,3 +1,4 @@
+#include "Render/frame/FrameMemory.h"
 #include "Render/platform/PhraseRecognizer.h"
 #include "Render/platform/SpeechStream.h"
 #include "Vistrel/AppBackends.h"
@@ -81,6 +82,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace vistrel;
+    shareThreadHeaps();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

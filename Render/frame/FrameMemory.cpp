@@ -1,6 +1,7 @@
 #include "Render/frame/FrameMemory.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 
 #if defined(__GLIBC__)
@@ -19,6 +20,19 @@ void reuseFreedFrameMemory() {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     });
+#endif
+}
+
+void shareThreadHeaps() {
+#if defined(__GLIBC__)
+    constexpr int kHeaps = 2;
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr) mallopt(M_ARENA_MAX, kHeaps);
+#endif
+}
+
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

@@ -14,6 +14,20 @@ namespace vistrel {
 // more than once and from any thread.
 void reuseFreedFrameMemory();
 
+// Lets all threads share a few heaps instead of one each (the C library's default makes up to
+// eight per core). A long-running process whose takes, Studios and exports each start threads of
+// their own would otherwise keep the freed frames of every one of those heaps, scattered so that
+// little of it can be given back: measured, ~110 MiB more held after each take and its Studio
+// with a heap per thread, and no growth over five with two, at no measurable cost to an export.
+// Call first thing in main(), before any thread starts; a MALLOC_ARENA_MAX from the user wins.
+void shareThreadHeaps();
+
+// Hands the freed memory that reuseFreedFrameMemory keeps back to the system, from the heaps of
+// every thread (each thread that drew or encoded frames has a heap of its own, which keeps its
+// freed frames too). For the end of work that made many frames, so that what it used is not
+// held for good: a take, a closed Studio, an export. Takes a few milliseconds; any thread.
+void giveBackFreedMemory();
+
 // An uninitialised premultiplied ARGB image to draw a frame into. The motion blurs walk a frame
 // down its columns, one page per row: at 2160p a column crosses 2,160 pages of 4 KB, more than
 // the processor's TLB holds. So a canvas of 16 MB or more asks the kernel for huge pages

@@ -8,6 +8,8 @@
 #include "Vistrel/shell/ShellRecorder.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QRegion>
 #include <QTimer>
 
 namespace vistrel {
@@ -21,6 +23,7 @@ HubWindow::HubWindow(AppState& state, HubView::Options options, QWidget* parent)
     connect(view_, &HubView::newRecordingRequested, this, &HubWindow::newRecordingRequested);
     connect(view_, &HubView::settingsRequested, this, &HubWindow::settingsRequested);
     connect(this, &HubWindow::onScreenChanged, view_, &HubView::setOnScreen);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &HubWindow::followFront);
     setCentralWidget(view_);
     ThemeContext::follow(this, ThemeScope::hub);
     // Opens in the middle of the screen's usable area, and stays maximised across the hiding and
@@ -87,6 +90,35 @@ void HubWindow::changeEvent(QEvent* event) {
 void HubWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     updateOnScreen();
+}
+
+void HubWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    updateCover();
+}
+
+void HubWindow::followFront(QWindow* front) {
+    if (front_) disconnect(front_, nullptr, this, nullptr);
+    front_ = front;
+    if (front_)
+        for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+            connect(front_, changed, this, &HubWindow::updateCover);
+    updateCover();
+}
+
+void HubWindow::updateCover() {
+    // The stacking is not known here: a Hub in front of the others is the active one. Another of
+    // the application's windows over an inactive Hub (a Studio, most often in front of it) covers
+    // what it spans.
+    QWindow* front = front_;
+    while (front && front->transientParent()) front = front->transientParent();
+    QRegion cover;
+    if (front != windowHandle())
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window != windowHandle() && window->type() == Qt::Window && window->isVisible() &&
+                window->visibility() != QWindow::Minimized)
+                cover += window->frameGeometry();
+    view_->setCover(cover);
 }
 
 void HubWindow::hideEvent(QHideEvent* event) {

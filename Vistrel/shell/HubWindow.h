@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QWindow>
 
 #include <functional>
 
@@ -53,12 +54,16 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateOnScreen();
     void checkHUDFlow();
+    // Follows the application's window in front, and tells the view what the others cover.
+    void followFront(QWindow* front);
+    void updateCover();
 
     HubView* view_;
     bool onScreen_ = false;
@@ -67,6 +72,7 @@ private:
     QPointer<QWidget> hud_;
     std::function<bool()> hudOpen_;
     QPointer<ShellRecorder> recorder_;
+    QPointer<QWindow> front_;
 };
 
 } // namespace vistrel

@@ -39,6 +39,7 @@
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
 #include "Vistrel/shell/FromVideoMenu.h"
+#include "Vistrel/library/Organizer.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
@@ -148,6 +149,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
         return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
     });
+    // The organiser reads a whole take (its frames and sound) for each item it organises.
+    connect(&hub_->view().hub().organizer(), &Organizer::jobEnded, this, [this] { freedMemory_.request(); });
     ShotVideoSheet::setEnvironment({.settings = standardSettingsSuite(),
                                     .reveal = revealer(desktop_.reveal),
                                     .openProject = [this](const QString& path) { state_->openNewPackage(path); },
@@ -296,6 +299,11 @@ void ShellApplication::setShots(ShotDesk& shots) {
 
 void ShellApplication::followState() {
     connect(state_, &AppState::activationRequested, this, &ShellApplication::activate);
+    // What a take's threads drew and encoded is handed back once it is over, however it ended.
+    if (TakeActivity* activity = state_->recorder())
+        connect(activity, &TakeActivity::takeRunningChanged, this, [this](bool running) {
+            if (!running) freedMemory_.request();
+        });
     connect(state_, &AppState::editorToOpenChanged, this, [this] {
         if (const std::optional<QString>& packagePath = state_->editorToOpen()) openEditor(*packagePath);
     });
@@ -458,6 +466,8 @@ void ShellApplication::openEditor(const QString& packagePath) {
             options.openStorageSettings = [this] { showSettings(QStringLiteral("settings.storage")); };
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
+        // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap.
+        connect(slot, &QObject::destroyed, this, [this] { freedMemory_.request(); });
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.
         connect(&slot->model().sync(), &PackageSync::saved, state_, &AppState::libraryChanged);
         connect(slot, &StudioWindow::hubRequested, this, [this] {

@@ -7,6 +7,7 @@
 // have not landed yet (the HUD, shots) answer with a notice that says so; exports run on the
 // application state's queue, listed over the Hub.
 
+#include "Vistrel/shell/FreedMemoryRelease.h"
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
 #include "Vistrel/shell/SettingsWindow.h"
@@ -211,6 +212,7 @@ private:
     SettingsWindow::Parts settingsParts_;
     std::unique_ptr<SettingsWindow> settings_;
     QHash<QString, QPointer<StudioWindow>> editors_;
+    FreedMemoryRelease freedMemory_;
     std::function<StudioWindow::Options()> editorOptions_;
 };
 

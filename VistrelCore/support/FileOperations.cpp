@@ -24,7 +24,7 @@ bool existsOrDangles(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// Reads are made in pieces of this size, so that a small file never asks for its whole limit.
+// What a file read beyond the size it had when opened reads on by: never the whole limit at once.
 constexpr qint64 kReadChunkBytes = qint64(64) << 10;
 
 // Refuses what is at `path` as checkReplaceable does; answers its permissions, or -1 when
@@ -179,21 +179,27 @@ std::unique_ptr<QFile> openRegularFile(const QString& path, qint64 maxBytes) {
 
 QByteArray readFile(const QString& path, qint64 maxBytes) {
     const std::unique_ptr<QFile> file = openRegularFile(path, maxBytes);
-    // Room for the size the file had when opened, and one byte beyond the limit, which tells a
-    // file that grew since: read piece by piece, never asking for the whole limit at once.
-    const qint64 wanted = maxBytes + 1;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min(file->size() + 1, wanted)));
-    while (bytes.size() < wanted) {
-        const qsizetype filled = bytes.size();
-        const qint64 piece = std::min(kReadChunkBytes, wanted - filled);
-        bytes.resize(filled + qsizetype(piece));
-        const qint64 read = file->read(bytes.data() + filled, piece);
-        if (read < 0) throw FileSystemError::reading(path);
-        bytes.resize(filled + qsizetype(read));
+    // Room for the size the file had when opened and one byte more, which tells a file that grew
+    // since (or one, like those of /proc, that tells no size); only such a file reads on, in
+    // pieces, up to one byte beyond the limit. Straight from the descriptor, so nothing is
+    // buffered on the way.
+    const int descriptor = file->handle();
+    QByteArray bytes(qsizetype(std::min(file->size(), maxBytes) + 1), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxBytes) throw FileSystemError::tooLarge(path);
+            bytes.resize(filled + qsizetype(std::min(kReadChunkBytes, maxBytes - qint64(filled) + 1)));
+        }
+        const ssize_t read = ::read(descriptor, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            throw FileSystemError::reading(path);
+        }
         if (read == 0) break;
+        filled += qsizetype(read);
     }
-    if (bytes.size() > maxBytes) throw FileSystemError::tooLarge(path);
+    bytes.truncate(filled);
     return bytes;
 }
 

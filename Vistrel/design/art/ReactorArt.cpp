@@ -85,36 +85,28 @@ QColor tickColor(int index, ReactorPhase phase, double charge, const RingState& 
     return s.ring;
 }
 
-void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, double t, double charge, bool hover,
-                const ResolvedTheme& theme) {
-    const ThemePalette& p = theme.palette;
-    const auto look = theme.style.reactor;
-    const RingState s = ringState(phase, t, hover, theme);
-    const double u = square.width() / 250;
-    const QPointF c = square.center();
-    const bool live = phase == ReactorPhase::live;
+namespace {
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+// The rings' parts at the strengths given, each in its own band of the square, so they can be
+// drawn in any order; `u` is the square's unit (its width over 250).
+void paintHalo(QPainter& painter, QPointF c, double u, const QColor& color, double opacity) {
+    QRadialGradient halo(c, 70 * u);
+    const QColor inner = withOpacity(color, opacity);
+    halo.setColorAt(0, inner);
+    halo.setColorAt(20.0 / 70.0, inner);
+    halo.setColorAt(1, withOpacity(color, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    painter.drawEllipse(circleRect(c, 70 * u));
     painter.setBrush(Qt::NoBrush);
+}
 
-    if (look == ThemeStyle::ReactorLook::glow || look == ThemeStyle::ReactorLook::frosted) {
-        const QColor haloColor = look == ThemeStyle::ReactorLook::frosted && !live ? QColor(Qt::white) : s.ring;
-        const double haloOpacity = live ? 0.3 * s.flicker + 0.35 : 0.35 * s.glow + 0.15;
-        QRadialGradient halo(c, 70 * u);
-        const QColor inner = withOpacity(haloColor, haloOpacity);
-        halo.setColorAt(0, inner);
-        halo.setColorAt(20.0 / 70.0, inner);
-        halo.setColorAt(1, withOpacity(haloColor, 0));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(halo);
-        painter.drawEllipse(circleRect(c, 70 * u));
-        painter.setBrush(Qt::NoBrush);
-    }
-
+void paintOutline(QPainter& painter, QPointF c, double u, const RingState& s) {
     painter.setPen(ringPen(withOpacity(s.ring, s.ringsLike ? 0.5 : 0.18), (s.ringsLike ? 1.5 : 1) * u));
     painter.drawEllipse(circleRect(c, 116 * u));
+}
 
+void paintDashes(QPainter& painter, QPointF c, double u, double t, const RingState& s, const ThemePalette& p) {
     const double dashWidth = (s.ringsLike ? 1.5 : 0.75) * u;
     QPen dashes = ringPen(hexColor(p.reactorDash, s.ringsLike ? 0.9 : 0.45), dashWidth);
     // Dash lengths and the crawl are given in pen widths.
@@ -122,16 +114,89 @@ void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, dou
     dashes.setDashOffset(-15 * t * u / dashWidth);
     painter.setPen(dashes);
     painter.drawEllipse(circleRect(c, 107 * u));
+}
 
+template <typename Colour> void paintTicks(QPainter& painter, QPointF c, double u, Colour&& colour) {
     for (int i = 0; i < kTickCount; ++i) {
-        painter.setPen(ringPen(tickColor(i, phase, charge, s), 8 * u));
+        painter.setPen(ringPen(colour(i), 8 * u));
         painter.drawPath(arc(c, 95 * u, i * kPi / 12 - kPi / 2 + 0.03, kPi / 12 - 0.06));
     }
+}
 
+void paintOrbits(QPainter& painter, QPointF c, double u, double t, bool live, const RingState& s,
+                 const ThemePalette& p) {
     const double orbitOpacity = s.ringsLike ? 0.9 : std::min(1.0, s.glow) * 0.3 + 0.5;
     painter.setPen(ringPen(hexColor(p.reactorArc, orbitOpacity), 3 * u));
     const double rotation = t * (live ? 0.9 : 0.35);
     for (int k = 1; k <= 3; ++k) painter.drawPath(arc(c, 75 * u, rotation + k * 2 * kPi / 3, 0.9));
+}
+
+bool hasHalo(const ResolvedTheme& theme) {
+    return theme.style.reactor == ThemeStyle::ReactorLook::glow || theme.style.reactor == ThemeStyle::ReactorLook::frosted;
+}
+
+QColor haloColor(ReactorPhase phase, const RingState& s, const ResolvedTheme& theme) {
+    return theme.style.reactor == ThemeStyle::ReactorLook::frosted && phase != ReactorPhase::live ? QColor(Qt::white)
+                                                                                                  : s.ring;
+}
+
+double haloOpacity(ReactorPhase phase, const RingState& s) {
+    return phase == ReactorPhase::live ? 0.3 * s.flicker + 0.35 : 0.35 * s.glow + 0.15;
+}
+
+// Begins drawing the rings in `square`: antialiased, unfilled; answers the unit.
+double beginRings(QPainter& painter, const QRectF& square) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    return square.width() / 250;
+}
+
+} // namespace
+
+void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, double t, double charge, bool hover,
+                const ResolvedTheme& theme) {
+    const RingState s = ringState(phase, t, hover, theme);
+    const double u = beginRings(painter, square);
+    const QPointF c = square.center();
+    if (hasHalo(theme)) paintHalo(painter, c, u, haloColor(phase, s, theme), haloOpacity(phase, s));
+    paintOutline(painter, c, u, s);
+    paintDashes(painter, c, u, t, s, theme.palette);
+    paintTicks(painter, c, u, [&](int i) { return tickColor(i, phase, charge, s); });
+    paintOrbits(painter, c, u, t, phase == ReactorPhase::live, s, theme.palette);
+    painter.restore();
+}
+
+IdleRingStrengths idleRingStrengths(double t, bool hover, const ResolvedTheme& theme) {
+    const RingState s = ringState(ReactorPhase::idle, t, hover, theme);
+    return {.halo = haloOpacity(ReactorPhase::idle, s), .ticks = s.ringsLike ? 0.9 : std::min(1.0, s.glow)};
+}
+
+void paintIdleRingsStill(QPainter& painter, const QRectF& square, IdleRingPart part, const ResolvedTheme& theme) {
+    // Hover and time change only the strengths of these parts.
+    const RingState s = ringState(ReactorPhase::idle, 0, false, theme);
+    const double u = beginRings(painter, square);
+    const QPointF c = square.center();
+    switch (part) {
+    case IdleRingPart::halo:
+        if (hasHalo(theme)) paintHalo(painter, c, u, haloColor(ReactorPhase::idle, s, theme), 1);
+        break;
+    case IdleRingPart::outline:
+        paintOutline(painter, c, u, s);
+        break;
+    case IdleRingPart::ticks:
+        paintTicks(painter, c, u, [&](int) { return s.ring; });
+        break;
+    }
+    painter.restore();
+}
+
+void paintIdleRingsMoving(QPainter& painter, const QRectF& square, double t, bool hover, const ResolvedTheme& theme) {
+    const RingState s = ringState(ReactorPhase::idle, t, hover, theme);
+    const double u = beginRings(painter, square);
+    const QPointF c = square.center();
+    paintDashes(painter, c, u, t, s, theme.palette);
+    paintOrbits(painter, c, u, t, false, s, theme.palette);
     painter.restore();
 }
 

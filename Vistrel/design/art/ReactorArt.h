@@ -53,6 +53,21 @@ QColor tickColor(int index, ReactorPhase phase, double charge, const RingState& 
 void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, double t, double charge, bool hover,
                 const ResolvedTheme& theme);
 
+// The idle rings (paintRings in ReactorPhase::idle) in parts, for a widget that draws them 20
+// times a second and keeps what stands still. The halo, the outer ring and the ticks only change
+// in strength: each is drawn once at full strength (paintIdleRingsStill) and laid down at its
+// strength for the time and hover (idleRingStrengths; the outer ring's is always 1). The dashed
+// ring and the orbiting arcs move and are drawn at the time (paintIdleRingsMoving). No two parts
+// overlap, so the order they are laid down in does not matter.
+enum class IdleRingPart { halo, outline, ticks };
+struct IdleRingStrengths {
+    double halo = 1;
+    double ticks = 1;
+};
+IdleRingStrengths idleRingStrengths(double t, bool hover, const ResolvedTheme& theme);
+void paintIdleRingsStill(QPainter& painter, const QRectF& square, IdleRingPart part, const ResolvedTheme& theme);
+void paintIdleRingsMoving(QPainter& painter, const QRectF& square, double t, bool hover, const ResolvedTheme& theme);
+
 // The centre disc and its text in the 94-point square at `frame`. A countdown wins over a label.
 void paintCore(QPainter& painter, const QRectF& frame, ReactorPhase phase, std::optional<int> countdown, bool hover,
                const std::optional<QString>& label, const ResolvedTheme& theme);

@@ -4,7 +4,11 @@
 // accent while the pointer is over it. It only reports clicks; what they do is the caller's.
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTimer>
+
+#include <array>
+#include <functional>
 
 namespace vistrel {
 
@@ -18,6 +22,8 @@ public:
     void setRunning(bool running);
     void setClock(AnimationClock* clock);
     bool isHovered() const { return hover_; }
+    // Whether its rings are moving: running, and motion not reduced.
+    bool isMoving() const { return frames_.isActive(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -29,12 +35,23 @@ protected:
 
 private:
     void schedule();
+    // What stands still between frames, drawn once for the size and theme: the rings' still
+    // parts at full strength, and the centre disc with its label and glows (for the hover and
+    // label too), whose soft shadows cost more than all the rest.
+    QImage layer(const std::function<void(QPainter&)>& paint) const;
+    bool fits(const QImage& image) const;
+    const QImage& core(const QRectF& frame);
+    void makeStillRings(const QRectF& square);
 
     double side_;
     bool running_ = true;
     bool hover_ = false;
     AnimationClock* clock_;
     QTimer frames_;
+    QImage core_;
+    bool coreHover_ = false;
+    QString coreLabel_;
+    std::array<QImage, 3> stillRings_; // by ReactorArt::IdleRingPart
 };
 
 } // namespace vistrel

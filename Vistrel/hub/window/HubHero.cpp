@@ -268,6 +268,7 @@ void HubHero::setShortcuts(const Shortcuts& shortcuts) {
 
 bool HubHero::event(QEvent* event) {
     if (event->type() == ThemeContext::themeChangedEvent()) {
+        card_ = QImage();
         ThemePainting::transparentField(ask_, ThemeContext::of(this).palette);
         if (reactor_->sizeHint().width() != reactorSide(this)) makeReactor();
         refreshReply();
@@ -276,7 +277,21 @@ bool HubHero::event(QEvent* event) {
 }
 
 void HubHero::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal scale = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * scale).toSize();
+    const bool reduced = ThemeContext::reduceTransparency(this);
+    if (card_.size() != pixels || card_.devicePixelRatio() != scale || cardReducesTransparency_ != reduced) {
+        card_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        card_.setDevicePixelRatio(scale);
+        card_.fill(Qt::transparent);
+        cardReducesTransparency_ = reduced;
+        QPainter painter(&card_);
+        paintCard(painter);
+    }
+    QPainter(this).drawImage(QPointF(0, 0), card_);
+}
+
+void HubHero::paintCard(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const ResolvedTheme& theme = ThemeContext::of(this);
     const ThemePalette& palette = theme.palette;

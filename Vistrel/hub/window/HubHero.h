@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -48,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The card under the hero's contents, drawn once for the size and theme: the record button
+    // over it moves 20 times a second, and each of its frames is drawn over the card again.
+    void paintCard(QPainter& painter) const;
     void makeReactor();
     QWidget* makeAskBox();
     QWidget* makeHints(const Shortcuts& shortcuts);
@@ -57,6 +61,8 @@ private:
     void refreshFind();
 
     HubModel& hub_;
+    QImage card_;
+    bool cardReducesTransparency_ = false;
     QWidget* reactorFrame_ = nullptr;
     VReactorButton* reactor_ = nullptr;
     bool reactorRunning_ = true;

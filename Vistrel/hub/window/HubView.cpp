@@ -1,8 +1,11 @@
 #include "Vistrel/hub/window/HubView.h"
 
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/hub/window/HubCaptureStrip.h"
+#include "Vistrel/hub/window/HubHero.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
@@ -321,12 +324,22 @@ void HubView::setOnScreen(bool onScreen) {
     updateMeter();
 }
 
+void HubView::setCover(const QRegion& cover) {
+    cover_ = cover;
+    updateMeter();
+}
+
 // Under interface tests the meter stays off, so no test depends on a microphone. Opening the
 // microphone waits on the sound server, so the meter starts once the view has been painted.
 void HubView::updateMeter() {
     const bool home = onScreen_ && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty();
-    home_->hero()->setReactorRunning(home);
-    if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && painted_ && !state_.isUITesting());
+    const auto seen = [this](const QWidget* part) {
+        const QRect area(part->mapToGlobal(QPoint(0, 0)), part->size());
+        return area.isEmpty() || !QRegion(area).subtracted(cover_).isEmpty();
+    };
+    home_->hero()->setReactorRunning(home && seen(home_->hero()->reactor()));
+    if (HubCapture* capture = hub_->capture())
+        capture->setMeterWanted(home && painted_ && !state_.isUITesting() && seen(home_->captureStrip()));
 }
 
 void HubView::setShortcutLabels(const ShortcutLabels& labels) {

@@ -3,6 +3,7 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -98,6 +99,9 @@ public:
     // Whether the window can be seen; the level meter runs and the record button moves only
     // while the home page is on screen.
     void setOnScreen(bool onScreen);
+    // Where the application's other windows cover the Hub (global coordinates; empty for none):
+    // the meter and the record button stand still where they are wholly covered too.
+    void setCover(const QRegion& cover);
     // Shows the home page and puts the cursor into the ask box.
     void focusAsk();
 
@@ -143,6 +147,7 @@ private:
     ProjectTypeEditor* typeEditor_ = nullptr;
     std::function<void(const RecordingScript&)> runScript_;
     bool onScreen_ = false;
+    QRegion cover_;
     bool painted_ = false;
     QTimer searchPause_;
 };

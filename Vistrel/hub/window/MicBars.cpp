@@ -30,7 +30,12 @@ double MicBars::shownLevel() const { return monitor_.isActive() ? monitor_.level
 
 void MicBars::refresh() {
     const double level = shownLevel();
-    setAccessibleDescription(tr("%1 percent").arg(std::isfinite(level) ? int(std::trunc(level * 100)) : 0));
+    const QString description = tr("%1 percent").arg(std::isfinite(level) ? int(std::trunc(level * 100)) : 0);
+    if (description != accessibleDescription()) setAccessibleDescription(description);
+    // The level moves on every poll; the picture only when another bar lights or goes out.
+    const int lit = litBars(level);
+    if (lit == shownBars_) return;
+    shownBars_ = lit;
     update();
 }
 
@@ -40,7 +45,7 @@ void MicBars::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const double gap = 2;
     const double width = (double(this->width()) - gap * (kBars - 1)) / kBars;
-    const int lit = litBars(shownLevel());
+    const int lit = shownBars_;
     const double radius = theme.style.radius(1);
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < kBars; ++i) {

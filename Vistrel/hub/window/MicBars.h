@@ -28,6 +28,7 @@ private:
     void refresh();
 
     MicLevelMonitor& monitor_;
+    int shownBars_ = -1;
 };
 
 } // namespace vistrel

@@ -5,10 +5,14 @@
 #include "Vistrel/design/art/VBrandMark.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/design/art/VLogo.h"
+#include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,50 @@ TEST(ReactorArt, BootScalesAndTheLooksDrawTheirCores) {
     EXPECT_NEAR(idle.red(), idle.blue(), 6);
     EXPECT_GT(idle.red(), 40);
     EXPECT_GT(live.red(), live.blue() + 30);
+}
+
+// The idle rings laid down from their parts, the still ones drawn once at full strength, look as
+// the rings drawn whole at that time, in every theme's look, hovered or not, at rest and mid-pulse.
+TEST(ReactorArt, IdleRingsFromTheirPartsMatchTheWholeRings) {
+    const QRectF square(0, 0, 250, 250);
+    for (const AppTheme app : AppThemes::allCases)
+        for (const bool hover : {false, true})
+            for (const double t : {0.0, 0.7, 2.9}) {
+                SCOPED_TRACE(enumText(app).toStdString() + (hover ? " hovered" : "") + " at " + std::to_string(t));
+                const ResolvedTheme theme = themed(app);
+                QImage whole = canvas(250, 250);
+                {
+                    QPainter painter(&whole);
+                    ReactorArt::paintRings(painter, square, ReactorPhase::idle, t, 1, hover, theme);
+                }
+                QImage parts = canvas(250, 250);
+                {
+                    const ReactorArt::IdleRingStrengths strengths = ReactorArt::idleRingStrengths(t, hover, theme);
+                    const std::pair<ReactorArt::IdleRingPart, double> still[] = {
+                        {ReactorArt::IdleRingPart::halo, strengths.halo},
+                        {ReactorArt::IdleRingPart::outline, 1},
+                        {ReactorArt::IdleRingPart::ticks, strengths.ticks}};
+                    QPainter painter(&parts);
+                    for (const auto& [part, strength] : still) {
+                        QImage layer = canvas(250, 250);
+                        QPainter layerPainter(&layer);
+                        ReactorArt::paintIdleRingsStill(layerPainter, square, part, theme);
+                        layerPainter.end();
+                        painter.setOpacity(strength);
+                        painter.drawImage(0, 0, layer);
+                    }
+                    painter.setOpacity(1);
+                    ReactorArt::paintIdleRingsMoving(painter, square, t, hover, theme);
+                }
+                int worst = 0;
+                for (int y = 0; y < 250; ++y)
+                    for (int x = 0; x < 250; ++x) {
+                        const QRgb a = whole.pixel(x, y), b = parts.pixel(x, y);
+                        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                    }
+                EXPECT_LE(worst, 3);
+            }
 }
 
 TEST(ReactorArt, CountdownWinsOverTheLabel) {

@@ -324,6 +324,40 @@ TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
     }
 }
 
+// The record button's rings stand still only where the app's other windows cover all of it: a
+// window over part of it leaves it moving, and it moves again once that window is gone.
+TEST(HubHomeTest, TheRecordButtonStandsStillOnlyWhereItIsWhollyCovered) {
+    HubHomeFixture fixture;
+    fixture.open();
+    fixture.view().setOnScreen(true);
+    VReactorButton* reactor = fixture.view().homePage()->hero()->reactor();
+    const QRect button(reactor->mapToGlobal(QPoint(0, 0)), reactor->size());
+    ASSERT_FALSE(button.isEmpty());
+    const struct {
+        const char* label;
+        QRegion cover;
+        bool moving;
+    } cases[] = {
+        {"no other window", QRegion(), true},
+        {"a window over all of it", QRegion(button.adjusted(-40, -40, 40, 40)), false},
+        {"a window over its left half", QRegion(button.adjusted(-40, -40, -button.width() / 2, 40)), true},
+        {"two windows that cover it together",
+         QRegion(button.adjusted(-40, -40, -button.width() / 2, 40)) +
+             QRegion(button.adjusted(button.width() / 2 - 1, -40, 40, 40)),
+         false},
+        {"a window beside it", QRegion(button.translated(button.width() + 10, 0)), true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        fixture.view().setCover(test.cover);
+        EXPECT_EQ(reactor->isMoving(), test.moving);
+    }
+    fixture.view().setCover(QRegion(button));
+    fixture.view().setOnScreen(false);
+    fixture.view().setCover(QRegion());
+    EXPECT_FALSE(reactor->isMoving()) << "a Hub off screen keeps still";
+}
+
 TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
     HubHomeFixture fixture;
     fixture.open();

@@ -14,11 +14,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -120,6 +122,52 @@ TEST(RegularFileReaders, SayWhyAFileIsRefused) {
         FAIL() << "a file beyond the limit was read";
     } catch (const FileSystemError& error) {
         EXPECT_EQ(error.description().toStdString(), "The file “large.json” couldn’t be opened because it is too large.");
+    }
+}
+
+// The whole file is read by the size it has, and the limit still holds: at the limit, one byte
+// beyond it, and for a file whose size tells less than it holds (those of /proc tell 0, as a file
+// that grew after it was opened would), which is read to its end and refused when that end lies
+// beyond the limit.
+TEST(RegularFileReaders, ReadWhatTheFileHoldsUpToTheLimit) {
+    QTemporaryDir folder;
+    const QString small = folder.filePath("small.json");
+    {
+        QFile file(small);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QByteArray(300, 'x')), 300);
+    }
+    const QString untold = QStringLiteral("/proc/self/cmdline");
+    QFile untoldFile(untold);
+    ASSERT_TRUE(untoldFile.open(QIODevice::ReadOnly));
+    const QByteArray untoldBytes = untoldFile.readAll();
+    ASSERT_GT(untoldBytes.size(), 4);
+    ASSERT_EQ(QFileInfo(untold).size(), 0);
+
+    struct Case {
+        const char* label;
+        QString path;
+        qint64 limit;
+        std::optional<QByteArray> read; // none: refused as too large
+    };
+    const Case cases[] = {
+        {"a small file under the default limit", small, FileOperations::kMaxDocumentBytes, QByteArray(300, 'x')},
+        {"a file at the limit", small, 300, QByteArray(300, 'x')},
+        {"a file one byte beyond the limit", small, 299, std::nullopt},
+        {"a file that tells no size", untold, FileOperations::kMaxDocumentBytes, untoldBytes},
+        {"a file that tells no size, at the limit", untold, untoldBytes.size(), untoldBytes},
+        {"a file that tells no size, beyond the limit", untold, 4, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        std::optional<QByteArray> read;
+        try {
+            read = FileOperations::readFile(test.path, test.limit);
+        } catch (const FileSystemError& error) {
+            EXPECT_NE(error.description().toStdString().find("too large"), std::string::npos)
+                << error.description().toStdString();
+        }
+        EXPECT_EQ(read, test.read);
     }
 }
 

@@ -1,0 +1,59 @@
+// What the application holds as a user records take after take: its resident and anonymous
+// memory once the Hub has settled after launch, once each take's Studio shows and has settled,
+// and once that Studio is closed, on the test rig's private desktop (1920 × 1080, with sound).
+// A closed Studio and a finished take should give their memory back: the figure after the last
+// close stays near the one after the first.
+//
+//     build/bench/bench_takes_memory [takes] [seconds per take]
+
+#include "bench/support/RigApp.h"
+#include "bench/support/RoundFigures.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace vistrel;
+
+namespace {
+
+// Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take.
+constexpr int kSettleMs = 8000;
+
+void print(const char* when, int take, const bench::ProcessMemory& memory) {
+    std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB\n", when, take, memory.rss, memory.anonymous);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const int takes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    bench::RigApp app(VISTREL_APP_EXECUTABLE);
+    if (!app.waitForHub()) return 1;
+    QThread::msleep(kSettleMs);
+
+    std::printf("memory over %d takes of %d s (load %.1f)\n", takes, seconds, bench::loadAverage());
+    std::printf("  %-26s %3s   %12s   %12s\n", "", "take", "resident", "anonymous");
+    const bench::ProcessMemory launched = bench::processMemory(app.pid());
+    print("after launch (Hub)", 0, launched);
+    std::vector<double> closed;
+    for (int take = 1; take <= takes; ++take) {
+        const std::optional<ProjectPackage> package = app.take(seconds);
+        if (!package) return 1;
+        QThread::msleep(kSettleMs);
+        print("Studio open", take, bench::processMemory(app.pid()));
+        if (!app.closeStudio(*package)) return 1;
+        QThread::msleep(kSettleMs);
+        const bench::ProcessMemory after = bench::processMemory(app.pid());
+        print("Studio closed", take, after);
+        closed.push_back(after.rss);
+    }
+    std::printf("  resident after the last close: %+.1f MiB over launch, %+.1f MiB over the first close (load %.1f)\n",
+                closed.back() - launched.rss, closed.back() - closed.front(), bench::loadAverage());
+    return 0;
+}

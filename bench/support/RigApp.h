@@ -1,0 +1,185 @@
+#pragma once
+
+// The application as a user runs it, on the test rig's private desktop (openbox, PulseAudio with
+// its sine source): a fresh home whose first-run tours are done, so the Hub is all that shows,
+// the real settings otherwise (no testing mode: meters and hot keys as the user has them), takes
+// started and stopped over its desktop actions, and what the kernel says the process holds and
+// has spent.
+
+#include "Vistrel/services/AppState.h"
+#include "Vistrel/studio/sheets/EditorTour.h"
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/X11Windows.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace vistrel::bench {
+
+inline bool waitUntil(const std::function<bool()>& holds, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        if (holds()) return true;
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(100);
+    }
+}
+
+// A process's memory as /proc/<pid>/status tells it, in MiB.
+struct ProcessMemory {
+    double rss = 0;
+    double anonymous = 0;
+};
+
+inline ProcessMemory processMemory(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    ProcessMemory memory;
+    if (!status.open(QIODevice::ReadOnly)) return memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kib = [&line] { return line.simplified().split(' ').value(1).toDouble() / 1024; };
+        if (line.startsWith("VmRSS:")) memory.rss = kib();
+        if (line.startsWith("RssAnon:")) memory.anonymous = kib();
+    }
+    return memory;
+}
+
+// The CPU time all of a process's threads have spent, in seconds.
+inline double processCpuSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = stat.readAll();
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+class RigApp {
+public:
+    explicit RigApp(const char* executable)
+        : rig_(DesktopRig::Options{.sound = true, .windowManager = true}), screen_(rig_.display()) {
+        IniSettingsSuite settings(home_.filePath(QStringLiteral("config/vistrel.ini")));
+        settings.setText(AppState::onboardingDoneKey, QStringLiteral("true"));
+        settings.setText(EditorTour::doneKey, QStringLiteral("true"));
+        QProcessEnvironment env = rig_.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        env.insert(ProjectStore::projectsRootVariable, projects());
+        env.remove(QStringLiteral("VISTREL_UI_TESTING"));
+        app_.setProcessEnvironment(env);
+        app_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app_.setStandardOutputFile(QProcess::nullDevice());
+        app_.start(QString::fromUtf8(executable), {});
+    }
+
+    ~RigApp() {
+        app_.terminate();
+        if (!app_.waitForFinished(30000)) app_.kill();
+        app_.waitForFinished(5000);
+    }
+
+    RigApp(const RigApp&) = delete;
+    RigApp& operator=(const RigApp&) = delete;
+
+    qint64 pid() const { return app_.processId(); }
+    const X11Windows& screen() const { return screen_; }
+    QString projects() const { return home_.filePath(QStringLiteral("Projects")); }
+    QProcessEnvironment rigEnvironment() const { return rig_.environment(); }
+
+    // The Hub shown and the desktop actions on the session bus.
+    bool waitForHub() {
+        if (!screen_.waitFor(QStringLiteral("Vistrel"), 60000)) return complain("the Hub never showed");
+        if (!waitUntil([&] { return gdbus({"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                                           "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+                                           "com.vistrel.Vistrel"})
+                                     .contains("true"); },
+                       60000))
+            return complain("the desktop actions never reached the session bus");
+        return true;
+    }
+
+    // A take of `seconds` once recording, started and stopped over the desktop actions; the
+    // take's project once it is ready and its Studio shows, or none.
+    std::optional<ProjectPackage> take(int seconds) {
+        const std::set<QString> before = packageUrls();
+        if (!action(QStringLiteral("StartRecording")).contains("Recording started"))
+            return complain("StartRecording was refused"), std::nullopt;
+        if (!screen_.waitFor(QStringLiteral("Recording controls"), 180000))
+            return complain("the take never started recording"), std::nullopt;
+        QThread::sleep(seconds);
+        action(QStringLiteral("StopRecording"));
+        std::optional<ProjectPackage> ready;
+        waitUntil(
+            [&] {
+                for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projects())) {
+                    if (before.count(package.url)) continue;
+                    try {
+                        if (package.load().state == RecordingState::ready) ready = package;
+                    } catch (const std::exception&) {
+                        // Still being written.
+                    }
+                }
+                return ready.has_value();
+            },
+            180000);
+        if (!ready) return complain("the take never became ready"), std::nullopt;
+        if (!screen_.waitFor(ready->load().name, 60000)) return complain("the take's Studio never showed"), std::nullopt;
+        return ready;
+    }
+
+    // Closes the Studio of `package` as the window manager's close button does.
+    bool closeStudio(const ProjectPackage& package) {
+        const QString title = package.load().name;
+        const std::optional<X11Windows::Window> studio = screen_.find(title);
+        if (!studio) return complain("no Studio to close");
+        screen_.requestClose(*studio);
+        if (!screen_.waitFor(title, 60000, false)) return complain("the Studio never closed");
+        return true;
+    }
+
+private:
+    static bool complain(const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        return false;
+    }
+
+    QByteArray gdbus(const QStringList& arguments) const {
+        QProcess bus;
+        bus.setProcessEnvironment(rig_.environment());
+        bus.start(QStringLiteral("gdbus"), arguments);
+        if (!bus.waitForFinished(60000)) return {};
+        return bus.readAllStandardOutput() + bus.readAllStandardError();
+    }
+
+    QByteArray action(const QString& method) const {
+        return gdbus({"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path", "/com/vistrel/Vistrel",
+                      "--method", "com.vistrel.Vistrel." + method});
+    }
+
+    std::set<QString> packageUrls() const {
+        std::set<QString> urls;
+        for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projects())) urls.insert(package.url);
+        return urls;
+    }
+
+    DesktopRig rig_;
+    X11Windows screen_;
+    QTemporaryDir home_;
+    QProcess app_;
+};
+
+} // namespace vistrel::bench
