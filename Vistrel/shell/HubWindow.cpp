@@ -107,17 +107,15 @@ void HubWindow::followFront(QWindow* front) {
 }
 
 void HubWindow::updateCover() {
-    // The stacking is not known here: a Hub in front of the others is the active one. Another of
-    // the application's windows over an inactive Hub (a Studio, most often in front of it) covers
-    // what it spans.
+    // The stacking is not known here, only which window is active, and the active window is in
+    // front: another of the application's windows that is active covers what it spans. While
+    // another application is active nothing is taken as covered.
     QWindow* front = front_;
     while (front && front->transientParent()) front = front->transientParent();
     QRegion cover;
-    if (front != windowHandle())
-        for (QWindow* window : QGuiApplication::topLevelWindows())
-            if (window != windowHandle() && window->type() == Qt::Window && window->isVisible() &&
-                window->visibility() != QWindow::Minimized)
-                cover += window->frameGeometry();
+    if (front && front != windowHandle() && front->type() == Qt::Window && front->isVisible() &&
+        front->visibility() != QWindow::Minimized)
+        cover = front->frameGeometry();
     view_->setCover(cover);
 }
 
