@@ -296,6 +296,8 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     QRegion drawn;
     double coveredMs = 0;
     for (const bench::ScreenDamage::Change& change : changes) {
+        // Before the window shows, the server repaints the screen where the last program was.
+        if (change.ms < shown->ms) continue;
         drawn += change.area;
         if (coveredMs == 0 && !windowArea.isEmpty() && (QRegion(windowArea) - drawn).isEmpty()) coveredMs = change.ms;
     }
