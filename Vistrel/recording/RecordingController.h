@@ -273,7 +273,7 @@ private:
     // Supervision.
     void tick();
     void flush();
-    void reportJournalFailure(const FlushGuard* guard, const QString& reason);
+    void reportJournalFailure(const std::weak_ptr<FlushGuard>& take, const QString& reason);
     void stopAfterFailure(const QString& message);
     void pauseForSystemEvent(SystemEvents::Event event);
     // Measures what the take lost in its first `recordedSeconds` and publishes the warning.

@@ -196,8 +196,8 @@ void RecordingController::flush() {
     if (!flush_ || flush_->running || !package_ || !project_ || !clock_ || !input_ || !screen_) return;
     if (flush_->thread.joinable()) flush_->thread.join();
     flush_->running = true;
-    flush_->thread = std::thread([this, guard = flush_.get(), input = input_.get(), clock = clock_.get(),
-                                  areas = screen_->captureAreas()] {
+    flush_->thread = std::thread([this, guard = flush_.get(), take = std::weak_ptr<FlushGuard>(flush_),
+                                  input = input_.get(), clock = clock_.get(), areas = screen_->captureAreas()] {
         const InputLogJournal::Entries entries = input->journalEntries(*clock, areas);
         std::optional<QString> failure;
         {
@@ -208,6 +208,8 @@ void RecordingController::flush() {
                 } catch (const FileSystemError& error) {
                     // Kept by the journal for its next append, and by the monitor for the final log.
                     failure = error.reason();
+                } catch (const std::exception& error) {
+                    failure = QString::fromLocal8Bit(error.what());
                 }
             }
         }
@@ -215,12 +217,13 @@ void RecordingController::flush() {
         // The controller joins this thread before the take's objects go, so it is still here.
         if (failure)
             QMetaObject::invokeMethod(
-                this, [this, guard, reason = *failure] { reportJournalFailure(guard, reason); }, Qt::QueuedConnection);
+                this, [this, take, reason = *failure] { reportJournalFailure(take, reason); }, Qt::QueuedConnection);
     });
 }
 
-void RecordingController::reportJournalFailure(const FlushGuard* guard, const QString& reason) {
-    if (flush_.get() != guard || flush_->failureReported) return;
+void RecordingController::reportJournalFailure(const std::weak_ptr<FlushGuard>& take, const QString& reason) {
+    // Told only while that take's guard is the recorder's.
+    if (!flush_ || take.lock() != flush_ || flush_->failureReported) return;
     flush_->failureReported = true;
     diagnostics_ << QStringLiteral("input journal: ") + reason;
     notify(tr("Clicks and keys couldn't be saved during the take (%1). They're kept and saved when you stop.")
