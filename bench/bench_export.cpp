@@ -22,7 +22,8 @@
 // export's CPU over that sum.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
 // on the same recording: the script once to make its fixtures, then its styled command alone in
-// every round after our exports, its CPU and wall time beside ours. With --rounds=N, x264 alone
+// every round after our exports, its CPU and wall time beside ours. It draws the fixture's look
+// alone (no cursor, motion blur or captions), and its lines say so. With --rounds=N, x264 alone
 // and the styled exports take turns N times and
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
@@ -314,6 +315,12 @@ std::optional<PeerTimes> runPeer(const QString& script, const QString& folder) {
     return PeerTimes{*bare, *styled, QDir(folder).filePath(QStringLiteral("screen1080p60.mp4"))};
 }
 
+// What the peer script's styled export draws, and what our realistic export draws besides.
+constexpr const char* kPeerDraws =
+    "the fixture's look only: the window on a gradient, rounded corners, a soft shadow and two zooms; no cursor, "
+    "motion blur or captions";
+constexpr const char* kRealisticDrawsMore = " (which also draws the cursor, motion blur and captions)";
+
 // The peer script's styled export, run as the script runs it on the fixtures it made in `folder`
 // (its command, measured alone so that its CPU time is its own).
 std::optional<bench::ChildRun> runPeerStyled(const QString& folder) {
@@ -446,14 +453,16 @@ int main(int argc, char** argv) {
             if (name != QLatin1String("still")) ours[name] = *styled;
         }
         if (peer && !ours.empty()) {
-            // The peer's styled export draws the fixture's look; it stands beside both of ours.
+            // The peer's styled export draws the fixture's look alone; it stands beside both of ours,
+            // and its lines say what it leaves out, which the realistic export draws on top.
             const double load = bench::loadAverage();
             if (const auto again = runPeerStyled(QDir(folder.path()).filePath(QStringLiteral("peer")))) {
-                std::printf("  ffmpeg's styled export (peer script's command, load %.1f): %.1f s, %.1f CPU s\n", load,
-                            again->seconds, again->cpuSeconds);
+                std::printf("  ffmpeg's styled export (peer script's command: %s; load %.1f): %.1f s, %.1f CPU s\n",
+                            kPeerDraws, load, again->seconds, again->cpuSeconds);
                 for (const auto& [name, run] : ours) {
-                    std::printf("  ffmpeg's styled export took %.2fx the CPU and %.2fx the time of our %s export\n",
-                                again->cpuSeconds / run.cpuSeconds, again->seconds / run.seconds, qPrintable(name));
+                    std::printf("  ffmpeg's styled export took %.2fx the CPU and %.2fx the time of our %s export%s\n",
+                                again->cpuSeconds / run.cpuSeconds, again->seconds / run.seconds, qPrintable(name),
+                                name == QLatin1String("realistic") ? kRealisticDrawsMore : "");
                     peerRatios[name].push_back(again->seconds / run.seconds);
                     peerCpuRatios[name].push_back(again->cpuSeconds / run.cpuSeconds);
                 }
@@ -477,7 +486,9 @@ int main(int argc, char** argv) {
                     each.size(), lowLoad, highLoad);
     // The peer against us (goals: at least 1.3x our CPU and 2x our time).
     for (const auto& [name, each] : peerRatios)
-        std::printf("ffmpeg's styled export: median %.2fx the CPU and %.2fx the time of our %s export over %zu rounds\n",
-                    median(peerCpuRatios[name]), median(each), qPrintable(name), each.size());
+        std::printf("ffmpeg's styled export (%s): median %.2fx the CPU and %.2fx the time of our %s export%s over %zu "
+                    "rounds\n",
+                    kPeerDraws, median(peerCpuRatios[name]), median(each), qPrintable(name),
+                    name == QLatin1String("realistic") ? kRealisticDrawsMore : "", each.size());
     return failures == 0 ? 0 : 1;
 }

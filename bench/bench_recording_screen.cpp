@@ -1,19 +1,22 @@
 // CPU cost of recording the screen, and the frames kept: a 1920 × 1080 display at 30 and at 60
 // frames a second for about 10 s each, grabbed by our X11 grabber, converted and encoded (H.264,
-// the live preset) by the recording writer; then the same with `ffmpeg -f x11grab` and the same
-// settings, for comparison. Both run on a private Xvfb whose whole picture changes 60 times a
-// second. CPU time is user + system time of this process (ours) or of the ffmpeg child, divided
-// by the wall time: a fraction of one core. Frames kept are those in the file against rate × time.
-// Ours starts as a take does: the encoder opens before the clock starts; like ffmpeg's whole run,
-// ours counts that preparation (the grab's pool of pictures, the encoder's opening) too. Each
-// rate runs `rounds` times, ours and ffmpeg alternating, first on the idle machine and then beside
-// `busy` spinning processes; every run's frames and the writer's drops are printed, and the
-// median CPU ratio with the load.
+// the live preset) by the recording writer; then the same with `ffmpeg -f x11grab`, the same
+// settings and as many x264 frame threads as ours codes with (left to itself x264 starts one and
+// a half a core, whose hand-overs cost it more processor time for the same frames), for
+// comparison. Both run on a private Xvfb whose whole picture changes 60 times a second. CPU time
+// is user + system time of this process (ours) or of the ffmpeg child, divided by the wall time:
+// a fraction of one core. Frames kept are those in the file against rate × time. Ours starts as a
+// take does: the encoder opens before the clock starts; like ffmpeg's whole run, ours counts that
+// preparation (the grab's pool of pictures, the encoder's opening) too. Each rate runs `rounds`
+// times, ours and ffmpeg alternating, first on the idle machine and then beside `busy` spinning
+// processes; every run's frames and the writer's drops are printed, and the median CPU ratio with
+// the load.
 //
 //     build/bench/bench_recording_screen [seconds] [rounds] [busy]
 
 #include "bench/support/BusyLoad.h"
 #include "bench/support/ScreenTake.h"
+#include "Render/media/MediaWriter.h"
 #include "tests/support/DesktopRig.h"
 
 #include <QCoreApplication>
@@ -58,7 +61,9 @@ Outcome recordWithFfmpeg(const QString& display, const QString& path, double sec
         QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("0"),
         QStringLiteral("-framerate"), QString::number(frameRate), QStringLiteral("-video_size"),
         QStringLiteral("1920x1080"), QStringLiteral("-i"), display, QStringLiteral("-t"), QString::number(seconds),
-        QStringLiteral("-vsync"), QStringLiteral("passthrough"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+        QStringLiteral("-vsync"), QStringLiteral("passthrough"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+        QStringLiteral("-threads"), QString::number(MediaWriter::liveVideoThreads(1920, 1080, frameRate)),
+        QStringLiteral("-preset"), QStringLiteral("ultrafast"),
         QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
         QStringLiteral("-g"), QString::number(2 * frameRate), QStringLiteral("-bf"), QStringLiteral("0"),
         QStringLiteral("-movflags"), QStringLiteral("+frag_keyframe+empty_moov"), QStringLiteral("-frag_duration"),
@@ -84,8 +89,10 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
         const int expected = int(frameRate * seconds);
         std::vector<double> ratios;
         int oursShort = 0, theirsShort = 0, oursDropped = 0, oursWorstOffLength = 0;
-        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
-                    frameRate, seconds, rounds, busy, bench::loadAverage().constData());
+        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20 on %d x264 threads each, %.0f s, %d rounds beside %d busy "
+                    "processes; load %s\n",
+                    frameRate, MediaWriter::liveVideoThreads(1920, 1080, frameRate), seconds, rounds, busy,
+                    bench::loadAverage().constData());
         for (int round = 0; round < rounds; ++round) {
             QString oursStatus, ffmpegStatus;
             const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));

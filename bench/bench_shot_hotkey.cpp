@@ -1,7 +1,8 @@
 // A display shot as the user takes it: the display hot key (Ctrl+Alt+Super+3) pressed on a private
 // 1920 × 1080 Xvfb under a window manager with the application running, until the shot's
 // original.png is in the Shots folder and until the capsule is on screen; beside ImageMagick's
-// `import -window root` writing the same screen to a file, in alternating rounds.
+// `import -window root` and one frame of `ffmpeg -f x11grab` to a PNG, each writing the same screen
+// to a file, in alternating rounds.
 //
 //     build/bench/bench_shot_hotkey [rounds]
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> toFile, toCapsule, capsuleAfterFile, imports;
+    std::vector<double> toFile, toCapsule, capsuleAfterFile, imports, grabs;
     for (int round = 0; round < rounds; ++round) {
         // The capsule of the last shot leaves first, so its showing can be timed again.
         screen.waitFor(QStringLiteral("Shot taken"), 10000, false);
@@ -126,6 +127,18 @@ int main(int argc, char** argv) {
         import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
         if (import.waitForFinished(30000) && import.exitCode() == 0) imports.push_back(clock.nsecsElapsed() / 1e6);
         QFile::remove(out);
+
+        QProcess grab;
+        grab.setProcessEnvironment(rig.environment());
+        const QString frame = home.filePath(QStringLiteral("x11grab.png"));
+        clock.restart();
+        grab.start(QStringLiteral("ffmpeg"),
+                   {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                    QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"),
+                    QStringLiteral("0"), QStringLiteral("-video_size"), QStringLiteral("1920x1080"), QStringLiteral("-i"),
+                    rig.display(), QStringLiteral("-frames:v"), QStringLiteral("1"), frame});
+        if (grab.waitForFinished(30000) && grab.exitCode() == 0) grabs.push_back(clock.nsecsElapsed() / 1e6);
+        QFile::remove(frame);
     }
     vistrel.terminate();
     if (!vistrel.waitForFinished(10000)) vistrel.kill();
@@ -135,8 +148,10 @@ int main(int argc, char** argv) {
     report("hot key to capsule shown", toCapsule);
     report("capsule shown after the file", capsuleAfterFile);
     report("import -window root to file", imports);
-    std::printf("  hot key to file: %.2fx import's time (medians; goal: at most 0.6x, and 150 ms); capsule within 50 ms "
-                "of the file\n",
-                percentile(toFile, 0.5) / std::max(1e-9, percentile(imports, 0.5)));
+    report("ffmpeg x11grab, 1 frame to PNG", grabs);
+    std::printf("  hot key to file: %.2fx import's time (medians; goal: at most 0.6x, and 150 ms), %.2fx ffmpeg "
+                "x11grab's; capsule within 50 ms of the file\n",
+                percentile(toFile, 0.5) / std::max(1e-9, percentile(imports, 0.5)),
+                percentile(toFile, 0.5) / std::max(1e-9, percentile(grabs, 0.5)));
     return toFile.size() == std::size_t(rounds) ? 0 : 1;
 }

@@ -15,6 +15,19 @@
 // loaded machine moves far less, and the dynamic relocations of the program and the libraries it
 // had mapped.
 //
+// The first frame is not what the user waits for: the application's first screen is the Hub with,
+// at a first launch (every start here), the welcome tour over it, and both must be painted before
+// it can be read. So each start is watched for a while after its window shows, every change of the
+// screen noted as the X server reports it (DAMAGE), and the screen is complete at the last drawing
+// that is not wholly inside what is still changing at the end of that while (the Hub's animated
+// art, a caret) once all of the window has been drawn and the burst of drawing that did it is over
+// (nothing that counts drawn for 150 ms); the tour then fades its texts in one after another by
+// design, and when those timed reveals are done is printed beside it, as is the share of the
+// window left out as still changing. The peers are complete at once.
+// Then the cold start: before each, every file the program had mapped (its program, libraries,
+// fonts, caches) is dropped from the page cache, as after a reboot; pages that other running
+// processes map stay, and the share of them is printed.
+//
 //     build/bench/bench_startup [rounds] [earlier vistrel-app]
 //
 // The texts file is written by the application itself: a Qt plug-in of the benchmark's
@@ -25,6 +38,7 @@
 //     build/bench/bench_startup --write-texts
 
 #include "bench/support/ElfRelocations.h"
+#include "bench/support/ScreenDamage.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/X11Windows.h"
 
@@ -38,8 +52,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,8 +131,68 @@ struct Start {
     double cpuMs = 0;
     double paintedMs = 0; // to the first frame on the screen
     double paintedCpuMs = 0;
+    // To the last drawing outside what still changes once the window has settled (the Hub's
+    // animated art, a caret): the first screen complete, the welcome tour over the Hub included.
+    double completeMs = 0;
+    double completeCpuMs = 0;
+    double revealedMs = 0; // the last drawing that counts, timed reveals included
+    double coveredMs = 0;  // all of the window drawn at least once (the tour's card too)
+    double changingShare = 0; // of the window, left out as still changing
+    bool settled = true;      // nothing but the changing areas drawn in its last stretch
     Loaded loaded; // at the first map
+    std::set<std::string> mapped; // every file it had mapped once complete
 };
+
+// How long a start is watched after its window shows, and the end of that time in which what is
+// drawn counts as what keeps changing (animations), not as the first screen.
+constexpr double kWatchMs = 5000;
+constexpr double kChangingMs = 1200;
+// A burst of drawing has ended once nothing that counts is drawn for this long.
+constexpr double kQuietMs = 150;
+
+// Every regular file a process has mapped: its program, libraries, fonts and caches.
+std::set<std::string> mappedFiles(qint64 pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(" (deleted)", path) == std::string::npos) files.insert(line.substr(path));
+    }
+    return files;
+}
+
+// Drops `files` from the page cache, so the next start reads them from the disk, and answers the
+// share of their bytes still cached afterwards (pages another running process maps stay).
+double evictFromPageCache(const std::set<std::string>& files) {
+    std::size_t total = 0, resident = 0;
+    const long page = sysconf(_SC_PAGESIZE);
+    for (const std::string& file : files) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+            void* mapping = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ, MAP_SHARED, descriptor, 0);
+            if (mapping != MAP_FAILED) {
+                const std::size_t pages = (std::size_t(status.st_size) + std::size_t(page) - 1) / std::size_t(page);
+                std::vector<unsigned char> in(pages);
+                if (::mincore(mapping, std::size_t(status.st_size), in.data()) == 0) {
+                    total += pages;
+                    for (const unsigned char flag : in) resident += flag & 1;
+                }
+                ::munmap(mapping, std::size_t(status.st_size));
+            }
+        }
+        ::close(descriptor);
+    }
+    return total > 0 ? double(resident) / double(total) : 0;
+}
+
+double areaOf(const QRegion& region) {
+    double area = 0;
+    for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+    return area;
+}
 
 QProcessEnvironment childEnvironment(const DesktopRig& rig, const QTemporaryDir& home) {
     QProcessEnvironment env = rig.environment();
@@ -168,6 +246,11 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     QTemporaryDir home;
     // The empty screen, which the new window leaves showing until it paints.
     const QImage empty = screen.grabScreen();
+    bench::ScreenDamage damage(rig.display());
+    if (!damage.isValid()) return std::nullopt;
+    // The child's CPU time as each batch of changes came in, one entry a change.
+    std::vector<double> cpuAtChange;
+    QRect windowArea;
     QProcess child;
     child.setProcessEnvironment(childEnvironment(rig, home));
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -179,6 +262,8 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     std::set<std::string> libraries;
     QRect row;
     while (clock.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
+        if (const std::size_t changes = damage.collect(clock))
+            cpuAtChange.insert(cpuAtChange.end(), changes, cpuMs(child.processId()));
         if (!shown) {
             const std::vector<X11Windows::Window> windows = screen.windows();
             const auto window = std::find_if(windows.begin(), windows.end(),
@@ -187,18 +272,52 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
                 shown = Start{.ms = clock.nsecsElapsed() / 1e6, .cpuMs = cpuMs(child.processId())};
                 libraries = mappedLibraries(child.processId());
                 row = middleRow(window->geometry, empty.size());
+                windowArea = window->geometry;
             }
         }
-        if (shown && !row.isEmpty() && screen.grab(row) != empty.copy(row)) {
+        if (shown && shown->paintedMs == 0 && !row.isEmpty() && screen.grab(row) != empty.copy(row)) {
             shown->paintedMs = clock.nsecsElapsed() / 1e6;
             shown->paintedCpuMs = cpuMs(child.processId());
-            break;
         }
+        if (shown && clock.nsecsElapsed() / 1e6 >= shown->ms + kWatchMs) break;
         QThread::usleep(500);
     }
+    if (shown) shown->mapped = mappedFiles(child.processId());
     stop(child);
     if (!shown || shown->paintedMs == 0) return std::nullopt;
     shown->loaded = loadedFrom(libraries, program);
+    // Drawing that counts is not all inside what still changes at the end. The screen is complete
+    // once all of the window has been drawn and the burst of drawing that did it has ended (the
+    // first quiet spell); what comes after it is timed (the tour's texts fading in, one after the
+    // other, by design) and done at the last drawing that counts.
+    const double changingFrom = shown->ms + kWatchMs - kChangingMs;
+    const QRegion changing = damage.changingSince(changingFrom);
+    const std::vector<bench::ScreenDamage::Change>& changes = damage.changes();
+    QRegion drawn;
+    double coveredMs = 0;
+    for (const bench::ScreenDamage::Change& change : changes) {
+        // Before the window shows, the server repaints the screen where the last program was.
+        if (change.ms < shown->ms) continue;
+        drawn += change.area;
+        if (coveredMs == 0 && !windowArea.isEmpty() && (QRegion(windowArea) - drawn).isEmpty()) coveredMs = change.ms;
+    }
+    shown->completeMs = shown->revealedMs = shown->paintedMs;
+    shown->completeCpuMs = shown->paintedCpuMs;
+    bool burstEnded = false;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i].ms >= changingFrom || changes[i].ms < shown->paintedMs) continue;
+        if ((QRegion(changes[i].area) - changing).isEmpty()) continue;
+        if (changes[i].ms - shown->revealedMs > kQuietMs && shown->revealedMs >= coveredMs) burstEnded = true;
+        if (!burstEnded) {
+            shown->completeMs = changes[i].ms;
+            shown->completeCpuMs = cpuAtChange[i];
+        }
+        shown->revealedMs = changes[i].ms;
+    }
+    shown->settled = shown->revealedMs < changingFrom - 300;
+    shown->coveredMs = coveredMs;
+    if (!windowArea.isEmpty())
+        shown->changingShare = areaOf(changing & windowArea) / (double(windowArea.width()) * windowArea.height());
     return shown;
 }
 
@@ -249,6 +368,9 @@ int main(int argc, char** argv) {
         QString path;
         QStringList arguments;
         std::vector<Start> starts;
+        std::vector<Start> coldStarts;
+        std::set<std::string> mapped; // what the warm-up start had mapped
+        std::vector<double> stillCached; // before each cold start, the share of those bytes
     };
     Program bare{QStringLiteral(VISTREL_BARE_WINDOW_EXECUTABLE), {}, {}};
     Program textWindow{QStringLiteral(VISTREL_TEXT_WINDOW_EXECUTABLE), {texts}, {}};
@@ -257,28 +379,57 @@ int main(int argc, char** argv) {
     std::vector<Program*> programs = {&bare, &textWindow, &vistrel};
     if (!earlier.path.isEmpty()) programs.insert(programs.begin(), &earlier);
     // One start of each first, so they all read their files from the page cache.
-    for (Program* program : programs) timeToWindow(rig, screen, program->path, program->arguments);
+    for (Program* program : programs)
+        if (const auto start = timeToWindow(rig, screen, program->path, program->arguments)) program->mapped = start->mapped;
     for (int round = 0; round < rounds; ++round)
         for (Program* program : programs)
             if (const auto start = timeToWindow(rig, screen, program->path, program->arguments))
                 program->starts.push_back(*start);
+    // Cold starts: each program's files out of the page cache just before it starts.
+    const int coldRounds = std::max(1, rounds / 3);
+    const double coldLoad = loadAverage();
+    for (int round = 0; round < coldRounds; ++round)
+        for (Program* program : programs) {
+            program->stillCached.push_back(evictFromPageCache(program->mapped));
+            if (const auto start = timeToWindow(rig, screen, program->path, program->arguments))
+                program->coldStarts.push_back(*start);
+        }
 
     struct Figures {
-        double ms, cpuMs, paintedMs, paintedCpuMs;
+        double ms, cpuMs, paintedMs, paintedCpuMs, completeMs, completeCpuMs, revealedMs, coveredMs, changingShare;
         Loaded loaded;
         std::size_t shown;
+        std::size_t unsettled;
     };
-    const auto figures = [](const Program& program) {
-        std::vector<double> ms, cpu, painted, paintedCpu;
-        for (const Start& start : program.starts) {
+    const auto figuresOf = [](const std::vector<Start>& starts) {
+        std::vector<double> ms, cpu, painted, paintedCpu, complete, completeCpu, revealed, covered, changing;
+        std::size_t unsettled = 0;
+        for (const Start& start : starts) {
             ms.push_back(start.ms);
             cpu.push_back(start.cpuMs);
             painted.push_back(start.paintedMs);
             paintedCpu.push_back(start.paintedCpuMs);
+            complete.push_back(start.completeMs);
+            completeCpu.push_back(start.completeCpuMs);
+            revealed.push_back(start.revealedMs);
+            covered.push_back(start.coveredMs);
+            changing.push_back(start.changingShare);
+            if (!start.settled) ++unsettled;
         }
-        return Figures{median(ms), median(cpu), median(painted), median(paintedCpu),
-                       program.starts.empty() ? Loaded{} : program.starts.back().loaded, program.starts.size()};
+        return Figures{median(ms),
+                       median(cpu),
+                       median(painted),
+                       median(paintedCpu),
+                       median(complete),
+                       median(completeCpu),
+                       median(revealed),
+                       median(covered),
+                       median(changing),
+                       starts.empty() ? Loaded{} : starts.back().loaded,
+                       starts.size(),
+                       unsettled};
     };
+    const auto figures = [&](const Program& program) { return figuresOf(program.starts); };
     const auto ratio = [](double ours, double peer) { return peer > 0 ? ours / peer : 0.0; };
     const Figures peer = figures(bare), text = figures(textWindow), ours = figures(vistrel), before = figures(earlier);
     std::printf("time to the first window, median of %d rounds (load %.1f)\n", rounds, loadAverage());
@@ -308,6 +459,47 @@ int main(int argc, char** argv) {
                 ratio(ours.paintedCpuMs, peer.paintedCpuMs));
     std::printf("  to the text window  %5.2f x wall, %.2f x CPU   (goal: at most 1.5)\n",
                 ratio(ours.paintedMs, text.paintedMs), ratio(ours.paintedCpuMs, text.paintedCpuMs));
-    const auto allShown = [rounds](const Program& program) { return program.starts.size() == std::size_t(rounds); };
+
+    // The first screen complete: what the user waits for before all of it can be read.
+    const auto completeLine = [](const char* name, const Figures& f) {
+        std::printf("  %-16s %7.1f ms, CPU %6.1f ms  (all of the window first drawn at %.0f ms, timed reveals done at "
+                    "%.0f ms; %.1f %% of its window left out as still changing; %zu of %zu starts still drawing "
+                    "late)\n",
+                    name, f.completeMs, f.completeCpuMs, f.coveredMs, f.revealedMs, 100 * f.changingShare, f.unsettled,
+                    f.shown);
+    };
+    std::printf("time to the complete first screen (the Hub with the welcome tour over it, all of the window drawn "
+                "and the burst that drew it over; what still changes %.1f s after the window shows, an animation, left "
+                "out), median of %d rounds (load %.1f)\n",
+                (kWatchMs - kChangingMs) / 1000, rounds, loadAverage());
+    completeLine("bare Qt window", peer);
+    completeLine("text window", text);
+    completeLine("vistrel-app", ours);
+    if (!earlier.path.isEmpty()) completeLine("earlier build", before);
+    std::printf("  to the text window  %5.2f x wall, %.2f x CPU   (goal: at most 1.5)\n",
+                ratio(ours.completeMs, text.completeMs), ratio(ours.completeCpuMs, text.completeCpuMs));
+
+    // Cold: nothing the program maps is in the page cache, as after a reboot or a long while.
+    std::printf("cold start: every file the program had mapped dropped from the page cache first, median of %d "
+                "rounds (load %.1f-%.1f)\n",
+                coldRounds, coldLoad, loadAverage());
+    const auto coldLine = [&](const char* name, const Program& program) {
+        const Figures f = figuresOf(program.coldStarts);
+        std::printf("  %-16s window %7.1f ms, CPU %6.1f ms; complete %7.1f ms, CPU %6.1f ms  (%zu shown; %zu files, "
+                    "%.0f %% of their pages still cached by other processes)\n",
+                    name, f.ms, f.cpuMs, f.completeMs, f.completeCpuMs, f.shown, program.mapped.size(),
+                    100 * median(program.stillCached));
+        return f;
+    };
+    coldLine("bare Qt window", bare);
+    const Figures coldText = coldLine("text window", textWindow);
+    const Figures coldOurs = coldLine("vistrel-app", vistrel);
+    if (!earlier.path.isEmpty()) coldLine("earlier build", earlier);
+    std::printf("  complete, to the text window  %5.2f x wall, %.2f x CPU\n",
+                ratio(coldOurs.completeMs, coldText.completeMs), ratio(coldOurs.completeCpuMs, coldText.completeCpuMs));
+
+    const auto allShown = [rounds, coldRounds](const Program& program) {
+        return program.starts.size() == std::size_t(rounds) && program.coldStarts.size() == std::size_t(coldRounds);
+    };
     return allShown(bare) && allShown(textWindow) && allShown(vistrel) ? 0 : 1;
 }

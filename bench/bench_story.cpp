@@ -2,7 +2,10 @@
 // at the side panel's width: the cost of one playhead move as in playback (the move, then the
 // events and the paint it causes), against the 2 ms goal, with the tab shown and hidden, and
 // with no transcript for comparison. Prints the distribution of the moves, and apart from them
-// how long the tab takes to open (goal 200 ms).
+// how long the tab takes to open (goal 200 ms). The transcript speaks a vocabulary of 2,000
+// distinct words, as a real talk of that length does, so the tab measures most words' widths
+// afresh; the opening is timed on a 17-word one too, where every width after the first few is
+// known already.
 //
 // Usage: bench_story
 
@@ -16,11 +19,14 @@
 #include <QApplication>
 #include <QProcess>
 #include <QScrollArea>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 using namespace vistrel;
@@ -38,9 +44,28 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The sample with a long test picture, a transcript of kWords words (a pause every 40 words)
-// and kScenes chapters over it.
-QString longTalk(const QString& folder) {
+// `count` distinct made-up words of two to four syllables, the same ones every run.
+QStringList madeUpWords(int count) {
+    static const char* const syllables[] = {"ka", "re", "mi", "to", "lu", "sen", "dor", "pa", "vi", "el", "on",
+                                            "ist", "gra", "bel", "mo", "tur", "ash", "quen", "fi", "zo"};
+    constexpr int kSyllables = int(std::size(syllables));
+    QStringList words;
+    QSet<QString> seen;
+    for (int i = 0; words.size() < count; ++i) {
+        QString word;
+        for (int n = i, parts = 2 + i % 3; parts > 0; --parts, n /= kSyllables)
+            word += QLatin1String(syllables[n % kSyllables]);
+        if (!seen.contains(word)) {
+            seen.insert(word);
+            words << word;
+        }
+    }
+    return words;
+}
+
+// The sample with a long test picture, a transcript of kWords words from `vocabulary` (a pause
+// every 40 words) and kScenes chapters over it.
+QString longTalk(const QString& folder, const QStringList& vocabulary) {
     const double seconds = kWords * kWordSeconds * 1.1;
     const ProjectPackage package = SampleProject::create(folder, RecordingPreset(), [seconds](const QString& path) {
         QProcess ffmpeg;
@@ -54,12 +79,12 @@ QString longTalk(const QString& folder) {
     project.sourceDuration = seconds;
     project.timeline = Timeline();
     Transcript transcript;
-    static const QStringList vocabulary = {"so", "here", "we", "open", "the", "report", "and", "then", "click",
-                                           "export", "to", "share", "it", "with", "your", "team", "um"};
     double t = 0.5;
     for (int i = 0; i < kWords; ++i) {
         if (i > 0 && i % 40 == 0) t += 1.6;
-        transcript.words.emplace_back(vocabulary[i % vocabulary.size()], t, t + kWordSeconds * 0.8);
+        // Spread over the talk, as words recur in speech, not in a fixed cycle.
+        transcript.words.emplace_back(vocabulary[int((std::int64_t(i) * 7919) % vocabulary.size())], t,
+                                      t + kWordSeconds * 0.8);
         t += kWordSeconds;
     }
     project.transcript = transcript;
@@ -102,16 +127,10 @@ double settle() {
     return millisecondsSince(start);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    const QString package = longTalk(folder.path());
-    EditorModel model(package);
-    // Opened afresh five times: a new tab shown, the playhead put in the third scene as the
-    // scroll area shows it, until everything the showing posted has run.
+// Opens the tab afresh five times: a new tab shown, the playhead put in the third scene as the
+// scroll area shows it, until everything the showing posted has run. Prints how long that took and
+// answers the last tab.
+StoryTab* openFiveTimes(EditorModel& model, const char* words) {
     std::vector<double> openings;
     StoryTab* tab = nullptr;
     for (int round = 0; round < 5; ++round) {
@@ -125,9 +144,29 @@ int main(int argc, char** argv) {
         openings.push_back(millisecondsSince(opening));
     }
     std::sort(openings.begin(), openings.end());
-    std::printf("opening the tab, 10,000 words: laid out within median %.0f ms, max %.0f ms over %zu openings (goal 200 "
-                "ms; load %.1f)\n",
-                openings[openings.size() / 2], openings.back(), openings.size(), bench::loadAverage());
+    std::printf("opening the tab, 10,000 words of %s: laid out within median %.0f ms, max %.0f ms over %zu openings "
+                "(goal 200 ms; load %.1f)\n",
+                words, openings[openings.size() / 2], openings.back(), openings.size(), bench::loadAverage());
+    return tab;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    {
+        // Few distinct words: their widths are measured once, and every later word finds its own.
+        QTemporaryDir fewFolder;
+        const QStringList few = {"so", "here", "we", "open", "the", "report", "and", "then", "click",
+                                 "export", "to", "share", "it", "with", "your", "team", "um"};
+        EditorModel fewModel(longTalk(fewFolder.path(), few));
+        delete openFiveTimes(fewModel, "17 distinct");
+    }
+    const QString package = longTalk(folder.path(), madeUpWords(2000));
+    EditorModel model(package);
+    StoryTab* tab = openFiveTimes(model, "2,000 distinct");
     report("shown, 10,000 words", playheadMoves(model, 300));
     tab->hide();
     settle();

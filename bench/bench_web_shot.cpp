@@ -4,7 +4,9 @@
 // Chromium with a window as tall as the page. Both are fresh processes each time, at one pixel
 // per CSS pixel, in alternating rounds; the page (text, headings, a table, photographs and icons)
 // is served on 127.0.0.1 from a thread of this program. Every picture is checked for its size,
-// and ours of the whole page for the colour of its last rows.
+// and ours of the whole page for the colour of its last rows. Beside the wall time each prints its
+// CPU time, every process it started included (the page engine's and Chromium's helpers), which
+// this program collects as their subreaper.
 //
 //     build/bench/bench_web_shot [rounds]
 
@@ -154,24 +156,28 @@ private:
 
 struct Figures {
     std::vector<double> ours, chromium;
+    std::vector<double> oursCpu, chromiumCpu;
 };
 
 // One run of a program writing `picture`, which must then be `size`; nothing on any failure.
-std::optional<double> timed(const QString& program, const QStringList& arguments, const QString& picture, QSize size) {
+std::optional<bench::ChildTreeRun> timed(const QString& program, const QStringList& arguments, const QString& picture,
+                                         QSize size) {
     QFile::remove(picture);
-    const auto run = bench::runChildProcess(program, arguments, QStringLiteral("/dev/null"));
+    const auto run = bench::runChildProcessTree(program, arguments, QStringLiteral("/dev/null"));
     const QImage image(picture);
     if (!run || image.size() != size) {
         std::fprintf(stderr, "%s made no %dx%d picture (%dx%d)\n", qPrintable(program), size.width(), size.height(),
                      image.width(), image.height());
         return std::nullopt;
     }
-    return run->seconds;
+    return run;
 }
 
 void print(const char* name, const Figures& figures, const char* peer) {
     const double ours = bench::median(figures.ours), theirs = bench::median(figures.chromium);
-    std::printf("%s: ours median %.2f s, %s median %.2f s, ratio %.2fx\n", name, ours, peer, theirs, ours / theirs);
+    const double oursCpu = bench::median(figures.oursCpu), theirsCpu = bench::median(figures.chromiumCpu);
+    std::printf("%s: ours median %.2f s (CPU %.2f s), %s median %.2f s (CPU %.2f s), ratio %.2fx wall, %.2fx CPU\n",
+                name, ours, oursCpu, peer, theirs, theirsCpu, ours / theirs, oursCpu / theirsCpu);
 }
 
 } // namespace
@@ -220,12 +226,18 @@ int main(int argc, char** argv) {
         QDir(QDir(folder.path()).filePath(QStringLiteral("chromium"))).removeRecursively();
         const auto d = timed(chromium, chromiumArguments(kPageHeight), picture, pageSize);
         if (!a || !b || !c || !d) return 1;
-        viewport.ours.push_back(*a);
-        viewport.chromium.push_back(*b);
-        whole.ours.push_back(*c);
-        whole.chromium.push_back(*d);
-        std::printf("round %d: viewport ours %.2f s chromium %.2f s, full page ours %.2f s chromium %.2f s\n", round + 1, *a,
-                    *b, *c, *d);
+        viewport.ours.push_back(a->seconds);
+        viewport.oursCpu.push_back(a->cpuSeconds);
+        viewport.chromium.push_back(b->seconds);
+        viewport.chromiumCpu.push_back(b->cpuSeconds);
+        whole.ours.push_back(c->seconds);
+        whole.oursCpu.push_back(c->cpuSeconds);
+        whole.chromium.push_back(d->seconds);
+        whole.chromiumCpu.push_back(d->cpuSeconds);
+        std::printf("round %d: viewport ours %.2f s (CPU %.2f s, %d helpers) chromium %.2f s (CPU %.2f s, %d helpers), "
+                    "full page ours %.2f s (CPU %.2f s) chromium %.2f s (CPU %.2f s)\n",
+                    round + 1, a->seconds, a->cpuSeconds, a->helpers, b->seconds, b->cpuSeconds, b->helpers, c->seconds,
+                    c->cpuSeconds, d->seconds, d->cpuSeconds);
     }
     std::printf("page %dx%d CSS px with %d pictures, served on 127.0.0.1; one pixel per CSS pixel; %d rounds\n", kWidth,
                 kPageHeight, kPhotos + kIcons + 1, rounds);

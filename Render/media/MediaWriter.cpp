@@ -151,6 +151,10 @@ QString MediaWriter::videoEncoderName() const {
     return state_->video ? state_->video->encoderName() : QString();
 }
 
+int MediaWriter::liveVideoThreads(int width, int height, int frameRate) {
+    return media_detail::liveFrameThreads(width, height, frameRate);
+}
+
 void MediaWriter::writeAudio(std::span<const float> interleavedSamples) {
     state_->guarded([&] {
         if (!state_->audio || state_->finished)

@@ -116,6 +116,9 @@ public:
     int droppedVideoFrames() const;
     // The encoder the video stream runs on ("libx264", "h264_vaapi", …); empty without video.
     QString videoEncoderName() const;
+    // The frame threads x264 codes a live stream with (H.264 without frame reordering) at this size
+    // and rate: what an encoder beside ours is given to do the same work.
+    static int liveVideoThreads(int width, int height, int frameRate);
 
     // Appends interleaved float samples at 48 kHz (one value per channel per sample, nominally
     // within -1...1) to the audio, which runs without gaps from time 0. A length that is not a

@@ -22,6 +22,74 @@ struct RestReading {
     std::optional<ElementLocator::Element> element;
 };
 
+// The log's entries of the monitor's records: recording times from the clock, positions as
+// fractions of the area the picture covered when each happened. None for a record outside the
+// recording (before its start, in a pause) and for a press outside the picture.
+struct LogEntries {
+    const RecordingClock& clock;
+    const CaptureAreas& areas;
+
+    static QPointF normalised(QPointF point, const QRectF& area) {
+        return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
+                       (point.y() - area.top()) / std::max(1.0, area.height()));
+    }
+    static NRect normalisedRect(const QRectF& frame, const QRectF& area) {
+        const QPointF origin = normalised(frame.topLeft(), area);
+        return NRect{origin.x(), origin.y(), frame.width() / std::max(1.0, area.width()),
+                     frame.height() / std::max(1.0, area.height())};
+    }
+
+    std::optional<CursorSample> cursor(const InputMonitor::RawCursor& sample) const {
+        const std::optional<double> t = clock.recordingTime(sample.host);
+        if (!t) return std::nullopt;
+        const QPointF p = normalised(sample.point, areas.at(sample.host));
+        return CursorSample{*t, p.x(), p.y(), sample.shape};
+    }
+
+    std::optional<ClickEvent> click(const InputMonitor::RawClick& click) const {
+        const std::optional<double> t = clock.recordingTime(click.host);
+        if (!t) return std::nullopt;
+        const QRectF area = areas.at(click.host);
+        const QPointF p = normalised(click.point, area);
+        if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) return std::nullopt;
+        ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
+        if (click.element) {
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
+                               std::nullopt};
+            if (const std::optional<QRectF> frame = click.element->frame) info.frame = normalisedRect(*frame, area);
+            event.element = std::move(info);
+        }
+        if (click.window) {
+            const auto text = [](const QString& value) {
+                return value.isEmpty() ? std::nullopt : std::optional(value);
+            };
+            event.window = ClickWindow{text(click.window->title), text(click.window->appName),
+                                       normalisedRect(QRectF(click.window->frame), area)};
+        }
+        return event;
+    }
+
+    std::optional<KeyEvent> key(const InputMonitor::RawKey& key) const {
+        const std::optional<double> t = clock.recordingTime(key.host);
+        if (!t) return std::nullopt;
+        KeyEvent event{*t, key.typing, key.shortcut};
+        if (key.typingSpot) {
+            const QPointF centre = normalised(key.typingSpot->center(), areas.at(key.host));
+            // A spot outside the picture (typing into a window off the recorded area) says nothing.
+            if (centre.x() >= 0 && centre.x() <= 1 && centre.y() >= 0 && centre.y() <= 1)
+                event.textFocus = NPoint{centre.x(), centre.y()};
+        }
+        return event;
+    }
+
+    std::optional<ScrollEvent> scroll(const InputMonitor::RawScroll& scroll) const {
+        const std::optional<double> t = clock.recordingTime(scroll.host);
+        if (!t) return std::nullopt;
+        const QPointF p = normalised(scroll.point, areas.at(scroll.host));
+        return ScrollEvent{*t, p.x(), p.y(), scroll.dx, scroll.dy};
+    }
+};
+
 } // namespace
 
 struct InputMonitor::State {
@@ -78,6 +146,19 @@ struct InputMonitor::State {
     bool lookUpRunning = false;
     std::condition_variable lookUpsChanged;
     std::condition_variable samplerWake;
+
+    // How far journalEntries has handed the records on, and the earlier records changed since
+    // (a look-up's answer, a double click's count).
+    struct Journaled {
+        std::size_t cursor = 0;
+        std::size_t clicks = 0;
+        std::size_t keys = 0;
+        std::size_t scrolls = 0;
+        std::size_t shapes = 0;
+        bool pressesUnreadable = false;
+        std::vector<std::size_t> changedClicks;
+        std::vector<std::size_t> changedKeys;
+    } journaled;
 
     std::thread sampler;
     std::thread lookUpThread;
@@ -210,7 +291,10 @@ struct InputMonitor::State {
                     (!namesSomething(element) || opensItsList(next.rest->element, element) ||
                      choseRestedEntry(next.rest->element, element)))
                     element = next.rest->element;
-                if (next.index < clicks.size()) clicks[next.index].element = element;
+                if (next.index < clicks.size()) {
+                    clicks[next.index].element = element;
+                    journaled.changedClicks.push_back(next.index);
+                }
                 if (!element && next.attempt < kLookUpAttempts) {
                     ++next.attempt;
                     queue(std::move(next));
@@ -232,7 +316,10 @@ struct InputMonitor::State {
             } else {
                 const std::optional<QRectF> spot = locator->typingSpot();
                 std::lock_guard lock(mutex);
-                if (next.index < keys.size()) keys[next.index].typingSpot = spot;
+                if (next.index < keys.size()) {
+                    keys[next.index].typingSpot = spot;
+                    journaled.changedKeys.push_back(next.index);
+                }
             }
             {
                 std::lock_guard lock(mutex);
@@ -321,12 +408,16 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         std::lock_guard lock(state_->mutex);
         ++state_->sourceClicks;
         if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
-        for (RawClick& click : state_->clicks) {
+        for (std::size_t i = 0; i < state_->clicks.size(); ++i) {
+            RawClick& click = state_->clicks[i];
             const QPointF delta = click.point - press.point;
             if (std::fabs(press.host - click.host) < kDuplicateSeconds &&
                 std::hypot(delta.x(), delta.y()) < kDuplicateDistance) {
                 // The second press of a double click counts it, on the press already logged.
-                if (click.button == press.button) click.count = std::max(click.count, press.clickCount);
+                if (click.button == press.button && press.clickCount > click.count) {
+                    click.count = press.clickCount;
+                    state_->journaled.changedClicks.push_back(i);
+                }
                 return;
             }
         }
@@ -441,67 +532,64 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
         scrolls = state_->scrolls;
         shapes = state_->shapes;
     }
-    const auto normalised = [](QPointF point, const QRectF& area) {
-        return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
-                       (point.y() - area.top()) / std::max(1.0, area.height()));
-    };
-    const auto normalisedRect = [&](const QRectF& frame, const QRectF& area) {
-        const QPointF origin = normalised(frame.topLeft(), area);
-        return NRect{origin.x(), origin.y(), frame.width() / std::max(1.0, area.width()),
-                     frame.height() / std::max(1.0, area.height())};
-    };
-
+    const LogEntries entries{clock, areas};
     InputLog log;
-    for (const RawCursor& sample : cursor) {
-        const std::optional<double> t = clock.recordingTime(sample.host);
-        if (!t) continue;
-        const QPointF p = normalised(sample.point, areas.at(sample.host));
-        log.cursor.push_back({*t, p.x(), p.y(), sample.shape});
-    }
-    for (const RawClick& click : clicks) {
-        const std::optional<double> t = clock.recordingTime(click.host);
-        if (!t) continue;
-        const QRectF area = areas.at(click.host);
-        const QPointF p = normalised(click.point, area);
-        if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) continue;
-        ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
-        if (click.element) {
-            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
-                               std::nullopt};
-            if (const std::optional<QRectF> frame = click.element->frame)
-                info.frame = normalisedRect(*frame, area);
-            event.element = std::move(info);
-        }
-        if (click.window) {
-            const auto text = [](const QString& value) {
-                return value.isEmpty() ? std::nullopt : std::optional(value);
-            };
-            event.window = ClickWindow{text(click.window->title), text(click.window->appName),
-                                       normalisedRect(QRectF(click.window->frame), area)};
-        }
-        log.clicks.push_back(std::move(event));
-    }
-    for (const RawKey& key : keys) {
-        const std::optional<double> t = clock.recordingTime(key.host);
-        if (!t) continue;
-        KeyEvent event{*t, key.typing, key.shortcut};
-        if (key.typingSpot) {
-            const QPointF centre = normalised(key.typingSpot->center(), areas.at(key.host));
-            // A spot outside the picture (typing into a window off the recorded area) says nothing.
-            if (centre.x() >= 0 && centre.x() <= 1 && centre.y() >= 0 && centre.y() <= 1)
-                event.textFocus = NPoint{centre.x(), centre.y()};
-        }
-        log.keys.push_back(std::move(event));
-    }
-    for (const RawScroll& scroll : scrolls) {
-        const std::optional<double> t = clock.recordingTime(scroll.host);
-        if (!t) continue;
-        const QPointF p = normalised(scroll.point, areas.at(scroll.host));
-        log.scrolls.push_back({*t, p.x(), p.y(), scroll.dx, scroll.dy});
-    }
+    for (const RawCursor& sample : cursor)
+        if (std::optional<CursorSample> entry = entries.cursor(sample)) log.cursor.push_back(*entry);
+    for (const RawClick& click : clicks)
+        if (std::optional<ClickEvent> entry = entries.click(click)) log.clicks.push_back(std::move(*entry));
+    for (const RawKey& key : keys)
+        if (std::optional<KeyEvent> entry = entries.key(key)) log.keys.push_back(std::move(*entry));
+    for (const RawScroll& scroll : scrolls)
+        if (std::optional<ScrollEvent> entry = entries.scroll(scroll)) log.scrolls.push_back(*entry);
     log.cursorShapes = std::move(shapes);
     log.pressesUnreadable = coverage() == InputEventSource::Coverage::unavailable;
     return log;
+}
+
+InputLogJournal::Entries InputMonitor::journalEntries(const RecordingClock& clock, const CaptureAreas& areas) {
+    InputLogJournal::Entries news;
+    // Before the first frame no record has its recording time yet: they wait.
+    if (!clock.hasStarted()) return news;
+    const LogEntries entries{clock, areas};
+    std::lock_guard lock(state_->mutex);
+    State::Journaled& journaled = state_->journaled;
+    for (std::size_t i = journaled.cursor; i < state_->cursor.size(); ++i)
+        if (std::optional<CursorSample> entry = entries.cursor(state_->cursor[i])) news.cursor.push_back(*entry);
+    journaled.cursor = state_->cursor.size();
+
+    // Changed ones first, then new ones: a number's last record is its latest.
+    std::sort(journaled.changedClicks.begin(), journaled.changedClicks.end());
+    journaled.changedClicks.erase(std::unique(journaled.changedClicks.begin(), journaled.changedClicks.end()),
+                                  journaled.changedClicks.end());
+    for (const std::size_t i : journaled.changedClicks)
+        if (i < journaled.clicks)
+            if (std::optional<ClickEvent> entry = entries.click(state_->clicks[i])) news.clicks.emplace_back(i, *entry);
+    journaled.changedClicks.clear();
+    for (std::size_t i = journaled.clicks; i < state_->clicks.size(); ++i)
+        if (std::optional<ClickEvent> entry = entries.click(state_->clicks[i])) news.clicks.emplace_back(i, *entry);
+    journaled.clicks = state_->clicks.size();
+
+    std::sort(journaled.changedKeys.begin(), journaled.changedKeys.end());
+    journaled.changedKeys.erase(std::unique(journaled.changedKeys.begin(), journaled.changedKeys.end()),
+                                journaled.changedKeys.end());
+    for (const std::size_t i : journaled.changedKeys)
+        if (i < journaled.keys)
+            if (std::optional<KeyEvent> entry = entries.key(state_->keys[i])) news.keys.emplace_back(i, *entry);
+    journaled.changedKeys.clear();
+    for (std::size_t i = journaled.keys; i < state_->keys.size(); ++i)
+        if (std::optional<KeyEvent> entry = entries.key(state_->keys[i])) news.keys.emplace_back(i, *entry);
+    journaled.keys = state_->keys.size();
+
+    for (std::size_t i = journaled.scrolls; i < state_->scrolls.size(); ++i)
+        if (std::optional<ScrollEvent> entry = entries.scroll(state_->scrolls[i])) news.scrolls.push_back(*entry);
+    journaled.scrolls = state_->scrolls.size();
+    news.cursorShapes.assign(state_->shapes.begin() + std::ptrdiff_t(journaled.shapes), state_->shapes.end());
+    journaled.shapes = state_->shapes.size();
+
+    const bool unreadable = state_->coverage == InputEventSource::Coverage::unavailable;
+    if (journaled.pressesUnreadable != unreadable) news.pressesUnreadable = journaled.pressesUnreadable = unreadable;
+    return news;
 }
 
 std::vector<InputMonitor::RawCursor> InputMonitor::cursorSamples() const {

@@ -6,11 +6,12 @@
 // distinct cursor picture (written into the take's package as cursor-<id>.png). Records keep
 // host-clock seconds and global pixels; snapshot() turns them into the take's InputLog.
 //
-// Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread. Presses
-// and cursor pictures arrive on the event source's thread, samples are taken on the monitor's
-// sampler thread and element look-ups run one at a time on its own look-up thread (begun on the
-// source's thread as the button goes down: `ElementLocator::pressedAt`). One mutex
-// guards the records; it is never held across a look-up, a file write or a wait.
+// Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread,
+// journalEntries() on the take's flush thread. Presses and cursor pictures arrive on the event
+// source's thread, samples are taken on the monitor's sampler thread and element look-ups run one
+// at a time on its own look-up thread (begun on the source's thread as the button goes down:
+// `ElementLocator::pressedAt`). One mutex guards the records; it is never held across a look-up,
+// a file write or a wait.
 
 #include "Vistrel/capture/CaptureAreas.h"
 #include "Vistrel/capture/RecordingClock.h"
@@ -18,6 +19,7 @@
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/inputs/InputLogJournal.h"
 
 #include <QRectF>
 #include <QString>
@@ -102,6 +104,11 @@ public:
     InputLog snapshot(const RecordingClock& clock, const QRectF& captureRect) const {
         return snapshot(clock, CaptureAreas(captureRect));
     }
+    // What the take's journal lacks, as snapshot() words it: the records added since the last
+    // call and the clicks and keys changed since (an element read, a double click counted). The
+    // journal these build, in order, is the snapshot of the same moment. Nothing before the clock
+    // has started, when no record has its time yet. Any one thread at a time.
+    InputLogJournal::Entries journalEntries(const RecordingClock& clock, const CaptureAreas& areas);
 
     // The recording steps, called by the event source's callbacks and the sampler.
     void recordClick(const InputEventSource::ButtonPress& press);

@@ -51,7 +51,7 @@ std::optional<ProjectPackage> recovered(const ProjectPackage& package) {
     }
     project.media.camera.reset();
     if (isUsableRecordingFile(package.fileURL(QStringLiteral("camera.mov")))) project.media.camera = QStringLiteral("camera.mov");
-    const InputLog log = package.loadInputLog(project);
+    const InputLog log = package.loadInterruptedInputLog(project);
     finalizeRecording(package, project, log, StopMethod::remote);
     // What the recovery found, for the Studio's "Open recording log"; a take stopped before it
     // wrote its own log has none.

@@ -271,7 +271,7 @@ void RecordingController::prepare() {
     project.capture.appVersion = env_.appVersion;
     package_->save(project);
     project_ = project;
-    flush_ = std::make_shared<FlushGuard>();
+    flush_ = std::make_shared<FlushGuard>(package_->inputLogJournalFile(project));
 }
 
 void RecordingController::prepareDevice(CaptureKind kind) {

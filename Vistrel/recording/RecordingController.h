@@ -25,6 +25,7 @@
 #include "Vistrel/recording/overlays/TakeFurniture.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "VistrelCore/engine/StopMethod.h"
+#include "VistrelCore/inputs/InputLogJournalWriter.h"
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
@@ -228,13 +229,17 @@ private:
         // Where the files end, on the recording clock.
         std::optional<double> recordedSeconds;
     };
-    // The periodic input-log write. Finishing closes it under the mutex before the final log is
-    // written, so a flush that is late can never replace the final input log.
+    // The periodic append to the take's input journal. Finishing closes it under the mutex
+    // before the final log is written, so a flush that is late never writes after it.
     struct FlushGuard {
+        explicit FlushGuard(const QString& journalPath) : journal(journalPath) {}
         std::mutex mutex;
         bool closed = false;
         std::atomic<bool> running = false;
         std::thread thread;
+        InputLogJournalWriter journal;
+        // Main thread: a failed append is told once a take.
+        bool failureReported = false;
     };
 
     void setState(State state);
@@ -268,6 +273,7 @@ private:
     // Supervision.
     void tick();
     void flush();
+    void reportJournalFailure(const std::weak_ptr<FlushGuard>& take, const QString& reason);
     void stopAfterFailure(const QString& message);
     void pauseForSystemEvent(SystemEvents::Event event);
     // Measures what the take lost in its first `recordedSeconds` and publishes the warning.

@@ -14,6 +14,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QFileInfo>
@@ -195,21 +196,38 @@ void RecordingController::flush() {
     if (!flush_ || flush_->running || !package_ || !project_ || !clock_ || !input_ || !screen_) return;
     if (flush_->thread.joinable()) flush_->thread.join();
     flush_->running = true;
-    flush_->thread = std::thread([guard = flush_.get(), input = input_.get(), clock = clock_.get(),
-                                  areas = screen_->captureAreas(), package = *package_, project = *project_] {
-        const InputLog log = input->snapshot(*clock, areas);
+    flush_->thread = std::thread([this, guard = flush_.get(), take = std::weak_ptr<FlushGuard>(flush_),
+                                  input = input_.get(), clock = clock_.get(), areas = screen_->captureAreas()] {
+        const InputLogJournal::Entries entries = input->journalEntries(*clock, areas);
+        std::optional<QString> failure;
         {
             std::lock_guard lock(guard->mutex);
             if (!guard->closed) {
                 try {
-                    package.saveInputLog(log, project);
-                } catch (const std::exception&) {
-                    // The previous input log stays; the next flush tries again.
+                    guard->journal.append(entries);
+                } catch (const FileSystemError& error) {
+                    // Kept by the journal for its next append, and by the monitor for the final log.
+                    failure = error.reason();
+                } catch (const std::exception& error) {
+                    failure = QString::fromLocal8Bit(error.what());
                 }
             }
         }
         guard->running = false;
+        // The controller joins this thread before the take's objects go, so it is still here.
+        if (failure)
+            QMetaObject::invokeMethod(
+                this, [this, take, reason = *failure] { reportJournalFailure(take, reason); }, Qt::QueuedConnection);
     });
+}
+
+void RecordingController::reportJournalFailure(const std::weak_ptr<FlushGuard>& take, const QString& reason) {
+    // Told only while that take's guard is the recorder's.
+    if (!flush_ || take.lock() != flush_ || flush_->failureReported) return;
+    flush_->failureReported = true;
+    diagnostics_ << QStringLiteral("input journal: ") + reason;
+    notify(tr("Clicks and keys couldn't be saved during the take (%1). They're kept and saved when you stop.")
+               .arg(reason));
 }
 
 } // namespace vistrel

@@ -15779,6 +15779,10 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
         <translation>ディスクの空きがほとんどないため、録画を停止しました。ここまでの内容は保存されています。</translation>
     </message>
+    <message>
+        <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
+        <translation>録画中にクリックとキーを保存できませんでした (%1)。内容は保持され、停止したときに保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::RecordingPill</name>

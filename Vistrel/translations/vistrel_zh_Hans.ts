@@ -15779,6 +15779,10 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
         <translation>磁盘空间即将用尽，录制已停止。目前为止的内容均已保存。</translation>
     </message>
+    <message>
+        <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
+        <translation>录制期间无法保存点击和按键（%1）。它们会被保留，并在停止时保存。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::RecordingPill</name>

@@ -15779,6 +15779,10 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Recording stopped because the disk is almost full. Everything up to now was saved.</source>
         <translation>磁碟空間即將用盡，錄製已停止。到目前為止的內容都已儲存。</translation>
     </message>
+    <message>
+        <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
+        <translation>錄製期間無法儲存點擊和按鍵（%1）。它們會被保留，並在停止時儲存。</translation>
+    </message>
 </context>
 <context>
     <name>vistrel::RecordingPill</name>

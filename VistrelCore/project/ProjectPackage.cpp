@@ -1,6 +1,7 @@
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include "VistrelCore/inputs/InputLogFile.h"
+#include "VistrelCore/inputs/InputLogJournal.h"
 #include "VistrelCore/project/ProjectFileError.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/DecodingError.h"
@@ -139,6 +140,21 @@ InputLog ProjectPackage::readInputLog(const Project& project) const {
 
 void ProjectPackage::saveInputLog(const InputLog& log, const Project& project) const {
     InputLogFile::write(log, inputLogFile(project));
+    QFile::remove(inputLogJournalFile(project));
+}
+
+QString ProjectPackage::inputLogJournalFile(const Project& project) const {
+    return InputLogJournal::pathBeside(inputLogFile(project));
+}
+
+InputLog ProjectPackage::loadInterruptedInputLog(const Project& project) const {
+    try {
+        const QString journal = inputLogJournalFile(project);
+        if (QFileInfo::exists(journal)) return InputLogJournal::read(journal);
+    } catch (const std::exception&) {
+        // An unreadable journal leaves the log file, if any.
+    }
+    return loadInputLog(project);
 }
 
 qint64 ProjectPackage::diskSize() const {

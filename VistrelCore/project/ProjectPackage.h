@@ -60,7 +60,14 @@ struct ProjectPackage {
     InputLog loadInputLog(const Project& project) const;
     // The same, throwing instead.
     InputLog readInputLog(const Project& project) const;
+    // Writes the whole log; the take's journal (inputLogJournalFile), which it replaces, goes once
+    // the log is on the disk.
     void saveInputLog(const InputLog& log, const Project& project) const;
+    // Where a take that is recording keeps its input log (InputLogJournal) until it is finished.
+    QString inputLogJournalFile(const Project& project) const;
+    // The input log of a take that ended without its stop: what its journal holds when it left
+    // one, else the log file's (loadInputLog).
+    InputLog loadInterruptedInputLog(const Project& project) const;
 
     // Bytes allocated on disk by the regular files of the package, hidden ones included; 0 when
     // the folder cannot be read.

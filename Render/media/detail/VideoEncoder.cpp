@@ -45,11 +45,6 @@ int frameThreads(int width, int height) {
 constexpr double kLivePixelsPerSecondPerThread = 1920.0 * 1080 * 15;
 constexpr int kFewestLiveThreads = 2;
 
-int liveFrameThreads(int width, int height, int frameRate) {
-    const double pixelRate = double(width) * height * frameRate;
-    const int wanted = int(std::ceil(pixelRate / kLivePixelsPerSecondPerThread));
-    return std::min(cores(), std::max(kFewestLiveThreads, wanted));
-}
 
 // x264 sizes its look-ahead (frame types and rate control, a stage every frame passes through)
 // as a share of its frame threads, so capping the frame threads for memory starved the look-ahead
@@ -105,6 +100,12 @@ CodecChoice codecChoice(MediaWriter::VideoCodec codec) {
 }
 
 } // namespace
+
+int liveFrameThreads(int width, int height, int frameRate) {
+    const double pixelRate = double(width) * height * frameRate;
+    const int wanted = int(std::ceil(pixelRate / kLivePixelsPerSecondPerThread));
+    return std::min(cores(), std::max(kFewestLiveThreads, wanted));
+}
 
 VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettings& settings,
                            const QString& path)

@@ -18,6 +18,9 @@ namespace vistrel::media_detail {
 // limited range and encodes them with libx264 or libx265, or on the machine's VA-API encoder when
 // the settings ask for it and it opens. Made before the file's header is
 // written (it adds the stream and opens the encoder); used after.
+// MediaWriter::liveVideoThreads.
+int liveFrameThreads(int width, int height, int frameRate);
+
 class VideoEncoder {
 public:
     VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettings& settings, const QString& path);

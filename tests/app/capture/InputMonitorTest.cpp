@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <chrono>
 #include <thread>
 
@@ -239,6 +240,71 @@ TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
     EXPECT_EQ(log.clicks[0].element->frame, (NRect{0.5, 0.5, 0.1, 0.05}));
     EXPECT_TRUE(looking.statusLine().startsWith(
         QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
+}
+
+// Answers only once the test lets it: the look-ups of a flush's records end after that flush.
+struct GatedLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF) override {
+        opened.wait();
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"), QStringLiteral("Editor"),
+                       QRectF(700, 450, 120, 40)};
+    }
+    std::optional<QRectF> typingSpot() override {
+        opened.wait();
+        return QRectF(699, 440, 2, 20);
+    }
+    std::shared_future<void> opened;
+};
+
+// The journal a take's flushes append holds what the final log would at each flush: records that
+// waited for the first frame, clicks whose element and double click came after their flush, keys
+// whose typing spot did, and nothing of a pause.
+TEST_F(MonitorFixture, TheJournalsFlushesBuildTheSnapshotOfTheSameMoment) {
+    RecordingClock clock;
+    std::promise<void> answer;
+    GatedLocator locator;
+    locator.opened = answer.get_future().share();
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    const CaptureAreas areas(QRectF(100, 50, 1200, 800));
+    QByteArray journal;
+    const auto flush = [&] { journal += InputLogJournal::encode(looking.journalEntries(clock, areas)); };
+
+    looking.sampleCursor(100.5, {700, 450});
+    looking.recordClick({101, {700, 450}, MouseButton::left, 1});
+    flush();
+    EXPECT_TRUE(journal.isEmpty()) << "before the first frame no record has its time";
+
+    clock.startIfNeeded(100);
+    looking.recordKey({102, kS, {}});
+    looking.recordKey({102.1, kS, {.control = true}});
+    flush();
+    const InputLog early = InputLogJournal::rebuild(journal);
+    EXPECT_EQ(early, looking.snapshot(clock, areas));
+    ASSERT_EQ(early.clicks.size(), 1u);
+    EXPECT_FALSE(early.clicks[0].element) << "its look-up still waits";
+
+    looking.recordClick({101.08, {701, 450}, MouseButton::left, 2});
+    clock.pause(103);
+    clock.resume(104);
+    looking.sampleCursor(103.5, {10, 10});
+    looking.recordScroll({104.5, {700, 450}, 0, 1});
+    looking.sampleCursor(105, {900, 650});
+    answer.set_value();
+    looking.stop();
+    flush();
+    flush();
+
+    const InputLog log = InputLogJournal::rebuild(journal);
+    EXPECT_EQ(log, looking.snapshot(clock, areas));
+    ASSERT_EQ(log.clicks.size(), 1u);
+    EXPECT_EQ(log.clicks[0].clickCount, 2);
+    EXPECT_TRUE(log.clicks[0].element);
+    ASSERT_EQ(log.keys.size(), 2u);
+    EXPECT_TRUE(log.keys[0].textFocus);
+    EXPECT_EQ(log.cursor.size(), 2u) << "the sample in the pause is dropped";
+    EXPECT_EQ(log.scrolls.size(), 1u);
 }
 
 TEST_F(MonitorFixture, TypingAsksWhereTheTextGoesAtItsStartAndEveryHalfSecond) {

@@ -6,6 +6,7 @@
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/shell/LaunchRecovery.h"
+#include "VistrelCore/inputs/InputLogJournal.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -166,6 +167,30 @@ TEST_F(RecordingRecoveryTest, TheLaunchRecoveryLeavesATakeStartedMeanwhileAlone)
     EXPECT_EQ(*answered, QStringLiteral("1 interrupted recording couldn't be recovered. The files were kept in "
                                         "“Broken.vistrel-unrecoverable” in your projects folder."));
     EXPECT_EQ(started.load().state, RecordingState::recording);
+}
+
+// A take killed while its journal's last append was still being written: the log is rebuilt
+// from every whole record, becomes the package's input log and replaces the journal.
+TEST_F(RecordingRecoveryTest, AKilledTakesJournalBecomesItsInputLog) {
+    const ProjectPackage killed = makePackage(projectsFolder(), QStringLiteral("Killed"), RecordingState::recording);
+    writeCutOffScreen(killed.fileURL("screen.mov"), path("scratch.mov"));
+    const Project project = killed.load();
+    InputLogJournal::Entries flushed;
+    flushed.cursor = {{0.5, 0.25, 0.25, 0}, {1.0, 0.5, 0.5, 0}};
+    flushed.clicks = {{0, ClickEvent{1.0, 0.5, 0.5, MouseButton::left, 1, std::nullopt}}};
+    InputLogJournal::Entries torn;
+    torn.cursor = {{1.5, 0.75, 0.75, 0}};
+    const QByteArray tornBytes = InputLogJournal::encode(torn);
+    writeBytes(killed.inputLogJournalFile(project),
+               InputLogJournal::encode(flushed) + tornBytes.left(tornBytes.size() / 2));
+
+    const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
+    ASSERT_EQ(result.recovered.size(), 1u);
+    const Project recovered = killed.load();
+    const InputLog log = killed.readInputLog(recovered);
+    EXPECT_EQ(log.cursor, flushed.cursor);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(killed.inputLogJournalFile(recovered)));
 }
 
 TEST_F(RecordingRecoveryTest, NothingToRecoverChangesNothing) {

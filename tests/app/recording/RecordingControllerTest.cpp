@@ -15,6 +15,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -134,6 +135,7 @@ protected:
         env.takeFigures = [this](const QByteArray& json) { figures << json; };
         if (now) env.now = [moment = *now] { return moment; };
         env.countdownStep = std::chrono::milliseconds(40);
+        env.flushInterval = flushInterval;
         env.writerOptions.videoQueueCapacity = videoQueueCapacity;
         env.writerOptions.beforeOpening = beforeWriterOpens;
         controller = std::make_unique<RecordingController>(std::move(env));
@@ -197,6 +199,8 @@ protected:
     int videoQueueCapacity = 120;
     // Runs on the screen writer's thread as its encoder opens.
     std::function<void()> beforeWriterOpens;
+    // How often a take appends to its input journal.
+    std::chrono::milliseconds flushInterval{5000};
     // The clock takes are named by; none: the real one.
     std::optional<QDateTime> now;
     std::unique_ptr<RecordingController> controller;
@@ -424,6 +428,31 @@ TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotK
     EXPECT_GT(take[u"peakMemoryMegabytes"].toDouble(), 0);
     EXPECT_FALSE(figures.front().contains(package.url.toUtf8())) << "the figures name no file";
     EXPECT_FALSE(recorder.package()) << "the take's objects are released";
+}
+
+// The journal's appends fail all take long (a folder stands where it goes): the user is told once,
+// the take's log names the reason, and the finished input log still holds everything.
+TEST_F(RecordingControllerTest, AJournalThatCannotBeWrittenIsToldOnceAndTheTakeKeepsItsInput) {
+    flushInterval = std::chrono::milliseconds(50);
+    RecordingController& recorder = make();
+    recorder.start();
+    ASSERT_TRUE(recorder.package()) << "prepared as the take starts";
+    const ProjectPackage package = *recorder.package();
+    ASSERT_TRUE(QDir().mkdir(package.inputLogJournalFile(package.load())));
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::recording; }));
+    ASSERT_TRUE(waitUntil([&] { return screen->framesReceived() > 2; }));
+    input->callbacks.buttonPressed({RecordingClock::hostTime(), QPointF(160, 120), MouseButton::left, 1});
+    const QString told = QStringLiteral("Clicks and keys couldn't be saved during the take (Is a directory). They're "
+                                        "kept and saved when you stop.");
+    ASSERT_TRUE(waitUntil([&] { return notices.contains(told); })) << notices.join(u'\n').toStdString();
+    runFor(300);
+    stopAndWait(StopMethod::hotkey);
+
+    EXPECT_EQ(notices.count(told), 1) << "once a take, however many appends fail";
+    const Project project = package.load();
+    EXPECT_EQ(project.state, RecordingState::ready);
+    EXPECT_EQ(package.readInputLog(project).clicks.size(), 1u);
+    EXPECT_TRUE(readLines(package.fileURL(TakeLog::fileName)).contains(QStringLiteral("input journal: Is a directory")));
 }
 
 TEST_F(RecordingControllerTest, WithoutACountdownTheScreenStartsOnlyOnceTheEncoderIsOpen) {

@@ -9,6 +9,7 @@
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/capture/RecordingRecovery.h"
+#include "VistrelCore/inputs/InputLogJournal.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -100,15 +101,26 @@ protected:
 TEST_F(RecordingCrashTest, AKilledTakeIsRecoveredAtTheNextLaunch) {
     const std::optional<ProjectPackage> package = killedTake(7);
     ASSERT_TRUE(package);
-    EXPECT_EQ(package->load().state, RecordingState::recording);
-    EXPECT_TRUE(QFileInfo(package->fileURL("input.json")).isFile()) << "flushed every 5 s";
+    const Project killed = package->load();
+    EXPECT_EQ(killed.state, RecordingState::recording);
+    const QString journal = package->inputLogJournalFile(killed);
+    EXPECT_TRUE(QFileInfo(journal).isFile()) << "appended every 5 s";
+    EXPECT_FALSE(QFileInfo::exists(package->fileURL("input.json"))) << "written once, when the take is finished";
+    const InputLog flushed = InputLogJournal::read(journal);
 
     const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
     ASSERT_EQ(result.recovered.size(), 1u);
     const Project project = package->load();
     EXPECT_EQ(project.state, RecordingState::recovered);
     EXPECT_GE(project.sourceDuration, 4.0);
-    EXPECT_EQ(package->readInputLog(project).clicks.size(), 1u);
+    const InputLog log = package->readInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    EXPECT_FALSE(log.cursor.empty());
+    // Everything the journal held (the recovery reads for each click whether the picture changed).
+    EXPECT_EQ(log.cursor, flushed.cursor);
+    ASSERT_EQ(flushed.clicks.size(), 1u);
+    EXPECT_EQ(log.clicks.front().t, flushed.clicks.front().t);
+    EXPECT_FALSE(QFileInfo::exists(journal));
     EXPECT_EQ(RecordingRecovery::notice(result), QStringLiteral("Recovered 1 recording after an unexpected quit."));
 }
 
