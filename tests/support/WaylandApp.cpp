@@ -112,13 +112,6 @@ bool WaylandApp::shortcut(const QString& name) const {
     return command.waitForFinished(30000) && command.exitCode() == 0;
 }
 
-bool WaylandApp::type(const QStringList& arguments) const {
-    QProcess command;
-    command.setProcessEnvironment(environment);
-    command.start(QStringLiteral("wtype"), arguments);
-    return command.waitForFinished(10000) && command.exitStatus() == QProcess::NormalExit && command.exitCode() == 0;
-}
-
 std::optional<Placed> WaylandApp::window(const TitleMatch& title) const {
     if (const std::optional<QByteArray> tree = rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")}))
         return find(QJsonDocument::fromJson(*tree).object(), title, false);

@@ -2,8 +2,8 @@
 
 // The rig's Wayland desktop with the real vistrel-app started on it as a user starts it: its own
 // home, settings and Projects folder, its windows found by title in the compositor's tree, the
-// desktop's shortcuts run as `vistrel-app --shortcut …`, keys typed through the compositor's
-// virtual keyboard and the compositor's picture kept with the test's screenshots.
+// desktop's shortcuts run as `vistrel-app --shortcut …` and the compositor's picture kept with
+// the test's screenshots.
 //
 //     WaylandApp desktop;                             // throws when the rig cannot start
 //     desktop.launch();                               // the Hub
@@ -56,8 +56,6 @@ public:
     bool skipTour(WaylandPointer& pointer) const;
     // What the desktop's shortcut for `name` runs.
     bool shortcut(const QString& name) const;
-    // wtype with these arguments: keys pressed on the compositor's virtual keyboard.
-    bool type(const QStringList& arguments) const;
 
     // The window once it shows; with `settled`, once it is placed so or when the time is up, as
     // it is placed then.
