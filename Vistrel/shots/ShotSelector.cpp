@@ -86,7 +86,7 @@ void ShotSelector::begin(Inputs inputs) {
         auto* view = new ShotSelectionView(*model_, geometry, std::move(backdrop), [this] {
             if (!snapTimer_.isActive()) snapTimer_.start();
         });
-        view->show();
+        view->cover(*screen);
         view->raise();
         windows_.push_back(view);
         if (!keyboardLayer || geometry.contains(QCursor::pos())) keyboardLayer = view;

@@ -39,8 +39,7 @@ void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing
                 self->finish(Answer{displayID, AreaSelection::toDesktop(*rect, geometry)});
             },
             std::move(backdrop));
-        view->setGeometry(geometry);
-        view->show();
+        view->cover(*screen);
         view->raise();
         windows_.push_back(view);
         if (!keyboardLayer || screen->geometry().contains(QCursor::pos())) keyboardLayer = view;

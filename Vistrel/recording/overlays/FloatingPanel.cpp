@@ -7,12 +7,15 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QScreen>
 
 #include <algorithm>
 
 namespace vistrel {
 
 namespace {
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
 Qt::WindowFlags flagsFor(FloatingPanel::Level level) {
     Qt::WindowFlags flags =
@@ -65,9 +68,23 @@ void FloatingPanel::resize(const QSize& size) {
     QWidget::resize(size);
 }
 
+void FloatingPanel::cover(QScreen& screen) {
+    if (!onWayland()) {
+        setGeometry(screen.geometry());
+        show();
+        return;
+    }
+    // A window of fixed size floats where the compositor puts it; this one must fill the output.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setScreen(&screen);
+    QWidget::resize(screen.geometry().size());
+    showFullScreen();
+}
+
 void FloatingPanel::fixSizeOnWayland(const QRect& frame) {
     // Positions are the compositor's to choose there; only the size is the panel's.
-    if (!QGuiApplication::platformName().startsWith(u"wayland") || frame.isEmpty()) return;
+    if (!onWayland() || frame.isEmpty()) return;
     // Released first: a fixed size clamps every later one.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -10,12 +10,15 @@
 // behind, so the panel's shape becomes a window mask (aliased edges) instead.
 //
 // On Wayland no client places its windows and none of those flags is read: a panel is a window
-// of fixed size, which compositors float (a tiling one tiles any other).
+// of fixed size, which compositors float (a tiling one tiles any other), and a layer over a whole
+// screen is that output's full-screen window.
 
 #include <QPoint>
 #include <QWidget>
 
 #include <optional>
+
+class QScreen;
 
 namespace vistrel {
 
@@ -51,6 +54,9 @@ public:
     void setGeometry(int x, int y, int width, int height) { setGeometry(QRect(x, y, width, height)); }
     void resize(const QSize& size);
     void resize(int width, int height) { resize(QSize(width, height)); }
+    // Shows the panel over the whole of `screen`: at its geometry, or on Wayland as its output's
+    // full-screen window, where panel coordinates are that output's.
+    void cover(QScreen& screen);
 
 protected:
     void showEvent(QShowEvent* event) override;

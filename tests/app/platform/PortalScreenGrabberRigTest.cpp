@@ -6,57 +6,23 @@
 #include "VistrelCore/support/UserFacingError.h"
 #include "tests/support/PipeWireFrameSource.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ScreenCastPortalStandIn.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/WaylandRig.h"
 
 #include <QCoreApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusUnixFileDescriptor>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-// One stream of the portal's Start answer: a(ua{sv}).
-struct CastStream {
-    uint node = 0;
-    QVariantMap properties;
-};
-Q_DECLARE_METATYPE(CastStream)
-
-QDBusArgument& operator<<(QDBusArgument& argument, const CastStream& stream) {
-    argument.beginStructure();
-    argument << stream.node << stream.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, CastStream& stream) {
-    argument.beginStructure();
-    argument >> stream.node >> stream.properties;
-    argument.endStructure();
-    return argument;
-}
 
 namespace vistrel {
 namespace {
@@ -303,96 +269,6 @@ TEST_F(PortalScreenGrabberRigTest, AStreamOfLinearDmaBufsIsReadAsSharedMemoryIs)
     recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-dmabuf-area.png"));
 }
 
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-
-// The screen-cast portal's side, on the rig's bus in place of the desktop's: every request is
-// answered through its Request object's Response signal, Start hands out one stream (the node
-// given) and, while `tokens` lasts, the next restore token, and OpenPipeWireRemote a connection of
-// its own to the rig's PipeWire. It answers on a thread of its own, as a portal process would:
-// the client's calls block.
-class FakeScreenCastPortal : public QDBusVirtualObject {
-public:
-    FakeScreenCastPortal(std::uint32_t node, QString pipewireSocket, QStringList tokens)
-        : node_(node), socket_(std::move(pipewireSocket)), tokens_(std::move(tokens)) {}
-
-    mutable std::mutex mutex;
-    std::vector<QVariantMap> selections; // the options of each SelectSources
-    int remotesOpened = 0;
-    int sessionsClosed = 0;
-
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const std::lock_guard lock(mutex);
-        const QList<QVariant> arguments = message.arguments();
-        if (message.interface() == u"org.freedesktop.DBus.Properties" && message.member() == u"Get") {
-            const QString name = arguments.value(1).toString();
-            // Monitors and windows; a hidden, drawn-in or separate pointer; the version that keeps
-            // sessions.
-            const uint value = name == u"AvailableSourceTypes"   ? 3u
-                               : name == u"AvailableCursorModes" ? 7u
-                                                                 : 4u;
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
-            return true;
-        }
-        if (message.interface() == u"org.freedesktop.portal.Session" && message.member() == u"Close") {
-            ++sessionsClosed;
-            connection.send(message.createReply());
-            return true;
-        }
-        if (message.interface() != u"org.freedesktop.portal.ScreenCast") return false;
-        if (message.member() == u"OpenPipeWireRemote") {
-            ++remotesOpened;
-            connection.send(message.createReply(QVariant::fromValue(openRemote())));
-            return true;
-        }
-        const QVariantMap options = qdbus_cast<QVariantMap>(arguments.last());
-        QString sender = message.service().mid(1);
-        sender.replace(u'.', u'_');
-        const QString request =
-            QStringLiteral("%1/request/%2/%3")
-                .arg(kPortalPath, sender, options.value(QStringLiteral("handle_token")).toString());
-        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
-        QVariantMap results;
-        if (message.member() == u"CreateSession") {
-            results.insert(QStringLiteral("session_handle"),
-                           QStringLiteral("%1/session/%2/%3")
-                               .arg(kPortalPath, sender,
-                                    options.value(QStringLiteral("session_handle_token")).toString()));
-        } else if (message.member() == u"SelectSources") {
-            selections.push_back(options);
-        } else if (message.member() == u"Start") {
-            results.insert(QStringLiteral("streams"), QVariant::fromValue(QList<CastStream>{{node_, {}}}));
-            if (!tokens_.isEmpty()) results.insert(QStringLiteral("restore_token"), tokens_.takeFirst());
-        }
-        QDBusMessage response = QDBusMessage::createTargetedSignal(
-            message.service(), request, QStringLiteral("org.freedesktop.portal.Request"),
-            QStringLiteral("Response"));
-        response << 0u << results;
-        connection.send(response);
-        return true;
-    }
-
-private:
-    QDBusUnixFileDescriptor openRemote() const {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(socket_);
-        std::memcpy(address.sun_path, path.constData(),
-                    std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
-        QDBusUnixFileDescriptor descriptor;
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            descriptor.setFileDescriptor(fd); // a copy
-        if (fd >= 0) ::close(fd);
-        return descriptor;
-    }
-
-    uint node_;
-    QString socket_;
-    QStringList tokens_;
-};
-
 // Three takes through the portal, as the recorder makes them one after another: the first asks
 // for a session kept until revoked and has no token to give; each later one passes on the token
 // the last handed out, so the desktop need not ask again, and keeps the next (or none, when the
@@ -407,24 +283,8 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
     PipeWireFrameSource source(size, 30);
     source.show(picture);
 
-    qDBusRegisterMetaType<CastStream>();
-    qDBusRegisterMetaType<QList<CastStream>>();
-    QDBusConnection service = QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
-                                                            QStringLiteral("fake-screencast"));
-    FakeScreenCastPortal portal(source.nodeID(), rig.runtimeDir() + QStringLiteral("/pipewire-0"),
-                                {QStringLiteral("token-1"), QStringLiteral("token-2")});
-    // Registered before it moves: the connection gives it a child of its own here.
-    ASSERT_TRUE(service.registerVirtualObject(kPortalPath, &portal, QDBusConnection::SubPath));
-    QThread portalThread;
-    portal.moveToThread(&portalThread);
-    portalThread.start();
-    const auto stop = qScopeGuard([&] {
-        service.unregisterObject(kPortalPath);
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-screencast"));
-        portalThread.quit();
-        portalThread.wait();
-    });
-    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    ScreenCastPortalStandIn portal(source.nodeID(), rig.runtimeDir() + QStringLiteral("/pipewire-0"),
+                                   {QStringLiteral("token-1"), QStringLiteral("token-2")});
 
     InMemorySettingsSuite settings;
     StreamPointer pointer;
@@ -459,9 +319,9 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
         stream.reset();
         EXPECT_EQ(differingShare(recorded, takes[i].recorded), 0.0) << frames.failure.toStdString();
         EXPECT_EQ(settings.text(ScreenCastPortal::restoreTokenKey), takes[i].keptAfter);
-        const std::lock_guard lock(portal.mutex);
-        ASSERT_EQ(portal.selections.size(), i + 1);
-        const QVariantMap& options = portal.selections[i];
+        const ScreenCastPortalStandIn::Seen seen = portal.seen();
+        ASSERT_EQ(seen.selections.size(), i + 1);
+        const QVariantMap& options = seen.selections[i];
         EXPECT_EQ(options.value(QStringLiteral("types")).toUInt(), takes[i].types);
         EXPECT_EQ(options.value(QStringLiteral("persist_mode")).toUInt(), 2u);
         EXPECT_EQ(options.value(QStringLiteral("cursor_mode")).toUInt(), 4u) << "the pointer as metadata";
@@ -470,9 +330,9 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
                       : std::nullopt,
                   takes[i].passed);
     }
-    const std::lock_guard lock(portal.mutex);
-    EXPECT_EQ(portal.remotesOpened, 3);
-    EXPECT_EQ(portal.sessionsClosed, 3) << "each take closes its session";
+    const ScreenCastPortalStandIn::Seen seen = portal.seen();
+    EXPECT_EQ(seen.remotesOpened, 3);
+    EXPECT_EQ(seen.sessionsClosed, 3) << "each take closes its session";
 }
 
 } // namespace

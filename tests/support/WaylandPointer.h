@@ -1,0 +1,41 @@
+#pragma once
+
+// A pointer on the rig's Wayland compositor, as a mouse a user moves: a client of the compositor's
+// virtual pointer protocol, which the compositor adds to its seat like any device, so clients get
+// a pointer and its buttons from it. Positions are the output's pixels.
+//
+//     WaylandPointer pointer(rig.runtimeDir() + "/" + waylandDisplay, output);  // throws
+//     pointer.drag({700, 380}, {1180, 660});
+//     pointer.click({40, 30});
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace vistrel {
+
+class WaylandPointer {
+public:
+    // `display`: the compositor's socket (a path, or a name in XDG_RUNTIME_DIR); `output`: the
+    // size of the one output the pointer moves over.
+    WaylandPointer(const QString& display, QSize output);
+    ~WaylandPointer();
+    WaylandPointer(const WaylandPointer&) = delete;
+    WaylandPointer& operator=(const WaylandPointer&) = delete;
+
+    void moveTo(QPoint point);
+    void press();
+    void release();
+    void click(QPoint point);
+    void doubleClick(QPoint point);
+    // Pressed at `from`, moved in steps a hand's speed apart, released at `to`.
+    void drag(QPoint from, QPoint to);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel
