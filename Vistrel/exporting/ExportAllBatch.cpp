@@ -54,8 +54,10 @@ QString defaultFolder(bool uiTesting) {
     if (const std::optional<QString> last = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
         last && !last->isEmpty() && QFileInfo(*last).isDir())
         return *last;
+    // The desktop's Videos folder, made if the account has none yet, as a file manager would.
     const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
-    return movies.isEmpty() ? QDir::homePath() : movies.front();
+    if (!movies.isEmpty() && QDir().mkpath(movies.front())) return movies.front();
+    return QDir::homePath();
 }
 
 } // namespace vistrel::ExportAllBatch

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/windows/AboveOwnPanels.h"
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "VistrelCore/shots/ShotVideoPlan.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -231,8 +231,7 @@ void ShotVideoSheet::closeEvent(QCloseEvent* event) { event->accept(); }
 
 std::optional<QString> ShotVideoSheet::askDestination(const QString& fileName, ShotVideoFormat format) {
     const bool gif = format == ShotVideoFormat::gif;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString folder = ExportAllBatch::defaultFolder(false);
     const QString chosen = ThemedFileDialog::saveFileName(this, tr("Export video"), QDir(folder).filePath(fileName),
                                                           gif ? tr("GIF image (*.gif)") : tr("MPEG-4 video (*.mp4)"));
     if (chosen.isEmpty()) return std::nullopt;

@@ -42,9 +42,9 @@ TEST(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTake
     WaylandApp desktop(WaylandRig::Options{.desktopPortal = false}, WaylandApp::Content::samples);
     const QString package = desktop.home.filePath(QStringLiteral("Sample.vistrel"));
     copySampleProject(package);
-    // Where the save dialog proposes to put the movie.
+    // Where the save dialog proposes to put the movie: a new account has no such folder yet.
     const QString videos = desktop.home.filePath(QStringLiteral("Videos"));
-    ASSERT_TRUE(QDir().mkpath(videos));
+    ASSERT_FALSE(QFileInfo::exists(videos));
     // As sway starts for a user: the focus follows the pointer into each window it enters.
     ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("focus_follows_mouse"), QStringLiteral("yes")}));
     WaylandPointer pointer(desktop.waylandSocket(), kOutput);
