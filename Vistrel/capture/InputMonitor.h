@@ -8,9 +8,11 @@
 //
 // Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread. Presses
 // and cursor pictures arrive on the event source's thread, samples are taken on the monitor's
-// sampler thread and element look-ups run one at a time on its own look-up thread (begun on the
-// source's thread as the button goes down: `ElementLocator::pressedAt`). One mutex
-// guards the records; it is never held across a look-up, a file write or a wait.
+// sampler thread, the element where the pointer rests is read on its rest thread, and presses'
+// elements and typing spots are looked up one at a time on its look-up thread (begun on the
+// source's thread as the button goes down: `ElementLocator::pressedAt`). One mutex guards the
+// records and what the threads hand each other (the newest rest's reading, the queue of look-ups),
+// with condition variables to wake them; it is never held across a look-up, a file write or a wait.
 
 #include "Vistrel/capture/CaptureAreas.h"
 #include "Vistrel/capture/RecordingClock.h"
@@ -73,6 +75,14 @@ public:
     // this distance of the rest ends it.
     static constexpr double kRestLookUpSeconds = 0.1;
     static constexpr double kRestDistance = 2;
+    // Where the pointer stays after a press it is read again only after this long: a second press
+    // there soon after is its own look-up's, and the read would hold the accessibility bus while
+    // the pointer moves on to a rest worth reading.
+    static constexpr double kRestAfterPressSeconds = 1.0;
+    // A press look-up begun later than this after the press may read the press's effect (a
+    // list opened over the point, a dialog closed): it takes what was read where the pointer
+    // rested before the press instead, when that named something.
+    static constexpr double kPressReadSeconds = 0.1;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`'
