@@ -99,6 +99,10 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
+    // Look-ups of presses that found nothing, tried again once the take stops: they read after
+    // the press's effect either way, and while the take runs a read of theirs would hold the bus
+    // from the rests and presses still to come.
+    std::vector<LookUp> afterTake;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     // Wakes the look-up thread, and press look-ups waiting for a rest being read.
@@ -330,7 +334,10 @@ struct InputMonitor::State {
                 clicks[next.index].element = element;
                 if (!element && next.attempt < kLookUpAttempts) {
                     ++next.attempt;
-                    queue(std::move(next));
+                    if (!stopped)
+                        afterTake.push_back(std::move(next));
+                    else
+                        queue(std::move(next));
                 }
             } else {
                 {
@@ -411,6 +418,9 @@ void InputMonitor::stop() {
             return;
         }
         state_->stopped = true;
+        for (State::LookUp& lookUp : state_->afterTake)
+            state_->queue(std::move(lookUp));
+        state_->afterTake.clear();
     }
     state_->samplerWake.notify_all();
     state_->restChanged.notify_all();

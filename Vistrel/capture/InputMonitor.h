@@ -69,7 +69,7 @@ public:
     // How long stop() waits for element look-ups still running or retried.
     static constexpr double kLookUpDrainSeconds = 4.0;
     // A look-up that found nothing (a busy application let its calls time out) is tried again
-    // with what was noted at the press, up to this many times in all.
+    // with what was noted at the press, up to this many times in all, once the take stops.
     static constexpr int kLookUpAttempts = 3;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.

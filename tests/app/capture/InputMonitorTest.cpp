@@ -353,7 +353,7 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
 struct ClosingLocator : ElementLocator {
     using Element = ElementLocator::Element;
     static constexpr QPointF kRested{700, 450};
-    ClosingLocator(Element before, Element after) : before(std::move(before)), after(std::move(after)) {}
+    ClosingLocator(Element before, std::optional<Element> after) : before(std::move(before)), after(std::move(after)) {}
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF point) override { return read(point, false); }
     LookUp restingAt(QPointF point) override {
@@ -397,7 +397,8 @@ struct ClosingLocator : ElementLocator {
         }
     };
 
-    const Element before, after;
+    const Element before;
+    const std::optional<Element> after;
     std::mutex mutex;
     std::condition_variable changed;
     bool closed = false;
@@ -543,6 +544,23 @@ TEST_F(MonitorFixture, ALookUpBehindItsPressLetsTheRestBeingReadGoFirst) {
                                            QStringLiteral("press (300, 300)")};
     const std::vector<QString> order(locator.order.begin(), locator.order.begin() + std::min<std::size_t>(3, locator.order.size()));
     EXPECT_EQ(order, expected);
+}
+
+// A press's look-up that found nothing is tried again only once the take stops: it would read
+// after the press's effect either way, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgainOnceTheTakeStops) {
+    ClosingLocator locator(kConnect, std::nullopt);
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    const ClosingLocator::Releases releases{locator};
+    looking.start();
+    looking.recordClick({RecordingClock::hostTime(), {300, 300}, MouseButton::left, 1});
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; }));
+    pointer.setPointer(ClosingLocator::kRested);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
+    looking.stop();
+    const QString press = QStringLiteral("press (300, 300)");
+    EXPECT_EQ(locator.order, (std::vector<QString>{press, QStringLiteral("rest (700, 450)"), press, press}));
 }
 
 } // namespace
