@@ -28,6 +28,10 @@ namespace vistrel {
 class AtspiElementLocator final : public ElementLocator {
 public:
     static constexpr int kTimeoutMs = 300;
+    // A look-up of the element at a point, or of the typing spot, that has not found it within
+    // this answers nothing (and its caller may try again): the bus answers one call at a time,
+    // and an application too busy to answer would hold it from every other look-up meanwhile.
+    static constexpr int kLookUpBudgetMs = 1500;
 
     // `windows` none: every application's windows are looked through, in the bus's order.
     explicit AtspiElementLocator(WindowStack* windows = nullptr) : windows_(windows) {}
