@@ -99,9 +99,9 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing, tried again once the take stops: they read after
-    // the press's effect either way, and while the take runs a read of theirs would hold the bus
-    // from the rests and presses still to come.
+    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
+    // made once the take stops: they read after the press's effect either way, and while the
+    // take runs a read of theirs would hold the bus from the rests and presses still to come.
     std::vector<LookUp> afterTake;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
@@ -196,9 +196,8 @@ struct InputMonitor::State {
     }
 
     // Whether the rest reader has the newest rest to read or is reading it. The accessibility
-    // bus answers one call at a time: a look-up that can wait (a press's look-up already behind,
-    // which reads after the press's effect either way, or a typing spot) lets that read, which
-    // is only worth something before the next press, go first.
+    // bus answers one call at a time: a look-up that can wait (a typing spot) lets that read,
+    // which is only worth something before the next press, go first.
     bool restBeingRead() const {
         return restToRead() || (rest && rest->reading && rest->reading->stage == RestReading::Stage::reading);
     }
@@ -284,9 +283,10 @@ struct InputMonitor::State {
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
     // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now. One in time reads, and the rest stands in where
-    // its answer shows it ran after the effect.
-    std::optional<ElementLocator::Element> pressedElement(const LookUp& press) {
+    // what the rest read instead of reading now, or, where that named nothing, reads once the
+    // take stops (`later`). One in time reads, and the rest stands in where its answer shows it
+    // ran after the effect.
+    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         std::optional<ElementLocator::Element> rested;
         double behind = 0;
         {
@@ -303,8 +303,11 @@ struct InputMonitor::State {
             return rested;
         }
         if (behind > kPressReadSeconds) {
-            std::unique_lock lock(mutex);
-            letRestGoFirst(lock);
+            std::lock_guard lock(mutex);
+            if (!stopped) {
+                later = true;
+                return std::nullopt;
+            }
         }
         const double begun = RecordingClock::hostTime();
         std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
@@ -329,16 +332,16 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                std::optional<ElementLocator::Element> element = pressedElement(next);
+                bool later = false;
+                std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                clicks[next.index].element = element;
-                if (!element && next.attempt < kLookUpAttempts) {
-                    ++next.attempt;
-                    if (!stopped)
-                        afterTake.push_back(std::move(next));
-                    else
-                        queue(std::move(next));
-                }
+                if (!later) clicks[next.index].element = element;
+                const bool again = later || (!element && next.attempt < kLookUpAttempts);
+                if (!later) ++next.attempt;
+                if (again && stopped)
+                    queue(std::move(next));
+                else if (again)
+                    afterTake.push_back(std::move(next));
             } else {
                 {
                     std::unique_lock lock(mutex);

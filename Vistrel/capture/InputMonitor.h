@@ -67,7 +67,8 @@ public:
     // While typing goes on, where it goes is asked again after this long.
     static constexpr double kTypingSpotIntervalSeconds = 0.5;
     // How long stop() waits for element look-ups still running or retried.
-    static constexpr double kLookUpDrainSeconds = 4.0;
+    // The look-ups left for the take's end are among them.
+    static constexpr double kLookUpDrainSeconds = 8.0;
     // A look-up that found nothing (a busy application let its calls time out) is tried again
     // with what was noted at the press, up to this many times in all, once the take stops.
     static constexpr int kLookUpAttempts = 3;

@@ -519,31 +519,20 @@ TEST_F(MonitorFixture, ARestIsReadAndNamesItsPressWhilePressLookUpsAreHeldUp) {
     EXPECT_EQ(looking.clicks()[1].element->label, QStringLiteral("Connect"));
 }
 
-// A press's look-up that fell behind reads after the press's effect either way: the rest the
-// pointer has come to since, whose read is worth something only before the next press, has the
-// bus first.
-TEST_F(MonitorFixture, ALookUpBehindItsPressLetsTheRestBeingReadGoFirst) {
+// A press's look-up that fell behind with nothing read where the pointer rested would read the
+// press's effect: it reads only once the take stops, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsOnceTheTakeStops) {
     ClosingLocator locator(kConnect, kBareWindow);
-    locator.holdPresses = true;
     FakeInputEventSource pointer;
     InputMonitor looking(package.path(), pointer, &locator);
     const ClosingLocator::Releases releases{locator};
     looking.start();
-    looking.recordClick({RecordingClock::hostTime(), {100, 100}, MouseButton::left, 1});
-    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesBegun == 1; }));
     looking.recordClick({RecordingClock::hostTime() - 60, {300, 300}, MouseButton::left, 1});
-    locator.set(locator.holdRests, true);
     pointer.setPointer(ClosingLocator::kRested);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.restsBegun > 0; }));
-    locator.set(locator.holdPresses, false);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; })) << "the first press's read never ended";
-    locator.set(locator.holdRests, false);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesBegun == 2; }));
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
     looking.stop();
-    const std::vector<QString> expected = {QStringLiteral("press (100, 100)"), QStringLiteral("rest (700, 450)"),
-                                           QStringLiteral("press (300, 300)")};
-    const std::vector<QString> order(locator.order.begin(), locator.order.begin() + std::min<std::size_t>(3, locator.order.size()));
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("rest (700, 450)"), QStringLiteral("press (300, 300)")}));
+    ASSERT_TRUE(looking.clicks()[0].element) << "the press was never read";
 }
 
 // A press's look-up that found nothing is tried again only once the take stops: it would read

@@ -627,7 +627,13 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (top->pid <= 0) return std::nullopt;
         target = {top->pid, top->frame, top->popup};
     }
-    std::lock_guard lock(AtspiSession::mutex());
+    // Read ahead of a press, the element is worth something only while no press can have come
+    // since: a read still waiting for the bus gives up, and is asked again while the pointer rests.
+    std::unique_lock lock(AtspiSession::mutex(), std::defer_lock);
+    if (!atRest)
+        lock.lock();
+    else if (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
+        return std::nullopt;
     const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;
