@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,26 @@ namespace vistrel {
 
 namespace {
 
-// What was read where the pointer rested; guarded by the monitor's mutex.
+// One line per press look-up and per rest read, with their delays: what a busy desktop did to them.
+Q_LOGGING_CATEGORY(lookUpLog, "vistrel.lookups", QtWarningMsg)
+
+QString described(const std::optional<ElementLocator::Element>& element) {
+    if (!element) return QStringLiteral("none");
+    return QStringLiteral("%1 \"%2\"").arg(element->role.value_or(QString()), element->label.value_or(QString()));
+}
+
+// What was read where the pointer rested; guarded by the monitor's mutex. `reading` means begun
+// before any press there; one still `waiting` when a press or a move comes is `dropped`, as it
+// would read their effect.
 struct RestReading {
+    QPointF point;
     enum class Stage { waiting, reading, read, dropped } stage = Stage::waiting;
+    // Begun on the sampler's thread as the rest was noted; none until then.
+    ElementLocator::LookUp lookUp;
+    int attempts = 0;
     std::optional<ElementLocator::Element> element;
+    // The click whose press ended the rest.
+    std::optional<std::size_t> click;
 };
 
 // The log's entries of the monitor's records: recording times from the clock, positions as
@@ -90,6 +107,10 @@ struct LogEntries {
     }
 };
 
+bool namesSomething(const std::optional<ElementLocator::Element>& element) {
+    return element && element->label && !element->label->trimmed().isEmpty();
+}
+
 } // namespace
 
 struct InputMonitor::State {
@@ -112,39 +133,50 @@ struct InputMonitor::State {
     InputEventSource::Coverage coverage = InputEventSource::Coverage::unavailable;
     int sourceClicks = 0;
     const OwnWindows* ownWindows = nullptr;
-    // Clicks waiting for their element, the element where the pointer rests, and typing keys
-    // waiting for their spot; `index` is the click's or key's, or the rest's number.
+    // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
+    // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, restingElement, typingSpot } kind;
+        enum class Kind { clickElement, typingSpot } kind;
         std::size_t index;
         QPointF point;
-        ElementLocator::LookUp element; // clicks: begun as the button went down
+        ElementLocator::LookUp element; // begun as the button went down
         int attempt = 1;
-        // Clicks: the reading of the rest the press ended, if any; rests: their own.
+        // The reading of the rest the press ended, if one began before it.
         std::shared_ptr<RestReading> rest;
     };
-    // Clicks are looked up before anything else waiting: the element under a press must be read
-    // before the press's effect (a dialog closing) takes it away. A rest's element comes next.
+    // Clicks are looked up before typing spots: the element under a press must be read before the
+    // press's effect (a dialog closing) takes it away.
     void queue(LookUp lookUp) {
-        const auto before = std::find_if(lookUps.begin(), lookUps.end(), [&](const LookUp& l) {
-            return lookUp.kind == LookUp::Kind::clickElement ? l.kind != LookUp::Kind::clickElement
-                                                             : l.kind == LookUp::Kind::typingSpot;
-        });
+        const auto before = lookUp.kind == LookUp::Kind::clickElement
+                                ? std::find_if(lookUps.begin(), lookUps.end(),
+                                               [](const LookUp& l) { return l.kind == LookUp::Kind::typingSpot; })
+                                : lookUps.end();
         lookUps.insert(before, std::move(lookUp));
     }
     // Where the pointer last came to rest and the element read there before any press: on a
     // busy desktop a press that closes a dialog may have its dialog gone from the bus before its
     // own look-up runs, and then names nothing; the element it rested on still says what it was.
+    // Only the newest rest is read, on a thread of its own, so presses waiting for their look-ups
+    // never hold it back.
     struct Rest {
         QPointF point;
         double since = 0;
         std::shared_ptr<RestReading> reading; // none until the rest is long enough
+        // Begun by a press where the pointer stays.
+        bool afterPress = false;
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
+    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
+    // made once the take stops: they read after the press's effect either way, and while the
+    // take runs a read of theirs would hold the bus from the rests and presses still to come.
+    std::vector<LookUp> afterTake;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
+    // Wakes the look-up thread, and press look-ups waiting for a rest being read.
     std::condition_variable lookUpsChanged;
+    // Wakes the rest reader.
+    std::condition_variable restChanged;
     std::condition_variable samplerWake;
 
     // How far journalEntries has handed the records on, and the earlier records changed since
@@ -162,6 +194,7 @@ struct InputMonitor::State {
 
     std::thread sampler;
     std::thread lookUpThread;
+    std::thread restThread;
 
     void runSampler() {
         auto next = std::chrono::steady_clock::now();
@@ -203,16 +236,20 @@ struct InputMonitor::State {
     void noteRest(double host, QPointF point) {
         std::shared_ptr<RestReading> reading;
         {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             if (!locator || stopped || paused) return;
             if (!rest || rest->point != point) {
-                if (rest && rest->reading && rest->reading->stage == RestReading::Stage::waiting)
-                    rest->reading->stage = RestReading::Stage::dropped;
+                const bool dropped = rest && rest->reading && rest->reading->stage == RestReading::Stage::waiting;
+                if (dropped) rest->reading->stage = RestReading::Stage::dropped;
                 rest = Rest{point, host, nullptr};
+                lock.unlock();
+                // Look-ups letting it go first need wait no more.
+                if (dropped) lookUpsChanged.notify_all();
                 return;
             }
-            if (rest->reading || host - rest->since < kRestLookUpSeconds) return;
-            rest->reading = reading = std::make_shared<RestReading>();
+            if (rest->reading || host - rest->since < (rest->afterPress ? kRestAfterPressSeconds : kRestLookUpSeconds))
+                return;
+            rest->reading = reading = std::make_shared<RestReading>(RestReading{point});
             if (ownWindows && ownWindows->coversPoint(point)) {
                 reading->stage = RestReading::Stage::dropped;
                 return;
@@ -225,16 +262,67 @@ struct InputMonitor::State {
                 reading->stage = RestReading::Stage::dropped;
                 return;
             }
-            LookUp lookUp{LookUp::Kind::restingElement, 0, point, std::move(element)};
-            lookUp.rest = std::move(reading);
-            queue(std::move(lookUp));
+            // A press or a move meanwhile dropped it.
+            if (reading->stage != RestReading::Stage::waiting) return;
+            reading->lookUp = std::move(element);
         }
-        lookUpsChanged.notify_all();
+        restChanged.notify_all();
     }
 
-    // The reading of the rest a press at `point` ends, if it was read (or began to be) before the
-    // press; one still waiting would only read the press's effect, and is dropped. The press
-    // begins a rest of its own, read anew for a later press at the same point.
+    // The reading of the newest rest, when it is ready to begin.
+    std::shared_ptr<RestReading> restToRead() const {
+        if (!rest || !rest->reading || rest->reading->stage != RestReading::Stage::waiting || !rest->reading->lookUp)
+            return nullptr;
+        return rest->reading;
+    }
+
+    // Whether the rest reader has the newest rest to read or is reading it. The accessibility
+    // bus answers one call at a time: a look-up that can wait (a typing spot) lets that read,
+    // which is only worth something before the next press, go first.
+    bool restBeingRead() const {
+        return restToRead() || (rest && rest->reading && rest->reading->stage == RestReading::Stage::reading);
+    }
+    void letRestGoFirst(std::unique_lock<std::mutex>& lock) {
+        lookUpsChanged.wait(lock, [&] { return stopped || !restBeingRead(); });
+    }
+
+    // Reads the newest rest, and reads it again while it found nothing and the pointer still
+    // rests there (a busy application let its calls time out): what it reads then is still from
+    // before any press.
+    void readRests() {
+        for (;;) {
+            std::shared_ptr<RestReading> reading;
+            ElementLocator::LookUp read;
+            {
+                std::unique_lock lock(mutex);
+                restChanged.wait(lock, [&] { return stopped || restToRead(); });
+                if (stopped) return;
+                reading = restToRead();
+                reading->stage = RestReading::Stage::reading;
+                ++reading->attempts;
+                read = reading->lookUp;
+            }
+            const double begun = RecordingClock::hostTime();
+            std::optional<ElementLocator::Element> element = read();
+            {
+                std::lock_guard lock(mutex);
+                const bool current = rest && rest->reading == reading;
+                qCDebug(lookUpLog, "rest at (%.0f, %.0f) attempt %d: read %.3f s: %s%s", reading->point.x(),
+                        reading->point.y(), reading->attempts, RecordingClock::hostTime() - begun,
+                        qUtf8Printable(described(element)), current ? "" : " (ended meanwhile)");
+                reading->element = std::move(element);
+                reading->stage = !namesSomething(reading->element) && current && reading->attempts < kLookUpAttempts
+                                     ? RestReading::Stage::waiting
+                                     : RestReading::Stage::read;
+                nameClickFromRest(*reading);
+            }
+            lookUpsChanged.notify_all();
+        }
+    }
+
+    // The reading of the rest a press at `point` ends, if it began before the press; one still
+    // waiting would only read the press's effect, and is dropped. The press begins a rest of its
+    // own, read anew for a later press at the same point.
     std::shared_ptr<RestReading> restEndedBy(double host, QPointF point) {
         if (!rest) return nullptr;
         std::shared_ptr<RestReading> reading = rest->reading;
@@ -242,9 +330,19 @@ struct InputMonitor::State {
         const bool here = std::hypot(delta.x(), delta.y()) <= kRestDistance;
         if (reading && reading->stage == RestReading::Stage::waiting)
             reading->stage = RestReading::Stage::dropped;
-        rest = Rest{rest->point, host, nullptr};
+        rest = Rest{rest->point, host, nullptr, true};
         if (!here || !reading || reading->stage == RestReading::Stage::dropped) return nullptr;
         return reading;
+    }
+
+    // The click that ended a rest is named by what the rest read as soon as it is read, ahead
+    // of its own look-up, which may wait behind others for the bus until after the take.
+    void nameClickFromRest(const RestReading& reading) {
+        if (reading.click && reading.stage == RestReading::Stage::read && namesSomething(reading.element) &&
+            !clicks[*reading.click].element) {
+            clicks[*reading.click].element = reading.element;
+            journaled.changedClicks.push_back(*reading.click);
+        }
     }
 
     // A press on a drop-down whose own look-up ran once the list had opened over it reads the
@@ -257,10 +355,6 @@ struct InputMonitor::State {
                (restedRole == QLatin1String("AXPopUpButton") || restedRole == QLatin1String("AXComboBox"));
     }
 
-    static bool namesSomething(const std::optional<ElementLocator::Element>& element) {
-        return element && element->label && !element->label->trimmed().isEmpty();
-    }
-
     // The pointer rested on an entry of an open list and the press's own look-up read something
     // else: it ran once the list had closed, over whatever lies beneath, while the press chose
     // the entry.
@@ -268,6 +362,44 @@ struct InputMonitor::State {
                                  const std::optional<ElementLocator::Element>& pressed) {
         return rested->role == QLatin1String("AXMenuItem") &&
                !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesSomething(pressed));
+    }
+
+    // The element under a press. The rest it ended, read before it, is waited for; a look-up
+    // begun later than kPressReadSeconds after the press may read the press's effect, and takes
+    // what the rest read instead of reading now, or, where that named nothing, reads once the
+    // take stops (`later`). One in time reads, and the rest stands in where its answer shows it
+    // ran after the effect.
+    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
+        std::optional<ElementLocator::Element> rested;
+        double behind = 0;
+        {
+            std::unique_lock lock(mutex);
+            if (press.rest)
+                lookUpsChanged.wait(lock, [&] { return press.rest->stage != RestReading::Stage::reading; });
+            if (press.rest && press.rest->stage == RestReading::Stage::read && namesSomething(press.rest->element))
+                rested = press.rest->element;
+            behind = RecordingClock::hostTime() - clicks[press.index].host;
+        }
+        if (rested && behind > kPressReadSeconds) {
+            qCDebug(lookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index, press.point.x(),
+                    press.point.y(), behind, qUtf8Printable(described(rested)));
+            return rested;
+        }
+        if (behind > kPressReadSeconds) {
+            std::lock_guard lock(mutex);
+            if (!stopped) {
+                later = true;
+                return std::nullopt;
+            }
+        }
+        const double begun = RecordingClock::hostTime();
+        std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
+        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s; rest %s", press.index,
+                press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
+                qUtf8Printable(described(element)), qUtf8Printable(described(rested)));
+        if (rested && (!namesSomething(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
+            return rested;
+        return element;
     }
 
     void runLookUps() {
@@ -283,37 +415,24 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                std::optional<ElementLocator::Element> element =
-                    next.element ? next.element() : locator->elementAt(next.point);
+                bool later = false;
+                std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                if (next.rest && next.rest->stage == RestReading::Stage::read &&
-                    namesSomething(next.rest->element) &&
-                    (!namesSomething(element) || opensItsList(next.rest->element, element) ||
-                     choseRestedEntry(next.rest->element, element)))
-                    element = next.rest->element;
-                if (next.index < clicks.size()) {
+                if (!later && next.index < clicks.size()) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
                 }
-                if (!element && next.attempt < kLookUpAttempts) {
-                    ++next.attempt;
+                const bool again = later || (!element && next.attempt < kLookUpAttempts);
+                if (!later) ++next.attempt;
+                if (again && stopped)
                     queue(std::move(next));
-                }
-            } else if (next.kind == LookUp::Kind::restingElement) {
-                {
-                    std::lock_guard lock(mutex);
-                    if (next.rest->stage != RestReading::Stage::waiting)
-                        next.element = nullptr;
-                    else
-                        next.rest->stage = RestReading::Stage::reading;
-                }
-                if (next.element) {
-                    std::optional<ElementLocator::Element> element = next.element();
-                    std::lock_guard lock(mutex);
-                    next.rest->element = std::move(element);
-                    next.rest->stage = RestReading::Stage::read;
-                }
+                else if (again)
+                    afterTake.push_back(std::move(next));
             } else {
+                {
+                    std::unique_lock lock(mutex);
+                    letRestGoFirst(lock);
+                }
                 const std::optional<QRectF> spot = locator->typingSpot();
                 std::lock_guard lock(mutex);
                 if (next.index < keys.size()) {
@@ -344,6 +463,7 @@ InputMonitor::InputMonitor(const QString& packagePath, InputEventSource& source,
 InputMonitor::~InputMonitor() {
     stop();
     if (state_->lookUpThread.joinable()) state_->lookUpThread.join();
+    if (state_->restThread.joinable()) state_->restThread.join();
     if (state_->locator) state_->locator->restoreTrees();
 }
 
@@ -366,7 +486,10 @@ void InputMonitor::start() {
         state_->coverage = coverage;
     }
     state_->sampler = std::thread([state = state_.get()] { state->runSampler(); });
-    if (state_->locator) state_->lookUpThread = std::thread([state = state_] { state->runLookUps(); });
+    if (state_->locator) {
+        state_->lookUpThread = std::thread([state = state_] { state->runLookUps(); });
+        state_->restThread = std::thread([state = state_] { state->readRests(); });
+    }
 }
 
 InputEventSource::Coverage InputMonitor::coverage() const {
@@ -379,7 +502,7 @@ void InputMonitor::setPaused(bool paused) {
     state_->paused = paused;
 }
 
-void InputMonitor::stop() {
+void InputMonitor::stop(LookUps lookUps) {
     {
         std::lock_guard lock(state_->mutex);
         if (state_->stopped || !state_->started) {
@@ -387,12 +510,22 @@ void InputMonitor::stop() {
             return;
         }
         state_->stopped = true;
+        for (State::LookUp& lookUp : state_->afterTake)
+            state_->queue(std::move(lookUp));
+        state_->afterTake.clear();
     }
     state_->samplerWake.notify_all();
+    state_->restChanged.notify_all();
     if (state_->sampler.joinable()) state_->sampler.join();
     state_->source->stop();
-    // Look-ups still queued or running get a short while; a later one still fills in its click.
     std::unique_lock lock(state_->mutex);
+    if (lookUps == LookUps::drop) {
+        // A take thrown away: its end (and the join) waits at most for the look-up running.
+        state_->lookUps.clear();
+        state_->lookUpsChanged.notify_all();
+        return;
+    }
+    // Look-ups still queued or running get a short while; a later one still fills in its click.
     state_->lookUpsChanged.notify_all();
     state_->lookUpsChanged.wait_for(lock, std::chrono::duration<double>(kLookUpDrainSeconds),
                                     [&] { return state_->lookUps.empty() && !state_->lookUpRunning; });
@@ -427,6 +560,10 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         if (!state_->locator || state_->stopped) return;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.rest = state_->restEndedBy(press.host, press.point);
+        if (lookUp.rest) {
+            lookUp.rest->click = index;
+            state_->nameClickFromRest(*lookUp.rest);
+        }
         state_->queue(std::move(lookUp));
     }
     state_->lookUpsChanged.notify_all();

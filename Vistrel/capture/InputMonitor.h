@@ -8,10 +8,12 @@
 //
 // Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread,
 // journalEntries() on the take's flush thread. Presses and cursor pictures arrive on the event
-// source's thread, samples are taken on the monitor's sampler thread and element look-ups run one
-// at a time on its own look-up thread (begun on the source's thread as the button goes down:
-// `ElementLocator::pressedAt`). One mutex guards the records; it is never held across a look-up,
-// a file write or a wait.
+// source's thread, samples are taken on the monitor's sampler thread, the element where the
+// pointer rests is read on its rest thread, and presses' elements and typing spots are looked up
+// one at a time on its look-up thread (begun on the source's thread as the button goes down:
+// `ElementLocator::pressedAt`). One mutex guards the records and what the threads hand each other
+// (the newest rest's reading, the queue of look-ups), with condition variables to wake them; it is
+// never held across a look-up, a file write or a wait.
 
 #include "Vistrel/capture/CaptureAreas.h"
 #include "Vistrel/capture/RecordingClock.h"
@@ -67,14 +69,23 @@ public:
     // While typing goes on, where it goes is asked again after this long.
     static constexpr double kTypingSpotIntervalSeconds = 0.5;
     // How long stop() waits for element look-ups still running or retried.
-    static constexpr double kLookUpDrainSeconds = 4.0;
+    // The look-ups left for the take's end are among them.
+    static constexpr double kLookUpDrainSeconds = 8.0;
     // A look-up that found nothing (a busy application let its calls time out) is tried again
-    // with what was noted at the press, up to this many times in all.
+    // with what was noted at the press, up to this many times in all, once the take stops.
     static constexpr int kLookUpAttempts = 3;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.
     static constexpr double kRestLookUpSeconds = 0.1;
     static constexpr double kRestDistance = 2;
+    // Where the pointer stays after a press it is read again only after this long: a second press
+    // there soon after is its own look-up's, and the read would hold the accessibility bus while
+    // the pointer moves on to a rest worth reading.
+    static constexpr double kRestAfterPressSeconds = 1.0;
+    // A press look-up begun later than this after the press may read the press's effect (a
+    // list opened over the point, a dialog closed): it takes what was read where the pointer
+    // rested before the press instead, when that named something.
+    static constexpr double kPressReadSeconds = 0.1;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`'
@@ -89,8 +100,10 @@ public:
     void start();
     // While paused no cursor samples are taken; presses are still recorded (the clock drops them).
     void setPaused(bool paused);
-    // Idempotent.
-    void stop();
+    // Idempotent. A take that is kept waits a while for look-ups still under way; one thrown away
+    // does not.
+    enum class LookUps { wait, drop };
+    void stop(LookUps lookUps = LookUps::wait);
 
     // What the event source could listen to, once started.
     InputEventSource::Coverage coverage() const;

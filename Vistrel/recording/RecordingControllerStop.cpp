@@ -61,7 +61,9 @@ RecordingController::StopResult RecordingController::stopCaptureObjects(EndTime 
             end = SampleTime::fromSeconds(*seconds, 600);
             result.recordedSeconds = seconds;
         }
-    if (input_) input_->stop();
+    // A cancelled take's look-ups are not waited for: its input is thrown away with it.
+    if (input_)
+        input_->stop(endTime == EndTime::whenScreenStops ? InputMonitor::LookUps::wait : InputMonitor::LookUps::drop);
     if (mic_) result.micFile = mic_->stop(end);
     if (camera_) result.cameraFile = camera_->stop(end);
     if (screenWriter_) screenWriter_->finish(end, RecordingWriter::kFinishTimeoutSeconds);

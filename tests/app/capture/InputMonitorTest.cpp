@@ -12,6 +12,9 @@
 #include <atomic>
 #include <future>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace vistrel {
@@ -408,67 +411,211 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
     EXPECT_EQ(locator.asked, InputMonitor::kLookUpAttempts);
 }
 
-// One element under the pointer until the press's effect (a dialog closing, an open list
-// closing) and another after it, as a busy desktop's bus answers a look-up that runs late.
+// Under (700, 450) one element until the press's effect (a dialog closing, an open list closing)
+// and another once it has happened, and that other everywhere else, as a busy desktop's bus
+// answers a look-up that runs late. A read answers from the tree as it was when the read began;
+// reads of the resting pointer and of presses can each be held, as a stalled application holds
+// them, and the first rest reads can answer nothing, as calls that time out do.
 struct ClosingLocator : ElementLocator {
     using Element = ElementLocator::Element;
-    ClosingLocator(Element before, Element after) : before(std::move(before)), after(std::move(after)) {}
+    static constexpr QPointF kRested{700, 450};
+    ClosingLocator(Element before, std::optional<Element> after) : before(std::move(before)), after(std::move(after)) {}
     bool isAvailable() override { return true; }
-    std::optional<Element> elementAt(QPointF point) override {
-        const bool gone = closed;
-        ++asked;
-        if (gone || point != QPointF(700, 450)) return after;
-        return before;
+    std::optional<Element> elementAt(QPointF point) override { return read(point, false); }
+    LookUp restingAt(QPointF point) override {
+        return [this, point] { return read(point, true); };
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
-    const Element before, after;
-    std::atomic<int> asked = 0;
-    std::atomic<bool> closed = false;
+
+    std::optional<Element> read(QPointF point, bool resting) {
+        std::unique_lock lock(mutex);
+        std::optional<Element> answer = closed || point != kRested ? after : before;
+        if (resting && restsBegun++ < restMisses) answer.reset();
+        const QString where = QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+        if (!resting) {
+            ++pressesBegun;
+            order.push_back(QStringLiteral("press ") + where);
+        }
+        changed.notify_all();
+        changed.wait(lock, [&] { return !(resting ? holdRests : holdPresses); });
+        if (resting) order.push_back(QStringLiteral("rest ") + where);
+        if (resting && point == kRested) ++restsReadHere;
+        if (!resting) ++pressesRead;
+        changed.notify_all();
+        return answer;
+    }
+    // Whether `holds` came to hold within a limit a slow machine meets.
+    bool waitFor(const std::function<bool()>& holds) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), holds);
+    }
+    void set(bool& field, bool value) {
+        std::lock_guard lock(mutex);
+        field = value;
+        changed.notify_all();
+    }
+    // Lets every held read go when it ends, so a failed check leaves no look-up stuck.
+    struct Releases {
+        ClosingLocator& locator;
+        ~Releases() {
+            locator.set(locator.holdRests, false);
+            locator.set(locator.holdPresses, false);
+        }
+    };
+
+    const Element before;
+    const std::optional<Element> after;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool closed = false;
+    bool holdRests = false;
+    bool holdPresses = false;
+    int restMisses = 0;
+    int restsBegun = 0;
+    int restsReadHere = 0;
+    int pressesBegun = 0;
+    int pressesRead = 0;
+    // Presses as their reads begin, rests as theirs end.
+    std::vector<QString> order;
 };
 
-// A press whose own look-up names nothing takes the element the pointer rested on just before,
-// at the same point, and so does a press on an entry of an open list read once the list had
-// closed; a press elsewhere, or one that read an entry itself, keeps its own.
-TEST_F(MonitorFixture, APressReadAfterItsEffectTakesWhatThePointerRestedOn) {
+const ElementLocator::Element kConnect{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"),
+                                       QStringLiteral("yad"), QRectF(660, 435, 80, 30)};
+const ElementLocator::Element kBareWindow{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
+
+// A press names what lay under it before its effect: what the pointer rested on just before at
+// the same point stands in where the press's own look-up began too late to trust (it would read
+// the effect), where it named nothing, and where it read an entry of a list once the list had
+// closed; a press elsewhere, or one in time that read an entry itself, keeps its own. A rest
+// still being read at the press is waited for, and one that found nothing is read again while
+// the pointer stays.
+TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
     using Element = ElementLocator::Element;
     RecordingClock clock;
     clock.startIfNeeded(0);
-    const Element connect{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Connect"), QStringLiteral("yad"),
-                          QRectF(660, 435, 80, 30)};
-    const Element bareWindow{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
     const Element editor{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Editor"), QStringLiteral("Chromium")};
     const Element beneath{QStringLiteral("AXCheckBox"), std::nullopt, QStringLiteral("Send welcome email"),
                           QStringLiteral("Chromium")};
     const Element admin{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Admin"), QStringLiteral("Chromium")};
+    const Element field{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
+                        QStringLiteral("yad")};
+    const Element otherField{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Port"), QStringLiteral("yad")};
     const struct {
         const char* name;
         Element rested, afterwards;
         QPointF pressed;
+        bool inTime; // the press's look-up begins at once, or long after the press
+        int restMisses;
+        bool restStillReading; // at the press
         QString label;
     } cases[] = {
-        {"a dialog's button pressed where it rested", connect, bareWindow, {700, 450}, QStringLiteral("Connect")},
-        {"pressed elsewhere", connect, bareWindow, {900, 450}, QString()},
-        {"an entry read late over the page", editor, beneath, {700, 450}, QStringLiteral("Editor")},
-        {"an entry the press read itself", editor, admin, {700, 450}, QStringLiteral("Admin")},
+        {"a dialog's button looked up late", kConnect, kBareWindow, {700, 450}, false, 0, false, QStringLiteral("Connect")},
+        {"a dialog's button looked up in time, read once it had closed", kConnect, kBareWindow, {700, 450}, true, 0,
+         false, QStringLiteral("Connect")},
+        {"a field whose tree changed once looked up in time", field, otherField, {700, 450}, true, 0, false,
+         QStringLiteral("Port")},
+        {"a field looked up late", field, otherField, {701, 451}, false, 0, false, QStringLiteral("Server address")},
+        {"pressed elsewhere, looked up late", kConnect, kBareWindow, {900, 450}, false, 0, false, QString()},
+        {"an entry read in time over the page", editor, beneath, {700, 450}, true, 0, false, QStringLiteral("Editor")},
+        {"an entry the press read itself in time", editor, admin, {700, 450}, true, 0, false, QStringLiteral("Admin")},
+        {"an entry looked up late", editor, admin, {700, 450}, false, 0, false, QStringLiteral("Editor")},
+        {"the rest still being read at the press", kConnect, kBareWindow, {700, 450}, false, 0, true,
+         QStringLiteral("Connect")},
+        {"the rest found nothing at first", kConnect, kBareWindow, {700, 450}, false, InputMonitor::kLookUpAttempts - 1,
+         false, QStringLiteral("Connect")},
     };
     for (const auto& c : cases) {
         ClosingLocator locator(c.rested, c.afterwards);
+        locator.restMisses = c.restMisses;
+        locator.holdRests = c.restStillReading;
         FakeInputEventSource pointer;
         InputMonitor looking(package.path(), pointer, &locator);
-        pointer.setPointer(QPointF(700, 450));
+        const ClosingLocator::Releases releases{locator};
+        pointer.setPointer(ClosingLocator::kRested);
         looking.start();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (locator.asked == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_GT(locator.asked, 0) << c.name << ": the rest was never read";
-        locator.closed = true;
-        looking.recordClick({1, c.pressed, MouseButton::left, 1});
+        ASSERT_TRUE(locator.waitFor([&] {
+            return locator.restsBegun > c.restMisses && (c.restStillReading || locator.restsReadHere > c.restMisses);
+        })) << c.name << ": the rest was never read";
+        // The press's effect reaches the tree before its own look-up can read, however soon that
+        // begins. The press is a minute behind, or stamped a minute ahead so that however slowly
+        // this machine starts its look-up it counts as in time.
+        locator.set(locator.closed, true);
+        const double now = RecordingClock::hostTime();
+        looking.recordClick({c.inTime ? now + 60 : now - 60, c.pressed, MouseButton::left, 1});
+        locator.set(locator.holdRests, false);
         looking.stop();
         const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
         ASSERT_EQ(log.clicks.size(), 1u) << c.name;
         ASSERT_TRUE(log.clicks[0].element) << c.name;
         EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label) << c.name;
     }
+}
+
+// Whether the monitor's click `index` came to have an element within a limit a slow machine meets.
+bool waitForElement(const InputMonitor& monitor, std::size_t index) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::vector<InputMonitor::RawClick> clicks = monitor.clicks();
+        if (clicks.size() > index && clicks[index].element) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// While one press's look-up is held up by a stalled application, the pointer's next rest is
+// still read before the next press, and names that press at once, ahead of its own look-up.
+TEST_F(MonitorFixture, ARestIsReadAndNamesItsPressWhilePressLookUpsAreHeldUp) {
+    ClosingLocator locator(kConnect, kBareWindow);
+    locator.holdPresses = true;
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    const ClosingLocator::Releases releases{locator};
+    looking.start();
+    looking.recordClick({RecordingClock::hostTime(), {300, 300}, MouseButton::left, 1});
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesBegun == 1; }));
+    pointer.setPointer(ClosingLocator::kRested);
+    const bool restRead = locator.waitFor([&] { return locator.restsReadHere > 0; });
+    locator.set(locator.closed, true);
+    looking.recordClick({RecordingClock::hostTime(), ClosingLocator::kRested, MouseButton::left, 1});
+    const bool named = waitForElement(looking, 1);
+    locator.set(locator.holdPresses, false);
+    looking.stop();
+    ASSERT_TRUE(restRead) << "the rest waited behind the held press";
+    ASSERT_TRUE(named) << "the press waited for its own look-up";
+    EXPECT_EQ(looking.clicks()[1].element->label, QStringLiteral("Connect"));
+}
+
+// A press's look-up that fell behind with nothing read where the pointer rested would read the
+// press's effect: it reads only once the take stops, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsOnceTheTakeStops) {
+    ClosingLocator locator(kConnect, kBareWindow);
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    const ClosingLocator::Releases releases{locator};
+    looking.start();
+    looking.recordClick({RecordingClock::hostTime() - 60, {300, 300}, MouseButton::left, 1});
+    pointer.setPointer(ClosingLocator::kRested);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
+    looking.stop();
+    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("rest (700, 450)"), QStringLiteral("press (300, 300)")}));
+    ASSERT_TRUE(looking.clicks()[0].element) << "the press was never read";
+}
+
+// A press's look-up that found nothing is tried again only once the take stops: it would read
+// after the press's effect either way, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgainOnceTheTakeStops) {
+    ClosingLocator locator(kConnect, std::nullopt);
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    const ClosingLocator::Releases releases{locator};
+    looking.start();
+    looking.recordClick({RecordingClock::hostTime(), {300, 300}, MouseButton::left, 1});
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; }));
+    pointer.setPointer(ClosingLocator::kRested);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
+    looking.stop();
+    const QString press = QStringLiteral("press (300, 300)");
+    EXPECT_EQ(locator.order, (std::vector<QString>{press, QStringLiteral("rest (700, 450)"), press, press}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QStringList>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -17,6 +18,23 @@ namespace vistrel {
 namespace {
 
 template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
+
+// When the look-up running on this thread must end (none: never). The walks below stop between
+// calls once it has passed and the look-up answers nothing: the bus answers one call at a time,
+// and an application too busy to answer would otherwise hold it from every other look-up.
+thread_local std::optional<std::chrono::steady_clock::time_point> lookUpEnds;
+
+bool outOfTime() { return lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds; }
+
+// Gives the look-up in this scope its time.
+struct LookUpTime {
+    explicit LookUpTime(int milliseconds) {
+        lookUpEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    }
+    ~LookUpTime() { lookUpEnds.reset(); }
+    LookUpTime(const LookUpTime&) = delete;
+    LookUpTime& operator=(const LookUpTime&) = delete;
+};
 
 std::optional<QString> text(gchar* value) {
     std::optional<QString> result;
@@ -101,7 +119,7 @@ void eachWindow(std::optional<qint64> processID,
     if (!desktop) return;
     const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
     clear(error);
-    for (int a = 0; a < applications; ++a) {
+    for (int a = 0; a < applications && !outOfTime(); ++a) {
         GObjectPtr<AtspiAccessible> application(
             atspi_accessible_get_child_at_index(desktop.get(), a, &error));
         clear(error);
@@ -113,7 +131,7 @@ void eachWindow(std::optional<qint64> processID,
         }
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
-        for (int w = 0; w < windows; ++w) {
+        for (int w = 0; w < windows && !outOfTime(); ++w) {
             GObjectPtr<AtspiAccessible> window(
                 atspi_accessible_get_child_at_index(application.get(), w, &error));
             clear(error);
@@ -157,7 +175,7 @@ AtspiRole roleOfAccessible(AtspiAccessible* accessible) {
 // opens as the button goes down may already lie over the point, yet the press was on the box.
 GObjectPtr<AtspiAccessible> deepestFrom(GObjectPtr<AtspiAccessible> current, QPointF point) {
     GError* error = nullptr;
-    for (int depth = 0; depth < 64; ++depth) {
+    for (int depth = 0; depth < 64 && !outOfTime(); ++depth) {
         if (depth > 0 && roleOfAccessible(current.get()) == ATSPI_ROLE_COMBO_BOX &&
             !hasState(current.get(), ATSPI_STATE_EDITABLE))
             break;
@@ -198,7 +216,7 @@ GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);
-    for (int c = 0; c < children && budget > 0; ++c) {
+    for (int c = 0; c < children && budget > 0 && !outOfTime(); ++c) {
         --budget;
         GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
         clear(error);
@@ -216,7 +234,7 @@ GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, 
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);
-    for (int c = 0; c < children && budget > 0; ++c) {
+    for (int c = 0; c < children && budget > 0 && !outOfTime(); ++c) {
         --budget;
         GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
         clear(error);
@@ -236,7 +254,7 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, co
     if (!list) return {};
     const int entries = atspi_accessible_get_child_count(list.get(), &error);
     clear(error);
-    for (int e = 0; e < std::min(entries, AtspiElementLocator::kFocusSearchNodes); ++e) {
+    for (int e = 0; e < std::min(entries, AtspiElementLocator::kFocusSearchNodes) && !outOfTime(); ++e) {
         GObjectPtr<AtspiAccessible> candidate(atspi_accessible_get_child_at_index(list.get(), e, &error));
         clear(error);
         if (!candidate || !hasState(candidate.get(), ATSPI_STATE_SHOWING)) continue;
@@ -301,7 +319,7 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
         GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
         if (!focused) return false;
         // The innermost element that has the keyboard: a browser marks the page focused too.
-        for (int depth = 0; depth < 16; ++depth) {
+        for (int depth = 0; depth < 16 && !outOfTime(); ++depth) {
             GObjectPtr<AtspiAccessible> inner = focusedWithin(focused.get(), budget);
             if (!inner) break;
             focused = std::move(inner);
@@ -609,7 +627,14 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (top->pid <= 0) return std::nullopt;
         target = {top->pid, top->frame, top->popup};
     }
-    std::lock_guard lock(AtspiSession::mutex());
+    // Read ahead of a press, the element is worth something only while no press can have come
+    // since: a read still waiting for the bus gives up, and is asked again while the pointer rests.
+    std::unique_lock lock(AtspiSession::mutex(), std::defer_lock);
+    if (!atRest)
+        lock.lock();
+    else if (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
+        return std::nullopt;
+    const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;
     if (target.popup) {
@@ -632,7 +657,8 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     } else {
         element = deepestAt(point, target);
     }
-    if (!element) return std::nullopt;
+    // A walk cut short found an ancestor at best.
+    if (!element || outOfTime()) return std::nullopt;
 
     GError* error = nullptr;
     if (chosenOfDropdown) {
@@ -686,6 +712,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         }
     }
     result.app = applicationName(element.get());
+    if (outOfTime()) return std::nullopt;
     return result;
 }
 
@@ -725,6 +752,7 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
 std::optional<QRectF> AtspiElementLocator::typingSpot() {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     std::lock_guard lock(AtspiSession::mutex());
+    const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> window = activeWindow();
     if (!window) return std::nullopt;
     int budget = kFocusSearchNodes;

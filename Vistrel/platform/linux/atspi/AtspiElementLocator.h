@@ -28,6 +28,13 @@ namespace vistrel {
 class AtspiElementLocator final : public ElementLocator {
 public:
     static constexpr int kTimeoutMs = 300;
+    // A look-up of the element at a point, or of the typing spot, that has not found it within
+    // this answers nothing (and its caller may try again): the bus answers one call at a time,
+    // and an application too busy to answer would hold it from every other look-up meanwhile.
+    static constexpr int kLookUpBudgetMs = 1500;
+    // A look-up where the pointer rests that cannot have the bus within this answers nothing:
+    // begun later, it might read a press's effect.
+    static constexpr int kRestBusWaitMs = 50;
 
     // `windows` none: every application's windows are looked through, in the bus's order.
     explicit AtspiElementLocator(WindowStack* windows = nullptr) : windows_(windows) {}

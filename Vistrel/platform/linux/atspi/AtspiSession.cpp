@@ -92,8 +92,8 @@ bool ready() {
     return ready;
 }
 
-std::mutex& mutex() {
-    static std::mutex lock;
+std::timed_mutex& mutex() {
+    static std::timed_mutex lock;
     return lock;
 }
 

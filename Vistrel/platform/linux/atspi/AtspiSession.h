@@ -24,8 +24,8 @@ bool enabled();
 std::optional<bool> status(const char* property);
 // Sets it; false when the accessibility bus is not running or refuses.
 bool setStatus(const char* property, bool value);
-// Held around every libatspi call.
-std::mutex& mutex();
+// Held around every libatspi call; timed, for callers whose answer is worth nothing late.
+std::timed_mutex& mutex();
 
 // Owns one reference of a GObject.
 template <typename T> struct Ref {
