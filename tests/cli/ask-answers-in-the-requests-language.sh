@@ -4,9 +4,10 @@
 # says and why it refuses. Only the tool calls in brackets stay in English.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects")
+package=$(sample_into "$work/projects")
 
 fail() { echo "$*" >&2; exit 1; }
 # The tool in a Japanese terminal.

@@ -3,9 +3,10 @@
 # edited project, keeps the old one as the backup, and the result exports at the new format.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects")
+package=$(sample_into "$work/projects")
 before=$(sha256sum "$package/project.json")
 
 shown=$("$vistrel" ask "$package" "cut the pauses and make it vertical")

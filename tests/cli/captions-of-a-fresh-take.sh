@@ -4,10 +4,11 @@
 # take without narration says why it has no captions.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 speech=$(dirname "$(realpath "$0")")/../fixtures/speech/mic.m4a
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects")
+package=$(sample_into "$work/projects")
 
 # project.json as a take leaves it: no transcript, and with `mic` the narration of the fixture.
 as_fresh_take() {

@@ -3,9 +3,10 @@
 # folder, whatever the project is called: no name escapes the folder or fails on a slash.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects")
+package=$(sample_into "$work/projects")
 
 rename() {
     python3 - "$package/project.json" "$1" <<'PY'

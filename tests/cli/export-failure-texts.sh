@@ -5,9 +5,10 @@
 # mounted in a user and mount namespace of the test's own; without them that half is skipped).
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 
 # Runs each row of the table on stdin, "arguments|the line stderr must be (a pattern)", in
 # `folder`; PACKAGE stands for the sample. `as` runs the tool (as another user, or in the namespace).

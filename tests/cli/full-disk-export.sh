@@ -5,9 +5,10 @@
 # namespace of the test's own; without them (a system that forbids them) the test is skipped.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 mkdir "$work/full"
 
 if ! unshare --user --map-root-user --mount sh -c "mount -t tmpfs -o size=120k tmpfs '$work/full'" 2>/dev/null; then

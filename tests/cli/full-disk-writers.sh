@@ -6,6 +6,7 @@
 # and mount namespace of the test's own; without them the test is skipped.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -39,7 +40,7 @@ run() { # folder package writer → sets status, leaves stderr in $work/stderr
 }
 
 # A planted link, to a file and dangling, at every output; a Markdown guide's folder as a link.
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 mkdir links
 for writer in "${writers[@]}"; do
     name=${writer##*|}
@@ -77,11 +78,12 @@ fi
 # Onto a full disk: the package lives there too, so that ask --apply saves onto it.
 mkdir full
 unshare --user --map-root-user --mount bash -euo pipefail -c '
-    vistrel=$1 full=$2 work=$3 runner=$4
+    vistrel=$1 full=$2 work=$3 helpers=$4
     shift 4
     fail() { echo "$*" >&2; exit 1; }
     mount -t tmpfs -o size=48m tmpfs "$full"
-    package=$("$vistrel" sample --into "$full/projects" 2>/dev/null)
+    eval "$helpers"
+    package=$(sample_into "$full/projects")
     mkdir "$full/out"
     for writer in "$@"; do echo old >"$full/out/${writer##*|}"; done
     # The backup a save keeps is the file before it; the rest stays as it was.
@@ -101,10 +103,9 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
     check "ask --apply"
     [ ! -e "$package/project.json.bak" ] || cmp -s "$package/project.json" "$package/project.json.bak" ||
         fail "ask --apply onto a full disk kept another backup than the project before it"
-    eval "$runner"
     for writer in "$@"; do
         run "$full/out" "$package" "$writer"
         check "${writer##*|}"
     done
-' _ "$vistrel" "$work/full" "$work" "$(declare -f run)" "${writers[@]}"
+' _ "$vistrel" "$work/full" "$work" "$(declare -f run sample_into)" "${writers[@]}"
 echo ok

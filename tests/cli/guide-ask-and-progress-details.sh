@@ -5,10 +5,11 @@
 # when nobody watches a terminal.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 
 fail() { echo "$*" >&2; exit 1; }
 

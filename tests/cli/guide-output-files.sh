@@ -4,10 +4,11 @@
 # pictures keep their room with their sizes.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 
 fail() { echo "$*" >&2; exit 1; }
 

@@ -3,10 +3,11 @@
 # stderr with a non-zero exit and nothing written; help is shown, not refused.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cd "$work"
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 
 fail() { echo "$*" >&2; exit 1; }
 

@@ -3,10 +3,11 @@
 # typing sounds prints none of FFmpeg's notes, and every command's help lists its options.
 set -euo pipefail
 vistrel=$(realpath "$1")
+. "$(dirname "$(realpath "$0")")/sample-copy.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-package=$("$vistrel" sample --into "$work/projects" 2>/dev/null)
+package=$(sample_into "$work/projects")
 
 fail() { echo "$*" >&2; exit 1; }
 

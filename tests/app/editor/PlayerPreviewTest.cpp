@@ -2,6 +2,7 @@
 // driving a PlayerPreview, and the view showing its frames (written to player-preview/*.png).
 
 #include "EditorFixture.h"
+#include "tests/app/support/SharedSampleVideo.h"
 
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
@@ -9,7 +10,6 @@
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
 #include "Render/playback/PacedAudioOutput.h"
-#include "Render/sample/SampleVideo.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ QDir pictureFolder() {
 class PlayerPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeSampleVideo(ProjectPackage(fixture.folder).fileURL(fixture.project.media.screen));
+        writeSharedSampleVideo(ProjectPackage(fixture.folder).fileURL(fixture.project.media.screen));
         preview = std::make_shared<PlayerPreview>(std::make_shared<PacedAudioOutput>());
         EditorModel::Environment environment;
         environment.preview = preview;

@@ -201,14 +201,19 @@ protected:
             ASSERT_TRUE(child_.waitForReadyRead(30000)) << "the window never showed: " << child_.readAllStandardError().toStdString();
     }
 
-    // Presses the hot key, then clicks at `point` once the selector is up; asks again until a
-    // shot lands (the hot keys are grabbed once the launch has settled).
+    // Presses the hot key once the app holds it (the hot keys are grabbed once the launch has
+    // settled), then clicks at `point` once the selector shows; asks again until a shot lands.
     std::optional<ShotPackage> hotKeyAndClick(std::uint32_t digit, QPoint point, int waitMs) {
         SyntheticInput input(rig.display());
+        constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
+        if (!pollUntil([&] { return input.chordGrabbed(digit, kControlAltSuper); }, 60000)) {
+            ADD_FAILURE() << "the shot hot key was never grabbed";
+            return std::nullopt;
+        }
         for (int attempt = 0; attempt < 15; ++attempt) {
             input.moveTo({5, 5});
             input.keys({kControl, kAlt, kSuper, digit});
-            QThread::msleep(1000);
+            if (!X11Windows(rig.display()).waitFor(QStringLiteral("Select an area to take a shot of"), 10000)) continue;
             input.moveTo(point - QPoint(3, 3));
             QThread::msleep(100);
             input.moveTo(point);

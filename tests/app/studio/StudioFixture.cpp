@@ -1,9 +1,9 @@
 #include "StudioFixture.h"
 
-#include "Render/sample/SampleVideo.h"
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/recording/SampleProject.h"
 #include "support/TestPaths.h"
+#include "tests/app/support/SharedSampleVideo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,13 +13,11 @@
 namespace vistrel {
 namespace {
 
-// The sample is rendered once per test run and copied for each test.
+// The sample is made once per process and copied for each test; its video is rendered once for
+// every process of this build (SharedSampleVideo.h).
 const QString& masterSample() {
     static QTemporaryDir folder;
-    static const QString package =
-        SampleProject::create(folder.path(), RecordingPreset(), [](const QString& path) {
-            writeSampleVideo(path);
-        }).url;
+    static const QString package = SampleProject::create(folder.path(), RecordingPreset(), writeSharedSampleVideo).url;
     return package;
 }
 
