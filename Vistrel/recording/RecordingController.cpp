@@ -6,6 +6,8 @@
 #include "Vistrel/capture/InputMonitor.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/ScreenAccessError.h"
+#include "Vistrel/capture/ScreenCaptureError.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "Vistrel/support/DateTimeText.h"
@@ -145,6 +147,14 @@ void RecordingController::endAtIdle(bool restoreToFront) {
 
 // ---- Start gate ------------------------------------------------------------------------------
 
+// The screen itself could not be had (the desktop's sharing failed, no display): the screen check
+// says so until a take's screen starts. A picked window that closed is the take's own matter.
+void RecordingController::noteScreenRefusal(const std::exception& error) {
+    const auto* capture = dynamic_cast<const ScreenCaptureError*>(&error);
+    if (dynamic_cast<const ScreenAccessError*>(&error) || (capture && capture->kind() == ScreenCaptureError::Kind::noDisplay))
+        screenRefused_ = true;
+}
+
 void RecordingController::start() {
     if (state_.phase != Phase::idle) return;
     setLastError(std::nullopt);
@@ -221,8 +231,15 @@ void RecordingController::prepare() {
     clock_ = std::make_unique<RecordingClock>();
     auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
     if (!env_.makeScreenSource) throw UserFacingError(tr("No display is available to record."));
-    std::unique_ptr<ScreenSource> source = env_.makeScreenSource(options.target, *writer, *clock_);
-    const QSize size = source->configure(options);
+    std::unique_ptr<ScreenSource> source;
+    QSize size;
+    try {
+        source = env_.makeScreenSource(options.target, *writer, *clock_);
+        size = source->configure(options);
+    } catch (const std::exception& error) {
+        noteScreenRefusal(error);
+        throw;
+    }
     writer->configureVideo(size.width(), size.height(), options.codec, options.frameRate);
     if (options.systemAudio) writer->configureAudio(2, 48000);
     // The encoder opens during the rest of the preparation and the countdown, not on the first frame.
@@ -395,9 +412,11 @@ void RecordingController::beginCapture() {
     try {
         screen_->start();
     } catch (const std::exception& error) {
+        noteScreenRefusal(error);
         abandonTake(describe(error));
         return;
     }
+    screenRefused_ = false;
     setPhase(Phase::recording);
     figuresStart_ = TakeFigures::Start::now();
     if (env_.systemEvents)

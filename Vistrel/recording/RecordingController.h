@@ -123,6 +123,8 @@ public:
     int ticks() const { return ticks_; }
     const std::optional<QString>& lastError() const { return lastError_; }
     bool needsScreenPermission() const { return needsScreenPermission_; }
+    // Whether the desktop let no screen be recorded at the last start (until a take's screen starts).
+    bool screenRefused() const { return screenRefused_; }
     bool isTakeRunning() const override { return state_.phase != Phase::idle; }
     // What the take has lost so far because the machine could not keep up, in words; none while
     // it keeps up. Checked every second of a take and once more as it finishes.
@@ -269,6 +271,7 @@ private:
     void discardCancelledTake();
     // A take that failed to prepare or start: its package goes, the message is shown, idle again.
     void abandonTake(const QString& message);
+    void noteScreenRefusal(const std::exception& error);
 
     // Supervision.
     void tick();
@@ -306,6 +309,7 @@ private:
     // The take's clicks and keys could not be read: said again in its Heads up.
     bool pressesMissing_ = false;
     bool needsScreenPermission_ = false;
+    bool screenRefused_ = false;
     bool missingPressesNoticeShown_ = false;
     std::optional<QString> keepUpWarning_;
     TakeFigures::Start figuresStart_;

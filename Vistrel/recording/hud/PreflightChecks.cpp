@@ -155,7 +155,8 @@ Preflight::Readings PreflightRow::readings() const {
     const auto granted = [permissions](PermissionKind kind) { return !permissions || permissions->isGranted(kind); };
     const CaptureOptions& options = model_.recorder().options;
     Preflight::Readings r;
-    r.screenGrabs = granted(PermissionKind::screen) && !model_.recorder().needsScreenPermission();
+    r.screenGrabs = granted(PermissionKind::screen) && !model_.recorder().needsScreenPermission() &&
+                    !model_.recorder().screenRefused();
     // Only a probe that found none warns; one never made yet is no reason to.
     r.soundServerRuns = !permissions || permissions->passes(DesktopCheck::soundServer) ||
                         !permissions->checked(DesktopCheck::soundServer);
@@ -221,6 +222,9 @@ void PreflightRow::fix(Preflight::Item item) {
     const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
     if (check == checks_.end() || check->status != Preflight::Status::failing) return;
     if (item == Preflight::Item::voice && voice_ && voice_->problem()) return say(*voice_->problem());
+    // What the desktop said when it let no screen be recorded is the advice there is.
+    if (item == Preflight::Item::screen && model_.recorder().screenRefused() && model_.recorder().lastError())
+        return say(*model_.recorder().lastError());
     say(Preflight::advice(item));
 }
 

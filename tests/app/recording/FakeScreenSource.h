@@ -5,6 +5,7 @@
 
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/ScreenAccessError.h"
 #include "Vistrel/capture/ScreenSource.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -22,6 +23,8 @@ public:
         // 0 delivers no frame at all.
         int framesPerSecond = 30;
         std::optional<QString> configureError;
+        // The configure error is the desktop's refusal of the screen, not the take's matter.
+        bool refusedByDesktop = false;
         std::optional<QString> startError;
     };
 
@@ -30,6 +33,7 @@ public:
     ~FakeScreenSource() override { stop(); }
 
     QSize configure(const CaptureOptions&) override {
+        if (script_.configureError && script_.refusedByDesktop) throw ScreenAccessError(*script_.configureError);
         if (script_.configureError) throw UserFacingError(*script_.configureError);
         return script_.size;
     }

@@ -212,24 +212,28 @@ TEST_F(RecordingControllerTest, TheStartGateRefusesWithoutPermissionSpaceOrTarge
         QSet<PermissionKind> denied;
         std::optional<qint64> freeBytes;
         std::optional<QString> configureError;
+        bool refusedByDesktop;
         bool starts;
         std::optional<QString> error;
         bool needsPermission;
     };
+    const QString noStream = QStringLiteral("The desktop's screen recording portal gave no stream.");
     const Case cases[] = {
-        {"no screen permission", {PermissionKind::screen}, std::nullopt, std::nullopt, false, std::nullopt, true},
-        {"2 GiB less a byte", {}, 2'147'483'647, std::nullopt, false,
+        {"no screen permission", {PermissionKind::screen}, std::nullopt, std::nullopt, false, false, std::nullopt, true},
+        {"2 GiB less a byte", {}, 2'147'483'647, std::nullopt, false, false,
          QStringLiteral("Not enough free disk space to record (2.1 GB left). Free up at least 2 GB and try again."), false},
-        {"exactly 2 GiB", {}, 2'147'483'648, std::nullopt, true, std::nullopt, false},
-        {"free space unknown", {}, std::nullopt, std::nullopt, true, std::nullopt, false},
-        {"the window has closed", {}, std::nullopt, QStringLiteral("The window you picked has closed."), false,
+        {"exactly 2 GiB", {}, 2'147'483'648, std::nullopt, false, true, std::nullopt, false},
+        {"free space unknown", {}, std::nullopt, std::nullopt, false, true, std::nullopt, false},
+        {"the window has closed", {}, std::nullopt, QStringLiteral("The window you picked has closed."), false, false,
          QStringLiteral("The window you picked has closed."), false},
+        {"the desktop gave no stream", {}, std::nullopt, noStream, true, false, noStream, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         denied = c.denied;
         freeBytes = c.freeBytes;
         script.configureError = c.configureError;
+        script.refusedByDesktop = c.refusedByDesktop;
         notices.clear();
         windows.calls.clear();
         RecordingController& recorder = make();
@@ -238,6 +242,8 @@ TEST_F(RecordingControllerTest, TheStartGateRefusesWithoutPermissionSpaceOrTarge
         EXPECT_EQ(recorder.state().phase, c.starts ? Phase::countdown : Phase::idle);
         EXPECT_EQ(recorder.lastError(), c.error);
         EXPECT_EQ(recorder.needsScreenPermission(), c.needsPermission);
+        // Only the desktop's refusal marks the screen itself as unavailable.
+        EXPECT_EQ(recorder.screenRefused(), c.refusedByDesktop);
         if (c.error) {
             EXPECT_EQ(notices, QStringList{*c.error});
         }
@@ -257,6 +263,20 @@ TEST_F(RecordingControllerTest, TheStartGateRefusesWithoutPermissionSpaceOrTarge
         EXPECT_EQ(recorder.state().phase, Phase::idle);
         EXPECT_TRUE(packages().isEmpty()) << "a refused or cancelled take leaves no package";
     }
+}
+
+TEST_F(RecordingControllerTest, TheDesktopsRefusalOfTheScreenHoldsUntilATakesScreenStarts) {
+    script.configureError = QStringLiteral("The desktop's screen recording portal gave no stream.");
+    script.refusedByDesktop = true;
+    RecordingController& recorder = make();
+    recorder.start();
+    ASSERT_EQ(recorder.state().phase, Phase::idle);
+    EXPECT_TRUE(recorder.screenRefused());
+    script.configureError.reset();
+    script.refusedByDesktop = false;
+    startRecording();
+    EXPECT_FALSE(recorder.screenRefused());
+    stopAndWait(StopMethod::menuBar);
 }
 
 TEST_F(RecordingControllerTest, OptionsAreSavedOnlyForTakesWithoutALimit) {

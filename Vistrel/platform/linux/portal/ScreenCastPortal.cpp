@@ -1,5 +1,7 @@
 #include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
 
+#include "Vistrel/capture/ScreenAccessError.h"
+
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDBusArgument>
@@ -79,7 +81,7 @@ QVariantMap request(QDBusConnection& bus, const QString& method, QVariantList ar
     if (reply.type() != QDBusMessage::ReplyMessage) {
         bus.disconnect(kService, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
                        &waiter, SLOT(response(uint, QVariantMap)));
-        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal failed: %1").arg(reply.errorMessage()));
+        throw ScreenAccessError(ScreenCastPortal::tr("The desktop's screen recording portal failed: %1").arg(reply.errorMessage()));
     }
     if (!waiter.code) {
         QTimer::singleShot(timeoutMs, &waiter.loop, &QEventLoop::quit);
@@ -88,9 +90,12 @@ QVariantMap request(QDBusConnection& bus, const QString& method, QVariantList ar
     bus.disconnect(kService, path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), &waiter,
                    SLOT(response(uint, QVariantMap)));
     if (!waiter.code)
-        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal didn't answer."));
-    if (const std::optional<QString> problem = ScreenCastPortal::responseProblem(*waiter.code))
-        throw UserFacingError(*problem);
+        throw ScreenAccessError(ScreenCastPortal::tr("The desktop's screen recording portal didn't answer."));
+    // A cancel in the sharing dialog was the user's choice; anything else keeps the screen from us.
+    if (const std::optional<QString> problem = ScreenCastPortal::responseProblem(*waiter.code)) {
+        if (*waiter.code == 1) throw UserFacingError(*problem);
+        throw ScreenAccessError(*problem);
+    }
     return waiter.results;
 }
 
@@ -177,9 +182,9 @@ bool ScreenCastPortal::isAvailable() {
 
 ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     QDBusConnection bus = QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), connectionName_);
-    if (!bus.isConnected()) throw UserFacingError(unavailableText());
+    if (!bus.isConnected()) throw ScreenAccessError(unavailableText());
     const std::optional<std::uint32_t> sources = property(bus, QStringLiteral("AvailableSourceTypes"));
-    if (!sources || *sources == 0) throw UserFacingError(unavailableText());
+    if (!sources || *sources == 0) throw ScreenAccessError(unavailableText());
     const std::uint32_t wanted = source == Source::window ? kWindowBit : kMonitorBit;
     if (!(*sources & wanted))
         throw UserFacingError(source == Source::window
@@ -192,7 +197,7 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
                                         {{QStringLiteral("session_handle_token"), token()}}, kStepTimeoutMs);
     sessionHandle_ = created.value(QStringLiteral("session_handle")).toString();
     if (sessionHandle_.isEmpty())
-        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no session."));
+        throw ScreenAccessError(ScreenCastPortal::tr("The desktop's screen recording portal gave no session."));
     const QDBusObjectPath session(sessionHandle_);
 
     Stream stream;
@@ -213,7 +218,7 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     const QVariantMap started =
         request(bus, QStringLiteral("Start"), {QVariant::fromValue(session), QString()}, {}, kChoiceTimeoutMs);
     const std::optional<Stream> chosen = firstStream(started.value(QStringLiteral("streams")));
-    if (!chosen) throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no stream."));
+    if (!chosen) throw ScreenAccessError(ScreenCastPortal::tr("The desktop's screen recording portal gave no stream."));
     const QString next = started.value(QStringLiteral("restore_token")).toString();
     if (settings_) {
         const QString kept = settings_->text(restoreTokenKey).value_or(QString());
@@ -229,7 +234,7 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     open << QVariant::fromValue(session) << QVariantMap();
     const QDBusReply<QDBusUnixFileDescriptor> remote = bus.call(open, QDBus::Block, kStepTimeoutMs);
     if (!remote.isValid() || !remote.value().isValid())
-        throw UserFacingError(ScreenCastPortal::tr("The desktop's screen recording portal gave no PipeWire connection."));
+        throw ScreenAccessError(ScreenCastPortal::tr("The desktop's screen recording portal gave no PipeWire connection."));
     remote_ = remote.value();
     return stream;
 }
