@@ -1,31 +1,12 @@
 // Pause searches: the transcript path, the audio path, what an empty search says, and a stale
 // search that finishes last never replacing the newest one.
 
-#include "EditorFixture.h"
+#include "QuietTake.h"
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
-
-// Levels with one long quiet stretch from 4 s to 8 s of a 20 s recording.
-AudioLevels quietMiddle() {
-    AudioLevels levels;
-    levels.duration = 20;
-    levels.peaks.assign(200, 0.5f);
-    for (int i = 40; i < 80; ++i) levels.peaks[static_cast<std::size_t>(i)] = 0.0f;
-    return levels;
-}
-
-std::unique_ptr<EditorModel> openWithoutTranscript(EditorFixture& fixture) {
-    auto model = fixture.open();
-    model->document().edit("Clear", EditorDocument::retime, [](Project& p) {
-        p.transcript.reset();
-        p.timeline = Timeline();
-        p.sourceDuration = 20;
-    });
-    return model;
-}
 
 TEST(EditorPauses, TheTranscriptSearchPublishesAtOnce) {
     EditorFixture fixture;

@@ -2,7 +2,7 @@
 // and reach the take's input log and its open Studio's pause search through the event loop.
 
 #include "Vistrel/editor/TakePictureReader.h"
-#include "EditorFixture.h"
+#include "QuietTake.h"
 
 #include <QSignalSpy>
 
@@ -37,22 +37,8 @@ struct HeldScan {
     }
 };
 
-// Narration loud but for 4 to 8 s of a 20 s take.
-AudioLevels quietMiddle() {
-    AudioLevels levels;
-    levels.duration = 20;
-    levels.peaks.assign(200, 0.5f);
-    for (int i = 40; i < 80; ++i) levels.peaks[static_cast<std::size_t>(i)] = 0.0f;
-    return levels;
-}
-
 std::unique_ptr<EditorModel> openQuietTake(EditorFixture& fixture) {
-    auto model = fixture.open();
-    model->document().edit("Quiet", EditorDocument::retime, [](Project& p) {
-        p.transcript.reset();
-        p.timeline = Timeline();
-        p.sourceDuration = 20;
-    });
+    auto model = openWithoutTranscript(fixture);
     InputLog quiet; // no clicks, keys or scrolls in the way
     model->document().useLog(quiet);
     ProjectPackage(fixture.folder).saveInputLog(quiet, model->document().project());
