@@ -19,6 +19,9 @@ public:
     // take's Studio opens in front of them.
     virtual void restoreBehind() = 0;
     virtual bool hasHiddenWindows() const = 0;
+    // Closes the open pop-ups (the tray's panel, menus). Where the desktop records our windows, the
+    // panel a take was started from would otherwise open the video.
+    virtual void closePopUps() = 0;
 };
 
 } // namespace vistrel

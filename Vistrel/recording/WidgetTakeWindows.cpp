@@ -21,6 +21,11 @@ void WidgetTakeWindows::hideForTake() {
     hidden_ = std::make_unique<WindowsAside>([](const QWidget& window) { return !isPanel(window); });
 }
 
+void WidgetTakeWindows::closePopUps() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::Popup) window->close();
+}
+
 void WidgetTakeWindows::restoreToFront() {
     if (!hasHiddenWindows()) {
         hidden_.reset();

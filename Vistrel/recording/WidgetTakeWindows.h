@@ -18,6 +18,7 @@ public:
     void restoreToFront() override;
     void restoreBehind() override;
     bool hasHiddenWindows() const override { return hidden_ && hidden_->hidAny(); }
+    void closePopUps() override;
 
     static bool isPanel(const QWidget& window);
 
