@@ -80,57 +80,84 @@ std::optional<std::string> notBackground(const QImage& picture) {
     return std::nullopt;
 }
 
-TEST(WaylandTakeRigTest, AHotKeyTakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfOurText) {
-    WaylandApp desktop(WaylandRig::Options{.desktopPortal = false, .soundServer = true});
-    PipeWireFrameSource source(kOutput.size(), 30);
-    source.show(desktop.rig.screenshot());
-    const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
-    const CompositorRelay relay(source);
-    WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
-    ASSERT_TRUE(desktop.launch()) << "the Hub";
-    ASSERT_TRUE(desktop.skipTour(pointer)) << "the tour was not skipped";
-    pointer.moveTo(kPointerRest);
+// Where a user starts a take from: the hot key with the HUD open (it collapses as the capture
+// begins), or the tray's panel, opened from the Hub's Window menu on a desktop without a tray
+// (it shows the countdown, then closes).
+const QPoint kWindowMenu(115, 10);
+const QPoint kShowTrayPanel(162, 34);
+const QPoint kPanelStartRecording(1110, 98);
 
-    // The HUD open as the take starts: it collapses as the capture begins.
-    ASSERT_TRUE(desktop.shortcut(QStringLiteral("show-hud")));
+bool startFromHotKeyWithTheHUDOpen(WaylandApp& desktop, WaylandPointer&) {
+    if (!desktop.shortcut(QStringLiteral("show-hud"))) return false;
     const std::optional<Placed> hud = desktop.waitForWindow(titled(QStringLiteral("Vistrel HUD")), 30000);
-    ASSERT_TRUE(hud);
-    ASSERT_TRUE(desktop.waitUntilDrawn(hud->rect.center(), 10000)) << "the HUD is not drawn";
-    desktop.keepScreenshot(QStringLiteral("take-before"));
+    if (!hud || !desktop.waitUntilDrawn(hud->rect.center(), 10000)) return false;
+    desktop.keepScreenshot(QStringLiteral("take-hotkey-before"));
+    return desktop.shortcut(QStringLiteral("toggle-recording"));
+}
 
-    ASSERT_TRUE(desktop.shortcut(QStringLiteral("toggle-recording")));
-    const auto counting = [](const QString& name) { return name.startsWith(u"Recording starts in"); };
-    ASSERT_TRUE(desktop.waitForWindow(counting, 30000)) << "no countdown";
-    desktop.keepScreenshot(QStringLiteral("take-countdown"));
-    ASSERT_TRUE(desktop.waitUntilGone(counting, 30000)) << "the countdown stays";
-    QThread::msleep(3000);
-    desktop.keepScreenshot(QStringLiteral("take-recording"));
-    ASSERT_TRUE(desktop.shortcut(QStringLiteral("toggle-recording")));
+bool startFromTheTrayPanel(WaylandApp& desktop, WaylandPointer& pointer) {
+    pointer.click(kWindowMenu);
+    QThread::msleep(500);
+    pointer.click(kShowTrayPanel);
+    if (!desktop.waitUntilDrawn(kPanelStartRecording, 10000)) return false;
+    desktop.keepScreenshot(QStringLiteral("take-tray-before"));
+    pointer.click(kPanelStartRecording);
+    return true;
+}
 
-    // The take opens in the Studio once it is saved.
-    std::vector<ProjectPackage> takes;
-    const QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired()) {
-        takes = ProjectStore::listProjectsOrEmpty(desktop.projects());
-        if (takes.size() == 1 && takes.front().load().state == RecordingState::ready) break;
-        QThread::msleep(200);
+TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfOurText) {
+    const struct {
+        const char* name;
+        bool (*start)(WaylandApp&, WaylandPointer&);
+    } roads[] = {{"hotkey", &startFromHotKeyWithTheHUDOpen}, {"tray", &startFromTheTrayPanel}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString name = QString::fromLatin1(road.name);
+        WaylandApp desktop(WaylandRig::Options{.desktopPortal = false, .soundServer = true});
+        PipeWireFrameSource source(kOutput.size(), 30);
+        source.show(desktop.rig.screenshot());
+        const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
+        const CompositorRelay relay(source);
+        WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
+        ASSERT_TRUE(desktop.launch()) << "the Hub";
+        ASSERT_TRUE(desktop.skipTour(pointer)) << "the tour was not skipped";
+
+        ASSERT_TRUE(road.start(desktop, pointer)) << "the take was not started";
+        pointer.moveTo(kPointerRest);
+        const auto counting = [](const QString& title) { return title.startsWith(u"Recording starts in"); };
+        const std::optional<Placed> countdown = desktop.waitForWindow(counting, 30000);
+        ASSERT_TRUE(countdown) << "no countdown";
+        EXPECT_TRUE(desktop.waitUntilDrawn(countdown->rect.center(), 3000)) << "the countdown is not drawn";
+        desktop.keepScreenshot(QStringLiteral("take-%1-countdown").arg(name));
+        ASSERT_TRUE(desktop.waitUntilGone(counting, 30000)) << "the countdown stays";
+        QThread::msleep(3000);
+        desktop.keepScreenshot(QStringLiteral("take-%1-recording").arg(name));
+        ASSERT_TRUE(desktop.shortcut(QStringLiteral("toggle-recording")));
+
+        std::vector<ProjectPackage> takes;
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            takes = ProjectStore::listProjectsOrEmpty(desktop.projects());
+            if (takes.size() == 1 && takes.front().load().state == RecordingState::ready) break;
+            QThread::msleep(200);
+        }
+        ASSERT_EQ(takes.size(), 1u);
+        const Project project = takes.front().load();
+        ASSERT_EQ(project.state, RecordingState::ready);
+
+        VideoDecoder decoder(takes.front().fileURL(QStringLiteral("screen.mov")));
+        const std::shared_ptr<const VideoFrame> first = decoder.frameAt(*MediaTime::fromSeconds(0));
+        ASSERT_TRUE(first);
+        const QImage picture = first->image().convertToFormat(QImage::Format_RGB32);
+        picture.save(testpaths::build(QStringLiteral("/screenshots/wayland/take-%1-first-frame.png").arg(name)));
+        ASSERT_EQ(picture.size(), kOutput.size());
+        const std::optional<std::string> ours = notBackground(picture);
+        EXPECT_FALSE(ours) << "the first frame shows more than the desktop, at " << *ours;
+
+        for (const QString& title : {project.name, project.meta.title})
+            for (const char* word : {"Vistrel", "HUD", "Hub", "Recording starts", "Start Recording"})
+                EXPECT_FALSE(title.contains(QLatin1String(word), Qt::CaseInsensitive)) << title.toStdString();
     }
-    ASSERT_EQ(takes.size(), 1u);
-    const Project project = takes.front().load();
-    ASSERT_EQ(project.state, RecordingState::ready);
-
-    VideoDecoder decoder(takes.front().fileURL(QStringLiteral("screen.mov")));
-    const std::shared_ptr<const VideoFrame> first = decoder.frameAt(*MediaTime::fromSeconds(0));
-    ASSERT_TRUE(first);
-    const QImage picture = first->image().convertToFormat(QImage::Format_RGB32);
-    picture.save(testpaths::build(u"/screenshots/wayland/take-first-frame.png"));
-    ASSERT_EQ(picture.size(), kOutput.size());
-    const std::optional<std::string> ours = notBackground(picture);
-    EXPECT_FALSE(ours) << "the first frame shows more than the desktop, at " << *ours;
-
-    for (const QString& title : {project.name, project.meta.title})
-        for (const char* word : {"Vistrel", "HUD", "Hub", "Recording starts"})
-            EXPECT_FALSE(title.contains(QLatin1String(word), Qt::CaseInsensitive)) << title.toStdString();
 }
 
 } // namespace
