@@ -1,8 +1,15 @@
 #include "Vistrel/recording/WidgetTakeWindows.h"
 
 #include <QApplication>
+#include <QVariant>
 
 namespace vistrel {
+
+namespace {
+
+constexpr char kStartPanel[] = "vistrelStartPanel";
+
+} // namespace
 
 bool WidgetTakeWindows::isPanel(const QWidget& window) {
     switch (window.windowType()) {
@@ -21,9 +28,16 @@ void WidgetTakeWindows::hideForTake() {
     hidden_ = std::make_unique<WindowsAside>([](const QWidget& window) { return !isPanel(window); });
 }
 
-void WidgetTakeWindows::closePopUps() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() == Qt::Popup) window->close();
+void WidgetTakeWindows::markStartPanel(QWidget& panel) { panel.setProperty(kStartPanel, true); }
+
+void WidgetTakeWindows::putAwayForCapture() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        if (window->windowType() == Qt::Popup)
+            window->close();
+        else if (window->property(kStartPanel).toBool())
+            window->hide();
+    }
 }
 
 void WidgetTakeWindows::restoreToFront() {

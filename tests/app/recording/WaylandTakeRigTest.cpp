@@ -80,12 +80,26 @@ std::optional<std::string> notBackground(const QImage& picture) {
     return std::nullopt;
 }
 
-// Where a user starts a take from: the hot key with the HUD open (it collapses as the capture
-// begins), or the tray's panel, opened from the Hub's Window menu on a desktop without a tray
-// (it shows the countdown, then closes).
+// Where a user starts a take from: the HUD's record button (the HUD counts down itself, then
+// collapses as the capture begins), the hot key with the HUD open, or the tray's panel, opened
+// from the Hub's Window menu on a desktop without a tray (it shows the countdown, then goes).
+const QPoint kNewRecording(1196, 58);
+// The HUD's record button, the reactor, from the HUD's centre.
+const QPoint kReactorAboveCentre(0, 20);
 const QPoint kWindowMenu(115, 10);
 const QPoint kShowTrayPanel(162, 34);
 const QPoint kPanelStartRecording(1110, 98);
+
+bool startFromTheHUD(WaylandApp& desktop, WaylandPointer& pointer) {
+    pointer.click(kNewRecording);
+    const std::optional<Placed> hud = desktop.waitForWindow(titled(QStringLiteral("Vistrel HUD")), 30000);
+    if (!hud || !desktop.waitUntilDrawn(hud->rect.center(), 10000)) return false;
+    // Its fade-in over.
+    QThread::msleep(1000);
+    desktop.keepScreenshot(QStringLiteral("take-hud-before"));
+    pointer.click(hud->rect.center() - kReactorAboveCentre);
+    return true;
+}
 
 bool startFromHotKeyWithTheHUDOpen(WaylandApp& desktop, WaylandPointer&) {
     if (!desktop.shortcut(QStringLiteral("show-hud"))) return false;
@@ -109,7 +123,11 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
     const struct {
         const char* name;
         bool (*start)(WaylandApp&, WaylandPointer&);
-    } roads[] = {{"hotkey", &startFromHotKeyWithTheHUDOpen}, {"tray", &startFromTheTrayPanel}};
+        // Counted down in a window of its own, else in the HUD's console.
+        bool countdownWindow;
+    } roads[] = {{"hud", &startFromTheHUD, false},
+                 {"hotkey", &startFromHotKeyWithTheHUDOpen, true},
+                 {"tray", &startFromTheTrayPanel, true}};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         const QString name = QString::fromLatin1(road.name);
@@ -124,12 +142,18 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
 
         ASSERT_TRUE(road.start(desktop, pointer)) << "the take was not started";
         pointer.moveTo(kPointerRest);
-        const auto counting = [](const QString& title) { return title.startsWith(u"Recording starts in"); };
-        const std::optional<Placed> countdown = desktop.waitForWindow(counting, 30000);
-        ASSERT_TRUE(countdown) << "no countdown";
-        EXPECT_TRUE(desktop.waitUntilDrawn(countdown->rect.center(), 3000)) << "the countdown is not drawn";
-        desktop.keepScreenshot(QStringLiteral("take-%1-countdown").arg(name));
-        ASSERT_TRUE(desktop.waitUntilGone(counting, 30000)) << "the countdown stays";
+        if (road.countdownWindow) {
+            const auto counting = [](const QString& title) { return title.startsWith(u"Recording starts in"); };
+            const std::optional<Placed> countdown = desktop.waitForWindow(counting, 30000);
+            ASSERT_TRUE(countdown) << "no countdown";
+            EXPECT_TRUE(desktop.waitUntilDrawn(countdown->rect.center(), 3000)) << "the countdown is not drawn";
+            desktop.keepScreenshot(QStringLiteral("take-%1-countdown").arg(name));
+            ASSERT_TRUE(desktop.waitUntilGone(counting, 30000)) << "the countdown stays";
+        } else {
+            QThread::msleep(1000);
+            desktop.keepScreenshot(QStringLiteral("take-%1-countdown").arg(name));
+            ASSERT_TRUE(desktop.waitUntilGone(titled(QStringLiteral("Vistrel HUD")), 30000)) << "the HUD stays";
+        }
         QThread::msleep(3000);
         desktop.keepScreenshot(QStringLiteral("take-%1-recording").arg(name));
         ASSERT_TRUE(desktop.shortcut(QStringLiteral("toggle-recording")));
