@@ -16,6 +16,7 @@ void OwnWindows::remove(std::uint64_t windowID) {
     const std::lock_guard lock(mutex_);
     ids_.erase(windowID);
     topFrames_.erase(windowID);
+    shown_.erase(windowID);
 }
 
 bool OwnWindows::contains(std::uint64_t windowID) const {
@@ -43,12 +44,30 @@ bool OwnWindows::coversPoint(QPointF point) const {
     return false;
 }
 
-void OwnWindows::noteLeft(const QRect& frame) {
-    if (frame.isEmpty()) return;
+void OwnWindows::noteShown(std::uint64_t windowID) {
+    const std::lock_guard lock(mutex_);
+    shown_.insert(windowID);
+}
+
+void OwnWindows::noteLeft(std::uint64_t windowID, const QRect& frame) {
     const auto now = std::chrono::steady_clock::now();
     const std::lock_guard lock(mutex_);
+    shown_.erase(windowID);
+    if (frame.isEmpty()) return;
     std::erase_if(departures_, [now](const Departure& departure) { return now - departure.at > std::chrono::seconds(5); });
     departures_.push_back({frame, now});
+}
+
+bool OwnWindows::anyShown() const {
+    const std::lock_guard lock(mutex_);
+    return !shown_.empty();
+}
+
+std::optional<double> OwnWindows::secondsSinceLeft() const {
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(mutex_);
+    if (departures_.empty()) return std::nullopt;
+    return std::chrono::duration<double>(now - departures_.back().at).count();
 }
 
 QRegion OwnWindows::leftRecently(const QRect& area, double seconds) const {

@@ -6,8 +6,9 @@
 // (the take's bar, the record panel) also keep their frame here while shown: a press inside one
 // is on our window whatever lies beneath, and the input monitor leaves it out of the take.
 //
-// Windows note when they leave the screen: the windows they uncovered repaint only afterwards, and a
-// grab made at once would show the hole.
+// Windows note when they show and when they leave the screen: the windows they uncovered repaint
+// only afterwards, and a grab made at once would show the hole; where the desktop draws our windows
+// into the picture (Wayland), a take waits until none shows and the picture has caught up.
 //
 // Thread-safe: windows register on the main thread, grabbers read on their own threads.
 
@@ -40,15 +41,22 @@ public:
     // Whether `point` (global pixels) lies on one of those windows.
     bool coversPoint(QPointF point) const;
 
+    // One of our windows shows from now on.
+    void noteShown(std::uint64_t windowID);
     // One of our windows left the screen from `frame` (global pixels) just now.
-    void noteLeft(const QRect& frame);
+    void noteLeft(std::uint64_t windowID, const QRect& frame);
     // The parts of `area` our windows left less than `seconds` ago.
     QRegion leftRecently(const QRect& area, double seconds) const;
+    // Whether a window of ours shows now.
+    bool anyShown() const;
+    // How long ago the last of ours left the screen; none when none has left.
+    std::optional<double> secondsSinceLeft() const;
 
 private:
     mutable std::mutex mutex_;
     std::unordered_set<std::uint64_t> ids_;
     std::unordered_map<std::uint64_t, QRect> topFrames_;
+    std::unordered_set<std::uint64_t> shown_;
     struct Departure {
         QRect frame;
         std::chrono::steady_clock::time_point at;

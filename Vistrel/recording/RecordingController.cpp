@@ -398,6 +398,8 @@ void RecordingController::beginCapture() {
     savedPackage_.reset();
     takeHooksStarted_ = true;
     if (takeHooks.started) takeHooks.started(targetDisplay(), mic_ != nullptr);
+    // Where the desktop records our windows, the grab's first picture waits for them to go.
+    if (!env_.ownWindowsKeptOut && targetDisplay() && env_.windows) env_.windows->putAwayForCapture();
     if (mic_) mic_->start();
     if (input_) {
         input_->start();

@@ -19,6 +19,10 @@ public:
     // take's Studio opens in front of them.
     virtual void restoreBehind() = 0;
     virtual bool hasHiddenWindows() const = 0;
+    // Closes the open pop-ups (the tray's panel, menus) and hides the panels takes start from (the
+    // record panel). Where the desktop records our windows, the one a take was started from would
+    // otherwise open the video.
+    virtual void putAwayForCapture() = 0;
 };
 
 } // namespace vistrel

@@ -1,8 +1,15 @@
 #include "Vistrel/recording/WidgetTakeWindows.h"
 
 #include <QApplication>
+#include <QVariant>
 
 namespace vistrel {
+
+namespace {
+
+constexpr char kStartPanel[] = "vistrelStartPanel";
+
+} // namespace
 
 bool WidgetTakeWindows::isPanel(const QWidget& window) {
     switch (window.windowType()) {
@@ -19,6 +26,18 @@ bool WidgetTakeWindows::isPanel(const QWidget& window) {
 void WidgetTakeWindows::hideForTake() {
     if (hidden_) hidden_->bringBack(WindowsAside::Focus::none);
     hidden_ = std::make_unique<WindowsAside>([](const QWidget& window) { return !isPanel(window); });
+}
+
+void WidgetTakeWindows::markStartPanel(QWidget& panel) { panel.setProperty(kStartPanel, true); }
+
+void WidgetTakeWindows::putAwayForCapture() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        if (window->windowType() == Qt::Popup)
+            window->close();
+        else if (window->property(kStartPanel).toBool())
+            window->hide();
+    }
 }
 
 void WidgetTakeWindows::restoreToFront() {

@@ -18,8 +18,11 @@ public:
     void restoreToFront() override;
     void restoreBehind() override;
     bool hasHiddenWindows() const override { return hidden_ && hidden_->hidAny(); }
+    void putAwayForCapture() override;
 
     static bool isPanel(const QWidget& window);
+    // Marks a panel that takes start from (the record panel), hidden by putAwayForCapture.
+    static void markStartPanel(QWidget& panel);
 
 private:
     std::unique_ptr<WindowsAside> hidden_;

@@ -18,7 +18,10 @@ QWindow* topLevelWindow(QObject* object) {
 OwnWindowTracker::OwnWindowTracker(OwnWindows& registry, QObject* parent)
     : QObject(parent), registry_(registry) {
     for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->isVisible()) registry_.add(window->winId());
+        if (window->isVisible()) {
+            registry_.add(window->winId());
+            registry_.noteShown(window->winId());
+        }
     qApp->installEventFilter(this);
 }
 
@@ -40,10 +43,11 @@ bool OwnWindowTracker::eventFilter(QObject* watched, QEvent* event) {
     // Show arrives before the window is mapped, so it is never on screen unregistered. A hidden
     // window stays listed: its unmapping reaches the server later, and an id is free for reuse
     // only once its window is destroyed.
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
         registry_.add(window->winId());
-    else if (event->type() == QEvent::Hide)
-        registry_.noteLeft(window->frameGeometry());
+        registry_.noteShown(window->winId());
+    } else if (event->type() == QEvent::Hide)
+        registry_.noteLeft(window->winId(), window->frameGeometry());
     else if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
              QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
         registry_.remove(window->winId());

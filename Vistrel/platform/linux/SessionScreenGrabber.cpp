@@ -12,7 +12,8 @@ namespace {
 std::unique_ptr<ScreenGrabber> makeGrabber(SessionKind session, OwnWindows& ownWindows, const QString& display,
                                            StreamPointer& streamPointer) {
     if (session == SessionKind::wayland)
-        return std::make_unique<PortalScreenGrabber>(standardSettingsSuite().get(), streamPointer);
+        return std::make_unique<PortalScreenGrabber>(standardSettingsSuite().get(), streamPointer,
+                                                     PortalScreenGrabber::DisplayLister(), &ownWindows);
     return std::make_unique<XcbScreenGrabber>(ownWindows, display);
 }
 

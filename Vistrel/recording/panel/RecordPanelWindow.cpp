@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/TopWindowFrame.h"
 
 #include <QCursor>
@@ -22,6 +23,7 @@ RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows&
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ownWindows_(ownWindows) {
     new TopWindowFrame(*this, ownWindows);
+    WidgetTakeWindows::markStartPanel(*this);
     setObjectName(QStringLiteral("recordPanelWindow"));
     setWindowTitle(tr("Record"));
     auto* column = new QVBoxLayout(this);

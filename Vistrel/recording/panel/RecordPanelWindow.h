@@ -3,7 +3,8 @@
 // The record panel's own floating window: frameless, above other windows, with a small header
 // (the title, a close button) by which it is dragged. It opens at the top right of the screen
 // under the pointer, reloads the panel's lists each time it is shown, registers its window id so
-// recordings never show it, and goes once a take is saved (the Studio opens then).
+// recordings never show it, and goes once a take is saved (the Studio opens then), or as its
+// capture begins where the desktop records our windows.
 
 #include "Vistrel/recording/panel/RecordPanel.h"
 

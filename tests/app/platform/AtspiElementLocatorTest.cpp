@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -104,6 +105,46 @@ TEST(AtspiWindowChild, DISABLED_ShowsANamedApplicationsButton) {
     });
     QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
+}
+
+// Run by OurOwnWindowsAreNeverWhatAClickIsNamedAfter: our own panel, a button filling it at
+// (100, 100), 300 × 200, shown before another application's window in the same place, then a
+// look-up at its middle as a Wayland session makes it (no stacking known), off the thread that
+// answers the bus for our windows. Prints what it found.
+TEST(AtspiWindowChild, DISABLED_LooksUpAClickOverItsOwnPanel) {
+    QWidget panel;
+    panel.setWindowFlag(Qt::FramelessWindowHint);
+    panel.setGeometry(100, 100, 300, 200);
+    auto* layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* button = new QPushButton(QStringLiteral("Open HUD"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(button);
+    panel.show();
+    QTimer::singleShot(500, [] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
+    std::thread lookUp;
+    QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+    // The other application shows once this one says so; then the look-up starts.
+    QSocketNotifier told(0, QSocketNotifier::Read);
+    QObject::connect(&told, &QSocketNotifier::activated, [&] {
+        told.setEnabled(false);
+        lookUp = std::thread([] {
+            AtspiElementLocator locator;
+            std::optional<ElementLocator::Element> found;
+            for (int attempt = 0; attempt < 50 && !(found && found->label); ++attempt) {
+                found = locator.elementAt(QPointF(250, 200));
+                if (!(found && found->label)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            std::printf("found %s\n", found && found->label ? qPrintable(*found->label) : "nothing");
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+    });
+    QCoreApplication::exec();
+    if (lookUp.joinable()) lookUp.join();
 }
 
 // Run by AChoiceFromADropdownsOpenListIsNamedAsTheChosenEntry and by the window grab of an
@@ -395,6 +436,31 @@ TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLo
 // A form of one application over the window of another, both publishing their elements: a click
 // where they overlap names the form's button and application, whichever registered first on the
 // accessibility bus; a click beside the form names the window underneath.
+// Where no stacking is known (Wayland), the bus's order names a click: a panel of ours listed
+// first there is passed over, and the application beneath it is named.
+TEST(AtspiElementLocatorTest, OurOwnWindowsAreNeverWhatAClickIsNamedAfter) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    QProcess ours;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, ours, QStringLiteral("DISABLED_LooksUpAClickOverItsOwnPanel")));
+    QProcessEnvironment environment = rig.environment();
+    environment.insert(QStringLiteral("SHOWN_APP"), QStringLiteral("Other"));
+    environment.insert(QStringLiteral("SHOWN_BUTTON"), QStringLiteral("Send"));
+    environment.insert(QStringLiteral("SHOWN_GEOMETRY"), QStringLiteral("100,100,300,200"));
+    QProcess other;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, other, QStringLiteral("DISABLED_ShowsANamedApplicationsButton"), environment));
+    ours.write("go\n");
+    QByteArray said;
+    while (!said.contains("found ") || !said.endsWith('\n')) {
+        if (!ours.waitForReadyRead(30000)) break;
+        said += ours.readAllStandardOutput();
+    }
+    EXPECT_TRUE(said.contains("found Send\n")) << said.toStdString();
+    other.kill();
+    other.waitForFinished();
+    ours.waitForFinished(5000);
+}
+
 TEST_F(ClickedElementRigTest, AClickNamesTheControlOfTheWindowOnTop) {
     DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
     ASSERT_TRUE(waitForAccessibilityBus(rig));

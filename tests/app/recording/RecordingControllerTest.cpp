@@ -46,6 +46,8 @@ public:
         hidden = false;
     }
     bool hasHiddenWindows() const override { return hidden; }
+    int putAway = 0;
+    void putAwayForCapture() override { ++putAway; }
 };
 
 // The take's furniture as calls written down; `hasTray` says whether the desktop holds the
@@ -308,8 +310,9 @@ TEST_F(RecordingControllerTest, ADesktopThatHidesPressesIsNamedOnceAndTakesStill
     EXPECT_EQ(notices.count(inputNotice), 1) << notices.join(u'|').toStdString();
 }
 
-// Where the grabber cannot leave our windows out, a display take keeps the bar, the camera
-// preview and the notes off the screen (the tray holds the take), and says so once.
+// Where the grabber cannot leave our windows out, a display take puts away the panel it may have
+// been started from, keeps the bar, the camera preview and the notes off the screen (the tray
+// holds the take), and says so once.
 TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenAndSaysSoOnce) {
     const struct {
         const char* name;
@@ -318,10 +321,11 @@ TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenA
         QStringList calls;
         int notesShown;
         qsizetype notices;
+        int putAway;
     } cases[] = {
-        {"our windows left out", true, true, {"showForTake", "showForTake"}, 2, 0},
-        {"our windows recorded, a tray", false, true, {"showOffScreen", "showOffScreen"}, 0, 1},
-        {"our windows recorded, no tray", false, false, {"showOffScreen", "showOffScreen"}, 0, 1},
+        {"our windows left out", true, true, {"showForTake", "showForTake"}, 2, 0, 0},
+        {"our windows recorded, a tray", false, true, {"showOffScreen", "showOffScreen"}, 0, 1, 2},
+        {"our windows recorded, no tray", false, false, {"showOffScreen", "showOffScreen"}, 0, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,6 +333,7 @@ TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenA
         furniture.calls.clear();
         furniture.hasTray = c.hasTray;
         notices.clear();
+        windows.putAway = 0;
         make();
         int notesShown = 0;
         controller->takeHooks.captured = [&] { ++notesShown; };
@@ -339,6 +344,7 @@ TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenA
         }
         EXPECT_EQ(furniture.calls, c.calls);
         EXPECT_EQ(notesShown, c.notesShown);
+        EXPECT_EQ(windows.putAway, c.putAway);
         const QString said = c.hasTray ? QStringLiteral("stay hidden while you record. Stop from Vistrel's icon")
                                        : QStringLiteral("The control bar stays on screen and will be in the video");
         EXPECT_EQ(notices.filter(said).size(), c.notices) << notices.join(u'|').toStdString();

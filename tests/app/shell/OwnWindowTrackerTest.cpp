@@ -36,6 +36,32 @@ TEST(OwnWindowTrackerTest, TopLevelWindowsJoinWhenShownAndLeaveWhenDestroyed) {
     EXPECT_EQ(registry.ids().size(), 1u);
 }
 
+// Where the desktop records our windows, a take waits while one shows and for a moment after the
+// last one left.
+TEST(OwnWindowTrackerTest, ItKnowsWhetherOneOfOursShowsAndWhenTheLastLeft) {
+    OwnWindows registry;
+    OwnWindowTracker tracker(registry);
+    EXPECT_FALSE(registry.anyShown());
+    EXPECT_FALSE(registry.secondsSinceLeft());
+    QWidget hub;
+    hub.resize(200, 100);
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    panel.resize(100, 50);
+    hub.show();
+    panel.show();
+    EXPECT_TRUE(registry.anyShown());
+    hub.hide();
+    EXPECT_TRUE(registry.anyShown()) << "the panel still shows";
+    ASSERT_TRUE(registry.secondsSinceLeft());
+    EXPECT_LT(*registry.secondsSinceLeft(), 5.0);
+    panel.hide();
+    EXPECT_FALSE(registry.anyShown());
+    panel.show();
+    EXPECT_TRUE(registry.anyShown());
+    panel.close();
+    EXPECT_FALSE(registry.anyShown());
+}
+
 TEST(OwnWindowTrackerTest, TheShellsWindowsAreOursFromTheFirstOne) {
     ShellApplication shell(true);
     shell.hub().show();

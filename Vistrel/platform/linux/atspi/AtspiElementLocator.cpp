@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <atspi/atspi.h>
+#include <unistd.h>
 
 namespace vistrel {
 
@@ -110,8 +111,11 @@ struct WindowFound {
     int distance = std::numeric_limits<int>::max();
 };
 
-// Calls `visit` on each top-level window of every application on the bus, in the bus's order (or
-// of the one process given only: other applications are never asked), until it answers true.
+// Calls `visit` on each top-level window of every application on the bus but this one, in the
+// bus's order (or of the one process given only: other applications are never asked), until it
+// answers true. Our own windows are never what a take's click or typing is named after: where the
+// display server tells nothing of the stacking (Wayland), the bus's order would name a panel of
+// ours, or the Hub that lies hidden at the point.
 void eachWindow(std::optional<qint64> processID,
                 const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
     GError* error = nullptr;
@@ -124,11 +128,9 @@ void eachWindow(std::optional<qint64> processID,
             atspi_accessible_get_child_at_index(desktop.get(), a, &error));
         clear(error);
         if (!application) continue;
-        if (processID) {
-            const guint pid = atspi_accessible_get_process_id(application.get(), &error);
-            clear(error);
-            if (qint64(pid) != *processID) continue;
-        }
+        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
+        clear(error);
+        if (processID ? qint64(pid) != *processID : qint64(pid) == qint64(::getpid())) continue;
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
         for (int w = 0; w < windows && !outOfTime(); ++w) {

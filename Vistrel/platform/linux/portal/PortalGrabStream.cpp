@@ -2,6 +2,7 @@
 
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/portal/OwnWindowsGone.h"
 #include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
@@ -16,6 +17,8 @@ struct PortalGrabStream::State {
     ScreenGrabber::Request request;
     std::optional<QRect> display;
     StreamPointer& pointer;
+    // Display and area takes wait for these to leave the stream before their first picture.
+    const OwnWindows* ownWindows = nullptr;
     std::unique_ptr<ScreenCastPortal> portal;
     std::unique_ptr<PipeWireStream> stream;
     Callbacks callbacks;
@@ -24,13 +27,14 @@ struct PortalGrabStream::State {
     std::condition_variable wake;
     QImage newest; // as the stream sent it, cropped
     bool fresh = false;
+    std::optional<std::chrono::steady_clock::time_point> newestAt;
     QImage output; // the last picture handed on, at the output size
     bool stopping = false;
     bool running = false;
     std::thread pacer;
 
-    State(ScreenGrabber::Request r, std::optional<QRect> d, StreamPointer& p)
-        : request(std::move(r)), display(d), pointer(p) {}
+    State(ScreenGrabber::Request r, std::optional<QRect> d, StreamPointer& p, const OwnWindows* o)
+        : request(std::move(r)), display(d), pointer(p), ownWindows(o) {}
 
     QSize outputSize() const {
         return request.kind == ScreenGrabber::Request::Kind::window ? request.outputSize : request.rect.size();
@@ -47,6 +51,20 @@ struct PortalGrabStream::State {
         const std::lock_guard lock(mutex);
         newest = image;
         fresh = true;
+        newestAt = std::chrono::steady_clock::now();
+    }
+
+    // Under the lock, before the first picture: whether the newest may open the take. Should one
+    // of ours stay, the take records it as it is once the wait is over, as on X11.
+    bool mayOpen(std::chrono::steady_clock::time_point waitStarted) const {
+        if (!ownWindows || request.kind != ScreenGrabber::Request::Kind::rectangle) return true;
+        const auto now = std::chrono::steady_clock::now();
+        const auto seconds = [now](std::chrono::steady_clock::time_point then) {
+            return std::chrono::duration<double>(now - then).count();
+        };
+        if (seconds(waitStarted) >= XcbGrabStream::kOwnWindowsWaitSeconds) return true;
+        return OwnWindowsGone::ready({newestAt ? std::optional(seconds(*newestAt)) : std::nullopt,
+                                      ownWindows->anyShown(), ownWindows->secondsSinceLeft()});
     }
 
     // Stream pixels to global ones: the display's frame over the stream's frame.
@@ -79,6 +97,8 @@ struct PortalGrabStream::State {
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1, request.frameRate)));
         FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
+        const auto waitStarted = std::chrono::steady_clock::now();
+        bool opened = false;
         std::unique_lock lock(mutex);
         while (!stopping) {
             if (fresh) {
@@ -89,8 +109,12 @@ struct PortalGrabStream::State {
                 lock.lock();
                 output = frame;
             }
-            // Nothing is handed on before the stream's first picture.
-            const QImage frame = output;
+            // Nothing is handed on before the stream's first picture, nor while ours may be in it.
+            QImage frame = output;
+            if (!opened) {
+                opened = !frame.isNull() && mayOpen(waitStarted);
+                if (!opened) frame = QImage();
+            }
             lock.unlock();
             pacer.serve(frame, RecordingClock::hostTime(), Clock::now());
             lock.lock();
@@ -100,8 +124,8 @@ struct PortalGrabStream::State {
 };
 
 PortalGrabStream::PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display,
-                                   SettingsSuite* settings, StreamPointer& pointer)
-    : state_(std::make_unique<State>(std::move(request), display, pointer)) {
+                                   SettingsSuite* settings, StreamPointer& pointer, const OwnWindows* ownWindows)
+    : state_(std::make_unique<State>(std::move(request), display, pointer, ownWindows)) {
     state_->portal = std::make_unique<ScreenCastPortal>(settings);
     const ScreenCastPortal::Stream chosen = state_->portal->start(
         state_->request.kind == ScreenGrabber::Request::Kind::window ? ScreenCastPortal::Source::window
@@ -112,8 +136,8 @@ PortalGrabStream::PortalGrabStream(ScreenGrabber::Request request, std::optional
 }
 
 PortalGrabStream::PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display, int remoteFD,
-                                   std::uint32_t nodeID, StreamPointer& pointer)
-    : state_(std::make_unique<State>(std::move(request), display, pointer)) {
+                                   std::uint32_t nodeID, StreamPointer& pointer, const OwnWindows* ownWindows)
+    : state_(std::make_unique<State>(std::move(request), display, pointer, ownWindows)) {
     state_->makeStream(remoteFD, nodeID);
 }
 

@@ -4,7 +4,10 @@
 // picture, and a pacing thread of its own hands it on at the request's frame rate (a desktop
 // sends frames only when the screen changes; the take needs them at its rate), sized to the
 // request's output. Cursor metadata moves `pointer`, mapped from stream pixels onto `display`.
+// With `ownWindows`, a rectangle's first picture waits until our windows have left the stream
+// (OwnWindowsGone), at most XcbGrabStream::kOwnWindowsWaitSeconds.
 
+#include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
@@ -18,10 +21,10 @@ public:
     // `display` is the frame of the display a rectangle lies on (global pixels); window grabs
     // pass none. Runs the portal session; throws UserFacingError.
     PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display, SettingsSuite* settings,
-                     StreamPointer& pointer);
+                     StreamPointer& pointer, const OwnWindows* ownWindows = nullptr);
     // A grab of a PipeWire node without a portal session: `remoteFD` -1 is the user's own daemon.
     PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display, int remoteFD,
-                     std::uint32_t nodeID, StreamPointer& pointer);
+                     std::uint32_t nodeID, StreamPointer& pointer, const OwnWindows* ownWindows = nullptr);
     ~PortalGrabStream() override;
 
     bool start(Callbacks callbacks) override;

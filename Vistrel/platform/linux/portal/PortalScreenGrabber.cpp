@@ -8,9 +8,11 @@
 
 namespace vistrel {
 
-PortalScreenGrabber::PortalScreenGrabber(SettingsSuite* settings, StreamPointer& pointer, DisplayLister listDisplays)
+PortalScreenGrabber::PortalScreenGrabber(SettingsSuite* settings, StreamPointer& pointer, DisplayLister listDisplays,
+                                         const OwnWindows* ownWindows)
     : settings_(settings), pointer_(pointer),
-      listDisplays_(listDisplays ? std::move(listDisplays) : DisplayLister(&PortalScreenGrabber::toolkitDisplays)) {}
+      listDisplays_(listDisplays ? std::move(listDisplays) : DisplayLister(&PortalScreenGrabber::toolkitDisplays)),
+      ownWindows_(ownWindows) {}
 
 std::vector<ScreenDisplay> PortalScreenGrabber::toolkitDisplays() {
     std::vector<ScreenDisplay> displays;
@@ -39,7 +41,7 @@ std::unique_ptr<ScreenGrabStream> PortalScreenGrabber::open(const Request& reque
             if (candidate.frame.contains(request.rect)) display = candidate.frame;
         if (!display) throw ScreenCaptureError(ScreenCaptureError::Kind::displayGone);
     }
-    return std::make_unique<PortalGrabStream>(request, display, settings_, pointer_);
+    return std::make_unique<PortalGrabStream>(request, display, settings_, pointer_, ownWindows_);
 }
 
 } // namespace vistrel

@@ -9,6 +9,7 @@
 // The stream's pointer (cursor metadata, where the portal sends it) goes to `pointer`, which
 // the session's input source reads.
 
+#include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -22,8 +23,10 @@ public:
     using DisplayLister = std::function<std::vector<ScreenDisplay>()>;
 
     // `settings` keeps the portal's restore token; `listDisplays` names the desktop's outputs
-    // (by default the toolkit's screens).
-    PortalScreenGrabber(SettingsSuite* settings, StreamPointer& pointer, DisplayLister listDisplays = {});
+    // (by default the toolkit's screens); display and area grabs wait for `ownWindows` to leave
+    // the stream before their first picture.
+    PortalScreenGrabber(SettingsSuite* settings, StreamPointer& pointer, DisplayLister listDisplays = {},
+                        const OwnWindows* ownWindows = nullptr);
 
     // The compositor draws our windows into the stream like any other, and no client may ask it
     // to leave some out or learn where they are.
@@ -41,6 +44,7 @@ private:
     SettingsSuite* settings_;
     StreamPointer& pointer_;
     DisplayLister listDisplays_;
+    const OwnWindows* ownWindows_;
 };
 
 } // namespace vistrel

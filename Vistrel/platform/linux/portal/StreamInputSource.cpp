@@ -11,13 +11,6 @@
 
 namespace vistrel {
 
-namespace {
-
-// XKB key codes are evdev's plus 8.
-constexpr std::uint32_t kEvdevOffset = 8;
-
-} // namespace
-
 StreamInputSource::StreamInputSource(StreamPointer& pointer, QByteArray deviceFolder)
     : pointer_(pointer), deviceFolder_(std::move(deviceFolder)) {}
 
@@ -29,13 +22,10 @@ InputEventSource::Coverage StreamInputSource::start(Callbacks callbacks) {
         noDevices_ = QDir(QFile::decodeName(deviceFolder_)).entryList({QStringLiteral("event*")}, QDir::System | QDir::Files).isEmpty();
         return Coverage::unavailable;
     }
-    layout_ = XkbKeyboardLayout::usLayout();
+    // Keys are named as the user's layout types them, read again for each take.
+    layout_ = XkbKeyboardLayout::sessionLayout();
     presses_ = std::make_unique<InputPresses>(
-        [this](std::uint32_t code) -> std::uint32_t {
-            if (!layout_) return 0;
-            const std::optional<std::uint32_t> position = layout_->keyCode(code + kEvdevOffset);
-            return position ? layout_->keysym(*position) : 0;
-        },
+        [this](std::uint32_t code) -> std::uint32_t { return layout_ ? layout_->evdevKeysym(code) : 0; },
         [this] { return pointer_.position(); }, Callbacks{callbacks.buttonPressed, callbacks.keyPressed, {}, {}});
     reader_ = std::make_unique<LibinputReader>();
     const Coverage coverage =

@@ -3,8 +3,9 @@
 // Input on a Wayland desktop, where no client sees another's input: the pointer's place and
 // pictures come from the screen stream's cursor metadata (StreamPointer). Button and key presses
 // come from the input devices themselves (LibinputReader) where the user may read them, placed
-// at the stream's pointer; elsewhere the source reports that it hears none and says why: no
-// devices at all, or how reading them would be allowed.
+// at the stream's pointer, keys named as the session's keyboard layout types them; elsewhere the
+// source reports that it hears none and says why: no devices at all, or how reading them would be
+// allowed.
 
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"

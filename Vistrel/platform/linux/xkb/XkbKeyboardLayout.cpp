@@ -37,6 +37,31 @@ std::unique_ptr<XkbKeyboardLayout> XkbKeyboardLayout::usLayout() {
     return std::unique_ptr<XkbKeyboardLayout>(new XkbKeyboardLayout(context, keymap));
 }
 
+std::unique_ptr<XkbKeyboardLayout> XkbKeyboardLayout::fromNames(const SessionKeyboardLayout::Names& names) {
+    // The names are given whole: none of them comes from this process's environment instead.
+    xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+    if (!context) return nullptr;
+    const QByteArray rules = names.rules.isEmpty() ? QByteArrayLiteral("evdev") : names.rules.toUtf8();
+    const QByteArray model = names.model.isEmpty() ? QByteArrayLiteral("pc105") : names.model.toUtf8();
+    const QByteArray layout = names.layout.toUtf8();
+    const QByteArray variant = names.variant.toUtf8();
+    const QByteArray options = names.options.toUtf8();
+    const xkb_rule_names ruleNames{rules.constData(), model.constData(), layout.constData(), variant.constData(),
+                                   options.constData()};
+    xkb_keymap* keymap = xkb_keymap_new_from_names(context, &ruleNames, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (!keymap) {
+        xkb_context_unref(context);
+        return nullptr;
+    }
+    return std::unique_ptr<XkbKeyboardLayout>(new XkbKeyboardLayout(context, keymap));
+}
+
+std::unique_ptr<XkbKeyboardLayout> XkbKeyboardLayout::sessionLayout() {
+    if (const std::optional<SessionKeyboardLayout::Names> names = SessionKeyboardLayout::find())
+        if (std::unique_ptr<XkbKeyboardLayout> layout = fromNames(*names)) return layout;
+    return usLayout();
+}
+
 XkbKeyboardLayout::XkbKeyboardLayout(xkb_context* context, xkb_keymap* keymap)
     : context_(context), keymap_(keymap) {}
 
@@ -78,6 +103,13 @@ std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode, KeyNames::Modifie
     const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, code);
     xkb_state_unref(state);
     return symbol;
+}
+
+std::uint32_t XkbKeyboardLayout::evdevKeysym(std::uint32_t evdevCode) const {
+    // XKB key codes are evdev's plus 8.
+    const xkb_keysym_t* symbols = nullptr;
+    const int count = xkb_keymap_key_get_syms_by_level(keymap_, evdevCode + 8, 0, 0, &symbols);
+    return count > 0 ? symbols[0] : 0;
 }
 
 std::optional<std::uint32_t> XkbKeyboardLayout::keyCode(std::uint32_t xKeycode) const {

@@ -5,6 +5,7 @@
 // not thread-safe.
 
 #include "Vistrel/platform/KeyNames.h"
+#include "Vistrel/platform/linux/xkb/SessionKeyboardLayout.h"
 
 #include <QByteArray>
 
@@ -24,6 +25,12 @@ public:
     static std::unique_ptr<XkbKeyboardLayout> fromConnection(xcb_connection_t* connection);
     // The standard US layout on evdev key codes, for when no display can be asked.
     static std::unique_ptr<XkbKeyboardLayout> usLayout();
+    // The named layout on evdev key codes (empty rules and model are the standard ones); none when
+    // xkbcommon cannot build it.
+    static std::unique_ptr<XkbKeyboardLayout> fromNames(const SessionKeyboardLayout::Names& names);
+    // The session's layout where it names one (SessionKeyboardLayout::find) and xkbcommon builds
+    // it, else the US layout.
+    static std::unique_ptr<XkbKeyboardLayout> sessionLayout();
 
     ~XkbKeyboardLayout();
     XkbKeyboardLayout(const XkbKeyboardLayout&) = delete;
@@ -35,6 +42,9 @@ public:
     std::uint32_t keysym(std::uint32_t keyCode) const;
     // The keysym that key types with these modifiers held, in the first group; 0 when none.
     std::uint32_t keysym(std::uint32_t keyCode, KeyNames::Modifiers modifiers) const;
+    // The keysym an input device's key (an evdev KEY_* code) types at level 0 of the first group;
+    // 0 when none.
+    std::uint32_t evdevKeysym(std::uint32_t evdevCode) const;
     // The stored position of an X key code; none for a key without a position number.
     std::optional<std::uint32_t> keyCode(std::uint32_t xKeycode) const;
 
