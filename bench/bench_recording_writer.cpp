@@ -1,13 +1,14 @@
 // CPU cost of live capture encoding: 1080p frames at 30 and 60 frames a second go through the
-// recording writer (H.264 at its live preset, fragmented QuickTime, then the fast-start rewrite).
+// recording writer (H.264 at its live preset, fragmented QuickTime).
 // The figure is the process's CPU time divided by the recorded duration: the share of one core a
 // take of that kind keeps busy. Frames are screen-like (flat areas, text, a moving window).
 
 #include "Vistrel/capture/RecordingWriter.h"
 
+#include "support/SyntheticScreen.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -23,23 +24,6 @@ double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
-std::vector<QImage> screenFrames(int count) {
-    std::vector<QImage> frames;
-    for (int i = 0; i < count; ++i) {
-        QImage image(1920, 1080, QImage::Format_RGB32);
-        image.fill(QColor(236, 238, 242));
-        QPainter painter(&image);
-        painter.fillRect(0, 0, 1920, 32, QColor(40, 44, 52));
-        painter.fillRect(200 + i * 7 % 600, 150 + i * 3 % 300, 900, 600, Qt::white);
-        painter.setPen(Qt::black);
-        for (int line = 0; line < 20; ++line)
-            painter.drawText(220 + i * 7 % 600, 190 + i * 3 % 300 + line * 26,
-                             QStringLiteral("Line %1 of a document being edited, frame %2").arg(line).arg(i));
-        frames.push_back(image);
-    }
-    return frames;
 }
 
 double coresFor(const QString& preset, int frameRate, int seconds, const std::vector<QImage>& frames) {
@@ -64,7 +48,7 @@ double coresFor(const QString& preset, int frameRate, int seconds, const std::ve
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const std::vector<QImage> frames = screenFrames(60);
+    const std::vector<QImage> frames = bench::syntheticScreen(60);
     constexpr int kSeconds = 10;
     // The live preset first, then the next slower one for comparison.
     const QString live = RecordingWriter::Options{}.encoderPreset;

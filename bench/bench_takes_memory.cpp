@@ -2,7 +2,8 @@
 // memory once the Hub has settled after launch, once each take's Studio shows and has settled,
 // and once that Studio is closed, on the test rig's private desktop (1920 × 1080, with sound).
 // A closed Studio and a finished take should give their memory back: the figure after the last
-// close stays near the one after the first.
+// close stays near the one after the first. Each take also says how long its Stop took to show
+// its Studio.
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     for (int take = 1; take <= takes; ++take) {
         const std::optional<ProjectPackage> package = app.take(seconds);
         if (!package) return 1;
+        std::printf("  stop → its Studio shows    %3d   %8.2f s\n", take, app.lastStopSeconds());
         QThread::msleep(kSettleMs);
         print("Studio open", take, bench::processMemory(app.pid()));
         if (!app.closeStudio(*package)) return 1;

@@ -2,7 +2,6 @@
 
 #include "Render/media/MediaError.h"
 #include "Render/media/MediaWriter.h"
-#include "Render/media/FastStartRewrite.h"
 #include "VistrelCore/support/FileFailureText.h"
 
 #include <QFile>
@@ -25,6 +24,9 @@ constexpr int kSampleRate = MediaWriter::kAudioSampleRate;
 constexpr std::int64_t kAudioJitterFrames = kSampleRate / 500;
 // A stamp further than this past the sound written so far is not padded with silence.
 constexpr std::int64_t kLongestAudioGapFrames = std::int64_t(kSampleRate) * 3600;
+// Sound waits this long before it goes to the encoder, so that a finish can still leave out what
+// runs past the take's end time: the file is finished where it is, never copied to cut it.
+constexpr std::int64_t kHeldAudioFrames = kSampleRate / 2;
 
 // Signals the caller of finish() (or of awaitOpened()) exactly once: by the writer's step or by
 // its time-out.
@@ -96,7 +98,8 @@ struct RecordingWriter::State {
     double lastVideoTime = 0;
     MediaTime lastVideoTick; // lastVideoTime in the encoder's ticks
     double lastAudioEnd = 0;
-    std::int64_t audioFramesWritten = 0;
+    std::int64_t audioFramesWritten = 0; // the held sound included
+    std::vector<float> heldAudio;         // interleaved, the file's channels
     QImage lastImage;
 
     std::thread thread;
@@ -242,11 +245,35 @@ struct RecordingWriter::State {
         writeVideo(image, time.seconds());
     }
 
+    // Sound goes to the encoder once kHeldAudioFrames more have come after it.
+    void writeSound(std::span<const float> samples) {
+        heldAudio.insert(heldAudio.end(), samples.begin(), samples.end());
+        const std::size_t held = std::size_t(kHeldAudioFrames) * std::size_t(audio->channels);
+        if (heldAudio.size() <= held) return;
+        const std::size_t ready = heldAudio.size() - held;
+        file->writeAudio(std::span<const float>(heldAudio).first(ready));
+        heldAudio.erase(heldAudio.begin(), heldAudio.begin() + std::ptrdiff_t(ready));
+    }
+
+    // The held sound up to `end` (all of it without one) goes to the encoder; the rest is cut.
+    void releaseHeldSound(std::optional<double> end) {
+        if (!audio) return;
+        const auto channels = std::size_t(audio->channels);
+        std::size_t kept = heldAudio.size();
+        if (end) {
+            const std::int64_t heldFrom = audioFramesWritten - std::int64_t(heldAudio.size() / channels);
+            const std::int64_t endFrame = std::llround(*end * kSampleRate);
+            kept = std::min(kept, std::size_t(std::max<std::int64_t>(0, endFrame - heldFrom)) * channels);
+        }
+        if (kept > 0) file->writeAudio(std::span<const float>(heldAudio).first(kept));
+        heldAudio.clear();
+    }
+
     void writeSilence(std::int64_t frames) {
         std::vector<float> silence(std::size_t(std::min<std::int64_t>(frames, kSampleRate)) * std::size_t(audio->channels));
         while (frames > 0) {
             const std::int64_t chunk = std::min<std::int64_t>(frames, kSampleRate);
-            file->writeAudio(std::span(silence).first(std::size_t(chunk) * std::size_t(audio->channels)));
+            writeSound(std::span<const float>(silence).first(std::size_t(chunk) * std::size_t(audio->channels)));
             audioFramesWritten += chunk;
             frames -= chunk;
         }
@@ -274,7 +301,7 @@ struct RecordingWriter::State {
             if (target - audioFramesWritten > kAudioJitterFrames) writeSilence(target - audioFramesWritten);
             else if (audioFramesWritten - target > kAudioJitterFrames) skip = audioFramesWritten - target;
             const std::vector<float> samples = remixed(sample.samples, sample.channels, audio->channels);
-            file->writeAudio(std::span(samples).subspan(std::size_t(skip) * std::size_t(audio->channels)));
+            writeSound(std::span<const float>(samples).subspan(std::size_t(skip) * std::size_t(audio->channels)));
             audioFramesWritten += frames - skip;
         } catch (const MediaError& error) {
             count(&Counts::audioDropped);
@@ -333,13 +360,17 @@ struct RecordingWriter::State {
         if (stopped) return signal();
 
         // The take's one end time: every file reaches it (held picture, silence) and nothing
-        // goes beyond it (sound heard after it is cut when the file is rewritten). An end before
-        // the last picture is ignored.
+        // goes beyond it (the held sound after it is cut). An end before the last picture is
+        // ignored.
         std::optional<double> end;
         if (endAt && endAt->isValid() && (!hasAppendedVideo || endAt->seconds() > lastVideoTime))
             end = endAt->seconds();
         try {
             if (end) extendTo(*end);
+            releaseHeldSound(end);
+            // The last fragment and the fragments' index go after what is there: nothing written
+            // before is read or moved again, so a finish takes as long after an hour as after a
+            // minute.
             file->finish();
         } catch (const MediaError& error) {
             fail({WriterError::Kind::media, error.description()});
@@ -347,10 +378,9 @@ struct RecordingWriter::State {
         }
         {
             std::lock_guard lock(wait.mutex);
-            // After a time-out the caller has gone on: the fragmented file stays as it is.
+            // After a time-out the caller has gone on and counts the take as cancelled.
             if (wait.timedOut) return;
         }
-        rewriteAsFastStart(path, end);
         {
             std::lock_guard lock(mutex);
             if (!failure) status = Status::completed;

@@ -4,8 +4,10 @@
 // restamped onto the recording clock go through a bounded queue to the writer's own thread, which
 // encodes them (H.264 or HEVC tagged 'hvc1', AAC) into a QuickTime file written in 2 s fragments
 // behind an empty index, so a killed take keeps everything up to its last fragment. finish()
-// completes the file at the take's common end time and rewrites it in place as an ordinary
-// fast-start file; a failed or timed-out finish keeps the fragmented file.
+// completes the file where it is, at the take's common end time: the last fragment and the index
+// of the fragments go after what was written, which is never copied or read again, so finishing
+// costs the same at any length. Sound reaches the encoder half a second late, so what runs past
+// the end time is left out at the finish.
 //
 // Threads: configure*, append* never block and may be called from any capture thread (in order
 // from one thread per stream); finish(), isHealthy(), statusLine() and counts() may be called from

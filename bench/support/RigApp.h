@@ -14,6 +14,7 @@
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -121,6 +122,8 @@ public:
         if (!screen_.waitFor(QStringLiteral("Recording controls"), 180000))
             return complain("the take never started recording"), std::nullopt;
         QThread::sleep(seconds);
+        QElapsedTimer stop;
+        stop.start();
         action(QStringLiteral("StopRecording"));
         std::optional<ProjectPackage> ready;
         waitUntil(
@@ -138,8 +141,13 @@ public:
             180000);
         if (!ready) return complain("the take never became ready"), std::nullopt;
         if (!screen_.waitFor(ready->load().name, 60000)) return complain("the take's Studio never showed"), std::nullopt;
+        lastStopSeconds_ = double(stop.nsecsElapsed()) / 1e9;
         return ready;
     }
+
+    // From the last take's StopRecording to its Studio's window on the screen (looked for every
+    // 0.1 s), in seconds.
+    double lastStopSeconds() const { return lastStopSeconds_; }
 
     // Closes the Studio of `package` as the window manager's close button does.
     bool closeStudio(const ProjectPackage& package) {
@@ -180,6 +188,7 @@ private:
     X11Windows screen_;
     QTemporaryDir home_;
     QProcess app_;
+    double lastStopSeconds_ = 0;
 };
 
 } // namespace vistrel::bench

@@ -1,11 +1,13 @@
 #include "Vistrel/capture/RecordingWriter.h"
 
 #include "Render/media/FastStartRewrite.h"
+#include "Render/media/VideoDecoder.h"
 
 #include "tests/app/recording/TestPattern.h"
 #include "tests/support/MediaProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +17,8 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <thread>
@@ -52,7 +56,7 @@ TEST(RecordingWriterTest, BitRatesFollowPixelCountAndFrameRate) {
     EXPECT_EQ(RecordingWriter::audioBitRate(6), 192'000);
 }
 
-TEST(RecordingWriterTest, SkipsFramesNotLaterThanTheLastOneAndFinishesAFastStartFile) {
+TEST(RecordingWriterTest, SkipsFramesNotLaterThanTheLastOneAndFinishesTheFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("screen.mov"));
     {
@@ -83,14 +87,69 @@ TEST(RecordingWriterTest, SkipsFramesNotLaterThanTheLastOneAndFinishesAFastStart
     EXPECT_EQ(probe->stream(QStringLiteral("video"))->codecName, QStringLiteral("h264"));
     EXPECT_EQ(probe->stream(QStringLiteral("audio"))->codecName, QStringLiteral("aac"));
     EXPECT_NEAR(probe->durationSeconds, 1.5, 0.1);
+}
 
-    // Fast start: the index ("moov") comes before the media ("mdat"), and no fragment is left.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray head = file.read(1 << 16);
-    ASSERT_GE(head.indexOf("moov"), 0);
-    EXPECT_LT(head.indexOf("moov"), head.indexOf("mdat"));
-    EXPECT_EQ(file.readAll().indexOf("moof"), -1);
+// Stopping a long take must not cost time in proportion to its length: the finish leaves every
+// byte written during the take where it is (same file, same start) and only appends its last
+// fragment and the fragments' index, which the Studio's decoder then finds its key frames in.
+TEST(RecordingWriterTest, FinishingALongTakeAppendsToItsFileWithoutCopyingIt) {
+    struct Case {
+        const char* name;
+        bool video;
+        int channels;
+    };
+    const Case cases[] = {{"screen with system sound", true, 2}, {"screen alone", true, 0}, {"microphone", false, 1}};
+    constexpr int kSeconds = 24;
+    constexpr int kRate = 30;
+    constexpr QSize kSmall(160, 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("take.mov"));
+        const auto inode = [&path] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        QByteArray recorded;
+        ino_t recordedInode = 0;
+        RecordingWriter::Options options = roomy();
+        options.videoQueueCapacity = kSeconds * kRate;
+        options.beforeFinishing = [&] {
+            recordedInode = inode();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) recorded = file.readAll();
+        };
+        RecordingWriter writer(path, options);
+        if (c.video) writer.configureVideo(kSmall.width(), kSmall.height(), RecordingWriter::VideoCodec::h264, kRate);
+        if (c.channels > 0) writer.configureAudio(c.channels, 48000);
+        for (int frame = 0; frame < kSeconds * kRate; ++frame) {
+            if (c.video) writer.appendVideo(testPattern(kSmall, frame), at(double(frame) / kRate));
+            if (c.channels > 0 && frame % 3 == 0) writer.appendAudio(sine(double(frame) / kRate, 4800, c.channels));
+        }
+        writer.finish(at(kSeconds));
+        ASSERT_TRUE(writer.isHealthy()) << writer.statusLine().toStdString();
+
+        ASSERT_GT(recorded.size(), 0) << "the take's fragments were on the disk before its finish";
+        EXPECT_EQ(inode(), recordedInode) << "no other file was renamed over the take's";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_GT(file.size(), recorded.size());
+        EXPECT_TRUE(file.read(recorded.size()) == recorded) << "what the take wrote before its finish stays as it was";
+
+        const std::optional<MediaProbe> probe = MediaProbe::read(path);
+        ASSERT_TRUE(probe);
+        EXPECT_NEAR(probe->durationSeconds, kSeconds, 0.05);
+        if (!c.video) continue;
+        VideoDecoder decoder(path);
+        const std::vector<MediaTime> keys =
+            decoder.keyFrames(MediaTimeRange{MediaTime(), *MediaTime::fromSeconds(kSeconds)});
+        ASSERT_FALSE(keys.empty());
+        EXPECT_NEAR(keys.back().seconds(), kSeconds - RecordingWriter::kFragmentSeconds, 0.05)
+            << "the index reaches the last fragment";
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            EXPECT_NEAR((keys[i] - keys[i - 1]).seconds(), RecordingWriter::kFragmentSeconds, 0.05);
+        EXPECT_TRUE(decoder.frameAt(*MediaTime::fromSeconds(kSeconds - 0.5)));
+    }
 }
 
 TEST(RecordingWriterTest, EndTimesBeforeTheLastFrameAreIgnoredAndSoundPastTheEndIsCut) {
@@ -289,6 +348,36 @@ TEST(RecordingWriterTest, AKilledTakeKeepsItsFragments) {
         ASSERT_TRUE(rewritten) << tornBytes;
         EXPECT_GE(rewritten->durationSeconds, probe->durationSeconds - RecordingWriter::kFragmentSeconds - 0.05)
             << "torn by " << tornBytes << " bytes";
+    }
+}
+
+// Recovery rewrites a killed take's files; a file it cannot read is left byte for byte as it was,
+// with nothing beside it.
+TEST(RecordingWriterTest, ARewriteThatFailsLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"not a movie", QByteArray("just some text, no boxes at all\n").repeated(64)},
+        {"a movie's header torn off", QByteArray("\0\0\0\x18" "ftypqt  ", 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("screen.mov"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        EXPECT_FALSE(rewriteAsFastStart(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == c.bytes);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("screen.mov")});
     }
 }
 
