@@ -23,15 +23,22 @@ template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
 // calls once it has passed and the look-up answers nothing: the bus answers one call at a time,
 // and an application too busy to answer would otherwise hold it from every other look-up.
 thread_local std::optional<std::chrono::steady_clock::time_point> lookUpEnds;
+// Set when a step of that look-up's walk down to the point got no answer (its application let the
+// call time out): the walk stopped at an ancestor, which the look-up must not give for the element.
+thread_local bool walkCutShort = false;
 
-bool outOfTime() { return lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds; }
+bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
 
 // Gives the look-up in this scope its time.
 struct LookUpTime {
     explicit LookUpTime(int milliseconds) {
         lookUpEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        walkCutShort = false;
     }
-    ~LookUpTime() { lookUpEnds.reset(); }
+    ~LookUpTime() {
+        lookUpEnds.reset();
+        walkCutShort = false;
+    }
     LookUpTime(const LookUpTime&) = delete;
     LookUpTime& operator=(const LookUpTime&) = delete;
 };
@@ -183,6 +190,7 @@ GObjectPtr<AtspiAccessible> deepestFrom(GObjectPtr<AtspiAccessible> current, QPo
         if (!component) break;
         GObjectPtr<AtspiAccessible> child(atspi_component_get_accessible_at_point(
             component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error));
+        if (error && lookUpEnds) walkCutShort = true;
         clear(error);
         g_object_unref(component);
         if (!child || child.get() == current.get()) break;
@@ -210,9 +218,40 @@ GObjectPtr<AtspiAccessible> activeWindow() {
     return active;
 }
 
+// The innermost element below `root` that has the keyboard, asked of its application in one call
+// (its Collection interface walks its own tree): a walk through a browser's tree costs a call a
+// node, hundreds of them, which a busy desktop answers in seconds. An empty answer where nothing
+// below has it; none where the application has no such interface or gives no answer.
+std::optional<GObjectPtr<AtspiAccessible>> innermostFocused(AtspiAccessible* root) {
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(root);
+    if (!collection) return std::nullopt;
+    GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
+    atspi_state_set_add(states.get(), ATSPI_STATE_FOCUSED);
+    GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
+                                                         ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE,
+                                                         nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
+    GError* error = nullptr;
+    GArray* matches =
+        atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 0, TRUE, &error);
+    const bool answered = !error;
+    clear(error);
+    g_object_unref(collection);
+    if (!matches) return answered ? std::optional(GObjectPtr<AtspiAccessible>()) : std::nullopt;
+    // In the tree's order an element comes before what lies inside it: the last is the innermost
+    // (a browser marks the page focused as well as the field in it). The root may be among them.
+    GObjectPtr<AtspiAccessible> innermost;
+    for (guint i = 0; i < matches->len; ++i) {
+        GObjectPtr<AtspiAccessible> match(g_array_index(matches, AtspiAccessible*, i));
+        if (match && match.get() != root && hasState(match.get(), ATSPI_STATE_SHOWING)) innermost = std::move(match);
+    }
+    g_array_free(matches, TRUE);
+    return innermost;
+}
+
 // Depth first through showing elements only; `budget` bounds the calls a deep tree (a browser's)
 // would otherwise take.
 GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
+    if (std::optional<GObjectPtr<AtspiAccessible>> asked = innermostFocused(root)) return std::move(*asked);
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The element under a point through AT-SPI, with every call limited to 300 ms. When the desktop's
-// accessibility is switched off (org.a11y.Status IsEnabled false, or no accessibility bus) there
-// is never an element. With a window stack, the element is looked for only in the application
+// The element under a point through AT-SPI, with every call limited to 300 ms: a walk down to the
+// point that one of its calls got no answer in answers nothing, not the ancestor it had reached.
+// When the desktop's accessibility is switched off (org.a11y.Status IsEnabled false, or no
+// accessibility bus) there is never an element. With a window stack, the element is looked for only in the application
 // whose window is topmost at the point (and there in its window nearest that window's frame):
 // an application lower down is never named, however its windows lie; a window that does not say
 // whose it is names nothing. A pop-up (a dropdown's open list) that its application does not list
@@ -53,7 +54,9 @@ public:
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
     static constexpr int kChainTimeoutMs = 150;
-    // Looks through at most kFocusSearchNodes elements of the active window for the focused one.
+    // The focused element of the active window, asked of its application in one call (AT-SPI's
+    // Collection); where that cannot be asked, at most kFocusSearchNodes of its elements are
+    // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
 
