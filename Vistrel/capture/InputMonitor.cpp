@@ -167,12 +167,14 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
-    // made once the take stops: they read after the press's effect either way, and while the
-    // take runs a read of theirs would hold the bus from the rests and presses still to come.
+    // Look-ups of presses that found nothing, made again once the take stops: they read after the
+    // press's effect either way, and while the take runs a read of theirs would hold the bus from
+    // the rests and presses still to come.
     std::vector<LookUp> afterTake;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
+    // Look-ups ended so far: what stop() sees the queue move by.
+    std::uint64_t lookUpsEnded = 0;
     // Wakes the look-up thread, and press look-ups waiting for a rest being read.
     std::condition_variable lookUpsChanged;
     // Wakes the rest reader.
@@ -366,10 +368,12 @@ struct InputMonitor::State {
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
     // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now, or, where that named nothing, reads once the
-    // take stops (`later`). One in time reads, and the rest stands in where its answer shows it
-    // ran after the effect.
-    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
+    // what the rest read instead of reading now. Where that named nothing it reads at once all the
+    // same, once a rest waiting for the bus has had it: what the press's effect changed is still
+    // less than what the presses after it change by the take's end (a dialog they close, the
+    // focus they take from the drop-down chosen from). One in time reads, and the rest stands in
+    // where its answer shows it ran after the effect.
+    std::optional<ElementLocator::Element> pressedElement(const LookUp& press) {
         std::optional<ElementLocator::Element> rested;
         double behind = 0;
         {
@@ -386,11 +390,8 @@ struct InputMonitor::State {
             return rested;
         }
         if (behind > kPressReadSeconds) {
-            std::lock_guard lock(mutex);
-            if (!stopped) {
-                later = true;
-                return std::nullopt;
-            }
+            std::unique_lock lock(mutex);
+            letRestGoFirst(lock);
         }
         const double begun = RecordingClock::hostTime();
         std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
@@ -415,15 +416,14 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                bool later = false;
-                std::optional<ElementLocator::Element> element = pressedElement(next, later);
+                std::optional<ElementLocator::Element> element = pressedElement(next);
                 std::lock_guard lock(mutex);
-                if (!later && next.index < clicks.size()) {
+                if (next.index < clicks.size()) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
                 }
-                const bool again = later || (!element && next.attempt < kLookUpAttempts);
-                if (!later) ++next.attempt;
+                const bool again = !element && next.attempt < kLookUpAttempts;
+                ++next.attempt;
                 if (again && stopped)
                     queue(std::move(next));
                 else if (again)
@@ -443,6 +443,7 @@ struct InputMonitor::State {
             {
                 std::lock_guard lock(mutex);
                 lookUpRunning = false;
+                ++lookUpsEnded;
             }
             lookUpsChanged.notify_all();
         }
@@ -525,10 +526,19 @@ void InputMonitor::stop(LookUps lookUps) {
         state_->lookUpsChanged.notify_all();
         return;
     }
-    // Look-ups still queued or running get a short while; a later one still fills in its click.
     state_->lookUpsChanged.notify_all();
-    state_->lookUpsChanged.wait_for(lock, std::chrono::duration<double>(kLookUpDrainSeconds),
-                                    [&] { return state_->lookUps.empty() && !state_->lookUpRunning; });
+    const auto drained = [&] { return state_->lookUps.empty() && !state_->lookUpRunning; };
+    const auto stall = std::chrono::duration<double>(kLookUpStallSeconds);
+    const double begun = RecordingClock::hostTime();
+    for (std::uint64_t ended = state_->lookUpsEnded; !drained(); ended = state_->lookUpsEnded) {
+        if (state_->lookUpsChanged.wait_for(lock, stall,
+                                            [&] { return drained() || state_->lookUpsEnded != ended; }))
+            continue;
+        qCDebug(lookUpLog, "stop: a look-up stalled, %zu left unread", state_->lookUps.size());
+        state_->lookUps.clear();
+        break;
+    }
+    qCDebug(lookUpLog, "stop: waited %.3f s for the look-ups", RecordingClock::hostTime() - begun);
 }
 
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {

@@ -585,20 +585,19 @@ TEST_F(MonitorFixture, ARestIsReadAndNamesItsPressWhilePressLookUpsAreHeldUp) {
     EXPECT_EQ(looking.clicks()[1].element->label, QStringLiteral("Connect"));
 }
 
-// A press's look-up that fell behind with nothing read where the pointer rested would read the
-// press's effect: it reads only once the take stops, and meanwhile the rests have the bus.
-TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsOnceTheTakeStops) {
+// A press's look-up that fell behind with nothing read where the pointer rested reads while the
+// take runs, not at its end: by then the presses after it may have taken away what it pressed
+// (closed its dialog, moved the focus from the drop-down it chose from).
+TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsWhileTheTakeRuns) {
     ClosingLocator locator(kConnect, kBareWindow);
     FakeInputEventSource pointer;
     InputMonitor looking(package.path(), pointer, &locator);
     const ClosingLocator::Releases releases{locator};
     looking.start();
-    looking.recordClick({RecordingClock::hostTime() - 60, {300, 300}, MouseButton::left, 1});
-    pointer.setPointer(ClosingLocator::kRested);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
+    looking.recordClick({RecordingClock::hostTime() - 60, ClosingLocator::kRested, MouseButton::left, 1});
+    ASSERT_TRUE(waitForElement(looking, 0)) << "the press was left for the take's end";
+    EXPECT_EQ(looking.clicks()[0].element->label, QStringLiteral("Connect"));
     looking.stop();
-    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("rest (700, 450)"), QStringLiteral("press (300, 300)")}));
-    ASSERT_TRUE(looking.clicks()[0].element) << "the press was never read";
 }
 
 // A press's look-up that found nothing is tried again only once the take stops: it would read
@@ -616,6 +615,88 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgainOnceTheTakeStops) {
     looking.stop();
     const QString press = QStringLiteral("press (300, 300)");
     EXPECT_EQ(locator.order, (std::vector<QString>{press, QStringLiteral("rest (700, 450)"), press, press}));
+}
+
+// Every press answers once the test lets it; the first `misses` answers are nothing, as a busy
+// application's time-outs are.
+struct HeldLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF) override {
+        std::unique_lock lock(mutex);
+        ++begun;
+        changed.notify_all();
+        changed.wait(lock, [&] { return answered < allowed; });
+        ++answered;
+        changed.notify_all();
+        if (answered <= misses) return std::nullopt;
+        return kConnect;
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitFor(const std::function<bool()>& holds) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), holds);
+    }
+    void allow(int answers) {
+        std::lock_guard lock(mutex);
+        allowed = answers;
+        changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int misses = 0;
+    int allowed = 0;
+    int begun = 0;
+    int answered = 0;
+};
+
+// Look-ups still running, queued or left to be tried again when the take stops fill in their
+// presses however long they take together: the stop waits for each while they keep ending, and
+// the take's log, saved once it returns, has every name.
+TEST_F(MonitorFixture, TheStopWaitsForEveryLookUpThatKeepsEnding) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    const struct {
+        const char* name;
+        int presses;
+        int misses;          // answers of nothing first
+        int answeredInTake;  // before the stop
+    } cases[] = {
+        {"presses still held at the stop", 3, 0, 0},
+        {"presses that found nothing in the take, tried again at its end", 2, 2, 2},
+        {"a press held and another tried again", 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        HeldLocator locator;
+        locator.misses = c.misses;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        looking.start();
+        // Stamped ahead: however slowly this machine starts a look-up, it counts as in time.
+        for (int p = 0; p < c.presses; ++p)
+            looking.recordClick({RecordingClock::hostTime() + 60 + p, {700.0 + 50 * p, 450}, MouseButton::left, 1});
+        locator.allow(c.answeredInTake);
+        // What the take answers has been answered, and the next press, if any, is being read.
+        ASSERT_TRUE(locator.waitFor([&] {
+            return locator.answered == c.answeredInTake &&
+                   (locator.begun > c.answeredInTake || c.answeredInTake == c.presses);
+        })) << c.name;
+        std::future<void> stopping = std::async(std::launch::async, [&] { looking.stop(); });
+        // The look-ups left end one at a time; the stop returns only after the last.
+        const int all = c.presses + c.misses;
+        for (int answers = c.answeredInTake + 1; answers <= all; ++answers) {
+            EXPECT_EQ(stopping.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+                << c.name << ": the stop returned with " << all - answers + 1 << " look-ups to end";
+            locator.allow(answers);
+            ASSERT_TRUE(locator.waitFor([&] { return locator.answered == answers; })) << c.name;
+        }
+        ASSERT_EQ(stopping.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.name;
+        const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
+        ASSERT_EQ(log.clicks.size(), std::size_t(c.presses)) << c.name;
+        for (const ClickEvent& click : log.clicks) {
+            ASSERT_TRUE(click.element) << c.name;
+            EXPECT_EQ(click.element->label, QStringLiteral("Connect")) << c.name;
+        }
+    }
 }
 
 } // namespace
