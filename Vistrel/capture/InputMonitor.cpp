@@ -107,8 +107,11 @@ struct LogEntries {
     }
 };
 
-bool namesSomething(const std::optional<ElementLocator::Element>& element) {
-    return element && element->label && !element->label->trimmed().isEmpty();
+// Whether a read names a control a press can be named after: one with a label, not the window or
+// the page around it, which a browser answers for a point while it cannot yet tell what lies there.
+bool namesAControl(const std::optional<ElementLocator::Element>& element) {
+    return element && element->label && !element->label->trimmed().isEmpty() &&
+           element->role != QLatin1String("AXWindow") && element->role != QLatin1String("AXUnknown");
 }
 
 } // namespace
@@ -313,7 +316,7 @@ struct InputMonitor::State {
                         reading->point.y(), reading->attempts, RecordingClock::hostTime() - begun,
                         qUtf8Printable(described(element)), current ? "" : " (ended meanwhile)");
                 reading->element = std::move(element);
-                reading->stage = !namesSomething(reading->element) && current && reading->attempts < kLookUpAttempts
+                reading->stage = !namesAControl(reading->element) && current && reading->attempts < kLookUpAttempts
                                      ? RestReading::Stage::waiting
                                      : RestReading::Stage::read;
                 nameClickFromRest(*reading);
@@ -340,7 +343,7 @@ struct InputMonitor::State {
     // The click that ended a rest is named by what the rest read as soon as it is read, ahead
     // of its own look-up, which may wait behind others for the bus until after the take.
     void nameClickFromRest(const RestReading& reading) {
-        if (reading.click && reading.stage == RestReading::Stage::read && namesSomething(reading.element) &&
+        if (reading.click && reading.stage == RestReading::Stage::read && namesAControl(reading.element) &&
             !clicks[*reading.click].element) {
             clicks[*reading.click].element = reading.element;
             journaled.changedClicks.push_back(*reading.click);
@@ -363,7 +366,7 @@ struct InputMonitor::State {
     static bool choseRestedEntry(const std::optional<ElementLocator::Element>& rested,
                                  const std::optional<ElementLocator::Element>& pressed) {
         return rested->role == QLatin1String("AXMenuItem") &&
-               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesSomething(pressed));
+               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesAControl(pressed));
     }
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
@@ -380,7 +383,7 @@ struct InputMonitor::State {
             std::unique_lock lock(mutex);
             if (press.rest)
                 lookUpsChanged.wait(lock, [&] { return press.rest->stage != RestReading::Stage::reading; });
-            if (press.rest && press.rest->stage == RestReading::Stage::read && namesSomething(press.rest->element))
+            if (press.rest && press.rest->stage == RestReading::Stage::read && namesAControl(press.rest->element))
                 rested = press.rest->element;
             behind = RecordingClock::hostTime() - clicks[press.index].host;
         }
@@ -398,7 +401,7 @@ struct InputMonitor::State {
         qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s; rest %s", press.index,
                 press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
                 qUtf8Printable(described(element)), qUtf8Printable(described(rested)));
-        if (rested && (!namesSomething(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
+        if (rested && (!namesAControl(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
             return rested;
         return element;
     }

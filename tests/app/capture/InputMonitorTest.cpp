@@ -486,7 +486,8 @@ const ElementLocator::Element kBareWindow{QStringLiteral("AXGroup"), std::nullop
 // A press names what lay under it before its effect: what the pointer rested on just before at
 // the same point stands in where the press's own look-up began too late to trust (it would read
 // the effect), where it named nothing, and where it read an entry of a list once the list had
-// closed; a press elsewhere, or one in time that read an entry itself, keeps its own. A rest
+// closed; a press elsewhere, or one in time that read an entry itself, keeps its own, and so does
+// one whose rest read only the page or the window around the point. A rest
 // still being read at the press is waited for, and one that found nothing is read again while
 // the pointer stays.
 TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
@@ -500,6 +501,13 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
     const Element field{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
                         QStringLiteral("yad")};
     const Element otherField{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Port"), QStringLiteral("yad")};
+    // What a browser answers for a point while it cannot yet tell what lies there.
+    const Element page{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("Acme Admin – New user"),
+                       QStringLiteral("Chromium")};
+    const Element browserWindow{QStringLiteral("AXWindow"), std::nullopt, QStringLiteral("Acme Admin – New user - Chromium"),
+                                QStringLiteral("Chromium")};
+    const Element nameField{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Full name"),
+                            QStringLiteral("Chromium")};
     const struct {
         const char* name;
         Element rested, afterwards;
@@ -523,6 +531,10 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
          QStringLiteral("Connect")},
         {"the rest found nothing at first", kConnect, kBareWindow, {700, 450}, false, InputMonitor::kLookUpAttempts - 1,
          false, QStringLiteral("Connect")},
+        {"the rest read the page, looked up late", page, nameField, {700, 450}, false, 0, false,
+         QStringLiteral("Full name")},
+        {"the rest read the window, looked up late", browserWindow, nameField, {700, 450}, false, 0, false,
+         QStringLiteral("Full name")},
     };
     for (const auto& c : cases) {
         ClosingLocator locator(c.rested, c.afterwards);
