@@ -170,9 +170,9 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing, made again once the take stops: they read after the
-    // press's effect either way, and while the take runs a read of theirs would hold the bus from
-    // the rests and presses still to come.
+    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
+    // made once the take stops: they read after the press's effect either way, and while the
+    // take runs a read of theirs would hold the bus from the rests and presses still to come.
     std::vector<LookUp> afterTake;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
@@ -371,12 +371,11 @@ struct InputMonitor::State {
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
     // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now. Where that named nothing it reads at once all the
-    // same, once a rest waiting for the bus has had it: what the press's effect changed is still
-    // less than what the presses after it change by the take's end (a dialog they close, the
-    // focus they take from the drop-down chosen from). One in time reads, and the rest stands in
-    // where its answer shows it ran after the effect.
-    std::optional<ElementLocator::Element> pressedElement(const LookUp& press) {
+    // what the rest read instead of reading now, or, where that named nothing, reads once the
+    // take stops (`later`): on a busy desktop its read would hold the bus from the rests still to
+    // come, each worth more than it. One in time reads, and the rest stands in where its answer
+    // shows it ran after the effect.
+    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         std::optional<ElementLocator::Element> rested;
         double behind = 0;
         {
@@ -393,8 +392,11 @@ struct InputMonitor::State {
             return rested;
         }
         if (behind > kPressReadSeconds) {
-            std::unique_lock lock(mutex);
-            letRestGoFirst(lock);
+            std::lock_guard lock(mutex);
+            if (!stopped) {
+                later = true;
+                return std::nullopt;
+            }
         }
         const double begun = RecordingClock::hostTime();
         std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
@@ -419,14 +421,15 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                std::optional<ElementLocator::Element> element = pressedElement(next);
+                bool later = false;
+                std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                if (next.index < clicks.size()) {
+                if (!later && next.index < clicks.size()) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
                 }
-                const bool again = !element && next.attempt < kLookUpAttempts;
-                ++next.attempt;
+                const bool again = later || (!element && next.attempt < kLookUpAttempts);
+                if (!later) ++next.attempt;
                 if (again && stopped)
                     queue(std::move(next));
                 else if (again)

@@ -597,19 +597,20 @@ TEST_F(MonitorFixture, ARestIsReadAndNamesItsPressWhilePressLookUpsAreHeldUp) {
     EXPECT_EQ(looking.clicks()[1].element->label, QStringLiteral("Connect"));
 }
 
-// A press's look-up that fell behind with nothing read where the pointer rested reads while the
-// take runs, not at its end: by then the presses after it may have taken away what it pressed
-// (closed its dialog, moved the focus from the drop-down it chose from).
-TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsWhileTheTakeRuns) {
+// A press's look-up that fell behind with nothing read where the pointer rested would read the
+// press's effect: it reads only once the take stops, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsOnceTheTakeStops) {
     ClosingLocator locator(kConnect, kBareWindow);
     FakeInputEventSource pointer;
     InputMonitor looking(package.path(), pointer, &locator);
     const ClosingLocator::Releases releases{locator};
     looking.start();
-    looking.recordClick({RecordingClock::hostTime() - 60, ClosingLocator::kRested, MouseButton::left, 1});
-    ASSERT_TRUE(waitForElement(looking, 0)) << "the press was left for the take's end";
-    EXPECT_EQ(looking.clicks()[0].element->label, QStringLiteral("Connect"));
+    looking.recordClick({RecordingClock::hostTime() - 60, {300, 300}, MouseButton::left, 1});
+    pointer.setPointer(ClosingLocator::kRested);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
     looking.stop();
+    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("rest (700, 450)"), QStringLiteral("press (300, 300)")}));
+    ASSERT_TRUE(looking.clicks()[0].element) << "the press was never read";
 }
 
 // A press's look-up that found nothing is tried again only once the take stops: it would read
