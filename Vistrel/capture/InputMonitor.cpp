@@ -146,6 +146,8 @@ struct InputMonitor::State {
         int attempt = 1;
         // The reading of the rest the press ended, if one began before it.
         std::shared_ptr<RestReading> rest;
+        // It fell behind its press with nothing read at the rest: it reads when the bus is free.
+        bool fellBehind = false;
     };
     // Clicks are looked up before typing spots: the element under a press must be read before the
     // press's effect (a dialog closing) takes it away.
@@ -170,10 +172,16 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
-    // made once the take stops: they read after the press's effect either way, and while the
-    // take runs a read of theirs would hold the bus from the rests and presses still to come.
+    // Look-ups of presses that found nothing, made again once the take stops: they read after the
+    // press's effect either way, and while the take runs a read of theirs would hold the bus from
+    // the rests and presses still to come.
     std::vector<LookUp> afterTake;
+    // Look-ups of presses that fell behind with nothing read at their rest. Each reads once no
+    // other look-up is queued and no rest is being read, while the take runs: what the press
+    // pressed often lasts a while after its effect, not until the take's end (a dialog's field
+    // until its closing button, the focus on a drop-down chosen from until the next press), and a
+    // rest that comes meanwhile waits for the bus while the pointer stays.
+    std::deque<LookUp> behind;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     // Look-ups ended so far: what stop() sees the queue move by.
@@ -260,7 +268,12 @@ struct InputMonitor::State {
                 return;
             }
         }
-        ElementLocator::LookUp element = locator->restingAt(point);
+        // Its reader may wait for the bus for as long as this rest lasts.
+        const RestReading* read = reading.get();
+        ElementLocator::LookUp element = locator->restingAt(point, [this, read] {
+            std::lock_guard lock(mutex);
+            return !stopped && rest && rest->reading.get() == read && read->stage == RestReading::Stage::reading;
+        });
         {
             std::lock_guard lock(mutex);
             if (!element) {
@@ -371,8 +384,8 @@ struct InputMonitor::State {
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
     // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now, or, where that named nothing, reads once the
-    // take stops (`later`): on a busy desktop its read would hold the bus from the rests still to
+    // what the rest read instead of reading now, or, where that named nothing, reads once the bus
+    // is free (`later`): on a busy desktop its read would hold the bus from the rests still to
     // come, each worth more than it. One in time reads, and the rest stands in where its answer
     // shows it ran after the effect.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
@@ -391,7 +404,7 @@ struct InputMonitor::State {
                     press.point.y(), behind, qUtf8Printable(described(rested)));
             return rested;
         }
-        if (behind > kPressReadSeconds) {
+        if (behind > kPressReadSeconds && !press.fellBehind) {
             std::lock_guard lock(mutex);
             if (!stopped) {
                 later = true;
@@ -413,27 +426,39 @@ struct InputMonitor::State {
             LookUp next;
             {
                 std::unique_lock lock(mutex);
-                lookUpsChanged.wait(
-                    lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
-                if (lookUps.empty()) return;
-                next = lookUps.front();
-                lookUps.pop_front();
+                lookUpsChanged.wait(lock, [&] {
+                    return !lookUps.empty() || (!behind.empty() && !restBeingRead()) ||
+                           (stopped && !lookUpRunning && lookUps.empty());
+                });
+                std::deque<LookUp>& from = lookUps.empty() ? behind : lookUps;
+                if (from.empty()) return;
+                next = from.front();
+                from.pop_front();
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                if (!later && next.index < clicks.size()) {
+                // A read that found nothing keeps what an earlier one found (the page a browser
+                // named, which says whether it names anything on its pages at all).
+                if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
                 }
-                const bool again = later || (!element && next.attempt < kLookUpAttempts);
-                if (!later) ++next.attempt;
-                if (again && stopped)
-                    queue(std::move(next));
-                else if (again)
-                    afterTake.push_back(std::move(next));
+                // What names no control is tried again: nothing, or the page or the window around
+                // the point, which a browser answers until it can tell what lies there.
+                const bool again = !namesAControl(element) && next.attempt < kLookUpAttempts;
+                if (later) {
+                    next.fellBehind = true;
+                    behind.push_back(std::move(next));
+                } else {
+                    ++next.attempt;
+                    if (again && stopped)
+                        queue(std::move(next));
+                    else if (again)
+                        afterTake.push_back(std::move(next));
+                }
             } else {
                 {
                     std::unique_lock lock(mutex);
@@ -517,6 +542,9 @@ void InputMonitor::stop(LookUps lookUps) {
             return;
         }
         state_->stopped = true;
+        for (State::LookUp& lookUp : state_->behind)
+            state_->queue(std::move(lookUp));
+        state_->behind.clear();
         for (State::LookUp& lookUp : state_->afterTake)
             state_->queue(std::move(lookUp));
         state_->afterTake.clear();

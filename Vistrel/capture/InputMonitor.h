@@ -73,8 +73,9 @@ public:
     // from it) has each name they find. Only one that has not ended this long after the look-up
     // before it ends the wait early, and what is left is dropped.
     static constexpr double kLookUpStallSeconds = 8.0;
-    // A look-up that found nothing (a busy application let its calls time out) is tried again
-    // with what was noted at the press, up to this many times in all, once the take stops.
+    // A look-up that found no control (a busy application let its calls time out, a browser
+    // named only its page) is tried again with what was noted at the press, up to this many
+    // times in all, once the take stops; a later read that finds nothing keeps what it found.
     static constexpr int kLookUpAttempts = 3;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.

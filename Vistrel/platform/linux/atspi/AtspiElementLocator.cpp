@@ -634,7 +634,7 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     return [this, point, top] { return elementAt(point, top); };
 }
 
-ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
+ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::function<bool()> stillResting) {
     std::optional<WindowStack::Window> top;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
@@ -644,7 +644,7 @@ ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
         else
             restedPopup_.reset();
     }
-    return [this, point, top] { return elementAt(point, top, true); };
+    return [this, point, top, stillResting = std::move(stillResting)] { return elementAt(point, top, stillResting); };
 }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
@@ -658,7 +658,8 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
-                                                                     bool atRest) {
+                                                                     const std::function<bool()>& stillResting) {
+    const bool atRest = bool(stillResting);
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
     if (top) {
@@ -667,12 +668,15 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         target = {top->pid, top->frame, top->popup};
     }
     // Read ahead of a press, the element is worth something only while no press can have come
-    // since: a read still waiting for the bus gives up, and is asked again while the pointer rests.
+    // since: the bus is waited for while the pointer rests, and given up once it does not.
     std::unique_lock lock(AtspiSession::mutex(), std::defer_lock);
-    if (!atRest)
+    if (!atRest) {
         lock.lock();
-    else if (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
-        return std::nullopt;
+    } else {
+        while (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
+            if (!stillResting()) return std::nullopt;
+        if (!stillResting()) return std::nullopt;
+    }
     const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;

@@ -33,9 +33,10 @@ public:
     // this answers nothing (and its caller may try again): the bus answers one call at a time,
     // and an application too busy to answer would hold it from every other look-up meanwhile.
     static constexpr int kLookUpBudgetMs = 1500;
-    // A look-up where the pointer rests that cannot have the bus within this answers nothing:
-    // begun later, it might read a press's effect.
-    static constexpr int kRestBusWaitMs = 50;
+    // A look-up where the pointer rests waits for the bus while the pointer still rests there,
+    // asking again this often, and answers nothing once a press or a move has come: begun later,
+    // it might read a press's effect.
+    static constexpr int kRestBusWaitMs = 20;
 
     // `windows` none: every application's windows are looked through, in the bus's order.
     explicit AtspiElementLocator(WindowStack* windows = nullptr) : windows_(windows) {}
@@ -47,7 +48,7 @@ public:
     LookUp pressedAt(QPointF globalPoint) override;
     // Over a pop-up, the entry under the pointer while its list shows: on a busy desktop the
     // press on it may be read only once the list has closed over what lies beneath.
-    LookUp restingAt(QPointF globalPoint) override;
+    LookUp restingAt(QPointF globalPoint, std::function<bool()> stillResting) override;
     // The window stack's answer; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
@@ -67,9 +68,10 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
-    // `atRest`: read before any press, so an open list at the point is still open.
+    // `stillResting`: read before any press, while it holds, so an open list at the point is
+    // still open; none for a press's look-up.
     std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top,
-                                     bool atRest = false);
+                                     const std::function<bool()>& stillResting = {});
 
     // The pop-up the pointer last came to rest on, until a press or a rest elsewhere.
     struct RestedPopup {
