@@ -496,8 +496,25 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
     return name;
 }
 
-// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, else
-// the box's name, which toolkits without a selection give the entry chosen.
+// The name of the entry of a list marked selected, among its first kFocusSearchNodes.
+std::optional<QString> selectedEntryName(AtspiAccessible* list) {
+    GError* error = nullptr;
+    const int entries = std::min(atspi_accessible_get_child_count(list, &error), AtspiElementLocator::kFocusSearchNodes);
+    clear(error);
+    for (int e = 0; e < entries && !outOfTime(); ++e) {
+        GObjectPtr<AtspiAccessible> entry(atspi_accessible_get_child_at_index(list, e, &error));
+        clear(error);
+        if (!entry || !isEntry(entry.get()) || !hasState(entry.get(), ATSPI_STATE_SELECTED)) continue;
+        std::optional<QString> name = text(atspi_accessible_get_name(entry.get(), &error));
+        clear(error);
+        return name;
+    }
+    return std::nullopt;
+}
+
+// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, or
+// that its list marks selected (a browser's <select>, whose own name is its label), else the
+// box's name, which toolkits without either give the entry chosen.
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
@@ -508,6 +525,7 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
         clear(error);
         if (!list) continue;
         if (std::optional<QString> name = selectedName(list.get())) return name;
+        if (std::optional<QString> name = selectedEntryName(list.get())) return name;
     }
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clear(error);
