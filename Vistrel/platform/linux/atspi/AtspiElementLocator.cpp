@@ -318,6 +318,15 @@ bool isEntry(AtspiAccessible* accessible) {
     }
 }
 
+// An entry of a list, or what lies inside one (its text).
+bool inEntry(AtspiAccessible* accessible) {
+    if (isEntry(accessible)) return true;
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(accessible, &error));
+    clear(error);
+    return parent && isEntry(parent.get());
+}
+
 // The first entry of a list, or of a drop-down's list (a child of the box, or of a list inside it).
 GObjectPtr<AtspiAccessible> firstEntryOf(AtspiAccessible* dropdown) {
     const AtspiRole role = roleOfAccessible(dropdown);
@@ -514,7 +523,8 @@ std::optional<QString> selectedEntryName(AtspiAccessible* list) {
 
 // The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, or
 // that its list marks selected (a browser's <select>, whose own name is its label), else the
-// box's name, which toolkits without either give the entry chosen.
+// box's name, which toolkits without either give the entry chosen; none where that name is only
+// the box's label (the list could not be read in time).
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
@@ -529,6 +539,7 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     }
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clear(error);
+    if (name && name == labelledBy(dropdown)) return std::nullopt;
     return name;
 }
 
@@ -640,6 +651,7 @@ void AtspiElementLocator::restoreTrees() {
 
 ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     std::optional<WindowStack::Window> top;
+    std::optional<Press> opener;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
         // A press read late on a busy desktop may find the list it chose from closed already:
@@ -648,8 +660,14 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
         if (restedPopup_ && (!top || !top->popup) && QLineF(restedPopup_->point, point).length() <= kRestedPopupDistance)
             top = restedPopup_->window;
         restedPopup_.reset();
+        if (top && top->popup)
+            opener = lastPress_;
+        else if (top)
+            lastPress_ = Press{point, *top};
+        else
+            lastPress_.reset();
     }
-    return [this, point, top] { return elementAt(point, top); };
+    return [this, point, top, opener] { return elementAt(point, top, {}, opener); };
 }
 
 ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::function<bool()> stillResting) {
@@ -676,7 +694,8 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
-                                                                     const std::function<bool()>& stillResting) {
+                                                                     const std::function<bool()>& stillResting,
+                                                                     const std::optional<Press>& opener) {
     const bool atRest = bool(stillResting);
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
@@ -715,6 +734,16 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
                 chosenOfDropdown = inside.chosenOfDropdown;
             }
         }
+        // Read once the list had closed and a later press had moved the focus on (a busy
+        // desktop), what lies at the point now is the page beneath: the drop-down whose press
+        // opened the list shows the entry chosen.
+        if (opener && !chosenOfDropdown && !outOfTime() && !(element && inEntry(element.get()))) {
+            GObjectPtr<AtspiAccessible> box = deepestAt(opener->point, {opener->window.pid, opener->window.frame});
+            if (box && roleOfAccessible(box.get()) == ATSPI_ROLE_COMBO_BOX && !hasState(box.get(), ATSPI_STATE_EDITABLE)) {
+                element = std::move(box);
+                chosenOfDropdown = true;
+            }
+        }
     } else {
         element = deepestAt(point, target);
     }
@@ -727,6 +756,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         chosen.role = QStringLiteral("AXMenuItem");
         chosen.label = chosenEntry(element.get());
         chosen.app = applicationName(element.get());
+        if (outOfTime()) return std::nullopt;
         return chosen;
     }
     const AtspiRole atspiRole = roleOfAccessible(element.get());

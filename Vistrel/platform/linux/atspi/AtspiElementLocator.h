@@ -68,10 +68,17 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
+    // Where a press outside a pop-up went, with the window on top there.
+    struct Press {
+        QPointF point;
+        WindowStack::Window window;
+    };
     // `stillResting`: read before any press, while it holds, so an open list at the point is
-    // still open; none for a press's look-up.
+    // still open; none for a press's look-up. `opener`: for a press on a pop-up, the press before
+    // it, which opened the list.
     std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top,
-                                     const std::function<bool()>& stillResting = {});
+                                     const std::function<bool()>& stillResting = {},
+                                     const std::optional<Press>& opener = std::nullopt);
 
     // The pop-up the pointer last came to rest on, until a press or a rest elsewhere.
     struct RestedPopup {
@@ -83,6 +90,8 @@ private:
     WindowStack* windows_;
     std::mutex restMutex_;
     std::optional<RestedPopup> restedPopup_;
+    // The last press outside a pop-up; guarded by restMutex_.
+    std::optional<Press> lastPress_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;
