@@ -107,8 +107,11 @@ struct LogEntries {
     }
 };
 
-bool namesSomething(const std::optional<ElementLocator::Element>& element) {
-    return element && element->label && !element->label->trimmed().isEmpty();
+// Whether a read names a control a press can be named after: one with a label, not the window or
+// the page around it, which a browser answers for a point while it cannot yet tell what lies there.
+bool namesAControl(const std::optional<ElementLocator::Element>& element) {
+    return element && element->label && !element->label->trimmed().isEmpty() &&
+           element->role != QLatin1String("AXWindow") && element->role != QLatin1String("AXUnknown");
 }
 
 } // namespace
@@ -143,6 +146,8 @@ struct InputMonitor::State {
         int attempt = 1;
         // The reading of the rest the press ended, if one began before it.
         std::shared_ptr<RestReading> rest;
+        // It fell behind its press with nothing read at the rest: it reads when the bus is free.
+        bool fellBehind = false;
     };
     // Clicks are looked up before typing spots: the element under a press must be read before the
     // press's effect (a dialog closing) takes it away.
@@ -167,12 +172,20 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing or fell behind with nothing read at their rest,
-    // made once the take stops: they read after the press's effect either way, and while the
-    // take runs a read of theirs would hold the bus from the rests and presses still to come.
+    // Look-ups of presses that found nothing, made again once the take stops: they read after the
+    // press's effect either way, and while the take runs a read of theirs would hold the bus from
+    // the rests and presses still to come.
     std::vector<LookUp> afterTake;
+    // Look-ups of presses that fell behind with nothing read at their rest. Each reads once no
+    // other look-up is queued and no rest is being read, while the take runs: what the press
+    // pressed often lasts a while after its effect, not until the take's end (a dialog's field
+    // until its closing button, the focus on a drop-down chosen from until the next press), and a
+    // rest that comes meanwhile waits for the bus while the pointer stays.
+    std::deque<LookUp> behind;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
+    // Look-ups ended so far: what stop() sees the queue move by.
+    std::uint64_t lookUpsEnded = 0;
     // Wakes the look-up thread, and press look-ups waiting for a rest being read.
     std::condition_variable lookUpsChanged;
     // Wakes the rest reader.
@@ -255,7 +268,12 @@ struct InputMonitor::State {
                 return;
             }
         }
-        ElementLocator::LookUp element = locator->restingAt(point);
+        // Its reader may wait for the bus for as long as this rest lasts.
+        const RestReading* read = reading.get();
+        ElementLocator::LookUp element = locator->restingAt(point, [this, read] {
+            std::lock_guard lock(mutex);
+            return !stopped && rest && rest->reading.get() == read && read->stage == RestReading::Stage::reading;
+        });
         {
             std::lock_guard lock(mutex);
             if (!element) {
@@ -311,7 +329,7 @@ struct InputMonitor::State {
                         reading->point.y(), reading->attempts, RecordingClock::hostTime() - begun,
                         qUtf8Printable(described(element)), current ? "" : " (ended meanwhile)");
                 reading->element = std::move(element);
-                reading->stage = !namesSomething(reading->element) && current && reading->attempts < kLookUpAttempts
+                reading->stage = !namesAControl(reading->element) && current && reading->attempts < kLookUpAttempts
                                      ? RestReading::Stage::waiting
                                      : RestReading::Stage::read;
                 nameClickFromRest(*reading);
@@ -338,7 +356,7 @@ struct InputMonitor::State {
     // The click that ended a rest is named by what the rest read as soon as it is read, ahead
     // of its own look-up, which may wait behind others for the bus until after the take.
     void nameClickFromRest(const RestReading& reading) {
-        if (reading.click && reading.stage == RestReading::Stage::read && namesSomething(reading.element) &&
+        if (reading.click && reading.stage == RestReading::Stage::read && namesAControl(reading.element) &&
             !clicks[*reading.click].element) {
             clicks[*reading.click].element = reading.element;
             journaled.changedClicks.push_back(*reading.click);
@@ -361,14 +379,15 @@ struct InputMonitor::State {
     static bool choseRestedEntry(const std::optional<ElementLocator::Element>& rested,
                                  const std::optional<ElementLocator::Element>& pressed) {
         return rested->role == QLatin1String("AXMenuItem") &&
-               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesSomething(pressed));
+               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesAControl(pressed));
     }
 
     // The element under a press. The rest it ended, read before it, is waited for; a look-up
     // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now, or, where that named nothing, reads once the
-    // take stops (`later`). One in time reads, and the rest stands in where its answer shows it
-    // ran after the effect.
+    // what the rest read instead of reading now, or, where that named nothing, reads once the bus
+    // is free (`later`): on a busy desktop its read would hold the bus from the rests still to
+    // come, each worth more than it. One in time reads, and the rest stands in where its answer
+    // shows it ran after the effect.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         std::optional<ElementLocator::Element> rested;
         double behind = 0;
@@ -376,7 +395,7 @@ struct InputMonitor::State {
             std::unique_lock lock(mutex);
             if (press.rest)
                 lookUpsChanged.wait(lock, [&] { return press.rest->stage != RestReading::Stage::reading; });
-            if (press.rest && press.rest->stage == RestReading::Stage::read && namesSomething(press.rest->element))
+            if (press.rest && press.rest->stage == RestReading::Stage::read && namesAControl(press.rest->element))
                 rested = press.rest->element;
             behind = RecordingClock::hostTime() - clicks[press.index].host;
         }
@@ -385,7 +404,7 @@ struct InputMonitor::State {
                     press.point.y(), behind, qUtf8Printable(described(rested)));
             return rested;
         }
-        if (behind > kPressReadSeconds) {
+        if (behind > kPressReadSeconds && !press.fellBehind) {
             std::lock_guard lock(mutex);
             if (!stopped) {
                 later = true;
@@ -397,7 +416,7 @@ struct InputMonitor::State {
         qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s; rest %s", press.index,
                 press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
                 qUtf8Printable(described(element)), qUtf8Printable(described(rested)));
-        if (rested && (!namesSomething(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
+        if (rested && (!namesAControl(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
             return rested;
         return element;
     }
@@ -407,27 +426,39 @@ struct InputMonitor::State {
             LookUp next;
             {
                 std::unique_lock lock(mutex);
-                lookUpsChanged.wait(
-                    lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
-                if (lookUps.empty()) return;
-                next = lookUps.front();
-                lookUps.pop_front();
+                lookUpsChanged.wait(lock, [&] {
+                    return !lookUps.empty() || (!behind.empty() && !restBeingRead()) ||
+                           (stopped && !lookUpRunning && lookUps.empty());
+                });
+                std::deque<LookUp>& from = lookUps.empty() ? behind : lookUps;
+                if (from.empty()) return;
+                next = from.front();
+                from.pop_front();
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                if (!later && next.index < clicks.size()) {
+                // A read that found nothing keeps what an earlier one found (the page a browser
+                // named, which says whether it names anything on its pages at all).
+                if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
                 }
-                const bool again = later || (!element && next.attempt < kLookUpAttempts);
-                if (!later) ++next.attempt;
-                if (again && stopped)
-                    queue(std::move(next));
-                else if (again)
-                    afterTake.push_back(std::move(next));
+                // What names no control is tried again: nothing, or the page or the window around
+                // the point, which a browser answers until it can tell what lies there.
+                const bool again = !namesAControl(element) && next.attempt < kLookUpAttempts;
+                if (later) {
+                    next.fellBehind = true;
+                    behind.push_back(std::move(next));
+                } else {
+                    ++next.attempt;
+                    if (again && stopped)
+                        queue(std::move(next));
+                    else if (again)
+                        afterTake.push_back(std::move(next));
+                }
             } else {
                 {
                     std::unique_lock lock(mutex);
@@ -443,6 +474,7 @@ struct InputMonitor::State {
             {
                 std::lock_guard lock(mutex);
                 lookUpRunning = false;
+                ++lookUpsEnded;
             }
             lookUpsChanged.notify_all();
         }
@@ -510,6 +542,9 @@ void InputMonitor::stop(LookUps lookUps) {
             return;
         }
         state_->stopped = true;
+        for (State::LookUp& lookUp : state_->behind)
+            state_->queue(std::move(lookUp));
+        state_->behind.clear();
         for (State::LookUp& lookUp : state_->afterTake)
             state_->queue(std::move(lookUp));
         state_->afterTake.clear();
@@ -525,10 +560,19 @@ void InputMonitor::stop(LookUps lookUps) {
         state_->lookUpsChanged.notify_all();
         return;
     }
-    // Look-ups still queued or running get a short while; a later one still fills in its click.
     state_->lookUpsChanged.notify_all();
-    state_->lookUpsChanged.wait_for(lock, std::chrono::duration<double>(kLookUpDrainSeconds),
-                                    [&] { return state_->lookUps.empty() && !state_->lookUpRunning; });
+    const auto drained = [&] { return state_->lookUps.empty() && !state_->lookUpRunning; };
+    const auto stall = std::chrono::duration<double>(kLookUpStallSeconds);
+    const double begun = RecordingClock::hostTime();
+    for (std::uint64_t ended = state_->lookUpsEnded; !drained(); ended = state_->lookUpsEnded) {
+        if (state_->lookUpsChanged.wait_for(lock, stall,
+                                            [&] { return drained() || state_->lookUpsEnded != ended; }))
+            continue;
+        qCDebug(lookUpLog, "stop: a look-up stalled, %zu left unread", state_->lookUps.size());
+        state_->lookUps.clear();
+        break;
+    }
+    qCDebug(lookUpLog, "stop: waited %.3f s for the look-ups", RecordingClock::hostTime() - begun);
 }
 
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {

@@ -68,11 +68,14 @@ public:
     static constexpr double kDuplicateDistance = 6;
     // While typing goes on, where it goes is asked again after this long.
     static constexpr double kTypingSpotIntervalSeconds = 0.5;
-    // How long stop() waits for element look-ups still running or retried.
-    // The look-ups left for the take's end are among them.
-    static constexpr double kLookUpDrainSeconds = 8.0;
-    // A look-up that found nothing (a busy application let its calls time out) is tried again
-    // with what was noted at the press, up to this many times in all, once the take stops.
+    // stop() waits for every element look-up still queued, running or left for the take's end:
+    // each keeps to the locator's budget, and the log saved from the take (and the guide built
+    // from it) has each name they find. Only one that has not ended this long after the look-up
+    // before it ends the wait early, and what is left is dropped.
+    static constexpr double kLookUpStallSeconds = 8.0;
+    // A look-up that found no control (a busy application let its calls time out, a browser
+    // named only its page) is tried again with what was noted at the press, up to this many
+    // times in all, once the take stops; a later read that finds nothing keeps what it found.
     static constexpr int kLookUpAttempts = 3;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.

@@ -41,8 +41,13 @@ public:
     }
     // The look-up of the element where the pointer has come to rest, read ahead of a press there
     // (a dialog's button, whose press may take the dialog away before its own look-up runs); none
-    // where reading ahead is not worth what it costs. The default reads as a press would.
-    virtual LookUp restingAt(QPointF globalPoint) { return pressedAt(globalPoint); }
+    // where reading ahead is not worth what it costs. `stillResting` (any thread, quick) says
+    // whether the pointer rests there yet with no press: the look-up may wait for its turn while it
+    // does, and reads nothing once it does not. The default reads as a press would.
+    virtual LookUp restingAt(QPointF globalPoint, std::function<bool()> stillResting) {
+        (void)stillResting;
+        return pressedAt(globalPoint);
+    }
     // The application window on top at the point (menus and open lists passed over): what the
     // user was looking at when pressing there. Any thread, quick; the default knows no windows.
     virtual std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) {

@@ -380,35 +380,54 @@ TEST_F(MonitorFixture, StoppingTwiceDoesNothingMore) {
                              "keys=0 tapDisabled=0 cursorSamples=0"));
 }
 
-// A field under every press; the first `missesFirst` look-ups answer nothing, as a busy
-// application's time-outs do.
+// A field under every press, once the answers given first (nothing, as a busy application's
+// time-outs give, or the page a browser names before it can tell what lies at the point) are used up.
 struct FieldLocator : ElementLocator {
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF) override {
-        if (asked++ < missesFirst) return std::nullopt;
+        const std::size_t at = std::size_t(asked++);
+        if (at < firstAnswers.size()) return firstAnswers[at];
         return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Full name"),
                        QStringLiteral("Chromium"), QRectF(700, 450, 120, 40)};
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
     std::atomic<int> asked = 0;
-    int missesFirst = 0;
+    std::vector<std::optional<Element>> firstAnswers;
 };
 
-// A look-up that found nothing is tried again from what the press noted, a few times.
-TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgain) {
+// A look-up that found no control is tried again from what the press noted, a few times in all;
+// a read that finds nothing keeps what an earlier one found.
+TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
+    using Element = ElementLocator::Element;
     RecordingClock clock;
     clock.startIfNeeded(0);
-    FieldLocator locator;
-    locator.missesFirst = InputMonitor::kLookUpAttempts - 1;
-    InputMonitor looking(package.path(), source, &locator);
-    looking.start();
-    looking.recordClick({1, {700, 450}, MouseButton::left, 1});
-    looking.stop();
-    const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
-    ASSERT_EQ(log.clicks.size(), 1u);
-    ASSERT_TRUE(log.clicks[0].element);
-    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Full name"));
-    EXPECT_EQ(locator.asked, InputMonitor::kLookUpAttempts);
+    const Element page{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("Acme Admin – New user"),
+                       QStringLiteral("Chromium")};
+    const Element window{QStringLiteral("AXWindow"), std::nullopt, QStringLiteral("Acme Admin – New user - Chromium"),
+                         QStringLiteral("Chromium")};
+    const struct {
+        const char* name;
+        std::vector<std::optional<Element>> firstAnswers;
+        QString label;
+    } cases[] = {
+        {"nothing found twice", {std::nullopt, std::nullopt}, QStringLiteral("Full name")},
+        {"the page, then the window", {page, window}, QStringLiteral("Full name")},
+        {"the page, then nothing to the last", {page, std::nullopt, std::nullopt}, page.label.value()},
+    };
+    for (const auto& c : cases) {
+        FieldLocator locator;
+        locator.firstAnswers = c.firstAnswers;
+        FakeInputEventSource events;
+        InputMonitor looking(package.path(), events, &locator);
+        looking.start();
+        looking.recordClick({1, {700, 450}, MouseButton::left, 1});
+        looking.stop();
+        const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
+        ASSERT_EQ(log.clicks.size(), 1u) << c.name;
+        ASSERT_TRUE(log.clicks[0].element) << c.name;
+        EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label) << c.name;
+        EXPECT_EQ(locator.asked, std::min(int(c.firstAnswers.size()) + 1, InputMonitor::kLookUpAttempts)) << c.name;
+    }
 }
 
 // Under (700, 450) one element until the press's effect (a dialog closing, an open list closing)
@@ -422,7 +441,7 @@ struct ClosingLocator : ElementLocator {
     ClosingLocator(Element before, std::optional<Element> after) : before(std::move(before)), after(std::move(after)) {}
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF point) override { return read(point, false); }
-    LookUp restingAt(QPointF point) override {
+    LookUp restingAt(QPointF point, std::function<bool()>) override {
         return [this, point] { return read(point, true); };
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
@@ -486,7 +505,8 @@ const ElementLocator::Element kBareWindow{QStringLiteral("AXGroup"), std::nullop
 // A press names what lay under it before its effect: what the pointer rested on just before at
 // the same point stands in where the press's own look-up began too late to trust (it would read
 // the effect), where it named nothing, and where it read an entry of a list once the list had
-// closed; a press elsewhere, or one in time that read an entry itself, keeps its own. A rest
+// closed; a press elsewhere, or one in time that read an entry itself, keeps its own, and so does
+// one whose rest read only the page or the window around the point. A rest
 // still being read at the press is waited for, and one that found nothing is read again while
 // the pointer stays.
 TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
@@ -500,6 +520,13 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
     const Element field{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
                         QStringLiteral("yad")};
     const Element otherField{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Port"), QStringLiteral("yad")};
+    // What a browser answers for a point while it cannot yet tell what lies there.
+    const Element page{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("Acme Admin – New user"),
+                       QStringLiteral("Chromium")};
+    const Element browserWindow{QStringLiteral("AXWindow"), std::nullopt, QStringLiteral("Acme Admin – New user - Chromium"),
+                                QStringLiteral("Chromium")};
+    const Element nameField{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Full name"),
+                            QStringLiteral("Chromium")};
     const struct {
         const char* name;
         Element rested, afterwards;
@@ -523,6 +550,10 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
          QStringLiteral("Connect")},
         {"the rest found nothing at first", kConnect, kBareWindow, {700, 450}, false, InputMonitor::kLookUpAttempts - 1,
          false, QStringLiteral("Connect")},
+        {"the rest read the page, looked up late", page, nameField, {700, 450}, false, 0, false,
+         QStringLiteral("Full name")},
+        {"the rest read the window, looked up late", browserWindow, nameField, {700, 450}, false, 0, false,
+         QStringLiteral("Full name")},
     };
     for (const auto& c : cases) {
         ClosingLocator locator(c.rested, c.afterwards);
@@ -585,20 +616,30 @@ TEST_F(MonitorFixture, ARestIsReadAndNamesItsPressWhilePressLookUpsAreHeldUp) {
     EXPECT_EQ(looking.clicks()[1].element->label, QStringLiteral("Connect"));
 }
 
-// A press's look-up that fell behind with nothing read where the pointer rested would read the
-// press's effect: it reads only once the take stops, and meanwhile the rests have the bus.
-TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsOnceTheTakeStops) {
+// A press's look-up that fell behind with nothing read where the pointer rested lets the rests
+// have the bus first, yet reads while the take runs, not at its end: by then the presses after it
+// may have taken away what it pressed (closed its dialog, moved the focus from its drop-down).
+TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsAfterTheRestsWhileTheTakeRuns) {
     ClosingLocator locator(kConnect, kBareWindow);
+    locator.holdPresses = true;
+    locator.holdRests = true;
     FakeInputEventSource pointer;
     InputMonitor looking(package.path(), pointer, &locator);
     const ClosingLocator::Releases releases{locator};
     looking.start();
+    // One press's look-up is held up while another press falls behind and the pointer comes to rest.
+    looking.recordClick({RecordingClock::hostTime() + 60, {500, 500}, MouseButton::left, 1});
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesBegun == 1; }));
     looking.recordClick({RecordingClock::hostTime() - 60, {300, 300}, MouseButton::left, 1});
     pointer.setPointer(ClosingLocator::kRested);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsBegun > 0; }));
+    locator.set(locator.holdPresses, false);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; }));
+    locator.set(locator.holdRests, false);
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 2; })) << "the press was left for the take's end";
+    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("press (500, 500)"), QStringLiteral("rest (700, 450)"),
+                                                   QStringLiteral("press (300, 300)")}));
     looking.stop();
-    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("rest (700, 450)"), QStringLiteral("press (300, 300)")}));
-    ASSERT_TRUE(looking.clicks()[0].element) << "the press was never read";
 }
 
 // A press's look-up that found nothing is tried again only once the take stops: it would read
@@ -616,6 +657,88 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgainOnceTheTakeStops) {
     looking.stop();
     const QString press = QStringLiteral("press (300, 300)");
     EXPECT_EQ(locator.order, (std::vector<QString>{press, QStringLiteral("rest (700, 450)"), press, press}));
+}
+
+// Every press answers once the test lets it; the first `misses` answers are nothing, as a busy
+// application's time-outs are.
+struct HeldLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF) override {
+        std::unique_lock lock(mutex);
+        ++begun;
+        changed.notify_all();
+        changed.wait(lock, [&] { return answered < allowed; });
+        ++answered;
+        changed.notify_all();
+        if (answered <= misses) return std::nullopt;
+        return kConnect;
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitFor(const std::function<bool()>& holds) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), holds);
+    }
+    void allow(int answers) {
+        std::lock_guard lock(mutex);
+        allowed = answers;
+        changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int misses = 0;
+    int allowed = 0;
+    int begun = 0;
+    int answered = 0;
+};
+
+// Look-ups still running, queued or left to be tried again when the take stops fill in their
+// presses however long they take together: the stop waits for each while they keep ending, and
+// the take's log, saved once it returns, has every name.
+TEST_F(MonitorFixture, TheStopWaitsForEveryLookUpThatKeepsEnding) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    const struct {
+        const char* name;
+        int presses;
+        int misses;          // answers of nothing first
+        int answeredInTake;  // before the stop
+    } cases[] = {
+        {"presses still held at the stop", 3, 0, 0},
+        {"presses that found nothing in the take, tried again at its end", 2, 2, 2},
+        {"a press held and another tried again", 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        HeldLocator locator;
+        locator.misses = c.misses;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        looking.start();
+        // Stamped ahead: however slowly this machine starts a look-up, it counts as in time.
+        for (int p = 0; p < c.presses; ++p)
+            looking.recordClick({RecordingClock::hostTime() + 60 + p, {700.0 + 50 * p, 450}, MouseButton::left, 1});
+        locator.allow(c.answeredInTake);
+        // What the take answers has been answered, and the next press, if any, is being read.
+        ASSERT_TRUE(locator.waitFor([&] {
+            return locator.answered == c.answeredInTake &&
+                   (locator.begun > c.answeredInTake || c.answeredInTake == c.presses);
+        })) << c.name;
+        std::future<void> stopping = std::async(std::launch::async, [&] { looking.stop(); });
+        // The look-ups left end one at a time; the stop returns only after the last.
+        const int all = c.presses + c.misses;
+        for (int answers = c.answeredInTake + 1; answers <= all; ++answers) {
+            EXPECT_EQ(stopping.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+                << c.name << ": the stop returned with " << all - answers + 1 << " look-ups to end";
+            locator.allow(answers);
+            ASSERT_TRUE(locator.waitFor([&] { return locator.answered == answers; })) << c.name;
+        }
+        ASSERT_EQ(stopping.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.name;
+        const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
+        ASSERT_EQ(log.clicks.size(), std::size_t(c.presses)) << c.name;
+        for (const ClickEvent& click : log.clicks) {
+            ASSERT_TRUE(click.element) << c.name;
+            EXPECT_EQ(click.element->label, QStringLiteral("Connect")) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -24,15 +24,22 @@ template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
 // calls once it has passed and the look-up answers nothing: the bus answers one call at a time,
 // and an application too busy to answer would otherwise hold it from every other look-up.
 thread_local std::optional<std::chrono::steady_clock::time_point> lookUpEnds;
+// Set when a step of that look-up's walk down to the point got no answer (its application let the
+// call time out): the walk stopped at an ancestor, which the look-up must not give for the element.
+thread_local bool walkCutShort = false;
 
-bool outOfTime() { return lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds; }
+bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
 
 // Gives the look-up in this scope its time.
 struct LookUpTime {
     explicit LookUpTime(int milliseconds) {
         lookUpEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        walkCutShort = false;
     }
-    ~LookUpTime() { lookUpEnds.reset(); }
+    ~LookUpTime() {
+        lookUpEnds.reset();
+        walkCutShort = false;
+    }
     LookUpTime(const LookUpTime&) = delete;
     LookUpTime& operator=(const LookUpTime&) = delete;
 };
@@ -185,6 +192,7 @@ GObjectPtr<AtspiAccessible> deepestFrom(GObjectPtr<AtspiAccessible> current, QPo
         if (!component) break;
         GObjectPtr<AtspiAccessible> child(atspi_component_get_accessible_at_point(
             component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error));
+        if (error && lookUpEnds) walkCutShort = true;
         clear(error);
         g_object_unref(component);
         if (!child || child.get() == current.get()) break;
@@ -212,9 +220,40 @@ GObjectPtr<AtspiAccessible> activeWindow() {
     return active;
 }
 
+// The innermost element below `root` that has the keyboard, asked of its application in one call
+// (its Collection interface walks its own tree): a walk through a browser's tree costs a call a
+// node, hundreds of them, which a busy desktop answers in seconds. An empty answer where nothing
+// below has it; none where the application has no such interface or gives no answer.
+std::optional<GObjectPtr<AtspiAccessible>> innermostFocused(AtspiAccessible* root) {
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(root);
+    if (!collection) return std::nullopt;
+    GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
+    atspi_state_set_add(states.get(), ATSPI_STATE_FOCUSED);
+    GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
+                                                         ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE,
+                                                         nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
+    GError* error = nullptr;
+    GArray* matches =
+        atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 0, TRUE, &error);
+    const bool answered = !error;
+    clear(error);
+    g_object_unref(collection);
+    if (!matches) return answered ? std::optional(GObjectPtr<AtspiAccessible>()) : std::nullopt;
+    // In the tree's order an element comes before what lies inside it: the last is the innermost
+    // (a browser marks the page focused as well as the field in it). The root may be among them.
+    GObjectPtr<AtspiAccessible> innermost;
+    for (guint i = 0; i < matches->len; ++i) {
+        GObjectPtr<AtspiAccessible> match(g_array_index(matches, AtspiAccessible*, i));
+        if (match && match.get() != root && hasState(match.get(), ATSPI_STATE_SHOWING)) innermost = std::move(match);
+    }
+    g_array_free(matches, TRUE);
+    return innermost;
+}
+
 // Depth first through showing elements only; `budget` bounds the calls a deep tree (a browser's)
 // would otherwise take.
 GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
+    if (std::optional<GObjectPtr<AtspiAccessible>> asked = innermostFocused(root)) return std::move(*asked);
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);
@@ -279,6 +318,15 @@ bool isEntry(AtspiAccessible* accessible) {
     default:
         return false;
     }
+}
+
+// An entry of a list, or what lies inside one (its text).
+bool inEntry(AtspiAccessible* accessible) {
+    if (isEntry(accessible)) return true;
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(accessible, &error));
+    clear(error);
+    return parent && isEntry(parent.get());
 }
 
 // The first entry of a list, or of a drop-down's list (a child of the box, or of a list inside it).
@@ -459,8 +507,26 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
     return name;
 }
 
-// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, else
-// the box's name, which toolkits without a selection give the entry chosen.
+// The name of the entry of a list marked selected, among its first kFocusSearchNodes.
+std::optional<QString> selectedEntryName(AtspiAccessible* list) {
+    GError* error = nullptr;
+    const int entries = std::min(atspi_accessible_get_child_count(list, &error), AtspiElementLocator::kFocusSearchNodes);
+    clear(error);
+    for (int e = 0; e < entries && !outOfTime(); ++e) {
+        GObjectPtr<AtspiAccessible> entry(atspi_accessible_get_child_at_index(list, e, &error));
+        clear(error);
+        if (!entry || !isEntry(entry.get()) || !hasState(entry.get(), ATSPI_STATE_SELECTED)) continue;
+        std::optional<QString> name = text(atspi_accessible_get_name(entry.get(), &error));
+        clear(error);
+        return name;
+    }
+    return std::nullopt;
+}
+
+// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, or
+// that its list marks selected (a browser's <select>, whose own name is its label), else the
+// box's name, which toolkits without either give the entry chosen; none where that name is only
+// the box's label (the list could not be read in time).
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
@@ -471,9 +537,11 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
         clear(error);
         if (!list) continue;
         if (std::optional<QString> name = selectedName(list.get())) return name;
+        if (std::optional<QString> name = selectedEntryName(list.get())) return name;
     }
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clear(error);
+    if (name && name == labelledBy(dropdown)) return std::nullopt;
     return name;
 }
 
@@ -585,6 +653,7 @@ void AtspiElementLocator::restoreTrees() {
 
 ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     std::optional<WindowStack::Window> top;
+    std::optional<Press> opener;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
         // A press read late on a busy desktop may find the list it chose from closed already:
@@ -593,11 +662,17 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
         if (restedPopup_ && (!top || !top->popup) && QLineF(restedPopup_->point, point).length() <= kRestedPopupDistance)
             top = restedPopup_->window;
         restedPopup_.reset();
+        if (top && top->popup)
+            opener = lastPress_;
+        else if (top)
+            lastPress_ = Press{point, *top};
+        else
+            lastPress_.reset();
     }
-    return [this, point, top] { return elementAt(point, top); };
+    return [this, point, top, opener] { return elementAt(point, top, {}, opener); };
 }
 
-ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
+ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::function<bool()> stillResting) {
     std::optional<WindowStack::Window> top;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
@@ -607,7 +682,7 @@ ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point) {
         else
             restedPopup_.reset();
     }
-    return [this, point, top] { return elementAt(point, top, true); };
+    return [this, point, top, stillResting = std::move(stillResting)] { return elementAt(point, top, stillResting); };
 }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
@@ -621,7 +696,9 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
-                                                                     bool atRest) {
+                                                                     const std::function<bool()>& stillResting,
+                                                                     const std::optional<Press>& opener) {
+    const bool atRest = bool(stillResting);
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     Target target;
     if (top) {
@@ -630,12 +707,15 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         target = {top->pid, top->frame, top->popup};
     }
     // Read ahead of a press, the element is worth something only while no press can have come
-    // since: a read still waiting for the bus gives up, and is asked again while the pointer rests.
+    // since: the bus is waited for while the pointer rests, and given up once it does not.
     std::unique_lock lock(AtspiSession::mutex(), std::defer_lock);
-    if (!atRest)
+    if (!atRest) {
         lock.lock();
-    else if (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
-        return std::nullopt;
+    } else {
+        while (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
+            if (!stillResting()) return std::nullopt;
+        if (!stillResting()) return std::nullopt;
+    }
     const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;
@@ -656,6 +736,16 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
                 chosenOfDropdown = inside.chosenOfDropdown;
             }
         }
+        // Read once the list had closed and a later press had moved the focus on (a busy
+        // desktop), what lies at the point now is the page beneath: the drop-down whose press
+        // opened the list shows the entry chosen.
+        if (opener && !chosenOfDropdown && !outOfTime() && !(element && inEntry(element.get()))) {
+            GObjectPtr<AtspiAccessible> box = deepestAt(opener->point, {opener->window.pid, opener->window.frame});
+            if (box && roleOfAccessible(box.get()) == ATSPI_ROLE_COMBO_BOX && !hasState(box.get(), ATSPI_STATE_EDITABLE)) {
+                element = std::move(box);
+                chosenOfDropdown = true;
+            }
+        }
     } else {
         element = deepestAt(point, target);
     }
@@ -668,6 +758,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         chosen.role = QStringLiteral("AXMenuItem");
         chosen.label = chosenEntry(element.get());
         chosen.app = applicationName(element.get());
+        if (outOfTime()) return std::nullopt;
         return chosen;
     }
     const AtspiRole atspiRole = roleOfAccessible(element.get());

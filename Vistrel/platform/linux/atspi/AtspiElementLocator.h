@@ -1,8 +1,9 @@
 #pragma once
 
-// The element under a point through AT-SPI, with every call limited to 300 ms. When the desktop's
-// accessibility is switched off (org.a11y.Status IsEnabled false, or no accessibility bus) there
-// is never an element. With a window stack, the element is looked for only in the application
+// The element under a point through AT-SPI, with every call limited to 300 ms: a walk down to the
+// point that one of its calls got no answer in answers nothing, not the ancestor it had reached.
+// When the desktop's accessibility is switched off (org.a11y.Status IsEnabled false, or no
+// accessibility bus) there is never an element. With a window stack, the element is looked for only in the application
 // whose window is topmost at the point (and there in its window nearest that window's frame):
 // an application lower down is never named, however its windows lie; a window that does not say
 // whose it is names nothing. A pop-up (a dropdown's open list) that its application does not list
@@ -32,9 +33,10 @@ public:
     // this answers nothing (and its caller may try again): the bus answers one call at a time,
     // and an application too busy to answer would hold it from every other look-up meanwhile.
     static constexpr int kLookUpBudgetMs = 1500;
-    // A look-up where the pointer rests that cannot have the bus within this answers nothing:
-    // begun later, it might read a press's effect.
-    static constexpr int kRestBusWaitMs = 50;
+    // A look-up where the pointer rests waits for the bus while the pointer still rests there,
+    // asking again this often, and answers nothing once a press or a move has come: begun later,
+    // it might read a press's effect.
+    static constexpr int kRestBusWaitMs = 20;
 
     // `windows` none: every application's windows are looked through, in the bus's order.
     explicit AtspiElementLocator(WindowStack* windows = nullptr) : windows_(windows) {}
@@ -46,14 +48,16 @@ public:
     LookUp pressedAt(QPointF globalPoint) override;
     // Over a pop-up, the entry under the pointer while its list shows: on a busy desktop the
     // press on it may be read only once the list has closed over what lies beneath.
-    LookUp restingAt(QPointF globalPoint) override;
+    LookUp restingAt(QPointF globalPoint, std::function<bool()> stillResting) override;
     // The window stack's answer; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
     static constexpr int kChainTimeoutMs = 150;
-    // Looks through at most kFocusSearchNodes elements of the active window for the focused one.
+    // The focused element of the active window, asked of its application in one call (AT-SPI's
+    // Collection); where that cannot be asked, at most kFocusSearchNodes of its elements are
+    // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
 
@@ -64,9 +68,17 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
-    // `atRest`: read before any press, so an open list at the point is still open.
+    // Where a press outside a pop-up went, with the window on top there.
+    struct Press {
+        QPointF point;
+        WindowStack::Window window;
+    };
+    // `stillResting`: read before any press, while it holds, so an open list at the point is
+    // still open; none for a press's look-up. `opener`: for a press on a pop-up, the press before
+    // it, which opened the list.
     std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top,
-                                     bool atRest = false);
+                                     const std::function<bool()>& stillResting = {},
+                                     const std::optional<Press>& opener = std::nullopt);
 
     // The pop-up the pointer last came to rest on, until a press or a rest elsewhere.
     struct RestedPopup {
@@ -78,6 +90,8 @@ private:
     WindowStack* windows_;
     std::mutex restMutex_;
     std::optional<RestedPopup> restedPopup_;
+    // The last press outside a pop-up; guarded by restMutex_.
+    std::optional<Press> lastPress_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;
