@@ -276,7 +276,7 @@ TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestor
     ExportQueue& queue = fixture.state->exports();
     ASSERT_EQ(queue.jobs().size(), 1u);
     ASSERT_TRUE(waitUntil([&] { return queue.jobs().front().isFinished(); }));
-    EXPECT_EQ(queue.jobs().front().status, ExportQueue::Job::Status::done);
+    EXPECT_EQ(queue.jobs().front().status, ExportQueue::Job::Status::done) << queue.jobs().front().failure.toStdString();
     EXPECT_GT(QFileInfo(*fixture.archiveAnswer).size(), 0);
 
     // Show in the file manager.
