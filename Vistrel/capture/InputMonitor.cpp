@@ -403,10 +403,17 @@ struct InputMonitor::State {
                     return !lookUps.empty() || (!behind.empty() && !restBeingRead()) ||
                            (stopped && !lookUpRunning && lookUps.empty());
                 });
-                std::deque<LookUp>& from = lookUps.empty() ? behind : lookUps;
-                if (from.empty()) return;
-                next = from.front();
-                from.pop_front();
+                if (!lookUps.empty()) {
+                    next = std::move(lookUps.front());
+                    lookUps.pop_front();
+                } else if (!behind.empty()) {
+                    // Newest first: what it pressed is the likeliest still there, and an older
+                    // press's backlog does not hold it until its own window has closed too.
+                    next = std::move(behind.back());
+                    behind.pop_back();
+                } else {
+                    return;
+                }
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
