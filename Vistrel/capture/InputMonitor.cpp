@@ -363,61 +363,34 @@ struct InputMonitor::State {
         }
     }
 
-    // A press on a drop-down whose own look-up ran once the list had opened over it reads the
-    // entry under the pointer, which the press did not choose: what the pointer rested on before
-    // says it was the drop-down.
-    static bool opensItsList(const std::optional<ElementLocator::Element>& rested,
-                             const std::optional<ElementLocator::Element>& pressed) {
-        const QString restedRole = rested->role.value_or(QString());
-        return pressed && pressed->role == QLatin1String("AXMenuItem") &&
-               (restedRole == QLatin1String("AXPopUpButton") || restedRole == QLatin1String("AXComboBox"));
-    }
-
-    // The pointer rested on an entry of an open list and the press's own look-up read something
-    // else: it ran once the list had closed, over whatever lies beneath, while the press chose
-    // the entry.
-    static bool choseRestedEntry(const std::optional<ElementLocator::Element>& rested,
-                                 const std::optional<ElementLocator::Element>& pressed) {
-        return rested->role == QLatin1String("AXMenuItem") &&
-               !(pressed && pressed->role == QLatin1String("AXMenuItem") && namesAControl(pressed));
-    }
-
-    // The element under a press. The rest it ended, read before it, is waited for; a look-up
-    // begun later than kPressReadSeconds after the press may read the press's effect, and takes
-    // what the rest read instead of reading now, or, where that named nothing, reads once the bus
-    // is free (`later`): on a busy desktop its read would hold the bus from the rests still to
-    // come, each worth more than it. One in time reads, and the rest stands in where its answer
-    // shows it ran after the effect.
+    // The element under a press. The rest it ended, read before it at the same point, is waited
+    // for, and where it named a control that names the press: it read what the press hit before
+    // the press could change it (open a list over the point, close a dialog), and a second read
+    // would only hold the bus from the rests still to come. Without one, a look-up begun later
+    // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
+    // is free (`later`), after the rests, each worth more than it.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
-        std::optional<ElementLocator::Element> rested;
         double behind = 0;
         {
             std::unique_lock lock(mutex);
             if (press.rest)
                 lookUpsChanged.wait(lock, [&] { return press.rest->stage != RestReading::Stage::reading; });
-            if (press.rest && press.rest->stage == RestReading::Stage::read && namesAControl(press.rest->element))
-                rested = press.rest->element;
             behind = RecordingClock::hostTime() - clicks[press.index].host;
-        }
-        if (rested && behind > kPressReadSeconds) {
-            qCDebug(lookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index, press.point.x(),
-                    press.point.y(), behind, qUtf8Printable(described(rested)));
-            return rested;
-        }
-        if (behind > kPressReadSeconds && !press.fellBehind) {
-            std::lock_guard lock(mutex);
-            if (!stopped) {
+            if (press.rest && press.rest->stage == RestReading::Stage::read && namesAControl(press.rest->element)) {
+                qCDebug(lookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index,
+                        press.point.x(), press.point.y(), behind, qUtf8Printable(described(press.rest->element)));
+                return press.rest->element;
+            }
+            if (behind > kPressReadSeconds && !press.fellBehind && !stopped) {
                 later = true;
                 return std::nullopt;
             }
         }
         const double begun = RecordingClock::hostTime();
         std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
-        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s; rest %s", press.index,
+        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
                 press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                qUtf8Printable(described(element)), qUtf8Printable(described(rested)));
-        if (rested && (!namesAControl(element) || opensItsList(rested, element) || choseRestedEntry(rested, element)))
-            return rested;
+                qUtf8Printable(described(element)));
         return element;
     }
 
@@ -430,10 +403,17 @@ struct InputMonitor::State {
                     return !lookUps.empty() || (!behind.empty() && !restBeingRead()) ||
                            (stopped && !lookUpRunning && lookUps.empty());
                 });
-                std::deque<LookUp>& from = lookUps.empty() ? behind : lookUps;
-                if (from.empty()) return;
-                next = from.front();
-                from.pop_front();
+                if (!lookUps.empty()) {
+                    next = std::move(lookUps.front());
+                    lookUps.pop_front();
+                } else if (!behind.empty()) {
+                    // Newest first: what it pressed is the likeliest still there, and an older
+                    // press's backlog does not hold it until its own window has closed too.
+                    next = std::move(behind.back());
+                    behind.pop_back();
+                } else {
+                    return;
+                }
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
@@ -634,9 +614,18 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
 }
 
 void InputMonitor::recordScroll(const InputEventSource::ScrollStep& step) {
-    std::lock_guard lock(state_->mutex);
-    if (state_->ownWindows && state_->ownWindows->coversPoint(step.point)) return;
-    state_->scrolls.push_back({step.host, step.point, step.dx, step.dy});
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->ownWindows && state_->ownWindows->coversPoint(step.point)) return;
+        state_->scrolls.push_back({step.host, step.point, step.dx, step.dy});
+        // What the rest read has scrolled away from under the pointer: a press there names it
+        // only from a rest begun since.
+        if (!state_->rest) return;
+        if (state_->rest->reading && state_->rest->reading->stage == RestReading::Stage::waiting)
+            state_->rest->reading->stage = RestReading::Stage::dropped;
+        state_->rest = State::Rest{step.point, step.host, nullptr};
+    }
+    state_->lookUpsChanged.notify_all();
 }
 
 void InputMonitor::recordCursorImage(const InputEventSource::CursorImage& cursor) {

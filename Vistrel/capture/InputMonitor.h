@@ -85,9 +85,10 @@ public:
     // there soon after is its own look-up's, and the read would hold the accessibility bus while
     // the pointer moves on to a rest worth reading.
     static constexpr double kRestAfterPressSeconds = 1.0;
-    // A press look-up begun later than this after the press may read the press's effect (a
-    // list opened over the point, a dialog closed): it takes what was read where the pointer
-    // rested before the press instead, when that named something.
+    // A press is named by what was read where the pointer rested on it before the press, when
+    // that named a control; else a look-up begun later than this after the press may read the
+    // press's effect (a list opened over the point, a dialog closed), and it waits for the bus to
+    // be free of the rests.
     static constexpr double kPressReadSeconds = 0.1;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the

@@ -503,12 +503,10 @@ const ElementLocator::Element kConnect{QStringLiteral("AXButton"), std::nullopt,
 const ElementLocator::Element kBareWindow{QStringLiteral("AXGroup"), std::nullopt, QString(), QStringLiteral("yad")};
 
 // A press names what lay under it before its effect: what the pointer rested on just before at
-// the same point stands in where the press's own look-up began too late to trust (it would read
-// the effect), where it named nothing, and where it read an entry of a list once the list had
-// closed; a press elsewhere, or one in time that read an entry itself, keeps its own, and so does
-// one whose rest read only the page or the window around the point. A rest
-// still being read at the press is waited for, and one that found nothing is read again while
-// the pointer stays.
+// the same point names it, however soon its own look-up could begin (that one would read the
+// effect at best); a press elsewhere keeps its own, and so does one whose rest read only the
+// page or the window around the point. A rest still being read at the press is waited for, and
+// one that found nothing is read again while the pointer stays.
 TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
     using Element = ElementLocator::Element;
     RecordingClock clock;
@@ -540,11 +538,12 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
         {"a dialog's button looked up in time, read once it had closed", kConnect, kBareWindow, {700, 450}, true, 0,
          false, QStringLiteral("Connect")},
         {"a field whose tree changed once looked up in time", field, otherField, {700, 450}, true, 0, false,
-         QStringLiteral("Port")},
+         QStringLiteral("Server address")},
         {"a field looked up late", field, otherField, {701, 451}, false, 0, false, QStringLiteral("Server address")},
         {"pressed elsewhere, looked up late", kConnect, kBareWindow, {900, 450}, false, 0, false, QString()},
         {"an entry read in time over the page", editor, beneath, {700, 450}, true, 0, false, QStringLiteral("Editor")},
-        {"an entry the press read itself in time", editor, admin, {700, 450}, true, 0, false, QStringLiteral("Admin")},
+        {"an entry whose list changed once looked up in time", editor, admin, {700, 450}, true, 0, false,
+         QStringLiteral("Editor")},
         {"an entry looked up late", editor, admin, {700, 450}, false, 0, false, QStringLiteral("Editor")},
         {"the rest still being read at the press", kConnect, kBareWindow, {700, 450}, false, 0, true,
          QStringLiteral("Connect")},
@@ -580,6 +579,30 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
         ASSERT_TRUE(log.clicks[0].element) << c.name;
         EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label) << c.name;
     }
+}
+
+// A scroll where the pointer rests moves what the rest read from under it: a press there after
+// the scroll reads for itself.
+TEST_F(MonitorFixture, AScrollEndsTheRestItsPressWouldBeNamedBy) {
+    const ElementLocator::Element field{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
+                                        QStringLiteral("yad")};
+    const ElementLocator::Element scrolledTo{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Port"),
+                                             QStringLiteral("yad")};
+    ClosingLocator locator(field, scrolledTo);
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    const ClosingLocator::Releases releases{locator};
+    pointer.setPointer(ClosingLocator::kRested);
+    looking.start();
+    ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; })) << "the rest was never read";
+    locator.set(locator.closed, true);
+    const double now = RecordingClock::hostTime();
+    looking.recordScroll({now, ClosingLocator::kRested, 0, 3});
+    looking.recordClick({now + 60, ClosingLocator::kRested, MouseButton::left, 1});
+    looking.stop();
+    ASSERT_EQ(looking.clicks().size(), 1u);
+    ASSERT_TRUE(looking.clicks()[0].element);
+    EXPECT_EQ(looking.clicks()[0].element->label, QStringLiteral("Port"));
 }
 
 // Whether the monitor's click `index` came to have an element within a limit a slow machine meets.

@@ -30,6 +30,12 @@ thread_local bool walkCutShort = false;
 
 bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
 
+// A call of the look-up that got no answer leaves what it read incomplete: the look-up answers
+// nothing, and is tried again, rather than something that call would have told apart.
+void noteUnanswered(const GError* error) {
+    if (error && lookUpEnds) walkCutShort = true;
+}
+
 // Gives the look-up in this scope its time.
 struct LookUpTime {
     explicit LookUpTime(int milliseconds) {
@@ -500,8 +506,12 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
     if (!selection) return std::nullopt;
     GError* error = nullptr;
     std::optional<QString> name;
-    if (GObjectPtr<AtspiAccessible> selected{atspi_selection_get_selected_child(selection, 0, &error)})
+    // A list with nothing selected may answer with an error: only its entry's name counts.
+    if (GObjectPtr<AtspiAccessible> selected{atspi_selection_get_selected_child(selection, 0, &error)}) {
+        clear(error);
         name = text(atspi_accessible_get_name(selected.get(), &error));
+        noteUnanswered(error);
+    }
     clear(error);
     g_object_unref(selection);
     return name;
@@ -511,12 +521,15 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
 std::optional<QString> selectedEntryName(AtspiAccessible* list) {
     GError* error = nullptr;
     const int entries = std::min(atspi_accessible_get_child_count(list, &error), AtspiElementLocator::kFocusSearchNodes);
+    noteUnanswered(error);
     clear(error);
     for (int e = 0; e < entries && !outOfTime(); ++e) {
         GObjectPtr<AtspiAccessible> entry(atspi_accessible_get_child_at_index(list, e, &error));
+        noteUnanswered(error);
         clear(error);
         if (!entry || !isEntry(entry.get()) || !hasState(entry.get(), ATSPI_STATE_SELECTED)) continue;
         std::optional<QString> name = text(atspi_accessible_get_name(entry.get(), &error));
+        noteUnanswered(error);
         clear(error);
         return name;
     }
@@ -531,15 +544,18 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
     const int children = std::min(atspi_accessible_get_child_count(dropdown, &error), 4);
+    noteUnanswered(error);
     clear(error);
-    for (int c = 0; c < children; ++c) {
+    for (int c = 0; c < children && !outOfTime(); ++c) {
         GObjectPtr<AtspiAccessible> list(atspi_accessible_get_child_at_index(dropdown, c, &error));
+        noteUnanswered(error);
         clear(error);
         if (!list) continue;
         if (std::optional<QString> name = selectedName(list.get())) return name;
         if (std::optional<QString> name = selectedEntryName(list.get())) return name;
     }
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
+    noteUnanswered(error);
     clear(error);
     if (name && name == labelledBy(dropdown)) return std::nullopt;
     return name;
