@@ -5,7 +5,17 @@
 #include "Render/vision/ScreenChanges.h"
 #include "Render/vision/ScreenFrameReader.h"
 
+#include <algorithm>
+#include <memory>
+#include <thread>
+
 namespace vistrel {
+
+namespace {
+
+constexpr int kReadingThreads = 4;
+
+} // namespace
 
 RecordingFinalizer::ScreenMeasurement measureScreenRecording(const QString& path) {
     const MediaInfo info = MediaInfo::probe(path);
@@ -25,11 +35,22 @@ void finalizeRecording(const ProjectPackage& package, Project& project, const In
     // are planned from it; a screen file that can't be read leaves the log as recorded (and
     // fails the measuring below).
     InputLog read = log;
-    try {
-        ScreenFrameReader frames(package.fileURL(project.media.screen));
-        ScreenChanges::read(read, [&](double seconds) { return frames(seconds); });
-    } catch (const MediaError&) {
-    }
+    const QString screen = package.fileURL(project.media.screen);
+    // A long take reads thousands of frames: a few stretches at once, each with its own decoder,
+    // the decoders' threads together no more than one decoder alone would take (and so no more
+    // memory for their frames).
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const int stretches = std::clamp(cores / 2, 1, kReadingThreads);
+    const ScreenChanges::FrameSource readers =
+        [&screen, threads = std::max(1, cores / stretches)]() -> ScreenChanges::FrameAt {
+        try {
+            auto frames = std::make_shared<ScreenFrameReader>(screen, threads);
+            return [frames](double seconds) { return (*frames)(seconds); };
+        } catch (const MediaError&) {
+            return nullptr;
+        }
+    };
+    ScreenChanges::read(read, readers, stretches);
     RecordingFinalizer::finalize(package, project, read, stop, measureScreenRecording);
 }
 

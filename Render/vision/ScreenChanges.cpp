@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,81 +35,103 @@ bool channelsDiffer(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) > kChannelChange;
 }
 
-// The last few frames read, so that a key's "after" serves as the next key's "before" and a
-// click's "before" is read once.
-class FrameCache {
-public:
-    explicit FrameCache(const FrameAt& frameAt) : frameAt_(frameAt) {}
-    std::optional<QImage> at(double seconds) {
-        for (const auto& [time, frame] : kept_)
-            if (time == seconds) return frame;
-        std::optional<QImage> frame = frameAt_(std::max(seconds, 0.0));
-        if (frame) *frame = frame->convertToFormat(QImage::Format_RGB32);
-        if (kept_.size() == kKept) kept_.erase(kept_.begin());
-        kept_.emplace_back(seconds, frame);
-        return frame;
-    }
-
-private:
-    static constexpr std::size_t kKept = 3;
-    const FrameAt& frameAt_;
-    std::vector<std::pair<double, std::optional<QImage>>> kept_;
+// What one key or click needs of the picture: the frame before it against each frame after it,
+// in turn, until one differs (a key has one, a click one for each of its effect times).
+struct Look {
+    enum class Kind { key, click };
+    Kind kind = Kind::key;
+    std::size_t index = 0; // into the log's keys or clicks
+    double before = 0;
+    std::vector<double> after;
 };
 
-std::optional<NRect> changeBetween(FrameCache& frames, double from, double to) {
-    const std::optional<QImage> before = frames.at(from);
-    const std::optional<QImage> after = frames.at(to);
-    if (!before || !after) return std::nullopt;
-    return changedBox(*before, *after);
-}
+std::vector<Look> looksOf(const InputLog& log) {
+    // When the next key, click or scroll after a time comes: what changes from then on is its doing.
+    std::vector<double> inputs;
+    for (const KeyEvent& key : log.keys) inputs.push_back(key.t);
+    for (const ClickEvent& click : log.clicks) inputs.push_back(click.t);
+    for (const ScrollEvent& scroll : log.scrolls) inputs.push_back(scroll.t);
+    std::sort(inputs.begin(), inputs.end());
+    const auto nextInput = [&inputs](double t) {
+        const auto next = std::upper_bound(inputs.begin(), inputs.end(), t);
+        return next == inputs.end() ? std::numeric_limits<double>::infinity() : *next;
+    };
 
-void readTyping(InputLog& log, FrameCache& frames) {
+    std::vector<Look> looks;
     for (std::size_t k = 0; k < log.keys.size(); ++k) {
-        KeyEvent& key = log.keys[k];
+        const KeyEvent& key = log.keys[k];
         if (!key.isTyping || key.textFocus) continue;
         double echoed = key.t + kKeyEcho;
         if (k + 1 < log.keys.size())
             echoed = std::min(echoed, std::max(log.keys[k + 1].t - kBeforeKey, key.t));
-        const std::optional<NRect> box = changeBetween(frames, key.t - kBeforeKey, echoed);
-        if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight)
-            key.textFocus = box->center();
+        looks.push_back({Look::Kind::key, k, key.t - kBeforeKey, {echoed}});
     }
-}
-
-// When the next key, click or scroll after `t` comes: what changes from then on is its doing.
-double nextInput(const InputLog& log, double t) {
-    double next = std::numeric_limits<double>::infinity();
-    for (const KeyEvent& key : log.keys)
-        if (key.t > t) next = std::min(next, key.t);
-    for (const ClickEvent& click : log.clicks)
-        if (click.t > t) next = std::min(next, click.t);
-    for (const ScrollEvent& scroll : log.scrolls)
-        if (scroll.t > t) next = std::min(next, scroll.t);
-    return next;
-}
-
-void readClicks(InputLog& log, FrameCache& frames) {
-    for (ClickEvent& click : log.clicks) {
+    for (std::size_t c = 0; c < log.clicks.size(); ++c) {
+        const ClickEvent& click = log.clicks[c];
         if (click.button != MouseButton::left) continue;
-        const double until = nextInput(log, click.t) - kBeforeKey;
-        bool changed = false;
         // Input right after the click leaves nothing to tell its effect by.
-        bool read = until > click.t;
-        for (const double after : kClickEffects) {
-            if (!read) break;
-            const double at = std::min(click.t + after, until);
-            const std::optional<QImage> before = frames.at(click.t - kBeforeClick);
-            const std::optional<QImage> later = frames.at(at);
-            if (!before || !later) {
-                read = false;
-                break;
-            }
-            if (changedBox(*before, *later)) {
-                changed = true;
-                break;
-            }
+        const double until = nextInput(click.t) - kBeforeKey;
+        if (!(until > click.t)) continue;
+        Look look{Look::Kind::click, c, click.t - kBeforeClick, {}};
+        for (const double after : kClickEffects) look.after.push_back(std::min(click.t + after, until));
+        looks.push_back(std::move(look));
+    }
+    std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.before < b.before; });
+    return looks;
+}
+
+// Reads the looks from `first` to `last` (an index range of `looks`) with one reader: every
+// frame they need, in time order, each once; a look's frames wait only until it is settled.
+void readLooks(InputLog& log, const std::vector<Look>& looks, std::size_t first, std::size_t last,
+               const FrameAt& frameAt) {
+    struct Request {
+        double time;
+        std::size_t look;
+        std::size_t slot; // 0 the frame before, then each frame after
+    };
+    std::vector<Request> requests;
+    for (std::size_t i = first; i < last; ++i) {
+        requests.push_back({looks[i].before, i, 0});
+        for (std::size_t a = 0; a < looks[i].after.size(); ++a) requests.push_back({looks[i].after[a], i, a + 1});
+    }
+    std::sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) {
+        return std::tie(a.time, a.look, a.slot) < std::tie(b.time, b.look, b.slot);
+    });
+
+    struct Progress {
+        std::optional<QImage> before;
+        bool settled = false;
+    };
+    std::vector<Progress> progress(last - first);
+    std::optional<double> frameTime;
+    std::optional<QImage> frame;
+    for (const Request& request : requests) {
+        Progress& look = progress[request.look - first];
+        if (look.settled) continue;
+        if (frameTime != request.time) {
+            frame = frameAt(std::max(request.time, 0.0));
+            if (frame) *frame = frame->convertToFormat(QImage::Format_RGB32);
+            frameTime = request.time;
         }
-        if (read) click.screenChanged = changed;
+        // Without a picture nothing is claimed.
+        if (!frame) {
+            look = {std::nullopt, true};
+            continue;
+        }
+        if (request.slot == 0) {
+            look.before = frame;
+            continue;
+        }
+        const std::optional<NRect> box = changedBox(*look.before, *frame);
+        const Look& wanted = looks[request.look];
+        if (wanted.kind == Look::Kind::key) {
+            if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight)
+                log.keys[wanted.index].textFocus = box->center();
+            look = {std::nullopt, true};
+        } else if (box || request.slot == wanted.after.size()) {
+            log.clicks[wanted.index].screenChanged = box.has_value();
+            look = {std::nullopt, true};
+        }
     }
 }
 
@@ -221,9 +245,25 @@ std::vector<NRect> changedPlaces(const QImage& before, const QImage& after) {
 
 void read(InputLog& log, const FrameAt& frameAt) {
     if (!frameAt) return;
-    FrameCache frames(frameAt);
-    readTyping(log, frames);
-    readClicks(log, frames);
+    const std::vector<Look> looks = looksOf(log);
+    readLooks(log, looks, 0, looks.size(), frameAt);
+}
+
+void read(InputLog& log, const FrameSource& readers, int threads) {
+    if (!readers) return;
+    const std::vector<Look> looks = looksOf(log);
+    const std::size_t parts = std::min<std::size_t>(std::max(threads, 1), std::max<std::size_t>(looks.size(), 1));
+    std::vector<FrameAt> frameAts;
+    for (std::size_t part = 0; part < parts; ++part) frameAts.push_back(readers());
+    // Each stretch settles its own keys and clicks: no two threads write the same event.
+    std::vector<std::jthread> workers;
+    for (std::size_t part = 1; part < parts; ++part)
+        if (frameAts[part])
+            workers.emplace_back([&, part] {
+                const std::size_t first = looks.size() * part / parts, last = looks.size() * (part + 1) / parts;
+                readLooks(log, looks, first, last, frameAts[part]);
+            });
+    if (frameAts[0]) readLooks(log, looks, 0, looks.size() / parts, frameAts[0]);
 }
 
 } // namespace vistrel::ScreenChanges

@@ -26,9 +26,16 @@ std::optional<NRect> changedBox(const QImage& before, const QImage& after);
 // place), top to bottom; none when the pictures look alike or their sizes differ.
 std::vector<NRect> changedPlaces(const QImage& before, const QImage& after);
 
+// Makes a reader of the screen video's frames for one thread: each call gives one of its own.
+using FrameSource = std::function<FrameAt()>;
+
 // Gives each typing key the desktop left without a text focus the centre of what changed on
 // screen as it went in (a change the size of a few words, not a page that scrolled), and says of
-// each left click whether the picture changed within a second of it.
+// each left click whether the picture changed within a second of it. The frames are asked for in
+// time order, each once, so a video decoder behind `frameAt` only ever moves forward.
 void read(InputLog& log, const FrameAt& frameAt);
+// The same, the take cut into up to `threads` stretches read side by side, each by a reader of
+// its own from `readers`.
+void read(InputLog& log, const FrameSource& readers, int threads);
 
 } // namespace vistrel::ScreenChanges

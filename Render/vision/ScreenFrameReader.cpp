@@ -7,8 +7,8 @@
 
 namespace vistrel {
 
-ScreenFrameReader::ScreenFrameReader(const QString& videoPath)
-    : decoder_(std::make_shared<VideoDecoder>(videoPath)) {}
+ScreenFrameReader::ScreenFrameReader(const QString& videoPath, int decoderThreads)
+    : decoder_(std::make_shared<VideoDecoder>(videoPath, -1, decoderThreads)) {}
 ScreenFrameReader::~ScreenFrameReader() = default;
 ScreenFrameReader::ScreenFrameReader(ScreenFrameReader&&) noexcept = default;
 

@@ -15,8 +15,9 @@ class ScreenFrameReader {
 public:
     static constexpr int kMaxFrameSide = 2560;
 
-    // Opens the video; throws MediaError when it can't be read.
-    explicit ScreenFrameReader(const QString& videoPath);
+    // Opens the video, its decoder on `decoderThreads` threads (0 lets the codec choose); throws
+    // MediaError when it can't be read.
+    explicit ScreenFrameReader(const QString& videoPath, int decoderThreads = 0);
     ~ScreenFrameReader();
     ScreenFrameReader(ScreenFrameReader&&) noexcept;
 

@@ -7,9 +7,10 @@
 //
 // Threads: every public method and signal is on the main thread. Stopping a take blocks on its
 // writers (up to 30 s each), so the capture objects are stopped on one worker thread while the
-// main thread stays free; the state is `finishing` meanwhile, so no command touches the take's
-// objects, and the controller's destructor waits for that worker, so a running writer is never
-// destroyed. stop(), discard() and stopAndWait() answer a future that finishes when the recorder
+// main thread stays free, and the finalizing (the picture read around clicks and typing, seconds
+// for a long take) runs on a worker too, on copies of the package, project and log of its own;
+// the state is `finishing` meanwhile, so no command touches the take's objects, and the
+// controller's destructor waits for that worker, so a running writer is never destroyed. stop(), discard() and stopAndWait() answer a future that finishes when the recorder
 // is at rest again; callers that must not go on before (quitting) wait for it.
 
 #include "Vistrel/platform/CaptureDevices.h"
@@ -38,6 +39,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <memory>
@@ -292,6 +294,8 @@ private:
     void runOffMainThread(std::function<void()> work, std::function<void()> then);
     void finishStop(StopMethod via, StopResult result);
     void finishTake(StopMethod via, const StopResult& result);
+    // Once the take is finalized (or failed to be): the Studio opens on it, or the failure is told.
+    void openFinishedTake(const ProjectPackage& package, QStringList notices, const std::exception_ptr& failure);
     void applyRecordingChoices(Project& project);
     void endAtIdle(bool restoreToFront);
     QFuture<void> restFuture();

@@ -131,12 +131,40 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     if (result.micFile) project.media.enhancePending = true;
     QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
     if (keepUpWarning_) notices << *keepUpWarning_;
-    const ProjectPackage package = *package_;
+    // The finalizing reads the recorded picture around the take's clicks and typing, seconds for
+    // a long take: it runs on the worker, on copies of its own (the package, the project and the
+    // log), while the take's bar and pill go on saying the recording is being saved. The state
+    // stays `finishing` until it is done, so no new take and no second Stop can start meanwhile.
+    struct Finalizing {
+        ProjectPackage package;
+        Project project;
+        InputLog log;
+        std::exception_ptr failure;
+    };
+    auto finalizing = std::make_shared<Finalizing>(Finalizing{*package_, std::move(project), std::move(log), nullptr});
+    runOffMainThread(
+        [finalizing, via] {
+            try {
+                finalizeRecording(finalizing->package, finalizing->project, finalizing->log, via);
+            } catch (const std::exception&) {
+                finalizing->failure = std::current_exception();
+            }
+        },
+        [this, finalizing, notices = std::move(notices)] {
+            openFinishedTake(finalizing->package, notices, finalizing->failure);
+        });
+}
 
-    try {
-        finalizeRecording(package, project, log, via);
-    } catch (const std::exception& error) {
-        const QString message = QStringLiteral("Couldn't save the recording: ") + describe(error) +
+void RecordingController::openFinishedTake(const ProjectPackage& package, QStringList notices,
+                                           const std::exception_ptr& failure) {
+    if (failure) {
+        QString reason;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            reason = describe(error);
+        }
+        const QString message = QStringLiteral("Couldn't save the recording: ") + reason +
                                 QStringLiteral(" The files are kept in ") + QFileInfo(package.url).fileName() +
                                 QStringLiteral(".");
         setLastError(message);

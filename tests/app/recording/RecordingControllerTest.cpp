@@ -584,6 +584,33 @@ TEST_F(RecordingControllerTest, DiscardAndStopAndWaitBringTheRecorderToRest) {
     EXPECT_TRUE(recorder.stopAndWait().isFinished()) << "at rest already";
 }
 
+// The take's finishing (its writers, then the finalizing that reads its picture) goes on while
+// the event loop runs: a start, a toggle and a second Stop asked at every turn of it meanwhile
+// find the recorder finishing and change nothing, and the one take is saved as the first Stop said.
+TEST_F(RecordingControllerTest, WhileATakeIsFinishedNoNewTakeOrSecondStopStarts) {
+    RecordingController& recorder = make();
+    startRecording();
+    runFor(500);
+    QFuture<void> rest = recorder.stop(StopMethod::menuBar);
+    QElapsedTimer waited;
+    waited.start();
+    while (!rest.isFinished()) {
+        ASSERT_EQ(recorder.state().phase, Phase::finishing);
+        recorder.start();
+        recorder.toggle(StopMethod::hotkey);
+        recorder.stop(StopMethod::hotkey);
+        ASSERT_LT(waited.elapsed(), 60000) << "the take never came to rest";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(recorder.state().phase, Phase::idle);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(packages().size(), 1);
+    const QStringList log = readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt"));
+    EXPECT_TRUE(log.contains("stopped via: menuBar")) << log.join(u'\n').toStdString();
+    EXPECT_FALSE(log.contains("stopped via: hotkey"));
+    EXPECT_EQ(ProjectPackage(finished.front()).load().state, RecordingState::ready);
+}
+
 TEST_F(RecordingControllerTest, DestroyingTheRecorderMidTakeKeepsARecoverablePackage) {
     make();
     startRecording();

@@ -1,10 +1,16 @@
 #include "Render/vision/ScreenChanges.h"
 
+#include "Render/media/MediaWriter.h"
+#include "Render/vision/ScreenFrameReader.h"
+
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 using namespace vistrel;
 
@@ -128,4 +134,130 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     unread.clicks[1].screenChanged.reset();
     ScreenChanges::read(unread, [](double) { return std::optional<QImage>(); });
     EXPECT_EQ(unread.clicks[1].screenChanged, std::nullopt) << "without pictures nothing is claimed";
+}
+
+namespace {
+
+// Each key and click read on its own, in the log's order, every frame from a decoder opened for
+// it alone: the results the time-ordered, split reading must give.
+InputLog readOneByOne(InputLog log, const QString& video) {
+    const auto frameAt = [&video](double seconds) -> std::optional<QImage> {
+        std::optional<QImage> frame = ScreenFrameReader(video)(std::max(seconds, 0.0));
+        if (frame) *frame = frame->convertToFormat(QImage::Format_RGB32);
+        return frame;
+    };
+    const auto nextInput = [&log](double t) {
+        double next = std::numeric_limits<double>::infinity();
+        for (const KeyEvent& key : log.keys) next = key.t > t ? std::min(next, key.t) : next;
+        for (const ClickEvent& click : log.clicks) next = click.t > t ? std::min(next, click.t) : next;
+        for (const ScrollEvent& scroll : log.scrolls) next = scroll.t > t ? std::min(next, scroll.t) : next;
+        return next;
+    };
+    for (std::size_t k = 0; k < log.keys.size(); ++k) {
+        KeyEvent& key = log.keys[k];
+        if (!key.isTyping || key.textFocus) continue;
+        double echoed = key.t + 0.3;
+        if (k + 1 < log.keys.size()) echoed = std::min(echoed, std::max(log.keys[k + 1].t - 0.05, key.t));
+        const std::optional<QImage> before = frameAt(key.t - 0.05), after = frameAt(echoed);
+        if (!before || !after) continue;
+        const std::optional<NRect> box = ScreenChanges::changedBox(*before, *after);
+        if (box && box->width <= 0.5 && box->height <= 0.12) key.textFocus = box->center();
+    }
+    for (ClickEvent& click : log.clicks) {
+        const double until = nextInput(click.t) - 0.05;
+        if (click.button != MouseButton::left || !(until > click.t)) continue;
+        const std::optional<QImage> before = frameAt(click.t - 0.05);
+        std::optional<bool> changed;
+        for (const double after : {0.4, 1.0}) {
+            const std::optional<QImage> later = frameAt(std::min(click.t + after, until));
+            if (!before || !later) {
+                changed.reset();
+                break;
+            }
+            changed = ScreenChanges::changedBox(*before, *later).has_value();
+            if (*changed) break;
+        }
+        if (changed) click.screenChanged = changed;
+    }
+    return log;
+}
+
+} // namespace
+
+// A recorded terminal at 30 frames a second: each typed key echoes a glyph at the caret, Return
+// scrolls the page, some clicks open a menu half a second later and others change nothing. Read in time order by one
+// decoder moving forward, or in stretches side by side, the keys and clicks come out as each read
+// alone from a decoder of its own says.
+TEST(ScreenChanges, ReadingInTimeOrderAndInStretchesGivesWhatEachReadAloneGives) {
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("screen.mov"));
+    const std::vector<double> typed = {0.5, 0.62, 0.74, 0.86, 2.3, 2.42, 4.1, 4.22, 4.34, 6.6};
+    const double returnKey = 3.0;
+    const std::vector<std::pair<double, bool>> clicks = {
+        {0.2, false}, {1.4, true}, {2.36, false}, {3.5, false}, {5.0, true}, {5.9, true}, {6.75, true}};
+    const auto pictureAt = [&](double seconds) {
+        QImage image(480, 270, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        int glyphs = 0;
+        for (const double t : typed) glyphs += seconds >= t + 0.02 ? 1 : 0;
+        for (int g = 0; g < glyphs; ++g) painter.fillRect(20 + 10 * g, 200, 7, 12, Qt::black);
+        if (seconds >= returnKey + 0.02) painter.fillRect(0, 0, 480, 270, QColor(20, 30, 120));
+        for (const auto& [t, opens] : clicks)
+            if (opens && seconds >= t + 0.5 && seconds < t + 1.1) painter.fillRect(300, 30, 120, 90, Qt::yellow);
+        return image;
+    };
+    {
+        MediaWriter::Settings settings;
+        settings.container = MediaWriter::Container::quickTime;
+        settings.video = MediaWriter::VideoSettings{.width = 480, .height = 270};
+        MediaWriter writer(video, settings);
+        for (int i = 0; i < 7 * 30; ++i) writer.writeVideoFrame(pictureAt(i / 30.0), MediaTime::fromTicks(i * 200));
+        writer.finish();
+    }
+
+    InputLog log;
+    for (const double t : typed) log.keys.push_back({t, true, std::nullopt});
+    log.keys.push_back({returnKey, true, std::nullopt});
+    log.keys.push_back({3.2, false, QStringLiteral("Ctrl+C")});
+    log.keys.push_back({3.3, true, std::nullopt, NPoint{0.9, 0.9}});
+    for (const auto& [t, opens] : clicks) {
+        ClickEvent click;
+        click.t = t;
+        log.clicks.push_back(click);
+    }
+    log.clicks[3].button = MouseButton::right;
+    log.scrolls.push_back({5.1, 0.5, 0.5, 0, 1});
+    const InputLog expected = readOneByOne(log, video);
+    ASSERT_TRUE(expected.clicks[1].screenChanged.value_or(false)) << "the fixture opens a menu";
+    ASSERT_TRUE(expected.keys[0].textFocus) << "the fixture echoes typing";
+
+    const ScreenChanges::FrameSource readers = [&video]() -> ScreenChanges::FrameAt {
+        auto frames = std::make_shared<ScreenFrameReader>(video);
+        return [frames](double seconds) { return (*frames)(seconds); };
+    };
+    const struct {
+        const char* label;
+        std::function<void(InputLog&)> read;
+    } cases[] = {
+        {"one decoder in time order",
+         [&](InputLog& read) { ScreenChanges::read(read, readers()); }},
+        {"one stretch", [&](InputLog& read) { ScreenChanges::read(read, readers, 1); }},
+        {"two stretches", [&](InputLog& read) { ScreenChanges::read(read, readers, 2); }},
+        {"three stretches", [&](InputLog& read) { ScreenChanges::read(read, readers, 3); }},
+        {"more stretches than reads", [&](InputLog& read) { ScreenChanges::read(read, readers, 64); }},
+    };
+    for (const auto& c : cases) {
+        InputLog read = log;
+        c.read(read);
+        ASSERT_EQ(read.keys.size(), expected.keys.size()) << c.label;
+        for (std::size_t k = 0; k < read.keys.size(); ++k)
+            EXPECT_EQ(read.keys[k].textFocus, expected.keys[k].textFocus) << c.label << ", key " << k;
+        for (std::size_t i = 0; i < read.clicks.size(); ++i)
+            EXPECT_EQ(read.clicks[i].screenChanged, expected.clicks[i].screenChanged) << c.label << ", click " << i;
+    }
+
+    InputLog unread = log;
+    ScreenChanges::read(unread, [] { return ScreenChanges::FrameAt(); }, 3);
+    for (const ClickEvent& click : unread.clicks) EXPECT_EQ(click.screenChanged, std::nullopt) << "no reader, no claim";
 }
