@@ -91,9 +91,13 @@ protected:
     bool startTextCapture() const {
         const X11Windows screen(rig.display());
         SyntheticInput input(rig.display());
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        // The hot keys are grabbed once the launch has settled, late on a slow machine; a press
+        // before that goes to whatever window has the focus.
+        constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
+        if (!pollUntil([&] { return input.chordGrabbed(kT, kControlAltSuper); }, 60000)) return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
             input.keys({kControl, kAlt, kSuper, kT});
-            if (screen.waitFor(kHub, 1000, false)) {
+            if (screen.waitFor(kHub, 8000, false)) {
                 // The selector takes the keyboard once it is up.
                 QThread::msleep(500);
                 return true;
