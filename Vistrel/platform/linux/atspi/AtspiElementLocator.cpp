@@ -30,12 +30,6 @@ thread_local bool walkCutShort = false;
 
 bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
 
-// A call of the look-up that got no answer leaves what it read incomplete: the look-up answers
-// nothing, and is tried again, rather than something that call would have told apart.
-void noteUnanswered(const GError* error) {
-    if (error && lookUpEnds) walkCutShort = true;
-}
-
 // Gives the look-up in this scope its time.
 struct LookUpTime {
     explicit LookUpTime(int milliseconds) {
@@ -60,6 +54,13 @@ std::optional<QString> text(gchar* value) {
 void clear(GError*& error) {
     if (error) g_error_free(error);
     error = nullptr;
+}
+
+// A call of the look-up that got no answer leaves what it read incomplete: the look-up answers
+// nothing, and is tried again, rather than something that call would have told apart.
+void clearNotingUnanswered(GError*& error) {
+    if (error && lookUpEnds) walkCutShort = true;
+    clear(error);
 }
 
 bool contains(AtspiAccessible* accessible, QPointF point) {
@@ -510,7 +511,7 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
     if (GObjectPtr<AtspiAccessible> selected{atspi_selection_get_selected_child(selection, 0, &error)}) {
         clear(error);
         name = text(atspi_accessible_get_name(selected.get(), &error));
-        noteUnanswered(error);
+        clearNotingUnanswered(error);
     }
     clear(error);
     g_object_unref(selection);
@@ -521,16 +522,13 @@ std::optional<QString> selectedName(AtspiAccessible* list) {
 std::optional<QString> selectedEntryName(AtspiAccessible* list) {
     GError* error = nullptr;
     const int entries = std::min(atspi_accessible_get_child_count(list, &error), AtspiElementLocator::kFocusSearchNodes);
-    noteUnanswered(error);
-    clear(error);
+    clearNotingUnanswered(error);
     for (int e = 0; e < entries && !outOfTime(); ++e) {
         GObjectPtr<AtspiAccessible> entry(atspi_accessible_get_child_at_index(list, e, &error));
-        noteUnanswered(error);
-        clear(error);
+        clearNotingUnanswered(error);
         if (!entry || !isEntry(entry.get()) || !hasState(entry.get(), ATSPI_STATE_SELECTED)) continue;
         std::optional<QString> name = text(atspi_accessible_get_name(entry.get(), &error));
-        noteUnanswered(error);
-        clear(error);
+        clearNotingUnanswered(error);
         return name;
     }
     return std::nullopt;
@@ -544,19 +542,16 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
     const int children = std::min(atspi_accessible_get_child_count(dropdown, &error), 4);
-    noteUnanswered(error);
-    clear(error);
+    clearNotingUnanswered(error);
     for (int c = 0; c < children && !outOfTime(); ++c) {
         GObjectPtr<AtspiAccessible> list(atspi_accessible_get_child_at_index(dropdown, c, &error));
-        noteUnanswered(error);
-        clear(error);
+        clearNotingUnanswered(error);
         if (!list) continue;
         if (std::optional<QString> name = selectedName(list.get())) return name;
         if (std::optional<QString> name = selectedEntryName(list.get())) return name;
     }
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
-    noteUnanswered(error);
-    clear(error);
+    clearNotingUnanswered(error);
     if (name && name == labelledBy(dropdown)) return std::nullopt;
     return name;
 }
