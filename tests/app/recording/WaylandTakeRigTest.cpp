@@ -136,7 +136,7 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
         source.show(desktop.rig.screenshot());
         const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
         const CompositorRelay relay(source);
-        WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
+        WaylandPointer pointer(desktop.rig);
         ASSERT_TRUE(desktop.launch()) << "the Hub";
         ASSERT_TRUE(desktop.skipTour(pointer)) << "the tour was not skipped";
 
