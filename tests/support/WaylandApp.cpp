@@ -90,6 +90,24 @@ std::optional<Placed> findInScene(const QByteArray& scene, const TitleMatch& tit
     return looking ? found : std::nullopt;
 }
 
+// Where weston put each pop-up (a menu, a panel popped up from a window).
+std::vector<QRect> popupsInScene(const QByteArray& scene) {
+    static const QRegularExpression position(
+        QStringLiteral(R"(^\t\tposition: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\))"));
+    std::vector<QRect> popups;
+    bool popup = false;
+    for (const QString& line : QString::fromUtf8(scene).split(u'\n')) {
+        if (line.startsWith(u"\tView ")) popup = line.contains(u"(role xdg_popup,");
+        const QRegularExpressionMatch match = position.match(line);
+        if (!popup || !match.hasMatch()) continue;
+        const QPoint from(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
+        const QPoint to(qRound(match.captured(3).toDouble()), qRound(match.captured(4).toDouble()));
+        popups.emplace_back(from, QSize(to.x() - from.x(), to.y() - from.y()));
+        popup = false;
+    }
+    return popups;
+}
+
 } // namespace
 
 std::string describe(const Placed& placed) {
@@ -187,6 +205,12 @@ std::optional<Placed> WaylandApp::waitForWindow(const TitleMatch& title, int mil
     return last;
 }
 
+std::optional<std::vector<QRect>> WaylandApp::popups() const {
+    if (rig.compositor() != WaylandRig::Compositor::weston) return std::nullopt;
+    if (const std::optional<QByteArray> scene = rig.sceneGraph()) return popupsInScene(*scene);
+    return std::nullopt;
+}
+
 bool WaylandApp::waitUntilGone(const TitleMatch& title, int milliseconds) const {
     const QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
@@ -219,11 +243,12 @@ QString WaylandApp::screenshotPath(const QString& name) const {
 
 void WaylandApp::keepScreenshot(const QString& name) const {
     rig.screenshot().save(screenshotPath(name));
-    // Weston's picture with where it placed each window, which the picture alone does not tell.
-    if (const std::optional<QByteArray> scene = rig.sceneGraph()) {
-        QFile placed(screenshotPath(name).chopped(4) + QStringLiteral(".scene.txt"));
-        if (placed.open(QIODevice::WriteOnly | QIODevice::Truncate)) placed.write(*scene);
-    }
+    // With where the compositor placed each window, which the picture alone does not tell.
+    const bool weston = rig.compositor() == WaylandRig::Compositor::weston;
+    const std::optional<QByteArray> placed =
+        weston ? rig.sceneGraph() : rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")});
+    QFile file(screenshotPath(name).chopped(4) + (weston ? QStringLiteral(".scene.txt") : QStringLiteral(".tree.json")));
+    if (placed && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(*placed);
 }
 
 } // namespace vistrel

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vistrel {
 
@@ -64,6 +65,8 @@ public:
     std::optional<Placed> waitForWindow(const TitleMatch& title, int milliseconds,
                                         const std::function<bool(const Placed&)>& settled = {}) const;
     std::optional<Placed> window(const TitleMatch& title) const;
+    // Where the pop-ups shown now are, where the compositor tells (weston; sway does not).
+    std::optional<std::vector<QRect>> popups() const;
     bool waitUntilGone(const TitleMatch& title, int milliseconds) const;
     // Until the compositor shows something other than the desktop's background at `point`.
     bool waitUntilDrawn(QPoint point, int milliseconds) const;

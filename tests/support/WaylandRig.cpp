@@ -390,17 +390,16 @@ std::optional<QByteArray> WaylandRig::sceneGraph() const {
 }
 
 QImage WaylandRig::screenshot() const {
+    // A folder of its own for each picture: a test may take them on several threads at once.
+    const QTemporaryDir folder(state_->path(QStringLiteral("screenshot-XXXXXX")));
+    if (!folder.isValid()) return {};
     if (state_->compositor == Compositor::weston) {
         // The screenshooter names its file after the time, in the folder it runs in.
-        QDir folder(state_->path(QStringLiteral("screenshots")));
-        folder.removeRecursively();
-        QDir().mkpath(folder.path());
         if (!state_->run(QStringLiteral("weston-screenshooter"), {}, nullptr, folder.path())) return {};
-        const QStringList taken = folder.entryList({QStringLiteral("*.png")}, QDir::Files);
+        const QStringList taken = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
         return taken.isEmpty() ? QImage() : QImage(folder.filePath(taken.constFirst())).convertToFormat(QImage::Format_RGB32);
     }
-    const QString file = state_->path(QStringLiteral("grim.png"));
-    QFile::remove(file);
+    const QString file = folder.filePath(QStringLiteral("grim.png"));
     if (!state_->run(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("png"), file})) return {};
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
