@@ -88,6 +88,8 @@ TEST_P(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTa
     const QPoint onSheet(sheet->rect.left() + 20, sheet->rect.bottom() - 20);
     ASSERT_FALSE(dialog->rect.contains(onSheet)) << "the dialog covers the whole sheet: " << describe(*dialog);
     glide(pointer, exportButton, onSheet);
+    // Where the focus follows clicks, a click on the sheet is what would give it the focus.
+    if (!tiling) pointer.click(onSheet);
     QThread::msleep(300);
     glide(pointer, onSheet, save);
     QThread::msleep(500);
