@@ -1,8 +1,8 @@
 #pragma once
 
 // A private Wayland desktop for one test: a compositor with one output of kWidth × kHeight, a
-// private D-Bus session bus, PipeWire with WirePlumber, and the desktop portal with its wlroots
-// backend set to share the output without asking. Everything starts in the constructor (each
+// private D-Bus session bus, PipeWire with WirePlumber, and the desktop portal (under sway with its
+// wlroots backend, set to share the output without asking). Everything starts in the constructor (each
 // within 15 s) and stops in the destructor:
 //
 //     WaylandRig rig;                          // throws std::runtime_error naming what failed
@@ -20,7 +20,7 @@
 // While the rig lives, this process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS and
 // XDG_RUNTIME_DIR name its servers (the old values come back afterwards), DISPLAY is unset and
 // PULSE_SERVER names the rig's sound server or none.
-// The compositor refuses to run as root, so under root it runs as "nobody". PipeWire and the
+// Sway refuses to run as root, so under root it runs as "nobody". PipeWire and the
 // portal run, but on a host without a render node (/dev/dri) the wlroots portal of this release
 // starts no stream (it insists on a DMA-BUF format the software renderer cannot offer):
 // PipeWireFrameSource plays recorded pictures through the same PipeWire instead.
