@@ -15,6 +15,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/shell/ShellRecorder.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -184,7 +185,12 @@ void TrayPanel::popUp(const QRect& anchor) {
     adjustSize();
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
+    QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
+    // On Wayland only the compositor knows where a window is, and a pop-up is placed from the
+    // window it pops up from: without an anchor the panel goes to that window's corner, which
+    // lies on the screen wherever the window is, not to the screen's, which would be off by it.
+    if (!anchor.isValid() && QGuiApplication::platformName().startsWith(u"wayland"))
+        if (const QWidget* from = QApplication::activeWindow(); from && from != this) area = from->geometry();
     QPoint place = anchor.isValid() ? QPoint(anchor.center().x() - width() / 2, anchor.bottom() + 4)
                                     : QPoint(area.right() - width() - 8, area.top() + 8);
     place.setX(std::clamp(place.x(), area.left(), area.right() - width()));

@@ -359,6 +359,9 @@ void ShotCapturer::finishGrab(const ShotGrab& grab) {
         end(false);
         return;
     }
+    // Our windows come back before the capsule shows: a stacking desktop puts the window shown
+    // last in front, and that must be the capsule, not the windows that stepped aside.
+    if (std::function<void()> back = std::exchange(bringBack_, nullptr)) back();
     if (services_.taken) services_.taken(*result.finished, grab.image);
     end(true);
 }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <stdexcept>
@@ -37,6 +38,74 @@ std::optional<Placed> find(const QJsonObject& node, const TitleMatch& title, boo
             if (auto found = find(child.toObject(), title, floating || list == QStringLiteral("floating_nodes")))
                 return found;
     return std::nullopt;
+}
+
+// The same in weston's scene graph, where every window floats: full screen in the shell's layer for
+// full-screen windows, and in front when no window of the layers above and before it is.
+std::optional<Placed> findInScene(const QByteArray& scene, const TitleMatch& title) {
+    static const QRegularExpression layer(QStringLiteral(R"(^Layer \d+ \(pos (0x[0-9a-f]+)\):)"));
+    static const QRegularExpression view(QStringLiteral(R"(^\tView \d+ \(role (\S+), .*)"));
+    static const QRegularExpression toplevel(QStringLiteral(R"(top-level window '(.*)'(?: of .*)?, 0x[0-9a-f]+\):$)"));
+    static const QRegularExpression position(
+        QStringLiteral(R"(^\t\tposition: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\))"));
+    // An opaque window's content, without the frame Qt draws around it where the compositor draws none.
+    static const QRegularExpression opaque(
+        QStringLiteral(R"(^\t\t\[opaque: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\)\])"));
+    const auto box = [](const QRegularExpressionMatch& match) {
+        const QPoint from(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
+        const QPoint to(qRound(match.captured(3).toDouble()), qRound(match.captured(4).toDouble()));
+        return QRect(from, QSize(to.x() - from.x(), to.y() - from.y()));
+    };
+    // The desktop shell's layer of full-screen windows.
+    const QString fullScreenLayer = QStringLiteral("0xb0000000");
+    QString currentLayer;
+    bool anyWindowBefore = false;
+    std::optional<Placed> found;
+    bool looking = false;
+    for (const QString& line : QString::fromUtf8(scene).split(u'\n')) {
+        // The window's lines end where the next view's or layer's begin.
+        if (looking && !line.startsWith(u"\t\t")) return found;
+        if (const QRegularExpressionMatch match = layer.match(line); match.hasMatch()) {
+            currentLayer = match.captured(1);
+            continue;
+        }
+        if (const QRegularExpressionMatch match = view.match(line); match.hasMatch()) {
+            if (match.captured(1) != u"xdg_toplevel") continue;
+            const QRegularExpressionMatch named = toplevel.match(line);
+            if (named.hasMatch() && title(named.captured(1))) {
+                looking = true;
+                found = Placed{true, currentLayer == fullScreenLayer, !anyWindowBefore, {}};
+            }
+            anyWindowBefore = true;
+            continue;
+        }
+        if (!looking) continue;
+        if (const QRegularExpressionMatch match = position.match(line); match.hasMatch()) {
+            found->rect = box(match);
+        } else if (const QRegularExpressionMatch match = opaque.match(line); match.hasMatch()) {
+            found->rect = box(match);
+            return found;
+        }
+    }
+    return looking ? found : std::nullopt;
+}
+
+// Where weston put each pop-up (a menu, a panel popped up from a window).
+std::vector<QRect> popupsInScene(const QByteArray& scene) {
+    static const QRegularExpression position(
+        QStringLiteral(R"(^\t\tposition: \((-?[\d.]+), (-?[\d.]+)\) -> \((-?[\d.]+), (-?[\d.]+)\))"));
+    std::vector<QRect> popups;
+    bool popup = false;
+    for (const QString& line : QString::fromUtf8(scene).split(u'\n')) {
+        if (line.startsWith(u"\tView ")) popup = line.contains(u"(role xdg_popup,");
+        const QRegularExpressionMatch match = position.match(line);
+        if (!popup || !match.hasMatch()) continue;
+        const QPoint from(qRound(match.captured(1).toDouble()), qRound(match.captured(2).toDouble()));
+        const QPoint to(qRound(match.captured(3).toDouble()), qRound(match.captured(4).toDouble()));
+        popups.emplace_back(from, QSize(to.x() - from.x(), to.y() - from.y()));
+        popup = false;
+    }
+    return popups;
 }
 
 } // namespace
@@ -113,6 +182,10 @@ bool WaylandApp::shortcut(const QString& name) const {
 }
 
 std::optional<Placed> WaylandApp::window(const TitleMatch& title) const {
+    if (rig.compositor() == WaylandRig::Compositor::weston) {
+        if (const std::optional<QByteArray> scene = rig.sceneGraph()) return findInScene(*scene, title);
+        return std::nullopt;
+    }
     if (const std::optional<QByteArray> tree = rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")}))
         return find(QJsonDocument::fromJson(*tree).object(), title, false);
     return std::nullopt;
@@ -132,11 +205,19 @@ std::optional<Placed> WaylandApp::waitForWindow(const TitleMatch& title, int mil
     return last;
 }
 
+std::optional<std::vector<QRect>> WaylandApp::popups() const {
+    if (rig.compositor() != WaylandRig::Compositor::weston) return std::nullopt;
+    if (const std::optional<QByteArray> scene = rig.sceneGraph()) return popupsInScene(*scene);
+    return std::nullopt;
+}
+
 bool WaylandApp::waitUntilGone(const TitleMatch& title, int milliseconds) const {
     const QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
-        if (const std::optional<QByteArray> tree = rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")}))
-            if (!find(QJsonDocument::fromJson(*tree).object(), title, false)) return true;
+        const bool answered = rig.compositor() == WaylandRig::Compositor::weston
+                                  ? rig.sceneGraph().has_value()
+                                  : rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")}).has_value();
+        if (answered && !window(title)) return true;
         QThread::msleep(100);
     }
     return false;
@@ -152,10 +233,22 @@ bool WaylandApp::waitUntilDrawn(QPoint point, int milliseconds) const {
     return false;
 }
 
-void WaylandApp::keepScreenshot(const QString& name) const {
-    const QString pictures = testpaths::build(u"/screenshots/wayland");
+QString WaylandApp::screenshotPath(const QString& name) const {
+    // Sway's where they always were, weston's beside them.
+    const QString pictures = testpaths::build(u"/screenshots/wayland") +
+                             (rig.compositor() == WaylandRig::Compositor::sway ? QString() : QStringLiteral("/weston"));
     QDir().mkpath(pictures);
-    rig.screenshot().save(pictures + u'/' + name + QStringLiteral(".png"));
+    return pictures + u'/' + name + QStringLiteral(".png");
+}
+
+void WaylandApp::keepScreenshot(const QString& name) const {
+    rig.screenshot().save(screenshotPath(name));
+    // With where the compositor placed each window, which the picture alone does not tell.
+    const bool weston = rig.compositor() == WaylandRig::Compositor::weston;
+    const std::optional<QByteArray> placed =
+        weston ? rig.sceneGraph() : rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")});
+    QFile file(screenshotPath(name).chopped(4) + (weston ? QStringLiteral(".scene.txt") : QStringLiteral(".tree.json")));
+    if (placed && file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(*placed);
 }
 
 } // namespace vistrel

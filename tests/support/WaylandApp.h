@@ -1,9 +1,9 @@
 #pragma once
 
 // The rig's Wayland desktop with the real vistrel-app started on it as a user starts it: its own
-// home, settings and Projects folder, its windows found by title in the compositor's tree, the
-// desktop's shortcuts run as `vistrel-app --shortcut …` and the compositor's picture kept with
-// the test's screenshots.
+// home, settings and Projects folder, its windows found by title in the compositor's tree (sway's,
+// or weston's scene graph), the desktop's shortcuts run as `vistrel-app --shortcut …` and the
+// compositor's picture kept with the test's screenshots.
 //
 //     WaylandApp desktop;                             // throws when the rig cannot start
 //     desktop.launch();                               // the Hub
@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vistrel {
 
@@ -29,7 +30,9 @@ class WaylandPointer;
 struct Placed {
     bool floating = false;
     bool fullScreen = false;
+    // Sway's focus; weston does not tell its focus, so there the window in front of all others.
     bool focused = false;
+    // Its content: without the frame Qt draws itself where the compositor draws none (weston).
     QRect rect;
 };
 std::string describe(const Placed& placed);
@@ -62,11 +65,15 @@ public:
     std::optional<Placed> waitForWindow(const TitleMatch& title, int milliseconds,
                                         const std::function<bool(const Placed&)>& settled = {}) const;
     std::optional<Placed> window(const TitleMatch& title) const;
+    // Where the pop-ups shown now are, where the compositor tells (weston; sway does not).
+    std::optional<std::vector<QRect>> popups() const;
     bool waitUntilGone(const TitleMatch& title, int milliseconds) const;
     // Until the compositor shows something other than the desktop's background at `point`.
     bool waitUntilDrawn(QPoint point, int milliseconds) const;
     // The compositor's picture, kept with the test's screenshots (build/screenshots/wayland).
     void keepScreenshot(const QString& name) const;
+    // Where the picture `name` is kept (a PNG in the test's screenshots of this compositor).
+    QString screenshotPath(const QString& name) const;
 
     WaylandRig rig;
     QTemporaryDir home;

@@ -1,5 +1,8 @@
 #include "tests/support/WaylandPointer.h"
 
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/WaylandRig.h"
+
 #include <QThread>
 
 #include <stdexcept>
@@ -48,6 +51,7 @@ struct WaylandPointer::State {
     wl_proxy* pointer = nullptr;
     uint32_t time = 1;
     QPoint at;
+    std::unique_ptr<SyntheticInput> x; // under weston
 
     static void global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
         auto* state = static_cast<State*>(data);
@@ -65,6 +69,11 @@ struct WaylandPointer::State {
         wl_display_roundtrip(display);
     }
     void button(bool pressed) {
+        if (x) {
+            pressed ? x->press() : x->release();
+            QThread::msleep(kStepMs);
+            return;
+        }
         wl_proxy_marshal_flags(pointer, PointerRequest::button, nullptr, 1, 0, time++, uint32_t(BTN_LEFT),
                                uint32_t(pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED));
         send();
@@ -82,8 +91,16 @@ struct WaylandPointer::State {
     }
 };
 
-WaylandPointer::WaylandPointer(const QString& display, QSize output) : state_(std::make_unique<State>()) {
-    state_->output = output;
+WaylandPointer::WaylandPointer(const WaylandRig& rig) : state_(std::make_unique<State>()) {
+    state_->output = QSize(WaylandRig::kWidth, WaylandRig::kHeight);
+    if (rig.compositor() == WaylandRig::Compositor::weston) {
+        state_->x = std::make_unique<SyntheticInput>(rig.xDisplay());
+        // Off weston's window, beside it on the X screen: weston follows the pointer's moves from
+        // where it enters the window, so a pointer that entered it nowhere would be off by where it was.
+        state_->x->moveTo(QPoint(WaylandRig::kWidth, WaylandRig::kHeight) + QPoint(8, 8));
+        return;
+    }
+    const QString display = rig.runtimeDir() + u'/' + rig.environment().value(QStringLiteral("WAYLAND_DISPLAY"));
     state_->display = wl_display_connect(display.toUtf8().constData());
     if (!state_->display) throw std::runtime_error("wayland pointer: no compositor at " + display.toStdString());
     state_->registry = wl_display_get_registry(state_->display);
@@ -102,6 +119,11 @@ WaylandPointer::~WaylandPointer() { state_->disconnect(); }
 
 void WaylandPointer::moveTo(QPoint point) {
     state_->at = point;
+    if (state_->x) {
+        state_->x->moveTo(point);
+        QThread::msleep(kStepMs);
+        return;
+    }
     wl_proxy_marshal_flags(state_->pointer, motionAbsolute, nullptr, 1, 0, state_->time++, uint32_t(point.x()),
                            uint32_t(point.y()), uint32_t(state_->output.width()), uint32_t(state_->output.height()));
     state_->send();

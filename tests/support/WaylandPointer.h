@@ -1,10 +1,11 @@
 #pragma once
 
-// A pointer on the rig's Wayland compositor, as a mouse a user moves: a client of the compositor's
-// virtual pointer protocol, which the compositor adds to its seat like any device, so clients get
-// a pointer and its buttons from it. Positions are the output's pixels.
+// A pointer on the rig's Wayland compositor, as a mouse a user moves, which the compositor adds to
+// its seat like any device, so clients get a pointer and its buttons from it: under sway a client
+// of its virtual pointer protocol, under weston the X pointer of the screen its output is on.
+// Positions are the output's pixels.
 //
-//     WaylandPointer pointer(rig.runtimeDir() + "/" + waylandDisplay, output);  // throws
+//     WaylandPointer pointer(rig);  // throws
 //     pointer.drag({700, 380}, {1180, 660});
 //     pointer.click({40, 30});
 
@@ -16,11 +17,11 @@
 
 namespace vistrel {
 
+class WaylandRig;
+
 class WaylandPointer {
 public:
-    // `display`: the compositor's socket (a path, or a name in XDG_RUNTIME_DIR); `output`: the
-    // size of the one output the pointer moves over.
-    WaylandPointer(const QString& display, QSize output);
+    explicit WaylandPointer(const WaylandRig& rig);
     ~WaylandPointer();
     WaylandPointer(const WaylandPointer&) = delete;
     WaylandPointer& operator=(const WaylandPointer&) = delete;

@@ -19,6 +19,10 @@ namespace vistrel {
 namespace {
 
 constexpr int kStartTimeoutMs = 15000;
+// Weston's X11 output follows the X pointer by its moves, from where it entered the output's
+// window: the screen is wider than the window by this much, so that a pointer can leave the
+// window and enter it again where weston takes its place from.
+constexpr int kPointerMargin = 32;
 const char* const kVariables[] = {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY",
                                   "XDG_CURRENT_DESKTOP", "XDG_CONFIG_HOME", "PULSE_SERVER"};
 
@@ -45,6 +49,8 @@ void waitFor(const QString& name, QProcess& process, const QString& logPath, Rea
 
 struct WaylandRig::State {
     QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/vistrel-wayland-XXXXXX")};
+    Compositor compositor = Compositor::sway;
+    QString xDisplay; // weston's X screen
     QString busAddress;
     QString waylandDisplay;
     QString pulseServer;
@@ -64,7 +70,8 @@ struct WaylandRig::State {
         else environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"),
+                           compositor == Compositor::sway ? QStringLiteral("sway") : QStringLiteral("weston"));
         environment.insert(QStringLiteral("HOME"), runtime.path());
         if (!busAddress.isEmpty()) environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         if (!waylandDisplay.isEmpty()) environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
@@ -99,6 +106,12 @@ struct WaylandRig::State {
         write(QStringLiteral("sway.conf"), QStringLiteral("output %1 resolution %2x%3 position 0 0 bg #2a5d8f solid_color\n"
                                                           "default_border none\nfocus_follows_mouse no\n")
                                                .arg(outputName).arg(kWidth).arg(kHeight).toUtf8());
+        // Weston's desktop shell on the same background, with no panel and no animations: what
+        // the output shows is the windows and the background alone, as soon as they are drawn.
+        write(QStringLiteral("weston.ini"), "[core]\nidle-time=0\n"
+                                            "[shell]\nbackground-color=0xff2a5d8f\npanel-position=none\nlocking=false\n"
+                                            "animation=none\nclose-animation=none\nstartup-animation=none\n"
+                                            "focus-animation=none\n");
         // The wlroots portal shares the one output without a chooser.
         write(QStringLiteral("config/xdg-desktop-portal-wlr/config"),
               QStringLiteral("[screencast]\nchooser_type=none\noutput_name=%1\nmax_fps=60\n").arg(outputName).toUtf8());
@@ -129,6 +142,54 @@ struct WaylandRig::State {
     }
 
     void startCompositor() {
+        if (compositor == Compositor::weston) {
+            startX();
+            startWeston();
+        } else {
+            startSway();
+        }
+    }
+
+    void startX() {
+        QProcess& x = launch(QStringLiteral("xvfb"), QStringLiteral("Xvfb"),
+                             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("%1x%2x24").arg(kWidth + kPointerMargin).arg(kHeight + kPointerMargin),
+                              QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")},
+                             environment());
+        // With -displayfd, Xvfb picks a free display itself and writes its number once it accepts clients.
+        QFile out(logPath(QStringLiteral("xvfb-out")));
+        waitFor(QStringLiteral("Xvfb"), x, logPath(QStringLiteral("xvfb")), [&] {
+            if (!out.isOpen() && !out.open(QIODevice::ReadOnly)) return false;
+            out.seek(0);
+            const QByteArray written = out.readAll();
+            if (!written.contains('\n')) return false;
+            xDisplay = QStringLiteral(":") + QString::fromLatin1(written.trimmed());
+            return true;
+        });
+    }
+
+    void startWeston() {
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("DISPLAY"), xDisplay);
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess& weston = launch(
+            QStringLiteral("weston"), QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"), QStringLiteral("--width=%1").arg(kWidth),
+             QStringLiteral("--height=%1").arg(kHeight), QStringLiteral("--debug"), QStringLiteral("--socket=wayland-weston"),
+             QStringLiteral("--config=") + path(QStringLiteral("weston.ini"))},
+            environment);
+        // Ready once the desktop shell has put up the background.
+        waitFor(QStringLiteral("weston"), weston, logPath(QStringLiteral("weston")), [&] {
+            if (!QFileInfo::exists(path(QStringLiteral("wayland-weston")))) return false;
+            waylandDisplay = QStringLiteral("wayland-weston");
+            QByteArray scene;
+            return run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, &scene) &&
+                   scene.contains("background for output");
+        });
+    }
+
+    void startSway() {
         QProcessEnvironment environment = this->environment();
         environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
         environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
@@ -156,8 +217,10 @@ struct WaylandRig::State {
         return sockets.isEmpty() ? QString() : path(sockets.constFirst());
     }
 
-    bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) const {
+    bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+             const QString& folder = {}) const {
         QProcess process;
+        if (!folder.isEmpty()) process.setWorkingDirectory(folder);
         QProcessEnvironment environment = this->environment();
         environment.insert(QStringLiteral("SWAYSOCK"), swaySocket());
         process.setProcessEnvironment(environment);
@@ -208,6 +271,13 @@ struct WaylandRig::State {
                                  {QStringLiteral("--replace")}, environment());
         waitFor(QStringLiteral("xdg-permission-store"), store, logPath(QStringLiteral("permission-store")),
                 [&] { return hasBusName(QStringLiteral("org.freedesktop.impl.portal.PermissionStore")); });
+        if (compositor == Compositor::weston) {
+            // Weston has no portal backend: the portal runs, and offers no screen to share.
+            QProcess& portal = launch(QStringLiteral("portal"), QStringLiteral("/usr/libexec/xdg-desktop-portal"), {}, environment());
+            waitFor(QStringLiteral("xdg-desktop-portal"), portal, logPath(QStringLiteral("portal")),
+                    [&] { return hasBusName(QStringLiteral("org.freedesktop.portal.Desktop")); });
+            return;
+        }
         // The portal asks its backends what they offer when it starts: the wlroots one first.
         QProcess& backend =
             launch(QStringLiteral("portal-wlr"), QStringLiteral("/usr/libexec/xdg-desktop-portal-wlr"),
@@ -262,9 +332,10 @@ struct WaylandRig::State {
 
 WaylandRig::WaylandRig(Options options) : state_(std::make_unique<State>()) {
     if (!state_->runtime.isValid()) fail(QStringLiteral("no runtime folder: ") + state_->runtime.errorString());
+    state_->compositor = options.compositor;
     try {
         state_->writeConfiguration();
-        if (::geteuid() == 0) {
+        if (::geteuid() == 0 && options.compositor == Compositor::sway) {
             const passwd* nobody = ::getpwnam("nobody");
             if (!nobody) fail(QStringLiteral("running as root, and there is no \"nobody\" user to run the compositor as"));
             state_->compositorUser = nobody->pw_uid;
@@ -298,6 +369,10 @@ QProcessEnvironment WaylandRig::environment() const {
 
 QString WaylandRig::runtimeDir() const { return state_->runtime.path(); }
 
+WaylandRig::Compositor WaylandRig::compositor() const { return state_->compositor; }
+
+QString WaylandRig::xDisplay() const { return state_->xDisplay; }
+
 bool WaylandRig::swaymsg(const QStringList& arguments) const { return state_->run(QStringLiteral("swaymsg"), arguments); }
 
 std::optional<QByteArray> WaylandRig::swaymsgReply(const QStringList& arguments) const {
@@ -306,9 +381,25 @@ std::optional<QByteArray> WaylandRig::swaymsgReply(const QStringList& arguments)
     return output;
 }
 
+std::optional<QByteArray> WaylandRig::sceneGraph() const {
+    QByteArray output;
+    if (state_->compositor != Compositor::weston ||
+        !state_->run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}, &output))
+        return std::nullopt;
+    return output;
+}
+
 QImage WaylandRig::screenshot() const {
-    const QString file = state_->path(QStringLiteral("grim.png"));
-    QFile::remove(file);
+    // A folder of its own for each picture: a test may take them on several threads at once.
+    const QTemporaryDir folder(state_->path(QStringLiteral("screenshot-XXXXXX")));
+    if (!folder.isValid()) return {};
+    if (state_->compositor == Compositor::weston) {
+        // The screenshooter names its file after the time, in the folder it runs in.
+        if (!state_->run(QStringLiteral("weston-screenshooter"), {}, nullptr, folder.path())) return {};
+        const QStringList taken = QDir(folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+        return taken.isEmpty() ? QImage() : QImage(folder.filePath(taken.constFirst())).convertToFormat(QImage::Format_RGB32);
+    }
+    const QString file = folder.filePath(QStringLiteral("grim.png"));
     if (!state_->run(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("png"), file})) return {};
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }

@@ -1,5 +1,5 @@
-// A take on a Wayland desktop, the application started as a user starts it there (the rig's sway,
-// a stand-in ScreenCast portal): the compositor draws our windows into the screen stream, so the
+// A take on a Wayland desktop, the application started as a user starts it there (the rig's sway
+// and weston, a stand-in ScreenCast portal): the compositor draws our windows into the screen stream, so the
 // first frame counts only once the HUD, the countdown and the Hub have left the picture, and the
 // take is not named after our windows' text. The stream here is the compositor's own picture,
 // relayed as a portal would send it (a little late), over the rig's plain background.
@@ -12,13 +12,11 @@
 #include "tests/support/PipeWireFrameSource.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScreenCastPortalStandIn.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/WaylandApp.h"
 #include "tests/support/WaylandPointer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -40,20 +38,18 @@ constexpr int kEncodingTolerance = 12;
 // the screen-cast stream of this desktop, late by a grab or two as a portal's is.
 class CompositorRelay {
 public:
-    explicit CompositorRelay(PipeWireFrameSource& source) : thread_([this, &source] { relay(source); }) {}
+    CompositorRelay(const WaylandRig& rig, PipeWireFrameSource& source)
+        : thread_([this, &rig, &source] { relay(rig, source); }) {}
     ~CompositorRelay() {
         stopping_ = true;
         thread_.join();
     }
 
 private:
-    void relay(PipeWireFrameSource& source) {
+    void relay(const WaylandRig& rig, PipeWireFrameSource& source) {
         while (!stopping_) {
-            QProcess grim;
-            grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")});
-            if (!grim.waitForFinished(10000) || grim.exitCode() != 0) continue;
-            const QImage shown = QImage::fromData(grim.readAllStandardOutput(), "PPM");
-            if (!shown.isNull()) source.show(shown.convertToFormat(QImage::Format_RGB32));
+            const QImage shown = rig.screenshot();
+            if (!shown.isNull()) source.show(shown);
         }
     }
 
@@ -83,15 +79,22 @@ std::optional<std::string> notBackground(const QImage& picture) {
 // Where a user starts a take from: the HUD's record button (the HUD counts down itself, then
 // collapses as the capture begins), the hot key with the HUD open, or the tray's panel, opened
 // from the Hub's Window menu on a desktop without a tray (it shows the countdown, then goes).
-const QPoint kNewRecording(1196, 58);
+// The Hub's buttons and menus from its top right and top left corners.
+const QPoint kNewRecording(-84, 58);
 // The HUD's record button, the reactor, from the HUD's centre.
 const QPoint kReactorAboveCentre(0, 20);
 const QPoint kWindowMenu(115, 10);
 const QPoint kShowTrayPanel(162, 34);
-const QPoint kPanelStartRecording(1110, 98);
+const QPoint kPanelStartRecording(-170, 98);
+
+QRect hub(const WaylandApp& desktop) {
+    const std::optional<Placed> placed = desktop.window(titled(QStringLiteral("Vistrel")));
+    return placed ? placed->rect : QRect();
+}
+QPoint fromTopRight(const QRect& window, QPoint offset) { return QPoint(window.x() + window.width(), window.y()) + offset; }
 
 bool startFromTheHUD(WaylandApp& desktop, WaylandPointer& pointer) {
-    pointer.click(kNewRecording);
+    pointer.click(fromTopRight(hub(desktop), kNewRecording));
     const std::optional<Placed> hud = desktop.waitForWindow(titled(QStringLiteral("Vistrel HUD")), 30000);
     if (!hud || !desktop.waitUntilDrawn(hud->rect.center(), 10000)) return false;
     // Its fade-in over.
@@ -110,16 +113,27 @@ bool startFromHotKeyWithTheHUDOpen(WaylandApp& desktop, WaylandPointer&) {
 }
 
 bool startFromTheTrayPanel(WaylandApp& desktop, WaylandPointer& pointer) {
-    pointer.click(kWindowMenu);
+    const QRect window = hub(desktop);
+    pointer.click(window.topLeft() + kWindowMenu);
     QThread::msleep(500);
-    pointer.click(kShowTrayPanel);
-    if (!desktop.waitUntilDrawn(kPanelStartRecording, 10000)) return false;
+    pointer.click(window.topLeft() + kShowTrayPanel);
+    const QPoint start = fromTopRight(window, kPanelStartRecording);
+    if (!desktop.waitUntilDrawn(start, 10000)) return false;
     desktop.keepScreenshot(QStringLiteral("take-tray-before"));
-    pointer.click(kPanelStartRecording);
+    // All of the panel on the output, wherever the Hub it pops up from is.
+    if (const std::optional<std::vector<QRect>> popups = desktop.popups()) {
+        EXPECT_EQ(popups->size(), 1u);
+        for (const QRect& popup : *popups)
+            EXPECT_TRUE(kOutput.contains(popup)) << "the panel is cut off the output: " << popup.x() << "," << popup.y() << " "
+                                                 << popup.width() << "×" << popup.height();
+    }
+    pointer.click(start);
     return true;
 }
 
-TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfOurText) {
+class WaylandTakeRigTest : public testing::TestWithParam<WaylandRig::Compositor> {};
+
+TEST_P(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfOurText) {
     const struct {
         const char* name;
         bool (*start)(WaylandApp&, WaylandPointer&);
@@ -131,12 +145,12 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         const QString name = QString::fromLatin1(road.name);
-        WaylandApp desktop(WaylandRig::Options{.desktopPortal = false, .soundServer = true});
+        WaylandApp desktop(WaylandRig::Options{.compositor = GetParam(), .desktopPortal = false, .soundServer = true});
         PipeWireFrameSource source(kOutput.size(), 30);
         source.show(desktop.rig.screenshot());
         const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
-        const CompositorRelay relay(source);
-        WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
+        const CompositorRelay relay(desktop.rig, source);
+        WaylandPointer pointer(desktop.rig);
         ASSERT_TRUE(desktop.launch()) << "the Hub";
         ASSERT_TRUE(desktop.skipTour(pointer)) << "the tour was not skipped";
 
@@ -173,7 +187,7 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
         const std::shared_ptr<const VideoFrame> first = decoder.frameAt(*MediaTime::fromSeconds(0));
         ASSERT_TRUE(first);
         const QImage picture = first->image().convertToFormat(QImage::Format_RGB32);
-        picture.save(testpaths::build(QStringLiteral("/screenshots/wayland/take-%1-first-frame.png").arg(name)));
+        picture.save(desktop.screenshotPath(QStringLiteral("take-%1-first-frame").arg(name)));
         ASSERT_EQ(picture.size(), kOutput.size());
         const std::optional<std::string> ours = notBackground(picture);
         EXPECT_FALSE(ours) << "the first frame shows more than the desktop, at " << *ours;
@@ -183,6 +197,10 @@ TEST(WaylandTakeRigTest, ATakesFirstFrameShowsNoneOfOurWindowsAndItsTitleNoneOfO
                 EXPECT_FALSE(title.contains(QLatin1String(word), Qt::CaseInsensitive)) << title.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandTakeRigTest,
+                         testing::Values(WaylandRig::Compositor::sway, WaylandRig::Compositor::weston),
+                         [](const auto& info) { return std::string(WaylandRig::name(info.param)); });
 
 } // namespace
 } // namespace vistrel

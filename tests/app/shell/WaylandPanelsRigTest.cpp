@@ -1,6 +1,6 @@
-// Our panels and layers on a tiling Wayland compositor (the rig's sway), the application started
-// as a user starts it there and driven as a user drives it: the desktop's shortcuts run
-// `vistrel-app --shortcut …`, a virtual pointer drags and clicks. The HUD, the countdown and the
+// Our panels and layers on a tiling Wayland compositor (the rig's sway) and a stacking one (weston),
+// the application started as a user starts it there and driven as a user drives it: the desktop's
+// shortcuts run `vistrel-app --shortcut …`, a pointer drags and clicks. The HUD, the countdown and the
 // shot capsule are floating windows of their own size, not tiles; the area selector is each
 // output's full-screen window, and the shot is of the area dragged on it (the screen comes
 // through a stand-in ScreenCast portal playing a known picture).
@@ -13,7 +13,6 @@
 #include "tests/support/PipeWireFrameSource.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScreenCastPortalStandIn.h"
-#include "tests/support/TestPaths.h"
 #include "tests/support/WaylandApp.h"
 #include "tests/support/WaylandPointer.h"
 
@@ -30,8 +29,10 @@ namespace {
 
 const QRect kOutput(0, 0, WaylandRig::kWidth, WaylandRig::kHeight);
 
-TEST(WaylandPanelsRigTest, TheHUDFloatsAtItsOwnSize) {
-    WaylandApp desktop({}, WaylandApp::Content::samples);
+class WaylandPanelsRigTest : public testing::TestWithParam<WaylandRig::Compositor> {};
+
+TEST_P(WaylandPanelsRigTest, TheHUDFloatsAtItsOwnSize) {
+    WaylandApp desktop({.compositor = GetParam()}, WaylandApp::Content::samples);
     ASSERT_TRUE(desktop.launch()) << "the Hub";
     ASSERT_TRUE(desktop.shortcut(QStringLiteral("show-hud")));
     const std::optional<Placed> hud = desktop.waitForWindow(titled(QStringLiteral("Vistrel HUD")), 30000);
@@ -50,15 +51,27 @@ QImage ramp(QSize size) {
     return picture;
 }
 
+// Where on `screen` the picture `part` was taken from, to say how far a wrong shot is off.
+std::string whereIn(const QImage& screen, const QImage& part) {
+    if (part.isNull()) return "an empty picture";
+    for (int y = 0; y + part.height() <= screen.height(); ++y)
+        for (int x = 0; x + part.width() <= screen.width(); ++x)
+            if (screen.pixel(x, y) == part.pixel(0, 0) && screen.pixel(x + part.width() - 1, y + part.height() - 1) ==
+                                                             part.pixel(part.width() - 1, part.height() - 1))
+                if (screen.copy(x, y, part.width(), part.height()) == part)
+                    return QStringLiteral("the area at %1,%2").arg(x).arg(y).toStdString();
+    return "no area of the screen";
+}
+
 // The screen the portal shares is the ramp: the area shot must be the ramp's part under the
 // rectangle dragged, to the pixel, whatever the compositor did with the selector's window.
-TEST(WaylandPanelsRigTest, TheAreaSelectorCoversTheOutputAndTheShotIsOfTheAreaDragged) {
-    WaylandApp desktop(WaylandRig::Options{.desktopPortal = false});
+TEST_P(WaylandPanelsRigTest, TheAreaSelectorCoversTheOutputAndTheShotIsOfTheAreaDragged) {
+    WaylandApp desktop(WaylandRig::Options{.compositor = GetParam(), .desktopPortal = false});
     const QImage screen = ramp(kOutput.size());
     PipeWireFrameSource source(kOutput.size(), 30);
     source.show(screen);
     const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
-    WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
+    WaylandPointer pointer(desktop.rig);
     ASSERT_TRUE(desktop.launch()) << "the Hub";
 
     ASSERT_TRUE(desktop.shortcut(QStringLiteral("shot-area")));
@@ -77,9 +90,21 @@ TEST(WaylandPanelsRigTest, TheAreaSelectorCoversTheOutputAndTheShotIsOfTheAreaDr
     desktop.keepScreenshot(QStringLiteral("area-selector"));
     pointer.doubleClick(area.center());
 
-    const std::optional<Placed> capsule = desktop.waitForWindow(titled(QStringLiteral("Shot taken")), 30000);
+    // On a stacking desktop, in front of our windows that stepped aside for the shot and came
+    // back (sway floats it over them whatever the order).
+    const bool stacking = GetParam() == WaylandRig::Compositor::weston;
+    const std::optional<Placed> capsule =
+        desktop.waitForWindow(titled(QStringLiteral("Shot taken")), 30000, [&](const Placed& placed) {
+            return !stacking || (placed.focused && desktop.window(titled(QStringLiteral("Vistrel"))));
+        });
     ASSERT_TRUE(capsule) << "no capsule after the shot";
+    QThread::msleep(500);
     desktop.keepScreenshot(QStringLiteral("shot-capsule"));
+    if (stacking) {
+        const std::optional<Placed> shown = desktop.window(titled(QStringLiteral("Shot taken")));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->focused) << "the capsule is behind our other windows: " << describe(*shown);
+    }
     EXPECT_TRUE(capsule->floating) << describe(*capsule);
     EXPECT_EQ(capsule->rect.size(), ShotCapsuleView::kPanelSize) << describe(*capsule);
 
@@ -91,18 +116,18 @@ TEST(WaylandPanelsRigTest, TheAreaSelectorCoversTheOutputAndTheShotIsOfTheAreaDr
     }
     ASSERT_EQ(listed.size(), 1u);
     const QImage taken = QImage(listed.front().package.originalURL()).convertToFormat(QImage::Format_RGB32);
-    taken.save(testpaths::build(u"/screenshots/wayland/area-shot.png"));
+    taken.save(desktop.screenshotPath(QStringLiteral("area-shot")));
     EXPECT_EQ(taken.size(), area.size());
-    EXPECT_EQ(taken, screen.copy(area)) << "the shot is of another area than the one dragged";
+    EXPECT_EQ(taken, screen.copy(area)) << "the shot is of another area than the one dragged: " << whereIn(screen, taken);
 }
 
 // The countdown before a take floats at its own size over the output it counts down on.
-TEST(WaylandPanelsRigTest, TheCountdownFloatsAtItsOwnSize) {
-    WaylandApp desktop(WaylandRig::Options{.desktopPortal = false, .soundServer = true});
+TEST_P(WaylandPanelsRigTest, TheCountdownFloatsAtItsOwnSize) {
+    WaylandApp desktop(WaylandRig::Options{.compositor = GetParam(), .desktopPortal = false, .soundServer = true});
     PipeWireFrameSource source(kOutput.size(), 30);
     source.show(ramp(kOutput.size()));
     const ScreenCastPortalStandIn portal(source.nodeID(), desktop.rig.runtimeDir() + QStringLiteral("/pipewire-0"));
-    WaylandPointer pointer(desktop.waylandSocket(), kOutput.size());
+    WaylandPointer pointer(desktop.rig);
     ASSERT_TRUE(desktop.launch()) << "the Hub";
     // A new user's first launch opens the tour, which holds the take until it is skipped.
     ASSERT_TRUE(desktop.skipTour(pointer)) << "the tour was not skipped";
@@ -116,6 +141,10 @@ TEST(WaylandPanelsRigTest, TheCountdownFloatsAtItsOwnSize) {
     EXPECT_TRUE(countdown->floating) << describe(*countdown);
     EXPECT_EQ(countdown->rect.size(), PanelPlacement::countdown(kOutput).size()) << describe(*countdown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandPanelsRigTest,
+                         testing::Values(WaylandRig::Compositor::sway, WaylandRig::Compositor::weston),
+                         [](const auto& info) { return std::string(WaylandRig::name(info.param)); });
 
 } // namespace
 } // namespace vistrel

@@ -327,7 +327,8 @@ TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothi
 }
 
 // The user picks a window or selects an area on the screen as it is, with our own windows off it,
-// and gets them back whether a shot was taken or the choice was cancelled.
+// and gets them back whether a shot was taken or the choice was cancelled; a shot's capsule shows
+// once they are back, so that it is shown last and a stacking desktop keeps it in front of them.
 TEST_F(ShotCapturerTest, OurWindowsStepAsideWhileTheUserPicksAWindowOrAnAreaAndComeBackAfter) {
     const struct {
         ShotCaptureMode mode;
@@ -363,6 +364,10 @@ TEST_F(ShotCapturerTest, OurWindowsStepAsideWhileTheUserPicksAWindowOrAnAreaAndC
                 chosen(c.chosen ? std::optional(ShotCapturer::AreaChoice{1, QRect(10, 10, 40, 30)})
                                 : std::nullopt);
             };
+            services.taken = [&](const ShotFinisher::Finished&, const QImage&) {
+                events << (aside > 0 ? QStringLiteral("capsule before our windows are back")
+                                     : QStringLiteral("capsule"));
+            };
         };
         taken_.clear();
         auto shots = capturer();
@@ -374,7 +379,8 @@ TEST_F(ShotCapturerTest, OurWindowsStepAsideWhileTheUserPicksAWindowOrAnAreaAndC
         EXPECT_TRUE(events.contains(QStringLiteral("picked without our windows")))
             << events.join(u", ").toStdString();
         EXPECT_EQ(aside, 0) << "every window that stepped aside came back";
-        EXPECT_EQ(events.last(), QStringLiteral("back"));
+        EXPECT_EQ(events.last(), c.chosen ? QStringLiteral("capsule") : QStringLiteral("back"))
+            << events.join(u", ").toStdString();
     }
 }
 

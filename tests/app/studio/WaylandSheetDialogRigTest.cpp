@@ -1,7 +1,8 @@
 // A dialog opened from a Studio sheet on a Wayland desktop (the rig's sway, with its default
-// focus that follows the pointer), the application started as a user starts it: the Save As
-// dialog the export sheet opens stays in front of the sheet while the pointer crosses the sheet on
-// its way to the dialog's Save button, and the click on Save exports to the file it names.
+// focus that follows the pointer, and weston, whose focus follows clicks), the application started
+// as a user starts it: the Save As dialog the export sheet opens stays in front of the sheet while
+// the pointer crosses the sheet on its way to the dialog's Save button, and the click on Save
+// exports to the file it names.
 
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/QStringPrinter.h"
@@ -37,26 +38,32 @@ void glide(WaylandPointer& pointer, QPoint from, QPoint to) {
     }
 }
 
-TEST(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTakesTheClickOnSave) {
+class WaylandSheetDialogRigTest : public testing::TestWithParam<WaylandRig::Compositor> {};
+
+TEST_P(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTakesTheClickOnSave) {
+    const bool tiling = GetParam() == WaylandRig::Compositor::sway;
     // With no first-run tours over the Studio.
-    WaylandApp desktop(WaylandRig::Options{.desktopPortal = false}, WaylandApp::Content::samples);
+    WaylandApp desktop(WaylandRig::Options{.compositor = GetParam(), .desktopPortal = false}, WaylandApp::Content::samples);
     const QString package = desktop.home.filePath(QStringLiteral("Sample.vistrel"));
     copySampleProject(package);
     // Where the save dialog proposes to put the movie: a new account has no such folder yet.
     const QString videos = desktop.home.filePath(QStringLiteral("Videos"));
     ASSERT_FALSE(QFileInfo::exists(videos));
     // As sway starts for a user: the focus follows the pointer into each window it enters.
-    ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("focus_follows_mouse"), QStringLiteral("yes")}));
-    WaylandPointer pointer(desktop.waylandSocket(), kOutput);
+    if (tiling) ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("focus_follows_mouse"), QStringLiteral("yes")}));
+    WaylandPointer pointer(desktop.rig);
     ASSERT_TRUE(desktop.launch({package}, kStudio)) << "the Studio never showed";
 
-    // The Hub put away: the Studio's tile takes the output, its Export button in sight.
-    ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("[title=\"^Vistrel$\"]"), QStringLiteral("move"), QStringLiteral("scratchpad")}));
-    const std::optional<Placed> whole = desktop.waitForWindow(titled(kStudio), 10000, [](const Placed& placed) {
-        return placed.rect.width() == kOutput.width();
+    // Under sway the Hub put away: the Studio's tile takes the output, its Export button in
+    // sight. Weston puts the Studio, the window shown last, in front of the Hub.
+    if (tiling)
+        ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("[title=\"^Vistrel$\"]"), QStringLiteral("move"), QStringLiteral("scratchpad")}));
+    const std::optional<Placed> whole = desktop.waitForWindow(titled(kStudio), 10000, [&](const Placed& placed) {
+        return tiling ? placed.rect.width() == kOutput.width() : placed.focused;
     });
     ASSERT_TRUE(whole);
-    ASSERT_EQ(whole->rect.width(), kOutput.width()) << describe(*whole);
+    if (tiling) ASSERT_EQ(whole->rect.width(), kOutput.width()) << describe(*whole);
+    ASSERT_TRUE(QRect(QPoint(), kOutput).contains(whole->rect.topRight())) << describe(*whole);
     const QPoint exportButton(whole->rect.right() + kExportButtonFromTopRight.x(), whole->rect.top() + kExportButtonFromTopRight.y());
     ASSERT_TRUE(desktop.waitUntilDrawn(exportButton, 10000));
     QThread::msleep(500);
@@ -81,6 +88,8 @@ TEST(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTake
     const QPoint onSheet(sheet->rect.left() + 20, sheet->rect.bottom() - 20);
     ASSERT_FALSE(dialog->rect.contains(onSheet)) << "the dialog covers the whole sheet: " << describe(*dialog);
     glide(pointer, exportButton, onSheet);
+    // Where the focus follows clicks, a click on the sheet is what would give it the focus.
+    if (!tiling) pointer.click(onSheet);
     QThread::msleep(300);
     glide(pointer, onSheet, save);
     QThread::msleep(500);
@@ -99,6 +108,10 @@ TEST(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTake
         QThread::msleep(200);
     EXPECT_TRUE(QFileInfo::exists(movie)) << "nothing was exported to " << movie.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Compositors, WaylandSheetDialogRigTest,
+                         testing::Values(WaylandRig::Compositor::sway, WaylandRig::Compositor::weston),
+                         [](const auto& info) { return std::string(WaylandRig::name(info.param)); });
 
 } // namespace
 } // namespace vistrel
