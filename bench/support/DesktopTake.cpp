@@ -19,12 +19,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
