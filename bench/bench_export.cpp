@@ -76,6 +76,8 @@ using namespace vistrel;
 namespace {
 
 constexpr int kRate = 60;
+// A few minutes of a desktop being worked at, unless told otherwise.
+constexpr double kTakeSeconds = 180;
 
 // The clip every run of this program works on (children get the same arguments).
 struct Clip {
@@ -247,7 +249,8 @@ std::optional<bench::ChildRun> runChild(const QStringList& arguments) {
 
 // x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality at the
 // clip's size and rate, with x264's own thread count. A recording of that size and rate goes to
-// the encoder as it is; another one (the still scenario's) is scaled and its frames repeated.
+// the encoder as it is; another one (the still and take scenarios') is scaled and its frames
+// repeated or dropped to the clip's rate.
 std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder, double seconds,
                                              bool scaled) {
     QStringList arguments = {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(seconds)};
@@ -366,14 +369,14 @@ struct Source {
 std::optional<Source> desktopTake(const QStringList& arguments, const QString& folder) {
     QString package = argument(arguments, QStringLiteral("take"));
     if (package.isEmpty()) {
-        const double seconds = argument(arguments, QStringLiteral("take-seconds")).toDouble();
+        const double asked = argument(arguments, QStringLiteral("take-seconds")).toDouble();
+        const double seconds = asked > 0 ? asked : kTakeSeconds;
         const QString projects = QDir(folder).filePath(QStringLiteral("takes"));
         const QString printed = QDir(folder).filePath(QStringLiteral("take.txt"));
         QDir().mkpath(projects);
-        std::printf("recording a take of a working desktop on the test rig (%.0f s)\n", seconds > 0 ? seconds : 180.0);
+        std::printf("recording a take of a working desktop on the test rig (%.0f s)\n", seconds);
         const std::optional<bench::ChildRun> recorded = bench::runChildProcess(
-            QStringLiteral(VISTREL_DESKTOP_TAKE_EXECUTABLE),
-            {projects, QString::number(seconds > 0 ? seconds : 180.0)}, printed);
+            QStringLiteral(VISTREL_DESKTOP_TAKE_EXECUTABLE), {projects, QString::number(seconds)}, printed);
         QFile text(printed);
         if (!recorded || !text.open(QIODevice::ReadOnly)) return std::nullopt;
         package = QString::fromLocal8Bit(text.readAll()).trimmed().split(u'\n').last();
