@@ -15,11 +15,18 @@
 //   still      the sample take (a form being filled in, 1920 x 1200 at 30 frames a second, most
 //              frames unchanged) repeated to the clip's length with its own input log, zooms and
 //              look; x264 alone scales that recording to the clip's size and rate.
+//   take       a take of a working desktop recorded once by the real recorder on the test rig
+//              (bench-desktop-take: commands typed into a terminal whose output scrolls, sentences
+//              typed into an editor, a long document scrolled by the wheel, windows dragged and
+//              raised; --take-seconds long, 180 unless told, 1920 x 1080 at 60 frames a second),
+//              exported whole as the recorder left the project (its own input log, the zooms its
+//              clicks made, the default look and cursor); x264 alone takes the recording at the
+//              clip's size and rate. --take=PACKAGE exports a take recorded before instead.
 // Beside each export the limit it can come to is measured: decoding the recording alone, plus x264
 // alone on the export's own frames (decoded by another process and piped raw, encoded with the
 // settings x264 wrote into the export: preset, quality, key-frame interval, threads), since zooms
 // and a moving pointer cost x264 more than a still recording; "<scenario> vs own frames" is the
-// export's CPU over that sum.
+// export's CPU over that sum, and its time over the time of that decoding and encoding piped.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
 // on the same recording: the script once to make its fixtures, then its styled command alone in
 // every round after our exports, its CPU and wall time beside ours. It draws the fixture's look
@@ -28,8 +35,9 @@
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
-// Usage: bench_export [--scenario=fixture|realistic|still|both|all] [--recording=PATH] [--peer=SCRIPT]
-//                     [--height=1080|2160] [--seconds=N] [--rounds=N]
+// Usage: bench_export [--scenario=fixture|realistic|still|take|both|all, or a list: realistic,take]
+//                     [--recording=PATH] [--peer=SCRIPT] [--height=1080|2160] [--seconds=N] [--rounds=N]
+//                     [--take-seconds=N] [--take=PACKAGE]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
@@ -68,6 +76,8 @@ using namespace vistrel;
 namespace {
 
 constexpr int kRate = 60;
+// A few minutes of a desktop being worked at, unless told otherwise.
+constexpr double kTakeSeconds = 180;
 
 // The clip every run of this program works on (children get the same arguments).
 struct Clip {
@@ -184,10 +194,20 @@ int exportStill(const QString& recording, const QString& output) {
     return 0;
 }
 
+// The desktop take's project as the recorder left it, exported whole.
+int exportTake(const QString& packageFolder, const QString& output) {
+    const ProjectPackage package(packageFolder);
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height, kRate);
+    ExportProgress progress;
+    Exporter::exportProject(package.load(), package, settings, output, progress);
+    return 0;
+}
+
 int exportStyled(const QString& recording, const QString& scenario, const QStringList& arguments) {
     QTemporaryDir folder;
     const QString output = outputPath(arguments, folder);
     if (scenario == QLatin1String("still")) return exportStill(recording, output);
+    if (scenario == QLatin1String("take")) return exportTake(argument(arguments, QStringLiteral("package")), output);
     if (!placeRecording(recording, folder.path())) return 1;
     const ProjectPackage package(folder.path());
     Project project = fixtureProject();
@@ -229,9 +249,11 @@ std::optional<bench::ChildRun> runChild(const QStringList& arguments) {
 
 // x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality at the
 // clip's size and rate, with x264's own thread count. A recording of that size and rate goes to
-// the encoder as it is; another one (the still scenario's) is scaled and its frames repeated.
-std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder, bool scaled = false) {
-    QStringList arguments = {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(clip.seconds)};
+// the encoder as it is; another one (the still and take scenarios') is scaled and its frames
+// repeated or dropped to the clip's rate.
+std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder, double seconds,
+                                             bool scaled) {
+    QStringList arguments = {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(seconds)};
     if (scaled)
         arguments << "-vf" << QStringLiteral("scale=%1:%2,fps=%3").arg(clip.width()).arg(clip.height).arg(kRate);
     arguments << "-c:v" << "libx264" << "-preset" << "veryfast" << "-crf" << "20" << "-pix_fmt" << "yuv420p" << "-an"
@@ -240,9 +262,9 @@ std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QSt
 }
 
 // Decoding alone: ffmpeg reading the recording (scaled to the clip's size and rate, as x264 alone
-// takes it, for the still scenario's) and throwing the pictures away.
-std::optional<bench::ChildRun> runDecodeAlone(const QString& recording, bool scaled) {
-    QStringList arguments = {"-v", "error", "-nostdin", "-i", recording, "-t", QString::number(clip.seconds)};
+// takes it, for the still and take scenarios') and throwing the pictures away.
+std::optional<bench::ChildRun> runDecodeAlone(const QString& recording, double seconds, bool scaled) {
+    QStringList arguments = {"-v", "error", "-nostdin", "-i", recording, "-t", QString::number(seconds)};
     if (scaled)
         arguments << "-vf" << QStringLiteral("scale=%1:%2,fps=%3").arg(clip.width()).arg(clip.height).arg(kRate);
     arguments << "-an" << "-f" << "null" << "-";
@@ -333,6 +355,41 @@ std::optional<bench::ChildRun> runPeerStyled(const QString& folder) {
          in.filePath("styled.mp4")});
 }
 
+// A scenario's recording: how long x264 alone and the decoding read of it, and whether they
+// bring it to the clip's size and rate first; for the take, its package.
+struct Source {
+    QString recording;
+    double seconds = 0;
+    bool conformed = false;
+    QString package;
+};
+
+// The desktop take: the one named with --take, or one recorded now on the test rig (in a child,
+// so the recorder's memory stays out of this process and so out of the exports' peaks).
+std::optional<Source> desktopTake(const QStringList& arguments, const QString& folder) {
+    QString package = argument(arguments, QStringLiteral("take"));
+    if (package.isEmpty()) {
+        const double asked = argument(arguments, QStringLiteral("take-seconds")).toDouble();
+        const double seconds = asked > 0 ? asked : kTakeSeconds;
+        const QString projects = QDir(folder).filePath(QStringLiteral("takes"));
+        const QString printed = QDir(folder).filePath(QStringLiteral("take.txt"));
+        QDir().mkpath(projects);
+        std::printf("recording a take of a working desktop on the test rig (%.0f s)\n", seconds);
+        const std::optional<bench::ChildRun> recorded = bench::runChildProcess(
+            QStringLiteral(VISTREL_DESKTOP_TAKE_EXECUTABLE), {projects, QString::number(seconds)}, printed);
+        QFile text(printed);
+        if (!recorded || !text.open(QIODevice::ReadOnly)) return std::nullopt;
+        package = QString::fromLocal8Bit(text.readAll()).trimmed().split(u'\n').last();
+    }
+    const ProjectPackage take(package);
+    const Project project = take.load();
+    const InputLog log = take.loadInputLog(project);
+    const double seconds = project.timeMap().outputDuration();
+    std::printf("the desktop take %s: %.1f s, %zu clicks, %zu keys, %zu zooms\n", qPrintable(package), seconds,
+                log.clicks.size(), log.keys.size(), project.timeline.zooms.size());
+    return Source{take.fileURL(project.media.screen), seconds, true, package};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -373,18 +430,30 @@ int main(int argc, char** argv) {
     QString scenario = argument(arguments, QStringLiteral("scenario"));
     const QStringList scenarios =
         scenario.isEmpty() || scenario == QLatin1String("all")
-            ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic"), QStringLiteral("still")}
+            ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic"), QStringLiteral("still"),
+                          QStringLiteral("take")}
         : scenario == QLatin1String("both") ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic")}
-                                            : QStringList{scenario};
-    // The still scenario exports a recording of its own, beside x264 alone on it.
-    const QString stillRecording = QDir(folder.path()).filePath(QStringLiteral("still.mov"));
-    if (scenarios.contains(QStringLiteral("still")) && !makeStillRecording(stillRecording)) {
-        std::fprintf(stderr, "no still recording\n");
-        return 1;
+                                            : scenario.split(u',');
+    // The still and take scenarios export recordings of their own, beside x264 alone on each.
+    std::map<QString, Source> sources;
+    for (const QString& name : scenarios)
+        sources[name] = Source{recording, clip.seconds, false, {}};
+    if (scenarios.contains(QStringLiteral("still"))) {
+        const QString stillRecording = QDir(folder.path()).filePath(QStringLiteral("still.mov"));
+        if (!makeStillRecording(stillRecording)) {
+            std::fprintf(stderr, "no still recording\n");
+            return 1;
+        }
+        sources[QStringLiteral("still")] = Source{stillRecording, clip.seconds, true, {}};
     }
-    const auto recordingOf = [&](const QString& name) {
-        return name == QLatin1String("still") ? stillRecording : recording;
-    };
+    if (scenarios.contains(QStringLiteral("take"))) {
+        const std::optional<Source> take = desktopTake(arguments, folder.path());
+        if (!take) {
+            std::fprintf(stderr, "no desktop take\n");
+            return 1;
+        }
+        sources[QStringLiteral("take")] = *take;
+    }
     const auto bare =
         runChild(QStringList{QStringLiteral("--run=bare"), QStringLiteral("--recording=") + recording} +
                  clipArguments);
@@ -396,7 +465,8 @@ int main(int argc, char** argv) {
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
-    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, peerRatios, peerCpuRatios;
+    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, ownFrameTimeRatios, ourSeconds,
+        ownFrameSeconds, peerRatios, peerCpuRatios;
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -405,9 +475,10 @@ int main(int argc, char** argv) {
         std::map<QString, std::optional<bench::ChildRun>> x264;
         std::map<QString, bench::ChildRun> ours; // this round's run of each export the peer stands beside
         for (const QString& name : scenarios) {
-            const QString source = recordingOf(name);
+            const Source& from = sources[name];
+            const QString& source = from.recording;
             if (!x264.contains(source)) {
-                x264[source] = runFfmpegBare(source, folder.path(), source == stillRecording);
+                x264[source] = runFfmpegBare(source, folder.path(), from.seconds, from.conformed);
                 if (x264[source])
                     std::printf("ffmpeg's bare re-encode (x264 alone) of %s: %.1f s, %.1f CPU s, peak memory %.0f "
                                 "MiB\n",
@@ -417,6 +488,7 @@ int main(int argc, char** argv) {
             const QString output = QDir(folder.path()).filePath(name + QStringLiteral("-styled.mp4"));
             const auto styled = runChild(QStringList{QStringLiteral("--run=") + name,
                                                      QStringLiteral("--recording=") + source,
+                                                     QStringLiteral("--package=") + from.package,
                                                      QStringLiteral("--output=") + output} +
                                          clipArguments);
             if (!styled) {
@@ -436,21 +508,25 @@ int main(int argc, char** argv) {
             }
             // The limit an export can come to: decoding the recording, and x264 on the frames
             // the look made, each in a process of its own.
-            const auto decode = runDecodeAlone(source, source == stillRecording);
+            const auto decode = runDecodeAlone(source, from.seconds, from.conformed);
             const auto own = runX264OnOwnFrames(output, folder.path());
             if (decode && own) {
                 const double limit = decode->cpuSeconds + own->cpuSeconds;
                 std::printf("  decoding the recording alone: %.1f CPU s; x264 alone on this export's own frames piped "
-                            "raw: %.1f s, %.1f CPU s (%.2fx its CPU on the recording); %s vs own frames: %.2fx\n",
+                            "raw: %.1f s, %.1f CPU s (%.2fx its CPU on the recording); %s vs own frames: %.2fx the "
+                            "CPU, %.2fx the time\n",
                             decode->cpuSeconds, own->seconds, own->cpuSeconds,
                             x264[source] ? own->cpuSeconds / x264[source]->cpuSeconds : 0.0, qPrintable(name),
-                            styled->cpuSeconds / limit);
+                            styled->cpuSeconds / limit, styled->seconds / own->seconds);
                 ownFrameRatios[name].push_back(styled->cpuSeconds / limit);
+                ownFrameTimeRatios[name].push_back(styled->seconds / own->seconds);
+                ourSeconds[name].push_back(styled->seconds);
+                ownFrameSeconds[name].push_back(own->seconds);
             } else {
                 std::fprintf(stderr, "x264 alone on the %s export's own frames failed\n", qPrintable(name));
             }
             QFile::remove(output);
-            if (name != QLatin1String("still")) ours[name] = *styled;
+            if (name == QLatin1String("fixture") || name == QLatin1String("realistic")) ours[name] = *styled;
         }
         if (peer && !ours.empty()) {
             // The peer's styled export draws the fixture's look alone; it stands beside both of ours,
@@ -479,11 +555,17 @@ int main(int argc, char** argv) {
                     qPrintable(name), median(each), median(cpuRatios[name]), each.size(),
                     *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()), lowLoad, highLoad);
     }
-    // Our CPU against decoding plus x264 on our own frames (goal: realistic at most 1.15x).
-    for (auto& [name, each] : ownFrameRatios)
-        std::printf("%s vs own frames: median %.2fx (%.2f-%.2f over %zu rounds, load %.1f-%.1f)\n", qPrintable(name),
-                    median(each), *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
-                    each.size(), lowLoad, highLoad);
+    // Our CPU and time against decoding plus x264 on our own frames (goal: realistic and take at
+    // most 1.12x).
+    for (auto& [name, each] : ownFrameRatios) {
+        const std::vector<double>& times = ownFrameTimeRatios[name];
+        std::printf("%s vs own frames: median %.2fx the CPU (%.2f-%.2f), %.2fx the time (%.2f-%.2f; ours %.1f s, "
+                    "decoding and x264 on our frames %.1f s) over %zu rounds, load %.1f-%.1f\n",
+                    qPrintable(name), median(each), *std::min_element(each.begin(), each.end()),
+                    *std::max_element(each.begin(), each.end()), median(times),
+                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
+                    median(ourSeconds[name]), median(ownFrameSeconds[name]), each.size(), lowLoad, highLoad);
+    }
     // The peer against us (goals: at least 1.3x our CPU and 2x our time).
     for (const auto& [name, each] : peerRatios)
         std::printf("ffmpeg's styled export (%s): median %.2fx the CPU and %.2fx the time of our %s export%s over %zu "

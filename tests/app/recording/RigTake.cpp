@@ -58,13 +58,14 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
     recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
     if (options.prepared) options.prepared(recorder);
     recorder.start();
+    // The take's own length and up to 20 s more for its start, however long it is.
     const auto recordedFor = [&](double seconds) {
         return runUntil(
             [&] {
                 return recorder.state().phase == RecordingController::Phase::recording &&
                        recorder.elapsed() >= seconds;
             },
-            20000);
+            int(seconds * 1000) + 20000);
     };
     if (options.during) {
         if (!recordedFor(1.0)) return std::nullopt;
