@@ -94,7 +94,10 @@ protected:
         // The hot keys are grabbed once the launch has settled, late on a slow machine; a press
         // before that goes to whatever window has the focus.
         constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
-        if (!pollUntil([&] { return input.chordGrabbed(kT, kControlAltSuper); }, 60000)) return false;
+        if (!pollUntil([&] { return input.chordGrabbed(kT, kControlAltSuper); }, 60000)) {
+            ADD_FAILURE() << "the app never held the text-capture hot key";
+            return false;
+        }
         for (int attempt = 0; attempt < 5; ++attempt) {
             input.keys({kControl, kAlt, kSuper, kT});
             if (screen.waitFor(kHub, 8000, false)) {
@@ -103,6 +106,7 @@ protected:
                 return true;
             }
         }
+        ADD_FAILURE() << "the app held the text-capture hot key, yet no press had the Hub step aside";
         return false;
     }
 
