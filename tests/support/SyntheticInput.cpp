@@ -110,4 +110,12 @@ bool SyntheticInput::chordGrabbed(std::uint32_t keysym, std::uint16_t modifierMa
     return taken;
 }
 
+std::uint32_t SyntheticInput::focusWindow() {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(state_->connection, xcb_get_input_focus(state_->connection), nullptr);
+    const std::uint32_t window = reply ? reply->focus : 0;
+    std::free(reply);
+    return window;
+}
+
 } // namespace vistrel

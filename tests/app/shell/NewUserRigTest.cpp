@@ -106,7 +106,12 @@ protected:
                 return true;
             }
         }
-        ADD_FAILURE() << "the app held the text-capture hot key, yet no press had the Hub step aside";
+        const std::uint32_t focus = input.focusWindow();
+        QString focused = focus == 0 ? QStringLiteral("none") : QStringLiteral("0x%1").arg(focus, 0, 16);
+        for (const X11Windows::Window& window : screen.windows())
+            if (window.id == focus) focused += QStringLiteral(" “%1”").arg(window.name);
+        ADD_FAILURE() << "the app held the text-capture hot key, yet no press had the Hub step aside (keyboard focus: "
+                      << focused.toStdString() << ")";
         return false;
     }
 
