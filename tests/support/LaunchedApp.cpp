@@ -41,6 +41,10 @@ QProcessEnvironment LaunchedApp::environment() const {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     if (options_.projects) env.insert(ProjectStore::projectsRootVariable, *options_.projects);
+    // A failing test's output then says whether a hot-key press reached the app and what it did.
+    const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               (rules.isEmpty() ? QString() : rules + u';') + QStringLiteral("vistrel.shortcuts.debug=true"));
     if (options_.uiTesting == true)
         env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
     else if (options_.uiTesting == false)

@@ -94,15 +94,28 @@ void SyntheticInput::type(const QString& text) {
 
 bool SyntheticInput::chordGrabbed(std::uint32_t keysym, std::uint16_t modifierMask) {
     const std::uint8_t code = state_->keycode(keysym);
-    xcb_generic_error_t* error = xcb_request_check(
-        state_->connection, xcb_grab_key_checked(state_->connection, 1, state_->root, modifierMask, code,
-                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    xcb_connection_t* connection = state_->connection;
+    // The trial grab and its release are served with every other client held off: a trial grab
+    // held for a round trip would refuse the very grab it looks for to an application that makes
+    // it meanwhile. Releasing a chord this client never got does nothing.
+    xcb_grab_server(connection);
+    const xcb_void_cookie_t trial = xcb_grab_key_checked(connection, 1, state_->root, modifierMask, code,
+                                                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_ungrab_key(connection, code, state_->root, modifierMask);
+    xcb_ungrab_server(connection);
+    xcb_generic_error_t* error = xcb_request_check(connection, trial);
     // The server refuses a second grab of the same chord with BadAccess.
     const bool taken = error && error->error_code == XCB_ACCESS;
     std::free(error);
-    if (!taken) xcb_ungrab_key(state_->connection, code, state_->root, modifierMask);
-    state_->sync();
     return taken;
+}
+
+std::uint32_t SyntheticInput::focusWindow() {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(state_->connection, xcb_get_input_focus(state_->connection), nullptr);
+    const std::uint32_t window = reply ? reply->focus : 0;
+    std::free(reply);
+    return window;
 }
 
 } // namespace vistrel

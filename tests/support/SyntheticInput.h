@@ -34,6 +34,9 @@ public:
     // Whether another client holds a passive grab of the chord (X modifier mask: Control 4,
     // Alt 8, Super 64): an application's global hot key is live once this holds.
     bool chordGrabbed(std::uint32_t keysym, std::uint16_t modifierMask);
+    // The window that has the keyboard's focus: 0 for none (the server then drops key presses,
+    // hot keys' too), 1 for whichever window is under the pointer.
+    std::uint32_t focusWindow();
 
 private:
     struct State;

@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -116,6 +118,38 @@ TEST(XcbHotKeyGrabberTest, AChordAnotherClientHoldsIsAConflictUntilRebound) {
     EXPECT_EQ(counts[Action::toggleRecording], 1);
 
     xcb_disconnect(other);
+}
+
+// The rig tests wait for an application's hot key by asking whether the chord is held, which
+// takes the chord for a moment when it is not: an application grabbing it meanwhile, as one that
+// is starting does, must never find it taken.
+TEST(XcbHotKeyGrabberTest, TheRigAskingWhetherAChordIsHeldNeverRefusesItToTheApplication) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    XcbHotKeyGrabber grabber(rig.display());
+    ASSERT_TRUE(grabber.isConnected());
+    constexpr std::uint16_t kControlAltSuper = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+    constexpr std::uint32_t kPositionOfR = 15;
+    std::atomic<bool> done = false;
+    std::atomic<int> asked = 0;
+    std::thread asking([&] {
+        SyntheticInput input(rig.display());
+        while (!done) {
+            input.chordGrabbed(kR, kControlAltSuper);
+            ++asked;
+        }
+    });
+    const QDeadlineTimer started(10000);
+    while (asked == 0 && !started.hasExpired()) QThread::msleep(1);
+    constexpr int kGrabs = 1000;
+    int refused = 0;
+    for (int round = 0; round < kGrabs; ++round) {
+        if (!grabber.grab(1, kPositionOfR, {.control = true, .alt = true, .super = true})) ++refused;
+        grabber.release(1);
+    }
+    done = true;
+    asking.join();
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(refused, 0) << "of " << kGrabs << " grabs made while the rig asked " << asked << " times";
 }
 
 TEST(XcbHotKeyGrabberTest, AnFKeyHotKeyIsNamedLikeTheChordTheInputSourceRecords) {

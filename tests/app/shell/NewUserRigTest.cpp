@@ -94,7 +94,10 @@ protected:
         // The hot keys are grabbed once the launch has settled, late on a slow machine; a press
         // before that goes to whatever window has the focus.
         constexpr std::uint16_t kControlAltSuper = 4 | 8 | 64;
-        if (!pollUntil([&] { return input.chordGrabbed(kT, kControlAltSuper); }, 60000)) return false;
+        if (!pollUntil([&] { return input.chordGrabbed(kT, kControlAltSuper); }, 60000)) {
+            ADD_FAILURE() << "the app never held the text-capture hot key";
+            return false;
+        }
         for (int attempt = 0; attempt < 5; ++attempt) {
             input.keys({kControl, kAlt, kSuper, kT});
             if (screen.waitFor(kHub, 8000, false)) {
@@ -103,6 +106,12 @@ protected:
                 return true;
             }
         }
+        const std::uint32_t focus = input.focusWindow();
+        QString focused = focus == 0 ? QStringLiteral("none") : QStringLiteral("0x%1").arg(focus, 0, 16);
+        for (const X11Windows::Window& window : screen.windows())
+            if (window.id == focus) focused += QStringLiteral(" “%1”").arg(window.name);
+        ADD_FAILURE() << "the app held the text-capture hot key, yet no press had the Hub step aside (keyboard focus: "
+                      << focused.toStdString() << ")";
         return false;
     }
 

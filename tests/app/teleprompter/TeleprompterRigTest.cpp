@@ -85,6 +85,8 @@ TEST(TeleprompterRigTest, TheNotesFollowSpeechParagraphByParagraph) {
     play.start(QStringLiteral("paplay"), {QStringLiteral("--device=voice"), wave});
     const double length = double(speech.size()) / 16000;
     paneltest::waitUntil([&] { return reached.back() >= 0; }, int((length + 8) * 1000));
+    // The rest of the last paragraph and the silence after it have nothing left to reach.
+    play.kill();
     play.waitForFinished(5000);
     model.hide();
 

@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/linux/xkb/XkbKeyboardLayout.h"
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSocketNotifier>
 
@@ -17,6 +18,8 @@
 namespace vistrel {
 
 namespace {
+
+Q_LOGGING_CATEGORY(hotKeyLog, "vistrel.shortcuts", QtWarningMsg)
 
 // Caps Lock is Lock; Num Lock is Mod2 on every common layout.
 constexpr std::array<std::uint16_t, 4> kLockCombinations = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
@@ -98,6 +101,8 @@ bool XcbHotKeyGrabber::grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::M
     // Waiting for the answers may have queued key events the socket will not announce again.
     QMetaObject::invokeMethod(this, &XcbHotKeyGrabber::readEvents, Qt::QueuedConnection);
     if (refused) {
+        qCDebug(hotKeyLog) << "the display refused a grab of key" << int(wanted.xKeycode) << "with modifiers"
+                           << wanted.modifiers;
         // Half a grab would work only with some lock keys on: give all four back.
         ungrab(wanted);
         xcb_flush(connection_);
@@ -146,6 +151,13 @@ void XcbHotKeyGrabber::readEvents() {
                     fired = id;
                 }
             }
+            // Where a press that reached us went, for a hot key that seems to do nothing.
+            if (type == XCB_KEY_PRESS && fired)
+                qCDebug(hotKeyLog) << "key" << int(key->detail) << "with modifiers" << key->state << "fires hot key"
+                                   << *fired;
+            else if (type == XCB_KEY_PRESS)
+                qCDebug(hotKeyLog) << "key" << int(key->detail) << "with modifiers" << key->state
+                                   << "fires nothing: other modifiers, or the key is still down";
             if (fired) emit pressed(*fired);
         }
         std::free(event);
