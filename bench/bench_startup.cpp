@@ -36,6 +36,11 @@
 // window, write it again (the application and the plug-in built) and commit it:
 //
 //     build/bench/bench_startup --write-texts
+//
+// To see where a start's time goes, the application is started once under `perf record` on the
+// rig with a window manager (as on a desktop), recorded until a while after its window shows:
+//
+//     build/bench/bench_startup --profile perf-startup.data
 
 #include "bench/support/ElfRelocations.h"
 #include "bench/support/ScreenDamage.h"
@@ -52,6 +57,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -348,17 +354,64 @@ int writeTexts(const DesktopRig& rig, const QString& file) {
     return 0;
 }
 
+// Starts the application once under perf, recording every thread with call graphs until
+// `watchMs` after its window shows.
+int profileStart(const DesktopRig& rig, const X11Windows& screen, const QString& output) {
+    QTemporaryDir home;
+    std::set<quint32> before;
+    for (const X11Windows::Window& window : screen.windows()) before.insert(window.id);
+    QProcess perf;
+    perf.setProcessEnvironment(childEnvironment(rig, home));
+    perf.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    perf.setStandardOutputFile(QProcess::nullDevice());
+    perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("--call-graph=dwarf,16384"),
+                                        QStringLiteral("-F"), QStringLiteral("4000"), QStringLiteral("-o"), output,
+                                        QStringLiteral("--"), QStringLiteral(VISTREL_APP_EXECUTABLE)});
+    if (!perf.waitForStarted(5000)) {
+        std::fprintf(stderr, "perf did not start\n");
+        return 1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    constexpr double watchMs = 1500;
+    double shownMs = 0;
+    while (clock.elapsed() < 30000 && perf.state() != QProcess::NotRunning) {
+        if (shownMs == 0) {
+            // The window manager's own windows were there before.
+            const std::vector<X11Windows::Window> windows = screen.windows();
+            if (std::any_of(windows.begin(), windows.end(), [&](const X11Windows::Window& w) {
+                    return w.viewable && !before.contains(w.id);
+                }))
+                shownMs = clock.elapsed();
+        } else if (clock.elapsed() >= shownMs + watchMs) {
+            break;
+        }
+        QThread::msleep(2);
+    }
+    // perf hands the interrupt on to the application and writes its file once that has quit.
+    ::kill(pid_t(perf.processId()), SIGINT);
+    if (!perf.waitForFinished(60000)) stop(perf);
+    if (shownMs == 0) {
+        std::fprintf(stderr, "no window showed\n");
+        return 1;
+    }
+    std::printf("window shown at %.0f ms (under perf); recorded to %s\n", shownMs, qPrintable(output));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString texts = QStringLiteral(VISTREL_FIRST_WINDOW_TEXTS);
     const bool writing = argc > 1 && std::strcmp(argv[1], "--write-texts") == 0;
+    const bool profiling = argc > 2 && std::strcmp(argv[1], "--profile") == 0;
     const int rounds = argc > 1 && !writing ? std::max(1, std::atoi(argv[1])) : 9;
-    DesktopRig rig(DesktopRig::Options{.sound = true});
+    DesktopRig rig(DesktopRig::Options{.sound = true, .windowManager = profiling});
     if (writing) return writeTexts(rig, texts);
     // Held open throughout: Xvfb resets itself when its last client goes, and refuses clients meanwhile.
     const X11Windows screen(rig.display());
+    if (profiling) return profileStart(rig, screen, QString::fromLocal8Bit(argv[2]));
     const TextsFile drawn = readTexts(texts);
     if (drawn.texts == 0) {
         std::fprintf(stderr, "no texts in %s: write them with --write-texts\n", qPrintable(texts));

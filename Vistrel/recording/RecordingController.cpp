@@ -477,6 +477,13 @@ void RecordingController::settleOptions() {
     if (options.microphoneID != microphone) emit microphoneChanged();
 }
 
+void RecordingController::fillSettledOptions() {
+    if (!env_.fillSettledOptions) return;
+    const std::optional<QString> microphone = options.microphoneID;
+    env_.fillSettledOptions(options);
+    if (options.microphoneID != microphone) emit microphoneChanged();
+}
+
 void RecordingController::chooseMicrophone(const std::optional<QString>& id) {
     settleOptions();
     if (options.microphoneID == id) return;

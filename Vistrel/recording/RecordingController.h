@@ -97,6 +97,8 @@ public:
         std::function<void(const CaptureOptions&, int countdownSeconds)> saveOptions;
         // Fills in defaults left to be looked up after start-up, before a take starts.
         std::function<void(CaptureOptions&)> settleOptions;
+        // Fills in those of them answered so far, without waiting for the rest.
+        std::function<void(CaptureOptions&)> fillSettledOptions;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         QString appVersion;
         // Receives each finished take's performance figures (TakeFigures::json) for the
@@ -190,6 +192,9 @@ public:
     // takes (which put the options back afterwards) settle first, so the late answer never
     // replaces what the user chose nor lands in a copy that is put back.
     void settleOptions();
+    // Fills in what of them has been answered already (the default microphone, which the Hub
+    // shows), leaving the rest to settle later.
+    void fillSettledOptions();
     // The microphone of the next takes; none records no narration. It is the user's choice: the
     // defaults looked up after launch are filled in first, so they never replace it.
     void chooseMicrophone(const std::optional<QString>& id);

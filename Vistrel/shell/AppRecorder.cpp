@@ -31,19 +31,30 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
     }
 }
 
+// The codec probe opens the video libraries, which would compete with drawing the rest of the first
+// screen (the welcome tour over the Hub): it waits until that is up.
+constexpr int kCodecProbeAfterLaunchMs = 1500;
+
 // Looks the late defaults up on the pool once the first window is painted (the sound server and
-// the codec libraries would otherwise compete with it), and fills them in then unless a take has
+// the codec libraries would otherwise compete with it): the microphone at once, as the Hub shows
+// it, the codec once the first screen is up. Each is filled in as it answers unless a take has
 // started meanwhile (the take fills them in itself before it starts).
 void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingController& controller,
                  AppState& state) {
     const QPointer<RecordingController> target(&controller);
-    const auto lookUp = [late, target] {
-        QThreadPool::globalInstance()->start([late, target] {
-            late->settle();
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [late, target] {
-                if (target && target->state().phase == RecordingController::Phase::idle) target->settleOptions();
-            }, Qt::QueuedConnection);
+    const auto fillIn = [target] {
+        if (target && target->state().phase == RecordingController::Phase::idle) target->fillSettledOptions();
+    };
+    const auto onPool = [fillIn](std::function<void()> settle) {
+        QThreadPool::globalInstance()->start([settle = std::move(settle), fillIn] {
+            settle();
+            QMetaObject::invokeMethod(QCoreApplication::instance(), fillIn, Qt::QueuedConnection);
         });
+    };
+    const auto lookUp = [late, target, onPool] {
+        onPool([late] { late->settleMicrophone(); });
+        if (target)
+            QTimer::singleShot(kCodecProbeAfterLaunchMs, target, [late, onPool] { onPool([late] { late->settleCodec(); }); });
     };
     if (state.isLaunched())
         QTimer::singleShot(0, &controller, lookUp);
@@ -89,6 +100,7 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
         },
         [] { return RecordingDefaults::defaultCodecHere(); }});
     env.settleOptions = [late](CaptureOptions& options) { late->applyTo(options); };
+    env.fillSettledOptions = [late](CaptureOptions& options) { late->applySettledTo(options); };
 
     auto controller = std::make_unique<RecordingController>(std::move(env));
     // A saved take's picture changes are read on a worker once its Studio has been asked for

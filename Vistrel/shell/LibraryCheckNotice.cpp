@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -21,11 +22,20 @@ QString libraryCheckNotice(const std::vector<LibraryProblem>& problems) {
     return sentences.join(QLatin1Char(' '));
 }
 
+namespace {
+
+constexpr int kCheckAfterFirstWindowMs = 2000;
+
+} // namespace
+
 void checkLibrariesAfterFirstWindow(std::function<void(const QString&)> tell) {
-    QThreadPool::globalInstance()->start([tell = std::move(tell)] {
-        const QString notice = libraryCheckNotice(checkLazyLibraries());
-        if (notice.isEmpty()) return;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [tell, notice] { tell(notice); }, Qt::QueuedConnection);
+    QTimer::singleShot(kCheckAfterFirstWindowMs, QCoreApplication::instance(), [tell = std::move(tell)] {
+        QThreadPool::globalInstance()->start([tell] {
+            const QString notice = libraryCheckNotice(checkLazyLibraries());
+            if (notice.isEmpty()) return;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [tell, notice] { tell(notice); },
+                                      Qt::QueuedConnection);
+        });
     });
 }
 

@@ -231,7 +231,7 @@ void paintCore(QPainter& painter, const QRectF& frame, ReactorPhase phase, std::
         QPainterPath disc;
         disc.addEllipse(frame);
         const QColor shadow = (live ? VColor::hudRed : VColor::coral).opacity(hover ? 0.9 : 0.55).color(p);
-        ThemePainting::softShadow(painter, disc, shadow, hover ? 18 : 10);
+        ThemePainting::softDiscShadow(painter, frame, shadow, hover ? 18 : 10);
         QRadialGradient g(QPointF(frame.left() + 0.5 * frame.width(), frame.top() + 0.45 * frame.height()), 47);
         if (live) {
             g.setColorAt(0, Qt::white);
@@ -272,7 +272,7 @@ void paintCore(QPainter& painter, const QRectF& frame, ReactorPhase phase, std::
     case ThemeStyle::ReactorLook::frosted: {
         QPainterPath disc;
         disc.addEllipse(frame);
-        ThemePainting::softShadow(painter, disc, QColor::fromRgbF(1, 1, 1, hover ? 0.7f : 0.45f), hover ? 20 : 12);
+        ThemePainting::softDiscShadow(painter, frame, QColor::fromRgbF(1, 1, 1, hover ? 0.7f : 0.45f), hover ? 20 : 12);
         painter.setBrush(QColor(255, 255, 255, 20));
         painter.drawPath(disc);
         if (live) {

@@ -8,6 +8,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace vistrel::ThemePainting {
@@ -69,13 +72,25 @@ void materialBacking(QPainter& painter, const QPainterPath& shape, const Resolve
     painter.restore();
 }
 
-void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius, QPointF offset) {
-    if (color.alpha() == 0 || !std::isfinite(blurRadius) || blurRadius < 0) return;
-    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+namespace {
+
+bool drawsShadow(const QColor& color, double blurRadius) {
+    return color.alpha() != 0 && std::isfinite(blurRadius) && blurRadius >= 0;
+}
+
+qreal pixelRatio(const QPainter& painter) {
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+QRectF shadowBounds(const QRectF& shape, double blurRadius) {
     const int margin = int(std::ceil(blurRadius * 2)) + 2;
-    const QRectF bounds = shape.boundingRect().adjusted(-margin, -margin, margin, margin);
+    return shape.adjusted(-margin, -margin, margin, margin);
+}
+
+// The blurred shape on a layer the size of `bounds`, whose top left it is drawn at.
+QImage shadowLayer(const QPainterPath& shape, const QRectF& bounds, const QColor& color, double blurRadius, qreal scale) {
     QImage layer((bounds.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return;
+    if (layer.isNull()) return layer;
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
@@ -88,7 +103,50 @@ void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& colo
     }
     layer = imageops::gaussianBlur(layer, blurRadius / 2 * scale, imageops::EdgeMode::Transparent);
     layer.setDevicePixelRatio(scale);
-    painter.drawImage(bounds.topLeft() + offset, layer);
+    return layer;
+}
+
+} // namespace
+
+void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius, QPointF offset) {
+    if (!drawsShadow(color, blurRadius)) return;
+    const QRectF bounds = shadowBounds(shape.boundingRect(), blurRadius);
+    const QImage layer = shadowLayer(shape, bounds, color, blurRadius, pixelRatio(painter));
+    if (!layer.isNull()) painter.drawImage(bounds.topLeft() + offset, layer);
+}
+
+void softDiscShadow(QPainter& painter, const QRectF& disc, const QColor& color, double blurRadius) {
+    if (!drawsShadow(color, blurRadius)) return;
+    struct Key {
+        QSizeF size;
+        QRgb color;
+        double blurRadius;
+        qreal scale;
+        bool operator==(const Key&) const = default;
+    };
+    // A handful at most: the art's states (hover, live) in the themes in use.
+    constexpr std::size_t kKept = 16;
+    static std::mutex guard;
+    static std::vector<std::pair<Key, QImage>> kept;
+    const Key key{disc.size(), color.rgba(), blurRadius, pixelRatio(painter)};
+    const QRectF bounds = shadowBounds(disc, blurRadius);
+    QImage layer;
+    {
+        const std::lock_guard lock(guard);
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == key; });
+        if (found != kept.end()) layer = found->second;
+    }
+    if (layer.isNull()) {
+        // The layer depends on the disc's size only: it is drawn where the disc is.
+        QPainterPath shape;
+        shape.addEllipse(QRectF(disc.topLeft() - bounds.topLeft(), disc.size()));
+        layer = shadowLayer(shape, QRectF(QPointF(), bounds.size()), color, blurRadius, key.scale);
+        if (layer.isNull()) return;
+        const std::lock_guard lock(guard);
+        if (kept.size() == kKept) kept.erase(kept.begin());
+        kept.emplace_back(key, layer);
+    }
+    painter.drawImage(bounds.topLeft(), layer);
 }
 
 const std::array<QColor, 5>& rainbowColors() {

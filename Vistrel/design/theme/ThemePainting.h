@@ -40,6 +40,9 @@ void materialBacking(QPainter& painter, const QPainterPath& shape, const Resolve
 // A blurred copy of `shape` in `color`, `blurRadius` wide and offset by `offset`.
 void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius,
                 QPointF offset = {});
+// The same around the ellipse in `disc`, blurred once for each size, colour and radius and kept:
+// for art that repaints its disc at every frame of an animation around it.
+void softDiscShadow(QPainter& painter, const QRectF& disc, const QColor& color, double blurRadius);
 
 // Colours a text field that lies on a surface of its own: no base of its own, its text and
 // placeholder in the theme's text and muted colours.

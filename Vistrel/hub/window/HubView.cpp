@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QTimer>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
@@ -41,6 +42,8 @@
 namespace vistrel {
 
 namespace {
+
+constexpr int kKeyringAfterFirstPaintMs = 1000;
 
 void openWebLink(const QUrl& link) {
     if (cloud::isWebLink(link)) QDesktopServices::openUrl(link);
@@ -137,10 +140,13 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     showNotice();
     hub_->refresh();
     showAccount();
-    // A stored sign-in loads its account, whose arrival lists the links; the keyring is asked
-    // only once the window shows, so it never holds the first window up.
+    // A stored sign-in loads its account, whose arrival lists the links. The keyring (a library
+    // opened on first use and a D-Bus call waited for) is asked once the first screen is up, the
+    // welcome tour over the Hub included, so it holds up neither.
     connect(this, &HubView::firstPainted, this, [this] {
-        if (!cloud_->me() && cloud_->hasToken()) cloud_->refresh();
+        QTimer::singleShot(kKeyringAfterFirstPaintMs, this, [this] {
+            if (!cloud_->me() && cloud_->hasToken()) cloud_->refresh();
+        });
     });
 }
 

@@ -58,5 +58,29 @@ TEST(LateRecordingDefaultsTest, FillsTheOptionsOnceAndKeepsAChosenMicrophone) {
     EXPECT_EQ(counting.microphoneLookups + counting.codecLookups, 2);
 }
 
+TEST(LateRecordingDefaultsTest, FillsTheMicrophoneBeforeTheCodecIsProbed) {
+    Counting counting;
+    LateRecordingDefaults late(counting.lookups());
+    late.wantMicrophone();
+    late.wantCodec();
+    CaptureOptions options;
+    late.applySettledTo(options); // nothing answered yet
+    EXPECT_FALSE(options.microphoneID);
+
+    late.settleMicrophone();
+    late.applySettledTo(options);
+    EXPECT_EQ(options.microphoneID, QStringLiteral("alsa_input.usb"));
+    EXPECT_EQ(options.codec, CaptureOptions().codec);
+    EXPECT_EQ(counting.codecLookups, 0);
+
+    // The user turns the microphone off before the codec answers: the take's settling fills only the codec.
+    options.microphoneID.reset();
+    late.applyTo(options);
+    EXPECT_FALSE(options.microphoneID);
+    EXPECT_EQ(options.codec, RecordingWriter::VideoCodec::hevc);
+    EXPECT_EQ(counting.microphoneLookups, 1);
+    EXPECT_EQ(counting.codecLookups, 1);
+}
+
 } // namespace
 } // namespace vistrel
