@@ -555,13 +555,16 @@ std::optional<QString> selectedEntryOf(AtspiAccessible* dropdown) {
 
 // The entry a drop-down shows as chosen: the one its list has selected, else the box's name,
 // which toolkits without a list to read give the entry chosen; none where that name is only the
-// box's label (a browser's <select> whose list could not be read in time).
+// box's label, related to it or beside it on its row (a browser's <select> whose closed list
+// tells nothing).
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedEntryOf(dropdown)) return name;
     GError* error = nullptr;
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clearNotingUnanswered(error);
-    if (name && name == labelledBy(dropdown)) return std::nullopt;
+    if (!name || name == labelledBy(dropdown)) return std::nullopt;
+    if (const std::optional<QRectF> frame = frameOf(dropdown); frame && name == rowLabel(dropdown, *frame))
+        return std::nullopt;
     return name;
 }
 
