@@ -555,16 +555,13 @@ std::optional<QString> selectedEntryOf(AtspiAccessible* dropdown) {
 
 // The entry a drop-down shows as chosen: the one its list has selected, else the box's name,
 // which toolkits without a list to read give the entry chosen; none where that name is only the
-// box's label, related to it or beside it on its row (a browser's <select> whose closed list
-// tells nothing).
+// box's label (a browser's <select> whose list could not be read in time).
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedEntryOf(dropdown)) return name;
     GError* error = nullptr;
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clearNotingUnanswered(error);
-    if (!name || name == labelledBy(dropdown)) return std::nullopt;
-    if (const std::optional<QRectF> frame = frameOf(dropdown); frame && name == rowLabel(dropdown, *frame))
-        return std::nullopt;
+    if (name && name == labelledBy(dropdown)) return std::nullopt;
     return name;
 }
 
@@ -782,6 +779,12 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         chosen.label = chosenEntry(element.get());
         chosen.app = applicationName(element.get());
         if (outOfTime()) return std::nullopt;
+        if (opener && chosen.label) {
+            const std::lock_guard lock(restMutex_);
+            if (lastDropdown_ && lastDropdown_->label == *chosen.label &&
+                QLineF(lastDropdown_->point, opener->point).length() <= kRestedPopupDistance)
+                chosen.label.reset();
+        }
         return chosen;
     }
     const AtspiRole atspiRole = roleOfAccessible(element.get());
@@ -834,6 +837,10 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     }
     result.app = applicationName(element.get());
     if (outOfTime()) return std::nullopt;
+    if (dropdown && result.label) {
+        const std::lock_guard lock(restMutex_);
+        lastDropdown_ = DropdownRead{point, *result.label};
+    }
     return result;
 }
 
