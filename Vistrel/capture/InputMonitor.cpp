@@ -429,7 +429,13 @@ struct InputMonitor::State {
                 // What names no control is tried again: nothing, or the page or the window around
                 // the point, which a browser answers until it can tell what lies there.
                 const bool again = !namesAControl(element) && next.attempt < kLookUpAttempts;
-                if (later) {
+                // An answer around the point came from an application that answers: what it
+                // could not tell yet (a page still being read, a group whose control moved as
+                // the press opened its list) is read once more while the take runs, before the
+                // presses after it take it away (close the dialog); later tries wait for its end.
+                const bool soon = again && element && next.attempt == 1 && !stopped;
+                if (later || soon) {
+                    if (soon) ++next.attempt;
                     next.fellBehind = true;
                     behind.push_back(std::move(next));
                 } else {

@@ -430,6 +430,36 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
     }
 }
 
+// A look-up that found only what lies around the control (the page a browser names before it
+// can tell what lies at the point, the group a toolkit answers while the press opens its list)
+// reads once more while the take runs: by its end the presses after it may have closed the
+// dialog the control was in.
+TEST_F(MonitorFixture, ALookUpThatFoundWhatLiesAroundTheControlIsReadAgainWhileTheTakeRuns) {
+    using Element = ElementLocator::Element;
+    const Element page{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("Acme Admin – New user"),
+                       QStringLiteral("Chromium")};
+    const Element group{QStringLiteral("AXGroup"), std::nullopt, std::nullopt, QStringLiteral("yad")};
+    for (const Element& around : {page, group}) {
+        FieldLocator locator;
+        locator.firstAnswers = {around};
+        FakeInputEventSource events;
+        InputMonitor looking(package.path(), events, &locator);
+        looking.start();
+        // Stamped ahead: however slowly this machine starts the look-up, it counts as in time.
+        looking.recordClick({RecordingClock::hostTime() + 60, {700, 450}, MouseButton::left, 1});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        bool named = false;
+        while (!named && std::chrono::steady_clock::now() < deadline) {
+            const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+            named = !clicks.empty() && clicks[0].element && clicks[0].element->label == QStringLiteral("Full name");
+            if (!named) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        looking.stop();
+        EXPECT_TRUE(named) << around.role.value_or(QString()).toStdString() << ": read again only at the take's end";
+        EXPECT_EQ(locator.asked, 2) << around.role.value_or(QString()).toStdString();
+    }
+}
+
 // Under (700, 450) one element until the press's effect (a dialog closing, an open list closing)
 // and another once it has happened, and that other everywhere else, as a busy desktop's bus
 // answers a look-up that runs late. A read answers from the tree as it was when the read began;
@@ -659,10 +689,13 @@ TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsAfterTheR
     locator.set(locator.holdPresses, false);
     ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; }));
     locator.set(locator.holdRests, false);
-    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 2; })) << "the press was left for the take's end";
-    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("press (500, 500)"), QStringLiteral("rest (700, 450)"),
-                                                   QStringLiteral("press (300, 300)")}));
+    // Either press may be read again after: each found only the window around its point.
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead >= 2; })) << "the press was left for the take's end";
     looking.stop();
+    ASSERT_GE(locator.order.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(locator.order.begin(), locator.order.begin() + 3),
+              (std::vector<QString>{QStringLiteral("press (500, 500)"), QStringLiteral("rest (700, 450)"),
+                                    QStringLiteral("press (300, 300)")}));
 }
 
 // A press's look-up that found nothing is tried again only once the take stops: it would read

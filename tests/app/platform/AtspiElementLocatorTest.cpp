@@ -7,6 +7,8 @@
 
 #include "tests/app/recording/RigTake.h"
 #include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/AtspiReader.h"
+#include "tests/support/LaunchedApp.h"
 #include "tests/support/SyntheticInput.h"
 
 #include "tests/support/DesktopRig.h"
@@ -272,6 +274,50 @@ TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
 
     child.kill();
     child.waitForFinished();
+}
+
+// A GTK combo box names itself after the entry it shows: that is no name for the box. One with a
+// label beside it is named by the label; one with none is read as unnamed, so that a choice from
+// it reads "Choose Asia", never "Choose Asia from Europe".
+TEST(AtspiElementLocatorTest, AComboBoxIsNeverNamedAfterTheEntryItShows) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    AtspiElementLocator locator;
+    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(locator.isAvailable());
+    QProcess dialog;
+    dialog.setProcessEnvironment(rig.environment());
+    dialog.start(QStringLiteral("yad"), {QStringLiteral("--form"), QStringLiteral("--title=Boxes"),
+                                         QStringLiteral("--field=Region:CB"), QStringLiteral("--field=:CB"),
+                                         QStringLiteral("Europe!Asia!Americas"), QStringLiteral("Solid!Dashed")});
+    ASSERT_TRUE(dialog.waitForStarted(10000));
+    const struct {
+        const char* shown;
+        std::optional<QString> label;
+    } cases[] = {{"Europe", QStringLiteral("Region")}, {"Solid", std::nullopt}};
+    for (const auto& c : cases) {
+        std::optional<AtspiReader::Element> box;
+        ASSERT_TRUE(pollUntil(
+            [&] {
+                for (const AtspiReader::Element& e : AtspiReader(dialog.processId()).elements())
+                    if (e.role == QLatin1String("combo box") && e.name == QLatin1String(c.shown) && !e.rect.isEmpty() &&
+                        e.states.contains(QStringLiteral("showing")))
+                        box = e;
+                return bool(box);
+            },
+            30000))
+            << "no box showing " << c.shown;
+        std::optional<ElementLocator::Element> read;
+        ASSERT_TRUE(pollUntil(
+            [&] {
+                read = locator.elementAt(QPointF(box->rect.center()));
+                return read && read->role == QStringLiteral("AXPopUpButton");
+            },
+            10000))
+            << c.shown << ": the box was never read";
+        EXPECT_EQ(read->label, c.label) << c.shown;
+    }
+    dialog.kill();
+    dialog.waitForFinished();
 }
 
 TEST(AtspiElementLocatorTest, TypingSpotIsTheFocusedFieldsCaret) {

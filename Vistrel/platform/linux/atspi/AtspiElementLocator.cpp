@@ -406,11 +406,13 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
     return found;
 }
 
-// The name of the element labelling this one (a form's "Plan" beside its dropdown).
+// The name of the element labelling this one (a form's "Plan" beside its dropdown). Where its
+// application did not answer, the look-up is cut short: the name it would fall back to may be
+// the very entry or text the label was to tell apart.
 std::optional<QString> labelledBy(AtspiAccessible* accessible) {
     GError* error = nullptr;
     GArray* relations = atspi_accessible_get_relation_set(accessible, &error);
-    clear(error);
+    clearNotingUnanswered(error);
     if (!relations) return std::nullopt;
     std::optional<QString> label;
     for (guint i = 0; i < relations->len; ++i) {
@@ -419,7 +421,7 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
             atspi_relation_get_n_targets(relation) > 0) {
             GObjectPtr<AtspiAccessible> target(atspi_relation_get_target(relation, 0));
             if (target) label = text(atspi_accessible_get_name(target.get(), &error));
-            clear(error);
+            clearNotingUnanswered(error);
         }
         g_object_unref(relation);
     }
@@ -534,11 +536,9 @@ std::optional<QString> selectedEntryName(AtspiAccessible* list) {
     return std::nullopt;
 }
 
-// The entry a drop-down shows as chosen: the one its list (or the box itself) has selected, or
-// that its list marks selected (a browser's <select>, whose own name is its label), else the
-// box's name, which toolkits without either give the entry chosen; none where that name is only
-// the box's label (the list could not be read in time).
-std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
+// The entry a drop-down's list has selected: the one its list (or the box itself) selects, or
+// that its list marks selected (a browser's <select>); none where neither tells.
+std::optional<QString> selectedEntryOf(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedName(dropdown)) return name;
     GError* error = nullptr;
     const int children = std::min(atspi_accessible_get_child_count(dropdown, &error), 4);
@@ -550,6 +550,15 @@ std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
         if (std::optional<QString> name = selectedName(list.get())) return name;
         if (std::optional<QString> name = selectedEntryName(list.get())) return name;
     }
+    return std::nullopt;
+}
+
+// The entry a drop-down shows as chosen: the one its list has selected, else the box's name,
+// which toolkits without a list to read give the entry chosen; none where that name is only the
+// box's label (a browser's <select> whose list could not be read in time).
+std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
+    if (std::optional<QString> name = selectedEntryOf(dropdown)) return name;
+    GError* error = nullptr;
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clearNotingUnanswered(error);
     if (name && name == labelledBy(dropdown)) return std::nullopt;
@@ -770,6 +779,12 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         chosen.label = chosenEntry(element.get());
         chosen.app = applicationName(element.get());
         if (outOfTime()) return std::nullopt;
+        if (opener && chosen.label) {
+            const std::lock_guard lock(restMutex_);
+            if (lastDropdown_ && lastDropdown_->label == *chosen.label &&
+                QLineF(lastDropdown_->point, opener->point).length() <= kRestedPopupDistance)
+                chosen.label.reset();
+        }
         return chosen;
     }
     const AtspiRole atspiRole = roleOfAccessible(element.get());
@@ -801,9 +816,14 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     if (namedByLabel) result.label = labelledBy(element.get());
     const bool dropdown = role == QLatin1String("AXPopUpButton");
     if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
-    if (!result.label) result.label = text(atspi_accessible_get_name(element.get(), &error));
-    clear(error);
-    if (!result.label && namedByLabel && result.frame) result.label = rowLabel(element.get(), *result.frame);
+    if (!result.label) {
+        result.label = text(atspi_accessible_get_name(element.get(), &error));
+        clear(error);
+        // A drop-down's own name that is its current entry (a GTK combo box's) says what it
+        // shows, not which setting it is: it is read as one with no name.
+        if (dropdown && result.label && result.label == selectedEntryOf(element.get())) result.label.reset();
+    }
+    if (!result.label && namedByLabel && !dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
     if (!result.label) {
         result.label = text(atspi_accessible_get_description(element.get(), &error));
         clear(error);
@@ -817,6 +837,10 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     }
     result.app = applicationName(element.get());
     if (outOfTime()) return std::nullopt;
+    if (dropdown && result.label) {
+        const std::lock_guard lock(restMutex_);
+        lastDropdown_ = DropdownRead{point, *result.label};
+    }
     return result;
 }
 

@@ -92,6 +92,14 @@ private:
     std::optional<RestedPopup> restedPopup_;
     // The last press outside a pop-up; guarded by restMutex_.
     std::optional<Press> lastPress_;
+    // The label the last drop-down read was named by, and where; guarded by restMutex_. A browser
+    // names a <select> after its label: read once its list has closed and tells nothing, that
+    // name is no entry chosen from it.
+    struct DropdownRead {
+        QPointF point;
+        QString label;
+    };
+    std::optional<DropdownRead> lastDropdown_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;
