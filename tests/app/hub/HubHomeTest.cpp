@@ -46,6 +46,7 @@
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,6 +55,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -356,6 +358,38 @@ TEST(HubHomeTest, TheRecordButtonStandsStillOnlyWhereItIsWhollyCovered) {
     fixture.view().setOnScreen(false);
     fixture.view().setCover(QRegion());
     EXPECT_FALSE(reactor->isMoving()) << "a Hub off screen keeps still";
+}
+
+// Left untouched, the Hub stops the record button's rings; input to any of its widgets starts
+// them again at once, input to another window does not.
+TEST(HubHomeTest, TheRecordButtonRestsWhileNoOneUsesTheHub) {
+    HubHomeFixture fixture;
+    fixture.restMs = 150;
+    fixture.open();
+    fixture.view().setOnScreen(true);
+    VReactorButton* reactor = fixture.view().homePage()->hero()->reactor();
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000)) << "an untouched Hub never rested";
+    EXPECT_TRUE(fixture.view().isResting());
+
+    QWidget elsewhere;
+    const auto move = [](QWidget* widget) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(widget, &event);
+    };
+    move(&elsewhere);
+    EXPECT_FALSE(reactor->isMoving()) << "the pointer over another window";
+
+    move(fixture.view().sidebar());
+    EXPECT_TRUE(reactor->isMoving()) << "the pointer over the sidebar";
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000));
+    QTest::keyClick(fixture.view().homePage()->hero()->askField(), Qt::Key_A);
+    EXPECT_TRUE(reactor->isMoving()) << "a key typed into the ask box";
+
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000));
+    fixture.view().setOnScreen(false);
+    move(fixture.view().sidebar());
+    EXPECT_FALSE(reactor->isMoving()) << "input does not move a Hub off screen";
 }
 
 TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
