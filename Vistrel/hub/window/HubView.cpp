@@ -342,8 +342,11 @@ void HubView::updateMeter() {
         return area.isEmpty() || !QRegion(area).subtracted(cover_).isEmpty();
     };
     home_->hero()->setReactorRunning(home && !rest_->isResting() && seen(home_->hero()->reactor()));
+    // A level is checked by speaking, hands off, with the Hub in front: the meter rests only
+    // while another window is being used.
+    const bool watched = !rest_->isResting() || isActiveWindow();
     if (HubCapture* capture = hub_->capture())
-        capture->setMeterWanted(home && painted_ && !state_.isUITesting() && seen(home_->captureStrip()));
+        capture->setMeterWanted(home && painted_ && watched && !state_.isUITesting() && seen(home_->captureStrip()));
 }
 
 void HubView::setShortcutLabels(const ShortcutLabels& labels) {
@@ -377,6 +380,16 @@ void HubView::showNotice() {
     const std::optional<QString>& notice = state_.notice();
     notice_->setText(notice.value_or(QString()));
     notice_->setVisible(notice.has_value());
+}
+
+bool HubView::event(QEvent* event) {
+    // The window's activation reaches its widgets as these.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool handled = QWidget::event(event);
+        updateMeter();
+        return handled;
+    }
+    return QWidget::event(event);
 }
 
 void HubView::paintEvent(QPaintEvent*) {

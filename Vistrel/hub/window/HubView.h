@@ -49,8 +49,8 @@ public:
         QString shotScrolling;
     };
     // Left alone this long, the Hub stops the record button's rings until the next input, so a
-    // Hub no one is using costs next to nothing. The meter keeps going: a level is checked by
-    // speaking, hands off.
+    // Hub no one is using costs next to nothing; the level meter too, once another window is
+    // the active one.
     static constexpr int kRestMs = 10000;
 
     struct Options {
@@ -69,7 +69,8 @@ public:
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
         // The Shared links and Team pages' cloud client; the shared one when none.
         VistrelCloud* cloud = nullptr;
-        // How long the window goes untouched before the record button's rings stand still.
+        // How long the window goes untouched before the record button's rings stand still (and the
+    // meter, behind another window).
         int restMs = kRestMs;
     };
 
@@ -127,6 +128,7 @@ signals:
     void firstPainted();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -392,6 +392,33 @@ TEST(HubHomeTest, TheRecordButtonRestsWhileNoOneUsesTheHub) {
     EXPECT_FALSE(reactor->isMoving()) << "input does not move a Hub off screen";
 }
 
+// The meter keeps going in a Hub in front, untouched (a level is checked by speaking), and rests
+// only once another window is the active one, until the Hub is used again.
+TEST(HubHomeTest, TheMeterRestsOnlyBehindAnotherWindow) {
+    HubHomeFixture fixture;
+    // Outside interface testing, so the meter runs at all.
+    fixture.state = std::make_unique<AppState>(fixture.settings, false, nullptr);
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
+    fixture.restMs = 150;
+    fixture.open();
+    fixture.view().setOnScreen(true);
+    fixture.window->grab();
+    HubCapture* capture = fixture.hub().capture();
+    ASSERT_NE(capture, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return capture->meterRunning(); }, 10000)) << "the meter never started";
+    QApplication::setActiveWindow(fixture.window.get());
+    ASSERT_TRUE(waitUntil([&] { return fixture.view().isResting(); }, 10000));
+    EXPECT_TRUE(capture->meterRunning()) << "an untouched Hub in front";
+
+    QWidget other;
+    other.setAttribute(Qt::WA_DontShowOnScreen);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_FALSE(capture->meterRunning()) << "an untouched Hub behind another window";
+    QApplication::setActiveWindow(fixture.window.get());
+    EXPECT_TRUE(capture->meterRunning()) << "the Hub made the active window again";
+}
+
 TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
     HubHomeFixture fixture;
     fixture.open();
