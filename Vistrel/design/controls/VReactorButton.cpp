@@ -14,7 +14,7 @@
 namespace vistrel {
 
 VReactorButton::VReactorButton(double side, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), side_(side), clock_(&AnimationClock::system()) {
+    : QAbstractButton(parent), side_(side), clock_(&AnimationClock::system()), stoppedAt_(clock_->seconds()) {
     setText(label);
     setAccessibleName(label);
     setObjectName(QStringLiteral("record.button"));
@@ -34,11 +34,22 @@ void VReactorButton::setRunning(bool running) {
 
 void VReactorButton::setClock(AnimationClock* clock) {
     clock_ = clock;
+    shift_ = 0;
+    stoppedAt_ = clock_->seconds();
     update();
 }
 
+double VReactorButton::seconds() const {
+    if (AccessibilityFlags::shared().reduceMotion()) return 0;
+    return (frames_.isActive() ? clock_->seconds() : stoppedAt_) - shift_;
+}
+
 void VReactorButton::schedule() {
-    if (running_ && !AccessibilityFlags::shared().reduceMotion()) frames_.start(hover_ ? 16 : 50);
+    const bool moving = running_ && !AccessibilityFlags::shared().reduceMotion();
+    // The rings go on from where they stood, not from where the clock has got to meanwhile.
+    if (moving && !frames_.isActive()) shift_ += clock_->seconds() - stoppedAt_;
+    if (!moving && frames_.isActive()) stoppedAt_ = clock_->seconds();
+    if (moving) frames_.start(hover_ ? 16 : 50);
     else frames_.stop();
 }
 
@@ -109,7 +120,7 @@ void VReactorButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const double side = std::min(width(), height());
     const QRectF square(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    const double t = AccessibilityFlags::shared().reduceMotion() ? 0 : clock_->seconds();
+    const double t = seconds();
     makeStillRings(square);
     const ReactorArt::IdleRingStrengths strengths = ReactorArt::idleRingStrengths(t, hover_, theme);
     QPainter painter(this);

@@ -35,6 +35,8 @@ protected:
 
 private:
     void schedule();
+    // The rings' time: the clock's less the spans they stood still for.
+    double seconds() const;
     // What stands still between frames, drawn once for the size and theme: the rings' still
     // parts at full strength, and the centre disc with its label and glows (for the hover and
     // label too), whose soft shadows cost more than all the rest.
@@ -47,6 +49,8 @@ private:
     bool running_ = true;
     bool hover_ = false;
     AnimationClock* clock_;
+    double stoppedAt_; // the clock's time when the rings last stopped
+    double shift_ = 0;
     QTimer frames_;
     QImage core_;
     bool coreHover_ = false;

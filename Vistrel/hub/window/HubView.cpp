@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/windows/WindowRest.h"
 #include "Vistrel/hub/window/HubCaptureStrip.h"
 #include "Vistrel/hub/window/HubHero.h"
 #include "Vistrel/hub/window/HubHomePage.h"
@@ -52,8 +53,9 @@ void openWebLink(const QUrl& link) {
 } // namespace
 
 HubView::HubView(AppState& state, Options options, QWidget* parent)
-    : QWidget(parent), state_(state), options_(std::move(options)) {
+    : QWidget(parent), state_(state), options_(std::move(options)), rest_(new WindowRest(this, options_.restMs)) {
     setObjectName(QStringLiteral("hub.view"));
+    connect(rest_, &WindowRest::restingChanged, this, &HubView::updateMeter);
     hub_ = options_.folder ? new HubModel(state_, options_.folder, this) : new HubModel(state_, this);
     if (options_.folderWatcher) hub_->followDisk(options_.folderWatcher);
     ShotLibraryActions::Hooks shotHooks = options_.shots;
@@ -335,6 +337,8 @@ void HubView::setCover(const QRegion& cover) {
     updateMeter();
 }
 
+bool HubView::isResting() const { return rest_->isResting(); }
+
 // Under interface tests the meter stays off, so no test depends on a microphone. Opening the
 // microphone waits on the sound server, so the meter starts once the view has been painted.
 void HubView::updateMeter() {
@@ -343,9 +347,12 @@ void HubView::updateMeter() {
         const QRect area(part->mapToGlobal(QPoint(0, 0)), part->size());
         return area.isEmpty() || !QRegion(area).subtracted(cover_).isEmpty();
     };
-    home_->hero()->setReactorRunning(home && seen(home_->hero()->reactor()));
+    home_->hero()->setReactorRunning(home && !rest_->isResting() && seen(home_->hero()->reactor()));
+    // A level is checked by speaking, hands off, with the Hub in front: the meter rests only
+    // while another window is being used.
+    const bool watched = !rest_->isResting() || isActiveWindow();
     if (HubCapture* capture = hub_->capture())
-        capture->setMeterWanted(home && painted_ && !state_.isUITesting() && seen(home_->captureStrip()));
+        capture->setMeterWanted(home && painted_ && watched && !state_.isUITesting() && seen(home_->captureStrip()));
 }
 
 void HubView::setShortcutLabels(const ShortcutLabels& labels) {
@@ -379,6 +386,16 @@ void HubView::showNotice() {
     const std::optional<QString>& notice = state_.notice();
     notice_->setText(notice.value_or(QString()));
     notice_->setVisible(notice.has_value());
+}
+
+bool HubView::event(QEvent* event) {
+    // The window's activation reaches its widgets as these.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        const bool handled = QWidget::event(event);
+        updateMeter();
+        return handled;
+    }
+    return QWidget::event(event);
 }
 
 void HubView::paintEvent(QPaintEvent*) {

@@ -20,6 +20,7 @@ class HubLinks;
 struct RecordingScript;
 class HubHomePage;
 class HubSidebar;
+class WindowRest;
 class NoticeBanner;
 class PresetsPage;
 class ProjectTypeEditor;
@@ -47,6 +48,11 @@ public:
         QString shotArea;
         QString shotScrolling;
     };
+    // Left alone this long, the Hub stops the record button's rings until the next input, so a
+    // Hub no one is using costs next to nothing; the level meter too, once another window is
+    // the active one.
+    static constexpr int kRestMs = 10000;
+
     struct Options {
         HubDialogs dialogs = HubDialogs::desktop();
         ShortcutLabels shortcuts;
@@ -63,6 +69,9 @@ public:
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
         // The Shared links and Team pages' cloud client; the shared one when none.
         VistrelCloud* cloud = nullptr;
+        // How long the window goes untouched before the record button's rings stand still (and the
+    // meter, behind another window).
+        int restMs = kRestMs;
     };
 
     // Typing pauses this long before the lists follow the search field, so a word typed
@@ -102,6 +111,8 @@ public:
     // Where the application's other windows cover the Hub (global coordinates; empty for none):
     // the meter and the record button stand still where they are wholly covered too.
     void setCover(const QRegion& cover);
+    // Whether the window has gone untouched for `Options::restMs`.
+    bool isResting() const;
     // Shows the home page and puts the cursor into the ask box.
     void focusAsk();
 
@@ -117,6 +128,7 @@ signals:
     void firstPainted();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -150,6 +162,7 @@ private:
     QRegion cover_;
     bool painted_ = false;
     QTimer searchPause_;
+    WindowRest* rest_;
 };
 
 } // namespace vistrel

@@ -384,6 +384,26 @@ TEST(VReactorButton, GlowsOnlyUnderThePointerAndHitsItsCircle) {
     }
 }
 
+// Rings stopped for a while go on from where they stood: starting again shows the picture they
+// stopped on, not a jump to where the clock has got to.
+TEST(VReactorButton, MovesOnFromWhereItStoodStill) {
+    QWidget host;
+    ThemeContext::fix(&host, themed(AppTheme::midnight));
+    ManualAnimationClock clock(2);
+    auto* button = new VReactorButton(200, QStringLiteral("REC"), &host);
+    button->setClock(&clock);
+    button->resize(200, 200);
+    ASSERT_TRUE(button->isMoving());
+    const QImage stopped = button->grab().toImage();
+    button->setRunning(false);
+    clock.advance(5);
+    EXPECT_EQ(button->grab().toImage(), stopped) << "a still button keeps its picture";
+    button->setRunning(true);
+    EXPECT_EQ(button->grab().toImage(), stopped);
+    clock.advance(0.5);
+    EXPECT_NE(button->grab().toImage(), stopped) << "and then moves on";
+}
+
 // A label keeps its measures; after each change they must be what a new label measures.
 TEST(KitWidgets, LabelMeasuresFollowTextFontAndWidth) {
     double size = 13;

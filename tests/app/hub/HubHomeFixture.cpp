@@ -15,6 +15,7 @@ void HubHomeFixture::make(bool attach) {
     options.dialogs.presetDestination = [](QWidget*, const QString&) { return std::optional<QString>(); };
     options.shortcuts.hud = QStringLiteral("Ctrl+Alt+H");
     options.shortcuts.record = QStringLiteral("Ctrl+Alt+R");
+    options.restMs = restMs;
     window = std::make_unique<HubWindow>(*state, std::move(options));
     if (attach)
         window->view().hub().attachRecorder(

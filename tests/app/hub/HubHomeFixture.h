@@ -26,6 +26,8 @@ struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
     HubModel& hub() { return view().hub(); }
 
     std::unique_ptr<HubWindow> window;
+    // Long enough by default that no other test sees the Hub rest.
+    int restMs = 600000;
     int hudOpened = 0;
     int gifsStarted = 0;
     std::vector<ShotCaptureMode> shotsTaken;

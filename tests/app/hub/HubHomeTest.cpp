@@ -46,6 +46,7 @@
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,6 +55,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -356,6 +358,65 @@ TEST(HubHomeTest, TheRecordButtonStandsStillOnlyWhereItIsWhollyCovered) {
     fixture.view().setOnScreen(false);
     fixture.view().setCover(QRegion());
     EXPECT_FALSE(reactor->isMoving()) << "a Hub off screen keeps still";
+}
+
+// Left untouched, the Hub stops the record button's rings; input to any of its widgets starts
+// them again at once, input to another window does not.
+TEST(HubHomeTest, TheRecordButtonRestsWhileNoOneUsesTheHub) {
+    HubHomeFixture fixture;
+    fixture.restMs = 150;
+    fixture.open();
+    fixture.view().setOnScreen(true);
+    VReactorButton* reactor = fixture.view().homePage()->hero()->reactor();
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000)) << "an untouched Hub never rested";
+    EXPECT_TRUE(fixture.view().isResting());
+
+    QWidget elsewhere;
+    const auto move = [](QWidget* widget) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(widget, &event);
+    };
+    move(&elsewhere);
+    EXPECT_FALSE(reactor->isMoving()) << "the pointer over another window";
+
+    move(fixture.view().sidebar());
+    EXPECT_TRUE(reactor->isMoving()) << "the pointer over the sidebar";
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000));
+    QTest::keyClick(fixture.view().homePage()->hero()->askField(), Qt::Key_A);
+    EXPECT_TRUE(reactor->isMoving()) << "a key typed into the ask box";
+
+    ASSERT_TRUE(waitUntil([&] { return !reactor->isMoving(); }, 10000));
+    fixture.view().setOnScreen(false);
+    move(fixture.view().sidebar());
+    EXPECT_FALSE(reactor->isMoving()) << "input does not move a Hub off screen";
+}
+
+// The meter keeps going in a Hub in front, untouched (a level is checked by speaking), and rests
+// only once another window is the active one, until the Hub is used again.
+TEST(HubHomeTest, TheMeterRestsOnlyBehindAnotherWindow) {
+    HubHomeFixture fixture;
+    // Outside interface testing, so the meter runs at all.
+    fixture.state = std::make_unique<AppState>(fixture.settings, false, nullptr);
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
+    fixture.restMs = 150;
+    fixture.open();
+    fixture.view().setOnScreen(true);
+    fixture.window->grab();
+    HubCapture* capture = fixture.hub().capture();
+    ASSERT_NE(capture, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return capture->meterRunning(); }, 10000)) << "the meter never started";
+    QApplication::setActiveWindow(fixture.window.get());
+    ASSERT_TRUE(waitUntil([&] { return fixture.view().isResting(); }, 10000));
+    EXPECT_TRUE(capture->meterRunning()) << "an untouched Hub in front";
+
+    QWidget other;
+    other.setAttribute(Qt::WA_DontShowOnScreen);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_FALSE(capture->meterRunning()) << "an untouched Hub behind another window";
+    QApplication::setActiveWindow(fixture.window.get());
+    EXPECT_TRUE(capture->meterRunning()) << "the Hub made the active window again";
 }
 
 TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
