@@ -57,7 +57,11 @@ PinPanel* ShotPins::panel(const QUuid& shotID) const {
 }
 
 void ShotPins::load() {
-    if (!QFileInfo::exists(file_)) return;
+    // No file is as good as one with no pins.
+    if (!QFileInfo::exists(file_)) {
+        stored_ = serialized();
+        return;
+    }
     QByteArray bytes;
     try {
         bytes = FileOperations::readFile(file_, kMaxFileBytes);
@@ -76,9 +80,10 @@ void ShotPins::load() {
     for (const QJsonValue& element : document.array())
         if (const std::optional<ShotPin> pin = ShotPin::fromJson(element))
             pins_.emplace(pin->shotID, *pin); // the first of one id wins
+    stored_ = bytes;
 }
 
-void ShotPins::save() {
+QByteArray ShotPins::serialized() const {
     // std::map orders the ids, not their text: sort by the text the file shows.
     std::vector<const ShotPin*> sorted;
     for (const auto& [id, pin] : pins_)
@@ -89,11 +94,22 @@ void ShotPins::save() {
     QJsonArray array;
     for (const ShotPin* pin : sorted)
         array.append(pin->toJson());
-    try {
-        FileOperations::createFolders(QFileInfo(file_).absolutePath());
-        FileOperations::writeFileAtomically(file_, QJsonDocument(array).toJson(QJsonDocument::Compact));
-    } catch (const std::exception&) {
-        // The pins stay in memory; the next change tries again.
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+void ShotPins::save() {
+    const QByteArray bytes = serialized();
+    // A launch with nothing pinned, or with the pins as they were stored, writes nothing: a
+    // synced write would hold up the first window for nothing.
+    if (stored_ != bytes) {
+        try {
+            FileOperations::createFolders(QFileInfo(file_).absolutePath());
+            FileOperations::writeFileAtomically(file_, bytes);
+            stored_ = bytes;
+        } catch (const std::exception&) {
+            // The pins stay in memory; the next change tries again.
+            stored_.reset();
+        }
     }
     updateClickWatch();
     emit changed();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -70,6 +71,7 @@ signals:
 private:
     void load();
     void save();
+    QByteArray serialized() const;
     void openPanel(const ShotPin& record, const ShotPackage& package, const Shot& shot);
     // Runs the click watch exactly while a pin lets clicks through.
     void updateClickWatch();
@@ -77,6 +79,9 @@ private:
     QString file_;
     std::map<QUuid, ShotPin> pins_;
     std::map<QUuid, PinPanel*> panels_;
+    // What the file holds as last read or written (no file holds no pins); none when that is not
+    // known: a file unread or set aside, or a write that failed.
+    std::optional<QByteArray> stored_;
     bool restored_ = false;
     bool hiddenForTake_ = false;
     ClickWatch clickWatch_;

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QSlider>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QEnterEvent>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,38 @@ TEST(ShotPinsTest, KeepsADamagedFileAside) {
         EXPECT_EQ(read(file + QStringLiteral(".corrupt")), c.bytes) << c.name;
         EXPECT_EQ(read(file), QByteArray("[]")) << c.name;
     }
+}
+
+// A launch writes the pins only when restoring changed them: nothing pinned writes no file, and
+// pins whose shots are where they were leave the file as it was (each write is synced to the disk
+// on the way to the first window).
+TEST(ShotPinsTest, RestoreWritesOnlyWhatChanged) {
+    ShotLibraryFixture fixture;
+    const QString none = fixture.temp.filePath(QStringLiteral("support/none.json"));
+    ShotPins empty(none);
+    empty.restore(fixture.shotsFolder());
+    EXPECT_FALSE(QFileInfo::exists(none));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(none).absolutePath()));
+
+    const ShotPackage kept = fixture.makeShot({.title = QStringLiteral("Kept")});
+    const QString file = fixture.temp.filePath(QStringLiteral("support/pins.json"));
+    {
+        ShotPins pins(file);
+        pins.pin(kept, ShotStore::read(kept));
+    }
+    const QByteArray stored = read(file);
+    ASSERT_FALSE(stored.isEmpty());
+    // A write renames a new file over the old one: the same file afterwards means none came.
+    const auto inode = [](const QString& path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t before = inode(file);
+    ShotPins relaunched(file);
+    relaunched.restore(fixture.shotsFolder());
+    EXPECT_TRUE(relaunched.isPinned(ShotStore::read(kept).id));
+    EXPECT_EQ(inode(file), before);
+    EXPECT_EQ(read(file), stored);
 }
 
 TEST(ShotPinsTest, RestoreFollowsAMovedShotAndDropsAGoneOne) {
