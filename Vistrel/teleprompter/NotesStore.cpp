@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace vistrel::NotesStore {
 namespace {
@@ -94,12 +95,15 @@ void ensureNotesFile(SettingsSuite* settings) {
     if (QFileInfo::exists(file)) settings->remove(legacyScriptKey);
 }
 
-std::vector<Entry> list(SettingsSuite* settings) {
-    ensureNotesFile(settings);
+namespace {
+
+// The base script is listed whether or not its file has been made yet.
+std::vector<Entry> listFolder() {
     const QString path = folder();
     QStringList names;
     for (const QString& name : folderNames(path))
         if (isScriptName(name)) names.append(name);
+    if (!names.contains(baseFileName)) names.append(baseFileName);
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return sortNumber(a) < sortNumber(b); });
     std::vector<Entry> entries;
@@ -108,6 +112,20 @@ std::vector<Entry> list(SettingsSuite* settings) {
         entries.push_back({url, title(read(url))});
     }
     return entries;
+}
+
+} // namespace
+
+std::vector<Entry> list(SettingsSuite* settings) {
+    ensureNotesFile(settings);
+    return listFolder();
+}
+
+std::vector<Entry> listWithoutSeeding(SettingsSuite* settings) {
+    std::shared_ptr<SettingsSuite> standard;
+    if (!settings) settings = (standard = standardSettingsSuite()).get();
+    if (settings->text(legacyScriptKey)) return list(settings);
+    return listFolder();
 }
 
 QString newFileURL() {

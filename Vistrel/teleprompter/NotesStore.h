@@ -46,6 +46,10 @@ void ensureNotesFile(SettingsSuite* settings = nullptr);
 // Seeds "notes.md", then the scripts: "notes.md", then "notes-N.md" by N, then any other
 // "notes*.md" in folder order.
 std::vector<Entry> list(SettingsSuite* settings = nullptr);
+// The same scripts without making an empty "notes.md" (a legacy script still moves into it): the
+// base script is listed as it will read once made, by its first save or the next list(). For the
+// launch, which then waits for no write to the disk.
+std::vector<Entry> listWithoutSeeding(SettingsSuite* settings = nullptr);
 // The first free "notes-N.md" (N from 2), created empty so the name is taken at once.
 QString newFileURL();
 // The first non-blank line without emphasis markers and heading or list marks, at most 32

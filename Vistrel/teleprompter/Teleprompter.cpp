@@ -86,7 +86,7 @@ Teleprompter::Teleprompter(std::shared_ptr<SettingsSuite> settings, QObject* par
     save_.setInterval(kSaveDelayMs);
     connect(&save_, &QTimer::timeout, this, [this] { writePending(); });
     readSettings();
-    scripts_ = NotesStore::list(settings_.get());
+    scripts_ = NotesStore::listWithoutSeeding(settings_.get());
     currentFile_ = NotesStore::baseFile();
     if (const std::optional<QString> stored = settings_ ? settings_->text(fileKey) : std::nullopt) {
         const QString candidate = NotesStore::folder() + u'/' + QFileInfo(*stored).fileName();

@@ -41,6 +41,30 @@ TEST(NotesStoreTest, LegacyScriptMovesIntoTheBaseScriptOnce) {
     EXPECT_FALSE(settings.text(NotesStore::legacyScriptKey).has_value());
 }
 
+// At launch the scripts are listed without writing an empty base script; a legacy script still
+// moves into it then, and the base script reads the same either way.
+TEST(NotesStoreTest, ListingWithoutSeedingMakesNoEmptyBaseScript) {
+    struct Case {
+        const char* name;
+        std::optional<QString> legacy;
+        QString title;
+        bool made;
+    };
+    for (const Case& c : std::vector<Case>{{"fresh", std::nullopt, QStringLiteral("Untitled"), false},
+                                           {"legacy", QStringLiteral("# Welcome\nSay hello."), QStringLiteral("Welcome"), true}}) {
+        NotesFolder folder;
+        InMemorySettingsSuite settings;
+        if (c.legacy) settings.setText(NotesStore::legacyScriptKey, *c.legacy);
+        const auto entries = NotesStore::listWithoutSeeding(&settings);
+        ASSERT_EQ(entries.size(), 1u) << c.name;
+        EXPECT_EQ(entries[0].url, NotesStore::baseFile()) << c.name;
+        EXPECT_EQ(entries[0].title, c.title) << c.name;
+        EXPECT_EQ(QFileInfo::exists(folder.notes() + "/notes.md"), c.made) << c.name;
+        EXPECT_EQ(NotesStore::list(&settings), entries) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(folder.notes() + "/notes.md")) << c.name;
+    }
+}
+
 TEST(NotesStoreTest, ListsNumberedScriptsInNumberOrderAndOthersLast) {
     NotesFolder folder;
     for (const char* name : {"notes-10.md", "notes-2.md", "notes.md", "notes-x.md", "notesplan.md", "plan.md", "notes-3.txt"})

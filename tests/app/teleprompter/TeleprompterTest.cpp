@@ -200,7 +200,10 @@ TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImportedAndSaysSo) {
     model.importFile(folder.notes() + QStringLiteral("/../missing.txt"));
     EXPECT_EQ(reported, QStringList{"The file “missing.txt” couldn’t be opened because there is no such file."});
     EXPECT_EQ(model.script(), "Kept script");
+    // The kept script on the disk, and nothing else.
+    ASSERT_TRUE(model.saveNow());
     EXPECT_EQ(QDir(folder.notes()).entryList(QDir::Files), QStringList{"notes.md"});
+    EXPECT_EQ(NotesStore::read(kept), "Kept script");
 
     QFile text(dropped);
     ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
