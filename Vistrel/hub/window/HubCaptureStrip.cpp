@@ -319,11 +319,13 @@ void HubCaptureStrip::refresh() {
     // The title's room in a device row: the card's inside less the symbol, the gaps and the controls.
     const int rowRoom = kDevicesWidth - 2 * kDevicesPadding - VCard::shadowRoom(ThemeContext::of(this)) -
                         kRowIconWidth - 2 * kRowSpacing;
-    showDeviceName(microphoneMenu_, capture_.microphoneLabel(),
-                   rowRoom - microphoneTrailing_->sizeHint().width());
-    microphoneMenu_->setAccessibleName(tr("Microphone: %1").arg(capture_.microphoneLabel()));
-    showDeviceName(cameraMenu_, capture_.cameraLabel(), rowRoom - camera_->sizeHint().width());
-    cameraMenu_->setAccessibleName(tr("Camera: %1").arg(capture_.cameraLabel()));
+    // Each label asks the sound server or the cameras for their devices: once a refresh.
+    const QString microphone = capture_.microphoneLabel();
+    showDeviceName(microphoneMenu_, microphone, rowRoom - microphoneTrailing_->sizeHint().width());
+    microphoneMenu_->setAccessibleName(tr("Microphone: %1").arg(microphone));
+    const QString camera = capture_.cameraLabel();
+    showDeviceName(cameraMenu_, camera, rowRoom - camera_->sizeHint().width());
+    cameraMenu_->setAccessibleName(tr("Camera: %1").arg(camera));
     microphone_->setChecked(options.microphoneID.has_value());
     camera_->setChecked(options.cameraID.has_value());
     systemAudio_->setChecked(options.systemAudio);
