@@ -26,6 +26,7 @@
 #include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/design/windows/ShownWindowsDrawn.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/design/windows/WindowStateMemory.h"
 #include "Vistrel/design/windows/WindowStacking.h"
@@ -312,7 +313,7 @@ void ShellApplication::followState() {
 void ShellApplication::start() {
     // The rest of launching (the desktop actions on the session bus, the remote-control token,
     // recovering interrupted takes, the hot keys) waits on the bus and on files: not before the
-    // first window is painted.
+    // first screen is painted.
     const auto finish = [this, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
         state_->markLaunched();
@@ -325,7 +326,9 @@ void ShellApplication::start() {
             Toast::shared().show(notice, Toast::Tone::problem, std::nullopt, 8);
         });
     };
-    connect(&hub_->view(), &HubView::firstPainted, this, finish, Qt::SingleShotConnection);
+    // The first screen is the Hub and what opened over it at once (the welcome tour).
+    connect(&hub_->view(), &HubView::firstPainted, this, [this, finish] { whenShownWindowsDrawn(this, finish); },
+            Qt::SingleShotConnection);
     QTimer::singleShot(kLaunchDeadlineMs, this, finish);
     hub_->showHub();
 }
