@@ -40,6 +40,7 @@ namespace {
 constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kT = 0x74, kEscape = 0xff1b;
 const QString kHub = QStringLiteral("Vistrel");
 const QString kTour = QStringLiteral("Welcome to Vistrel");
+const QString kSelector = QStringLiteral("Select an area");
 const QString kMicrophoneOff = QStringLiteral("Microphone: Microphone off");
 
 AtspiReader::Match named(const QString& name) {
@@ -100,11 +101,12 @@ protected:
         }
         for (int attempt = 0; attempt < 5; ++attempt) {
             input.keys({kControl, kAlt, kSuper, kT});
-            if (screen.waitFor(kHub, 8000, false)) {
-                // The selector takes the keyboard once it is up.
-                QThread::msleep(500);
-                return true;
-            }
+            if (!screen.waitFor(kHub, 8000, false)) continue;
+            // Keys and the pointer go to the selector once it holds the keyboard.
+            const std::optional<X11Windows::Window> selector = screen.waitFor(kSelector, 10000);
+            if (selector && pollUntil([&] { return input.focusWindow() == selector->id; }, 10000)) return true;
+            ADD_FAILURE() << "the Hub stepped aside, yet the area selector never took the keyboard";
+            return false;
         }
         const std::uint32_t focus = input.focusWindow();
         QString focused = focus == 0 ? QStringLiteral("none") : QStringLiteral("0x%1").arg(focus, 0, 16);
