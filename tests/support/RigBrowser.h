@@ -1,0 +1,37 @@
+#pragma once
+
+// Chromium as the rig tests start it, with a profile folder of its own that outlives the browser:
+// a browser asked to quit writes its profile as it goes, so a folder removed before the browser
+// ended would come back, left behind in the temporary folder.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace vistrel {
+
+class RigBrowser {
+public:
+    RigBrowser() = default;
+    // Stops the browser, then removes its profile.
+    ~RigBrowser();
+    RigBrowser(const RigBrowser&) = delete;
+    RigBrowser& operator=(const RigBrowser&) = delete;
+
+    // Starts `chromium` on the environment's desktop with the arguments, after its own profile
+    // (and no sandbox when run as root); false (with the failure reported) when it does not start.
+    bool start(const QProcessEnvironment& environment, const QStringList& arguments,
+               QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+    // Asks the browser to quit and kills it when it does not.
+    void stop();
+
+    qint64 processId() const { return process_.processId(); }
+    QProcess& process() { return process_; }
+
+private:
+    QTemporaryDir profile_; // before the process: removed after it
+    QProcess process_;
+};
+
+} // namespace vistrel
