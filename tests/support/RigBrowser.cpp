@@ -1,5 +1,7 @@
 #include "tests/support/RigBrowser.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,10 +12,14 @@ RigBrowser::~RigBrowser() { stop(); }
 
 bool RigBrowser::start(const QProcessEnvironment& environment, const QStringList& arguments,
                        QProcess::ProcessChannelMode channels) {
-    QStringList all{QStringLiteral("--user-data-dir=") + profile_.path()};
+    const QString temporary = folder_.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    QStringList all{QStringLiteral("--user-data-dir=") + folder_.filePath(QStringLiteral("profile"))};
     if (::geteuid() == 0) all << QStringLiteral("--no-sandbox");
     all << arguments;
-    process_.setProcessEnvironment(environment);
+    QProcessEnvironment own = environment;
+    own.insert(QStringLiteral("TMPDIR"), temporary);
+    process_.setProcessEnvironment(own);
     process_.setProcessChannelMode(channels);
     process_.start(QStringLiteral("chromium"), all);
     if (process_.waitForStarted(10000)) return true;

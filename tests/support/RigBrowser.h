@@ -1,8 +1,9 @@
 #pragma once
 
-// Chromium as the rig tests start it, with a profile folder of its own that outlives the browser:
-// a browser asked to quit writes its profile as it goes, so a folder removed before the browser
-// ended would come back, left behind in the temporary folder.
+// Chromium as the rig tests start it, with a folder of its own that outlives the browser: its
+// profile, and its temporary files (the socket that keeps it to one instance). A browser asked to
+// quit writes its profile as it goes, so a folder removed before the browser ended would come
+// back, left behind in the temporary folder.
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,13 +15,14 @@ namespace vistrel {
 class RigBrowser {
 public:
     RigBrowser() = default;
-    // Stops the browser, then removes its profile.
+    // Stops the browser, then removes its folder.
     ~RigBrowser();
     RigBrowser(const RigBrowser&) = delete;
     RigBrowser& operator=(const RigBrowser&) = delete;
 
     // Starts `chromium` on the environment's desktop with the arguments, after its own profile
-    // (and no sandbox when run as root); false (with the failure reported) when it does not start.
+    // (and no sandbox when run as root), its temporary files in its folder; false (with the
+    // failure reported) when it does not start.
     bool start(const QProcessEnvironment& environment, const QStringList& arguments,
                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
     // Asks the browser to quit and kills it when it does not.
@@ -30,7 +32,7 @@ public:
     QProcess& process() { return process_; }
 
 private:
-    QTemporaryDir profile_; // before the process: removed after it
+    QTemporaryDir folder_; // before the process: removed after it
     QProcess process_;
 };
 
