@@ -184,10 +184,16 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     ASSERT_EQ(recorder.state().phase, RecordingController::Phase::recording)
         << recorder.lastError().value_or("").toStdString();
 
-    // A click low in the terminal only focuses it; the command goes in at the prompt at the top.
+    // A click low in the terminal changes nothing; the command goes in at the prompt at the top.
+    // The pointer coming in gives the terminal the keyboard (no window manager), which it shows
+    // by filling its cursor: drawn late on a busy machine, that change would be the click's.
     SyntheticInput input(rig.display());
     const QPoint focusing(kTerminal.right() - 40, kTerminal.bottom() - 30);
+    const QRect promptLine(kTerminal.topLeft(), QSize(kTerminal.width(), 2 + 13));
+    const QImage unfocused = windows.grab(promptLine);
     input.moveTo(focusing);
+    runUntil([&] { return windows.grab(promptLine) != unfocused; }, 15000);
+    ASSERT_NE(windows.grab(promptLine), unfocused) << "the terminal never showed that it has the keyboard";
     pace(300);
     input.click();
     pace(700);
