@@ -10,6 +10,8 @@ ScreenAreaOverlay::ScreenAreaOverlay(QImage frozen, const QRect& screenGeometry,
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::X11BypassWindowManagerHint),
       frozen_(std::move(frozen)), done_(std::move(done)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Its own name for screen readers and window lists; untitled, it would read as the Hub.
+    setWindowTitle(tr("Select an area"));
     setCursor(Qt::CrossCursor);
     setGeometry(screenGeometry);
     setFocusPolicy(Qt::StrongFocus);

@@ -7,6 +7,7 @@
 #include "Vistrel/shell/ScreenAreaSource.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
 #include <QThreadPool>
@@ -14,6 +15,9 @@
 namespace vistrel {
 
 namespace {
+
+// With the hot keys' category: a press that starts no capture then says why.
+Q_LOGGING_CATEGORY(textCaptureLog, "vistrel.shortcuts", QtWarningMsg)
 
 constexpr double kToastSeconds = 2.6;
 const QString kSymbol = QStringLiteral("text.viewfinder");
@@ -34,6 +38,7 @@ QString TextCapture::readText(const QImage& image, TextRecognizer* recognizer) {
 
 void TextCapture::capture() {
     if (busy_ || area_.isBusy()) {
+        qCDebug(textCaptureLog) << "text capture refused:" << (busy_ ? "a run is under way" : "the area picker is open");
         if (hooks_.beep) hooks_.beep();
         return;
     }
@@ -53,6 +58,7 @@ void TextCapture::capture() {
 void TextCapture::readArea() {
     if (uiTesting_) return recognize(ShotSampleImage::make());
     if (hooks_.screenAllowed && !hooks_.screenAllowed()) {
+        qCDebug(textCaptureLog) << "text capture ends: screen capture is not allowed";
         if (hooks_.setNotice)
             // How screen capture is set up differs between X11 and Wayland sessions; the
             // permission's own advice says which applies here.
@@ -67,6 +73,7 @@ void TextCapture::readArea() {
         using Kind = ScreenAreaSource::Outcome::Kind;
         if (outcome.kind == Kind::cancelled) return self->end({});
         if (outcome.kind == Kind::failed) {
+            qCDebug(textCaptureLog) << "text capture ends: the area could not be read:" << outcome.error;
             self->hooks_.toast(tr("The area couldn't be read: %1").arg(outcome.error), Toast::Tone::problem,
                                 std::nullopt, kToastSeconds);
             return self->end({});

@@ -16092,6 +16092,13 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>vistrel::ScreenAreaOverlay</name>
+    <message>
+        <source>Select an area</source>
+        <translation>選取區域</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScreenFramingCard</name>
     <message>
         <location filename="../studio/tools/ScreenFramingCard.cpp" line="17"/>

@@ -11,6 +11,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/LaunchedApp.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigBrowser.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -109,7 +108,7 @@ protected:
     void TearDown() override {
         app.quit();
         stop(dialog);
-        stop(browser);
+        browser.stop();
     }
 
     // A hand's click: it comes to rest on the control, holds the button a moment and lets go.
@@ -152,7 +151,7 @@ protected:
     LaunchedApp app{rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
     X11Windows windows{rig.display()};
     SyntheticInput input{rig.display()};
-    QProcess browser;
+    RigBrowser browser;
     QProcess dialog;
 };
 
@@ -164,17 +163,12 @@ TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClicke
     // accessibility is on only as it starts: one started before the app switched it on publishes
     // no tree at all, and the race between the two starts is lost on a slow machine.
     ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
-    QTemporaryDir profile;
-    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+    QStringList arguments{QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"), QStringLiteral("--disable-quic"), QStringLiteral("--disable-gpu"),
                           QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
                           QStringLiteral("--window-size=1100,800"), page.url()};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(QStringLiteral("chromium"), arguments);
-    ASSERT_TRUE(browser.waitForStarted(10000));
+    ASSERT_TRUE(browser.start(rig.environment(), arguments));
 
     const qint64 chromium = browser.processId();
     // The page is open and readable before the take starts, as it is for a user.

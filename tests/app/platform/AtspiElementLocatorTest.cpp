@@ -9,6 +9,7 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/LaunchedApp.h"
+#include "tests/support/RigBrowser.h"
 #include "tests/support/SyntheticInput.h"
 
 #include "tests/support/DesktopRig.h"
@@ -30,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <thread>
 
 namespace vistrel {
@@ -432,18 +432,13 @@ TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLo
     writeBytes(page, "<!doctype html><html><head><title>Order form</title></head><body style=\"margin:0\">"
                      "<button style=\"position:absolute;left:0;top:200px;width:100%;height:300px\">Save draft</button>"
                      "</body></html>");
-    QStringList arguments{QStringLiteral("--user-data-dir=") + browserHome.filePath(QStringLiteral("profile")),
-                          QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+    QStringList arguments{QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
                           QStringLiteral("--disable-gpu"), QStringLiteral("--force-renderer-accessibility"),
                           QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=900,800"),
                           QUrl::fromLocalFile(page).toString()};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
-    QProcess browser;
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::MergedChannels);
-    browser.start(QStringLiteral("chromium"), arguments);
-    ASSERT_TRUE(browser.waitForStarted(10000));
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), arguments, QProcess::MergedChannels));
     // Below the browser's own bars, inside the button.
     const QPoint onButton(450, 480);
     AtspiElementLocator locator;
@@ -472,11 +467,7 @@ TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLo
     const Guide guide = GuideBuilder::guide(log, project);
     ASSERT_EQ(guide.steps.size(), 1u);
     EXPECT_TRUE(guide.steps.front().title.contains(QStringLiteral("Save draft"))) << guide.steps.front().title.toStdString();
-    browser.terminate();
-    if (!browser.waitForFinished(5000)) {
-        browser.kill();
-        browser.waitForFinished();
-    }
+    browser.stop();
 }
 
 // A form of one application over the window of another, both publishing their elements: a click
@@ -618,18 +609,13 @@ TEST_F(ClickedElementRigTest, AChoiceFromAPagesSelectListInChromiumIsNamedAsTheC
                      "<select id=\"plan\" style=\"position:absolute;left:100px;top:200px;width:400px;height:60px;font:20px sans-serif\">"
                      "<option>Solo</option><option>Team</option><option>Business</option></select>"
                      "</body></html>");
-    QStringList arguments{QStringLiteral("--user-data-dir=") + browserHome.filePath(QStringLiteral("profile")),
-                          QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+    QStringList arguments{QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
                           QStringLiteral("--disable-gpu"), QStringLiteral("--force-renderer-accessibility"),
                           QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=900,800"),
                           QUrl::fromLocalFile(page).toString()};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
-    QProcess browser;
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::MergedChannels);
-    browser.start(QStringLiteral("chromium"), arguments);
-    ASSERT_TRUE(browser.waitForStarted(10000));
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), arguments, QProcess::MergedChannels));
     AtspiElementLocator locator;
     locator.exposeTrees();
     std::optional<ElementLocator::Element> seen;
@@ -678,11 +664,7 @@ TEST_F(ClickedElementRigTest, AChoiceFromAPagesSelectListInChromiumIsNamedAsTheC
     const Guide guide = GuideBuilder::guide(log, project);
     ASSERT_EQ(guide.steps.size(), 1u);
     EXPECT_EQ(guide.steps.front().title, QStringLiteral("Choose **Team** from **Plan**"));
-    browser.terminate();
-    if (!browser.waitForFinished(5000)) {
-        browser.kill();
-        browser.waitForFinished();
-    }
+    browser.stop();
 }
 
 } // namespace

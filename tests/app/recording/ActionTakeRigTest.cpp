@@ -23,6 +23,7 @@
 #include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/LaunchedApp.h"
+#include "tests/support/RigBrowser.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
@@ -43,8 +44,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-
-#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -185,10 +184,16 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     ASSERT_EQ(recorder.state().phase, RecordingController::Phase::recording)
         << recorder.lastError().value_or("").toStdString();
 
-    // A click low in the terminal only focuses it; the command goes in at the prompt at the top.
+    // A click low in the terminal changes nothing; the command goes in at the prompt at the top.
+    // The pointer coming in gives the terminal the keyboard (no window manager), which it shows
+    // by filling its cursor: drawn late on a busy machine, that change would be the click's.
     SyntheticInput input(rig.display());
     const QPoint focusing(kTerminal.right() - 40, kTerminal.bottom() - 30);
+    const QRect promptLine(kTerminal.topLeft(), QSize(kTerminal.width(), 2 + 13));
+    const QImage unfocused = windows.grab(promptLine);
     input.moveTo(focusing);
+    runUntil([&] { return windows.grab(promptLine) != unfocused; }, 15000);
+    ASSERT_NE(windows.grab(promptLine), unfocused) << "the terminal never showed that it has the keyboard";
     pace(300);
     input.click();
     pace(700);
@@ -353,24 +358,20 @@ std::optional<NRect> controlOnScreen(qint64 processID, const QString& role, cons
 
 TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true});
-    QTemporaryDir home, profile, site;
+    QTemporaryDir home, site;
     QFile page(site.filePath(QStringLiteral("plan.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write(kPage) == qint64(std::strlen(kPage)));
     page.close();
     // The app first: a browser reads whether accessibility is on once, as it starts.
     LaunchedApp app(rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))});
     ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
-    QProcess browser;
-    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+    QStringList arguments{QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
                           QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
                           QStringLiteral("--window-size=1100,800"), QUrl::fromLocalFile(page.fileName()).toString()};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(QStringLiteral("chromium"), arguments);
-    ASSERT_TRUE(browser.waitForStarted(10000)) << "chromium (scripts/debian-packages.txt)";
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), arguments));
 
     SyntheticInput input(rig.display());
     const qint64 chromium = browser.processId();
@@ -402,8 +403,7 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     });
     ASSERT_TRUE(take);
     app.quit();
-    browser.kill();
-    browser.waitForFinished(5000);
+    browser.stop();
 
     const Project project = take->load();
     const InputLog log = take->loadInputLog(project);

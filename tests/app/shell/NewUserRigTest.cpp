@@ -14,6 +14,7 @@
 #include "tests/support/MediaProbe.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigBrowser.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
@@ -24,15 +25,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -40,6 +37,7 @@ namespace {
 constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kT = 0x74, kEscape = 0xff1b;
 const QString kHub = QStringLiteral("Vistrel");
 const QString kTour = QStringLiteral("Welcome to Vistrel");
+const QString kSelector = QStringLiteral("Select an area");
 const QString kMicrophoneOff = QStringLiteral("Microphone: Microphone off");
 
 AtspiReader::Match named(const QString& name) {
@@ -100,11 +98,12 @@ protected:
         }
         for (int attempt = 0; attempt < 5; ++attempt) {
             input.keys({kControl, kAlt, kSuper, kT});
-            if (screen.waitFor(kHub, 8000, false)) {
-                // The selector takes the keyboard once it is up.
-                QThread::msleep(500);
-                return true;
-            }
+            if (!screen.waitFor(kHub, 8000, false)) continue;
+            // Keys and the pointer go to the selector once it holds the keyboard.
+            const std::optional<X11Windows::Window> selector = screen.waitFor(kSelector, 10000);
+            if (selector && pollUntil([&] { return input.focusWindow() == selector->id; }, 10000)) return true;
+            ADD_FAILURE() << "the Hub stepped aside, yet the area selector never took the keyboard";
+            return false;
         }
         const std::uint32_t focus = input.focusWindow();
         QString focused = focus == 0 ? QStringLiteral("none") : QStringLiteral("0x%1").arg(focus, 0, 16);
@@ -486,23 +485,13 @@ TEST_F(NewUserRigTest, TheStudioOfATakeIsInFrontAndKeepsItsPlaceAndOrderAfterADi
 TEST_F(NewUserRigTest, TheSystemAudioSwitchHoldsThroughATakeAndOurWindowsKeepTheirOrderAfterATextCaptureAndAGIF) {
     // A web browser the user has open already, whose window says when it was last used.
     const QString other = QStringLiteral("Other application");
-    QTemporaryDir profile;
-    QStringList arguments{QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--no-first-run"),
+    QStringList arguments{QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
                           QStringLiteral("--window-position=100,80"), QStringLiteral("--window-size=1700,900"),
                           QStringLiteral("data:text/html,<title>") + other + QStringLiteral("</title><body>")};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
-    QProcess browser;
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.start(QStringLiteral("chromium"), arguments);
-    ASSERT_TRUE(browser.waitForStarted(10000));
-    const auto closeBrowser = qScopeGuard([&] {
-        browser.terminate();
-        if (!browser.waitForFinished(10000)) browser.kill();
-        browser.waitForFinished(5000);
-    });
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), arguments));
     const X11Windows screen(rig.display());
     const auto isOther = [&](const X11Windows::Window& w) { return w.viewable && w.name.startsWith(other); };
     ASSERT_TRUE(pollUntil(

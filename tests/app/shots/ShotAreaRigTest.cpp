@@ -9,6 +9,7 @@
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 #include "tests/app/shell/RigAppFixture.h"
+#include "tests/support/RigBrowser.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
@@ -30,7 +31,6 @@
 
 #include <cstdio>
 
-#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -151,15 +151,14 @@ QByteArray tallHtml() {
     return html + "</body></html>";
 }
 
-// Chromium as the tests run it: its own profile, nothing from the network, software drawing
-// in sRGB at one device pixel per CSS pixel, scrolling a wheel step at once.
-QStringList chromiumArguments(const QString& profile) {
-    QStringList arguments{QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--no-first-run"),
+// Chromium as the tests run it: nothing from the network, software drawing in sRGB at one
+// device pixel per CSS pixel, scrolling a wheel step at once.
+QStringList chromiumArguments() {
+    QStringList arguments{QStringLiteral("--no-first-run"),
                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
                           QStringLiteral("--force-color-profile=srgb"), QStringLiteral("--force-device-scale-factor=1"),
                           QStringLiteral("--disable-smooth-scrolling"), QStringLiteral("--password-store=basic")};
-    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
     return arguments;
 }
 
@@ -303,24 +302,20 @@ TEST_F(ShotAreaRigTest, TheScrollingHotKeyJoinsAChromiumPageAsChromiumDrawsItWho
     file.close();
     const QString url = QUrl::fromLocalFile(html).toString();
 
-    QProcess headless;
-    headless.setProcessEnvironment(rig.environment());
-    headless.setProcessChannelMode(QProcess::MergedChannels);
+    RigBrowser headless;
     const QString whole = scratch.filePath(QStringLiteral("whole.png"));
-    headless.start(QStringLiteral("chromium"),
-                   chromiumArguments(scratch.filePath(QStringLiteral("headless"))) +
-                       QStringList{QStringLiteral("--headless"), QStringLiteral("--hide-scrollbars"),
-                                   QStringLiteral("--screenshot=") + whole, QStringLiteral("--window-size=1920,4320"), url});
-    ASSERT_TRUE(headless.waitForFinished(120000)) << "Chromium drew no picture of the page";
+    ASSERT_TRUE(headless.start(rig.environment(),
+                               chromiumArguments() + QStringList{QStringLiteral("--headless"), QStringLiteral("--hide-scrollbars"),
+                                                                 QStringLiteral("--screenshot=") + whole,
+                                                                 QStringLiteral("--window-size=1920,4320"), url},
+                               QProcess::MergedChannels));
+    ASSERT_TRUE(headless.process().waitForFinished(120000)) << "Chromium drew no picture of the page";
     const QImage page = QImage(whole).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(page.size(), QSize(1920, 4320)) << headless.readAll().toStdString();
+    ASSERT_EQ(page.size(), QSize(1920, 4320)) << headless.process().readAll().toStdString();
 
-    QProcess browser;
-    browser.setProcessEnvironment(rig.environment());
-    browser.setProcessChannelMode(QProcess::MergedChannels);
-    browser.start(QStringLiteral("chromium"),
-                  chromiumArguments(scratch.filePath(QStringLiteral("shown"))) + QStringList{QStringLiteral("--kiosk"), url});
-    ASSERT_TRUE(browser.waitForStarted(10000));
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), chromiumArguments() + QStringList{QStringLiteral("--kiosk"), url},
+                              QProcess::MergedChannels));
     const std::optional<X11Windows::Window> window =
         X11Windows(rig.display()).waitFor(QStringLiteral("Tall page - Chromium"), 60000);
     ASSERT_TRUE(window) << "Chromium never showed the page";
@@ -328,8 +323,7 @@ TEST_F(ShotAreaRigTest, TheScrollingHotKeyJoinsAChromiumPageAsChromiumDrawsItWho
 
     launch();
     const std::optional<ShotPackage> shot = hotKeyAndClick(0x36, QPoint(960, 540), 60000);
-    browser.kill();
-    browser.waitForFinished(10000);
+    browser.stop();
     ASSERT_TRUE(shot) << "the scrolling hot key and a click made no shot";
     const QImage taken = QImage(shot->originalURL()).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(taken.size(), page.size());
