@@ -9,11 +9,13 @@
 //   to the journal. The rewriting grows with the take's length, the journal stays about the size
 //   of the log. The input-only takes live in /dev/shm where there is one, so the rewriting's
 //   gigabytes wear no disk.
-// - Stop: the writer's finish, the project's finalizing, then the first frame from the decoder
-//   the Studio reads recordings with (a new decoder on the finished file, as the Studio opens it;
-//   the file is in the page cache, as it is right after a take): Stop → the first frame, less the
-//   input log's writing and the Studio's own start. Beside it the stop as it was, when the finish
-//   also copied the whole file to put its index in front.
+// - Stop: the writer's finish, the project's finalizing as Stop makes it (the picture not yet
+//   read), then the first frame from the decoder the Studio reads recordings with (a new decoder
+//   on the finished file, as the Studio opens it; the file is in the page cache, as it is right
+//   after a take): Stop → the first frame, less the input log's writing and the Studio's own
+//   start. Beside it the stop as it was, when the finish also copied the whole file to put its
+//   index in front, and the take's scan once its Studio shows (what the picture showed of the
+//   clicks and typing and where it moved by itself, the zooms and the rest planned again).
 // - This process's resident memory after the take over the one before it (the writer, its
 //   encoder and the decoder gone).
 //
@@ -31,6 +33,7 @@
 #include "Render/media/FastStartRewrite.h"
 #include "Render/media/VideoDecoder.h"
 #include "Render/recording/RecordingFinalization.h"
+#include "Render/recording/TakePictureChanges.h"
 #include "Vistrel/capture/InputMonitor.h"
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/platform/ElementLocator.h"
@@ -38,6 +41,7 @@
 #include "VistrelCore/inputs/InputLogJournalWriter.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/recording/RecordingFinalizer.h"
 
 #include "support/RoundFigures.h"
 #include "support/SyntheticScreen.h"
@@ -153,6 +157,7 @@ struct ScreenTake {
     double finalizeSeconds = 0; // the project's finalizing
     double firstFrameSeconds = 0; // from the finish's start to the decoder's first frame
     double formerFirstFrameSeconds = 0; // the same with the whole-file copy the finish used to make
+    double scanSeconds = 0;    // the take's scan once its Studio shows
     qint64 rewriteBytes = 0;
     double residentMiB = 0;    // this process's growth over the take, once it is done
 };
@@ -249,9 +254,23 @@ ScreenTake recordScreen(double minutes, int frameRate, bool finalizing, bool acc
         if (finalizing) {
             QElapsedTimer timer;
             timer.start();
-            finalizeRecording(package, project, log, StopMethod::remote);
+            finalizeRecording(package, project, log, StopMethod::remote, ScreenReading::later);
             take.finalizeSeconds = secondsSince(timer);
         }
+    }
+    // Once the Studio shows, the take's scan on a worker (measured before the Studio's decoder
+    // below, so the file is as warm for it as it is after a take).
+    if (finalizing) {
+        QElapsedTimer timer;
+        timer.start();
+        const InputLog log = package.readInputLog(project);
+        if (const std::optional<InputLog> read = TakePictureChanges::read(package, project, log)) {
+            Project planned = project;
+            RecordingFinalizer::planZoomsAgain(planned, log, *read);
+        } else {
+            std::fprintf(stderr, "the take's scan read nothing\n");
+        }
+        take.scanSeconds = secondsSince(timer);
     }
     // The Studio's decoder on the finished file (the input log's writing left out of both stops).
     QElapsedTimer open;
@@ -296,35 +315,40 @@ int main(int argc, char** argv) {
     std::printf("long takes: a synthetic 1920×1080 screen at %d frames a second, stereo system sound and input, the "
                 "take's package in %s; the input-only takes in %s; %d round(s) a length, times are medians\n",
                 frameRate, qPrintable(disk), qPrintable(shm), rounds);
-    std::printf("%5s | %9s %10s | %11s %9s | %8s %8s %10s | %11s %9s | %8s | %s\n", "min", "media", "whole take",
-                "log rewrite", "journal", "finish", "finalize", "stop→frame", "former stop", "former", "resident", "load");
-    std::printf("%5s | %9s %10s | %11s %9s | %8s %8s %10s | %11s %9s | %8s |\n", "", "MB/min", "MB/min", "MB/min",
-                "MB/min", "s", "s", "s", "→frame s", "MB/min", "+MiB");
+    std::printf("%5s | %9s %10s | %11s %9s | %8s %8s %10s | %11s %9s | %9s | %8s | %s\n", "min", "media",
+                "whole take", "log rewrite", "journal", "finish", "finalize", "stop→frame", "former stop", "former",
+                "then scan", "resident", "load");
+    std::printf("%5s | %9s %10s | %11s %9s | %8s %8s %10s | %11s %9s | %9s | %8s |\n", "", "MB/min", "MB/min",
+                "MB/min", "MB/min", "s", "s", "s", "→frame s", "MB/min", "s", "+MiB");
     const auto perMinute = [](qint64 bytes, double minutes) { return double(bytes) / 1e6 / minutes; };
     for (const double minutes : lengths) {
         const double loadBefore = bench::loadAverage();
         const Take rewritten = record(minutes, Flush::rewriteWhole, shm);
         const Take journaled = record(minutes, Flush::appendJournal, shm);
         std::vector<ScreenTake> takes;
-        std::vector<double> finish, finalize, first, former;
+        std::vector<double> finish, finalize, first, former, scan;
         for (int round = 0; round < rounds; ++round) {
             takes.push_back(recordScreen(minutes, frameRate, finalizing, accessible, pictures, disk));
             finish.push_back(takes.back().finishSeconds);
             finalize.push_back(takes.back().finalizeSeconds);
             first.push_back(takes.back().firstFrameSeconds);
             former.push_back(takes.back().formerFirstFrameSeconds);
+            scan.push_back(takes.back().scanSeconds);
         }
         const ScreenTake& take = takes.back();
         if (!finalizing) std::printf("(not finalized)\n");
         if (!accessible) std::printf("(no text focus known: every key read)\n");
-        std::printf("%5.1f | %9.1f %10.1f | %11.2f %9.3f | %8.3f %8.3f %10.3f | %11.3f %9.1f | %8.0f | %.1f–%.1f\n", minutes,
+        std::printf("%5.1f | %9.1f %10.1f | %11.2f %9.3f | %8.3f %8.3f %10.3f | %11.3f %9.1f | %9.2f | %8.0f | %.1f–%.1f\n",
+                    minutes,
                     perMinute(take.fileBytes, minutes), perMinute(take.bytes, minutes), perMinute(rewritten.bytes, minutes),
                     perMinute(journaled.bytes, minutes), bench::median(finish), bench::median(finalize), bench::median(first),
-                    bench::median(former), perMinute(take.bytes + take.rewriteBytes, minutes), take.residentMiB, loadBefore,
+                    bench::median(former), perMinute(take.bytes + take.rewriteBytes, minutes), bench::median(scan),
+                    take.residentMiB, loadBefore,
                     bench::loadAverage());
     }
     std::printf("media: screen.mov's size; whole take: every byte the take wrote (media, journal, final log); stop→frame: "
                 "the finish's start to the Studio decoder's first frame; former: the same take with the finish's "
-                "whole-file copy (its stop→frame and its bytes)\n");
+                "whole-file copy (its stop→frame and its bytes); then scan: the take's "
+                "scan once its Studio shows, off the way from Stop to the first frame\n");
     return 0;
 }

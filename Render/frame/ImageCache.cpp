@@ -55,6 +55,11 @@ qint64 ImageCache::bytes() const {
     return qint64(cache_.totalCost()) * kCostUnit;
 }
 
+void ImageCache::clear() {
+    const std::lock_guard lock(mutex_);
+    cache_.clear();
+}
+
 ImageCache& ImageCache::frames() {
     static ImageCache instance(qint64(256) << 20);
     return instance;

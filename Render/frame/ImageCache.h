@@ -27,6 +27,9 @@ public:
     void insert(const QString& key, const QImage& image);
     // What the stored images take, to within a kilobyte each.
     qint64 bytes() const;
+    // Forgets every stored image. A drawing under way still stores its image, and the threads
+    // waiting for it still get it.
+    void clear();
 
     // The image under `key`, drawing and storing it on a miss. `draw` runs without the lock.
     template <typename Draw> QImage obtain(const QString& key, Draw&& draw) {

@@ -186,6 +186,8 @@ void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std
 
 } // namespace
 
+void forgetReducedPictures() { halfLevels().clear(); }
+
 int scaledPictureReduction(const QRect& crop, QSize pictureSize, const QRectF& target) {
     // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
     // that halves it as often as needed.

@@ -21,6 +21,9 @@ struct RoundedTarget {
     bool roundBottom = true; // the bottom corners are rounded
 };
 
+// Forgets the reduced pictures kept for the frames drawn together that show them.
+void forgetReducedPictures();
+
 // The power of two by which drawScaledPicture reduces the part `crop` of a picture of
 // `pictureSize` drawn onto `target` before sampling it: a picture that arrives reduced by as
 // much is drawn from its own pixels.

@@ -29,28 +29,35 @@ RecordingFinalizer::ScreenMeasurement measureScreenRecording(const QString& path
     return measurement;
 }
 
-void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log,
-                       StopMethod stop) {
-    // What the picture shows of the typing and the clicks goes into the log before the zooms
-    // are planned from it; a screen file that can't be read leaves the log as recorded (and
-    // fails the measuring below).
-    InputLog read = log;
-    const QString screen = package.fileURL(project.media.screen);
+InputLog readScreenChanges(const QString& screen, InputLog log, std::stop_token stop) {
     // A long take reads thousands of frames: a few stretches at once, each with its own decoder,
     // the decoders' threads together no more than one decoder alone would take (and so no more
     // memory for their frames).
     const int cores = std::max(1, int(std::thread::hardware_concurrency()));
     const int stretches = std::clamp(cores / 2, 1, kReadingThreads);
     const ScreenChanges::FrameSource readers =
-        [&screen, threads = std::max(1, cores / stretches)]() -> ScreenChanges::FrameAt {
+        [&screen, stop, threads = std::max(1, cores / stretches)]() -> ScreenChanges::FrameAt {
         try {
             auto frames = std::make_shared<ScreenFrameReader>(screen, threads);
-            return [frames](double seconds) { return (*frames)(seconds); };
+            return [frames, stop](double seconds) -> std::optional<QImage> {
+                if (stop.stop_requested()) return std::nullopt;
+                return (*frames)(seconds);
+            };
         } catch (const MediaError&) {
             return nullptr;
         }
     };
-    ScreenChanges::read(read, readers, stretches);
+    ScreenChanges::read(log, readers, stretches);
+    return log;
+}
+
+void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
+                       ScreenReading reading) {
+    // What the picture shows of the typing and the clicks goes into the log before the zooms
+    // are planned from it; a screen file that can't be read leaves the log as recorded (and
+    // fails the measuring below).
+    const InputLog read =
+        reading == ScreenReading::now ? readScreenChanges(package.fileURL(project.media.screen), log) : log;
     RecordingFinalizer::finalize(package, project, read, stop, measureScreenRecording);
 }
 

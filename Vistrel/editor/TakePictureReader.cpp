@@ -3,6 +3,7 @@
 #include "Vistrel/editor/EditorModel.h"
 
 #include "Render/recording/TakePictureChanges.h"
+#include "VistrelCore/recording/RecordingFinalizer.h"
 
 #include <QMetaObject>
 
@@ -54,8 +55,22 @@ void TakePictureReader::read(const QString& packagePath) {
 }
 
 void TakePictureReader::store(const QString& packagePath, const InputLog& scanned, InputLog read) {
-    if (EditorModel* open = EditorModel::openModel(packagePath); open && open->document().log() == scanned)
-        open->document().useLog(std::move(read));
+    if (EditorModel* open = EditorModel::openModel(packagePath)) {
+        EditorDocument& document = open->document();
+        if (document.log() == scanned) document.useLog(read);
+        if (!document.editingBlocked() && document.edit(tr("Automatic edit"),
+                          [&](Project& project) { RecordingFinalizer::planZoomsAgain(project, scanned, read); }))
+            open->sync().save();
+        return;
+    }
+    // No Studio holds the project: the one saved is planned again.
+    try {
+        const ProjectPackage package(packagePath);
+        Project project = package.load();
+        if (RecordingFinalizer::planZoomsAgain(project, scanned, read)) package.save(project);
+    } catch (const std::exception&) {
+        // The folder went meanwhile: the take is no one's to plan.
+    }
 }
 
 } // namespace vistrel

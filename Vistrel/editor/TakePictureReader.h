@@ -15,11 +15,12 @@
 
 namespace vistrel {
 
-// After a take is saved, reads where its picture moved by itself (a clip playing, a bar
-// filling) on a worker of its own, then keeps that in the take's input log and in the log of
-// its open Studio, so that pause cuts spare it. Nothing waits for it: Stop opens the Studio at
-// once, and a pause search made before it is done sees the take as it was recorded.
-// Main-thread API.
+// After a take is saved, reads on a worker of its own what its picture showed of its clicks and
+// typing and where it moved by itself (a clip playing, a bar filling), then keeps that in the
+// take's input log and in the log of its open Studio, so that pause cuts spare it, and plans
+// the take's zooms again from it unless the user has changed them.
+// Nothing waits for it: Stop opens the Studio at once, and what is made before it is done sees
+// the take as it was recorded. Main-thread API.
 class TakePictureReader final : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +36,8 @@ public:
     void read(const QString& packagePath);
 
 signals:
-    // The scan of the take has ended; when `stored`, the take's input log now holds its picture
-    // changes, and so does its open Studio's.
+    // The scan of the take has ended; when `stored`, the take's input log now holds what was
+    // read, and so does its open Studio's, and its zooms were planned again from it.
     void finished(const QString& packagePath, bool stored);
 
 private:

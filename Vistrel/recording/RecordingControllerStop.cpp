@@ -131,10 +131,12 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     if (result.micFile) project.media.enhancePending = true;
     QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
     if (keepUpWarning_) notices << *keepUpWarning_;
-    // The finalizing reads the recorded picture around the take's clicks and typing, seconds for
-    // a long take: it runs on the worker, on copies of its own (the package, the project and the
+    // The finalizing runs on the worker, on copies of its own (the package, the project and the
     // log), while the take's bar and pill go on saying the recording is being saved. The state
     // stays `finishing` until it is done, so no new take and no second Stop can start meanwhile.
+    // Reading the recorded picture around the take's clicks and typing takes about a second a
+    // recorded minute: a take that opens a Studio has it read once the Studio shows (see
+    // TakePictureReader); one a borrower takes is read before it is handed over, as it was.
     struct Finalizing {
         ProjectPackage package;
         Project project;
@@ -142,10 +144,11 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         std::exception_ptr failure;
     };
     auto finalizing = std::make_shared<Finalizing>(Finalizing{*package_, std::move(project), std::move(log), nullptr});
+    const ScreenReading reading = finishOverride ? ScreenReading::now : ScreenReading::later;
     runOffMainThread(
-        [finalizing, via] {
+        [finalizing, via, reading] {
             try {
-                finalizeRecording(finalizing->package, finalizing->project, finalizing->log, via);
+                finalizeRecording(finalizing->package, finalizing->project, finalizing->log, via, reading);
             } catch (const std::exception&) {
                 finalizing->failure = std::current_exception();
             }

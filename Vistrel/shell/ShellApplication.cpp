@@ -1,5 +1,6 @@
 #include "Vistrel/shell/ShellApplication.h"
 
+#include "Render/frame/DrawnArt.h"
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -85,6 +86,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace vistrel {
@@ -469,8 +471,14 @@ void ShellApplication::openEditor(const QString& packagePath) {
             options.openStorageSettings = [this] { showSettings(QStringLiteral("settings.storage")); };
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
-        // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap.
-        connect(slot, &QObject::destroyed, this, [this] { freedMemory_.request(); });
+        // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap;
+        // with no Studio left, so does the art its frames were drawn from.
+        connect(slot, &QObject::destroyed, this, [this](QObject* gone) {
+            if (std::none_of(editors_.cbegin(), editors_.cend(),
+                             [gone](const QPointer<StudioWindow>& open) { return open && open != gone; }))
+                dropDrawnArt();
+            freedMemory_.request();
+        });
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.
         connect(&slot->model().sync(), &PackageSync::saved, state_, &AppState::libraryChanged);
         connect(slot, &StudioWindow::hubRequested, this, [this] {

@@ -8,8 +8,20 @@
 #include "VistrelCore/support/VistrelError.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vistrel::RecordingFinalizer {
+
+namespace {
+
+// Every plan is made with fresh ids: two plans alike are alike without them.
+std::vector<ZoomSegment> withoutIds(std::vector<ZoomSegment> zooms) {
+    for (ZoomSegment& zoom : zooms)
+        zoom.id = QUuid();
+    return zooms;
+}
+
+} // namespace
 
 void finalize(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
               const ScreenMeasurer& measure) {
@@ -40,6 +52,16 @@ void finalize(const ProjectPackage& package, Project& project, const InputLog& l
 
     package.saveInputLog(log, project);
     package.save(project);
+}
+
+bool planZoomsAgain(Project& project, const InputLog& before, const InputLog& after) {
+    std::vector<ZoomSegment>& zooms = project.timeline.zooms;
+    const std::vector<ZoomSegment> planned = withoutIds(ZoomEngine::plan(before, project.autoZoom, project.sourceDuration));
+    if (withoutIds(zooms) != planned) return false;
+    std::vector<ZoomSegment> fresh = ZoomEngine::plan(after, project.autoZoom, project.sourceDuration);
+    if (withoutIds(fresh) == planned) return false;
+    zooms = std::move(fresh);
+    return true;
 }
 
 } // namespace vistrel::RecordingFinalizer

@@ -46,4 +46,10 @@ using ScreenMeasurer = std::function<ScreenMeasurement(const QString& path)>;
 void finalize(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
               const ScreenMeasurer& measure);
 
+// When more is known of a finalized take's log than at its finalizing (what the picture showed
+// of its clicks and typing, which only the zooms are planned from): the project's zooms, while
+// still what `before` plans (ids aside), are planned again from `after`; zooms the user changed
+// stay. Answers whether they changed.
+bool planZoomsAgain(Project& project, const InputLog& before, const InputLog& after);
+
 } // namespace vistrel::RecordingFinalizer

@@ -4,11 +4,14 @@
 #include "Vistrel/editor/TakePictureReader.h"
 #include "QuietTake.h"
 
+#include "VistrelCore/engine/ZoomEngine.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -114,6 +117,59 @@ TEST(TakePictureReader, ALogChangedDuringTheScanOrAReaderGoneWritesNothing) {
         reader.reset();
     }
     EXPECT_EQ(package.readInputLog(project), before);
+}
+
+std::vector<ZoomSegment> withoutIds(std::vector<ZoomSegment> zooms) {
+    for (ZoomSegment& zoom : zooms)
+        zoom.id = QUuid();
+    return zooms;
+}
+
+// The take's zooms are planned from two clicks; the scan finds that the second changed nothing on
+// screen, which is worth no zoom. The zooms follow, in the open Studio or, with none open, in the
+// saved project, unless the user changed them before the scan ended.
+TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessTheUserChangedThem) {
+    InputLog recorded;
+    recorded.clicks = {ClickEvent{.t = 2, .x = 0.3, .y = 0.3}, ClickEvent{.t = 12, .x = 0.7, .y = 0.6}};
+    InputLog read = recorded;
+    read.clicks[1].screenChanged = false;
+    const TakePictureReader::Scan scan = [&read](const ProjectPackage&, const Project&, const InputLog&,
+                                                 std::stop_token) { return std::optional(read); };
+    const struct {
+        const char* name;
+        bool studioOpen;
+        std::function<void(Project&)> userEdit;
+        bool followed;
+    } cases[] = {
+        {"Studio open", true, {}, true},
+        {"Studio open, a zoom moved", true, [](Project& p) { p.timeline.zooms.front().range.end += 1; }, false},
+        {"no Studio", false, {}, true},
+        {"no Studio, zooms removed", false, [](Project& p) { p.timeline.zooms.clear(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorFixture fixture;
+        std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);
+        model->document().useLog(recorded);
+        model->document().edit("Take", [&](Project& p) { p.timeline.zooms = ZoomEngine::plan(recorded, p.autoZoom, 20); });
+        if (c.userEdit) model->document().edit("Mine", c.userEdit);
+        const std::vector<ZoomSegment> before = model->document().project().timeline.zooms;
+        const std::vector<ZoomSegment> asRead = withoutIds(ZoomEngine::plan(read, model->document().project().autoZoom, 20));
+        ASSERT_NE(withoutIds(before), asRead);
+        ASSERT_TRUE(model->sync().save());
+        const ProjectPackage package(fixture.folder);
+        package.saveInputLog(recorded, model->document().project());
+        if (!c.studioOpen) model.reset();
+
+        TakePictureReader reader(scan);
+        QSignalSpy finished(&reader, &TakePictureReader::finished);
+        reader.read(fixture.folder);
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_TRUE(finished.at(0).at(1).toBool());
+        const std::vector<ZoomSegment> expected = c.followed ? asRead : withoutIds(before);
+        if (model) EXPECT_EQ(withoutIds(model->document().project().timeline.zooms), expected);
+        EXPECT_EQ(withoutIds(package.load().timeline.zooms), expected) << "the saved project";
+    }
 }
 
 } // namespace

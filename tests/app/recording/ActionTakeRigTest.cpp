@@ -12,6 +12,7 @@
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/editor/TakePictureReader.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -226,6 +228,12 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     ASSERT_TRUE(finished) << recorder.lastError().value_or("").toStdString();
     terminal.kill();
     terminal.waitForFinished(5000);
+    // The picture is read, and the zooms planned again, once the take's Studio would show.
+    TakePictureReader pictures;
+    QSignalSpy scanned(&pictures, &TakePictureReader::finished);
+    pictures.read(finished->url);
+    ASSERT_TRUE(scanned.wait(120000));
+    ASSERT_TRUE(scanned.at(0).at(1).toBool());
 
     const Project project = finished->load();
     const InputLog log = finished->readInputLog(project);
@@ -402,6 +410,16 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
         QThread::msleep(1800);
     });
     ASSERT_TRUE(take);
+    // The take's scan reads what each click changed once its Studio shows.
+    const auto clicksRead = [&] {
+        QThread::msleep(100); // the file is all there is to watch
+        const InputLog log = take->loadInputLog(take->load());
+        return !log.clicks.empty() && std::all_of(log.clicks.begin(), log.clicks.end(), [](const ClickEvent& click) {
+            return click.screenChanged.has_value();
+        });
+    };
+    runUntil(clicksRead, 120000);
+    ASSERT_TRUE(clicksRead()) << "the take's scan never stored what the clicks changed";
     app.quit();
     browser.stop();
 

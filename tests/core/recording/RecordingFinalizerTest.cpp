@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace vistrel;
@@ -192,4 +193,41 @@ TEST_F(Finalizing, ErrorsOfMeasuringAndSavingAreThrown) {
     EXPECT_ANY_THROW(
         RecordingFinalizer::finalize(*package, project, InputLog::empty, StopMethod::remote, measuring(5)));
     EXPECT_FALSE(saved());
+}
+
+// The picture read after the finalizing says the second click changed nothing: the zooms planned
+// from the log as recorded follow it, unless the user has changed them meanwhile.
+TEST_F(Finalizing, ZoomsArePlannedAgainFromWhatThePictureShowedUnlessTheUserChangedThem) {
+    InputLog recorded;
+    recorded.clicks = {labelledClick(2), labelledClick(12)};
+    InputLog read = recorded;
+    read.clicks[1].screenChanged = false;
+    RecordingFinalizer::finalize(*package, project, recorded, StopMethod::remote, measuring(30));
+    const std::vector<ZoomSegment> asRead = withoutIds(ZoomEngine::plan(read, project.autoZoom, 30));
+    ASSERT_NE(withoutIds(project.timeline.zooms), asRead) << "the fixture's reading changes the plan";
+
+    const struct {
+        const char* name;
+        std::function<void(Project&)> userEdit;
+        InputLog read;
+        bool followed;
+    } cases[] = {
+        {"untouched", [](Project&) {}, read, true},
+        {"nothing new read", [](Project&) {}, recorded, false},
+        {"a zoom moved", [](Project& p) { p.timeline.zooms.front().range.start += 0.5; }, read, false},
+        {"all zooms removed", [](Project& p) { p.timeline.zooms.clear(); }, read, false},
+        {"the title changed", [](Project& p) { p.meta.title = QStringLiteral("Mine"); }, read, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project take = project;
+        c.userEdit(take);
+        const Project edited = take;
+        EXPECT_EQ(RecordingFinalizer::planZoomsAgain(take, recorded, c.read), c.followed);
+        if (c.followed) {
+            EXPECT_EQ(withoutIds(take.timeline.zooms), asRead);
+            take.timeline.zooms = edited.timeline.zooms;
+        }
+        EXPECT_EQ(take, edited) << "nothing else changes";
+    }
 }

@@ -85,3 +85,43 @@ TEST(ImageCache, PoolThreadsWaitingForADrawingLeaveThePoolToItsWork) {
     pool->waitForDone();
     EXPECT_EQ(waitersDone, places);
 }
+
+// Emptied while a key is being drawn, the cache forgets what it held, and the drawing still
+// goes to a thread that asks for the key meanwhile (drawn once) and is kept.
+TEST(ImageCache, EmptyingItLeavesADrawingUnderWayToItsWaiters) {
+    ImageCache cache(qint64(8) << 20);
+    QImage old(32, 32, QImage::Format_ARGB32_Premultiplied);
+    old.fill(Qt::green);
+    cache.insert(QStringLiteral("old"), old);
+
+    std::atomic<int> drawings = 0;
+    std::promise<void> cleared;
+    std::atomic<bool> asking = false;
+    const auto draw = [&] {
+        ++drawings;
+        QImage drawn(64, 64, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::red);
+        return drawn;
+    };
+    std::thread drawer([&] {
+        cache.obtain(QStringLiteral("stage"), [&] {
+            cache.clear();
+            cleared.set_value();
+            while (!asking)
+                std::this_thread::yield();
+            // Time for the other thread to find the key claimed (if it does not yet, it finds
+            // the drawing stored: the test passes either way).
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return draw();
+        });
+    });
+    cleared.get_future().wait();
+    EXPECT_FALSE(cache.find(QStringLiteral("old")));
+    asking = true;
+    const QImage got = cache.obtain(QStringLiteral("stage"), draw);
+    drawer.join();
+    EXPECT_EQ(drawings, 1) << "the key was drawn again while its drawing was under way";
+    EXPECT_EQ(got.pixelColor(0, 0), QColor(Qt::red));
+    ASSERT_TRUE(cache.find(QStringLiteral("stage")));
+    EXPECT_EQ(cache.bytes(), qint64(64) * 64 * 4);
+}
