@@ -63,6 +63,23 @@ void clearNotingUnanswered(GError*& error) {
     clear(error);
 }
 
+// The element's name. A call its application let time out is asked again while the look-up has
+// time, as a busy application answers the next one often enough: a control read without its name
+// would be named after its role alone ("Toggle the checkbox"). Still unanswered, the look-up is
+// cut short and tried again as a whole.
+std::optional<QString> nameOf(AtspiAccessible* accessible) {
+    constexpr int kNameCalls = 3;
+    GError* error = nullptr;
+    for (int call = 1;; ++call) {
+        std::optional<QString> name = text(atspi_accessible_get_name(accessible, &error));
+        if (!error) return name;
+        if (call == kNameCalls || outOfTime()) break;
+        clear(error);
+    }
+    clearNotingUnanswered(error);
+    return std::nullopt;
+}
+
 bool contains(AtspiAccessible* accessible, QPointF point) {
     GError* error = nullptr;
     AtspiComponent* component = atspi_accessible_get_component_iface(accessible);
@@ -420,8 +437,7 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
         if (!label && atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY &&
             atspi_relation_get_n_targets(relation) > 0) {
             GObjectPtr<AtspiAccessible> target(atspi_relation_get_target(relation, 0));
-            if (target) label = text(atspi_accessible_get_name(target.get(), &error));
-            clearNotingUnanswered(error);
+            if (target) label = nameOf(target.get());
         }
         g_object_unref(relation);
     }
@@ -817,8 +833,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     const bool dropdown = role == QLatin1String("AXPopUpButton");
     if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
     if (!result.label) {
-        result.label = text(atspi_accessible_get_name(element.get(), &error));
-        clear(error);
+        result.label = nameOf(element.get());
         // A drop-down's own name that is its current entry (a GTK combo box's) says what it
         // shows, not which setting it is: it is read as one with no name.
         if (dropdown && result.label && result.label == selectedEntryOf(element.get())) result.label.reset();
