@@ -69,14 +69,21 @@ void clearNotingUnanswered(GError*& error) {
 // cut short and tried again as a whole.
 std::optional<QString> nameOf(AtspiAccessible* accessible) {
     constexpr int kNameCalls = 3;
-    GError* error = nullptr;
     for (int call = 1;; ++call) {
-        std::optional<QString> name = text(atspi_accessible_get_name(accessible, &error));
-        if (!error) return name;
-        if (call == kNameCalls || outOfTime()) break;
+        GError* error = nullptr;
+        const auto begun = std::chrono::steady_clock::now();
+        gchar* value = atspi_accessible_get_name(accessible, &error);
+        // A property call that got no reply gives an empty name and, unlike other calls, no
+        // error: it is told from an empty name by having lasted the whole time-out.
+        const bool unanswered =
+            error || ((!value || !*value) &&
+                      std::chrono::steady_clock::now() - begun >= std::chrono::milliseconds(AtspiSession::kTimeoutMs));
+        std::optional<QString> name = text(value);
         clear(error);
+        if (!unanswered) return name;
+        if (call == kNameCalls || outOfTime()) break;
     }
-    clearNotingUnanswered(error);
+    if (lookUpEnds) walkCutShort = true;
     return std::nullopt;
 }
 
