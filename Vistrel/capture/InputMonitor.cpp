@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -371,8 +372,15 @@ struct InputMonitor::State {
     // would only hold the bus from the rests still to come. Without one, a look-up begun later
     // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
     // is free (`later`), after the rests, each worth more than it.
+    // Whether a press's look-up or a rest is waiting for the bus, which a look-up read again
+    // while the take runs gives way to.
+    bool busWanted() const {
+        return !stopped && ((!lookUps.empty() && lookUps.front().kind == LookUp::Kind::clickElement) || restBeingRead());
+    }
+
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
+        bool mayGiveWay = false;
         {
             std::unique_lock lock(mutex);
             if (press.rest)
@@ -387,13 +395,22 @@ struct InputMonitor::State {
                 later = true;
                 return std::nullopt;
             }
+            mayGiveWay = press.fellBehind && !stopped && press.element;
         }
         const double begun = RecordingClock::hostTime();
-        std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
-        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
+        const std::function<bool()> wanted = [this] {
+            std::lock_guard lock(mutex);
+            return !busWanted();
+        };
+        std::optional<ElementLocator::Element> element = !press.element ? locator->elementAt(press.point)
+                                                         : mayGiveWay   ? locator->readWhile(press.element, wanted)
+                                                                        : press.element();
+        // One that gave way is read again later, as it was.
+        if (mayGiveWay && !namesAControl(element) && !wanted()) later = true;
+        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s%s", press.index,
                 press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                qUtf8Printable(described(element)));
-        return element;
+                qUtf8Printable(described(element)), later ? " (gave way)" : "");
+        return later ? std::nullopt : element;
     }
 
     // The newest look-up fallen behind that may read at `host`, and the earliest time one may

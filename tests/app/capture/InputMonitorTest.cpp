@@ -720,6 +720,72 @@ TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsAfterTheR
                                     QStringLiteral("press (300, 300)")}));
 }
 
+// Answers nothing at (300, 300) the first time, as an application too busy to answer does, and a
+// button everywhere else. A read again while the take runs waits for a press to come, then gives
+// way to it, once.
+struct GivingWayLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF point) override {
+        std::lock_guard lock(mutex);
+        const QString where = QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+        order.push_back(QStringLiteral("read ") + where);
+        changed.notify_all();
+        if (point == QPointF(300, 300) && readsThere++ == 0) return std::nullopt;
+        return kConnect;
+    }
+    std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override {
+        {
+            std::unique_lock lock(mutex);
+            order.push_back(QStringLiteral("again"));
+            changed.notify_all();
+            if (gaveWay++ == 0) {
+                // The press that takes the bus is recorded by the test once this has begun.
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (wanted() && std::chrono::steady_clock::now() < deadline)
+                    changed.wait_for(lock, std::chrono::milliseconds(5));
+                return std::nullopt;
+            }
+        }
+        return lookUp();
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitFor(const std::function<bool()>& holds) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), holds);
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int readsThere = 0;
+    int gaveWay = 0;
+    std::vector<QString> order;
+};
+
+// A look-up read again while the take runs gives way to a press that comes meanwhile, which is
+// read first, and is read again after it as it was, not counted as a try that found nothing.
+TEST_F(MonitorFixture, ALookUpReadAgainGivesWayToAPressThatComes) {
+    GivingWayLocator locator;
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    looking.start();
+    // Stamped ahead: however slowly this machine starts a look-up, it counts as in time.
+    looking.recordClick({RecordingClock::hostTime() + 60, {300, 300}, MouseButton::left, 1});
+    ASSERT_TRUE(locator.waitFor([&] { return locator.gaveWay == 1; })) << "never read again in the take";
+    looking.recordClick({RecordingClock::hostTime() + 61, {500, 500}, MouseButton::left, 1});
+    const auto bothNamed = [&] {
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        return clicks.size() == 2 && clicks[0].element && clicks[1].element;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!bothNamed() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(bothNamed()) << "a press was left for the take's end";
+    looking.stop();
+    std::lock_guard lock(locator.mutex);
+    EXPECT_EQ(locator.order, (std::vector<QString>{QStringLiteral("read (300, 300)"), QStringLiteral("again"),
+                                                   QStringLiteral("read (500, 500)"), QStringLiteral("again"),
+                                                   QStringLiteral("read (300, 300)")}));
+}
+
 // A press's look-up that found nothing twice has its last try only once the take stops: it would
 // read after the press's effect either way, and meanwhile the rests have the bus.
 TEST_F(MonitorFixture, ALookUpThatFoundNothingTwiceIsTriedLastOnceTheTakeStops) {
