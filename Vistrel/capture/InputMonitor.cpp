@@ -366,18 +366,19 @@ struct InputMonitor::State {
         }
     }
 
-    // The element under a press. The rest it ended, read before it at the same point, is waited
-    // for, and where it named a control that names the press: it read what the press hit before
-    // the press could change it (open a list over the point, close a dialog), and a second read
-    // would only hold the bus from the rests still to come. Without one, a look-up begun later
-    // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
-    // is free (`later`), after the rests, each worth more than it.
     // Whether a press's look-up or a rest is waiting for the bus, which a look-up read again
     // while the take runs gives way to.
     bool busWanted() const {
         return !stopped && ((!lookUps.empty() && lookUps.front().kind == LookUp::Kind::clickElement) || restBeingRead());
     }
 
+    // The element under a press. The rest it ended, read before it at the same point, is waited
+    // for, and where it named a control that names the press: it read what the press hit before
+    // the press could change it (open a list over the point, close a dialog), and a second read
+    // would only hold the bus from the rests still to come. Without one, a look-up begun later
+    // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
+    // is free (`later`), after the rests, each worth more than it. One read again so gives way to
+    // them (`later` too) when they come while it reads.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
         bool mayGiveWay = false;
