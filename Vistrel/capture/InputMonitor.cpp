@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -366,22 +365,14 @@ struct InputMonitor::State {
         }
     }
 
-    // Whether a press's look-up or a rest is waiting for the bus, which a look-up read again
-    // while the take runs gives way to.
-    bool busWanted() const {
-        return !stopped && ((!lookUps.empty() && lookUps.front().kind == LookUp::Kind::clickElement) || restBeingRead());
-    }
-
     // The element under a press. The rest it ended, read before it at the same point, is waited
     // for, and where it named a control that names the press: it read what the press hit before
     // the press could change it (open a list over the point, close a dialog), and a second read
     // would only hold the bus from the rests still to come. Without one, a look-up begun later
     // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
-    // is free (`later`), after the rests, each worth more than it. One read again so gives way to
-    // them (`later` too) when they come while it reads.
+    // is free (`later`), after the rests, each worth more than it.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
-        bool mayGiveWay = false;
         {
             std::unique_lock lock(mutex);
             if (press.rest)
@@ -396,22 +387,13 @@ struct InputMonitor::State {
                 later = true;
                 return std::nullopt;
             }
-            mayGiveWay = press.fellBehind && !stopped && press.element;
         }
         const double begun = RecordingClock::hostTime();
-        const std::function<bool()> wanted = [this] {
-            std::lock_guard lock(mutex);
-            return !busWanted();
-        };
-        std::optional<ElementLocator::Element> element = !press.element ? locator->elementAt(press.point)
-                                                         : mayGiveWay   ? locator->readWhile(press.element, wanted)
-                                                                        : press.element();
-        // One that gave way is read again later, as it was.
-        if (mayGiveWay && !namesAControl(element) && !wanted()) later = true;
-        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s%s", press.index,
+        std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
+        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
                 press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                qUtf8Printable(described(element)), later ? " (gave way)" : "");
-        return later ? std::nullopt : element;
+                qUtf8Printable(described(element)));
+        return element;
     }
 
     // The newest look-up fallen behind that may read at `host`, and the earliest time one may
