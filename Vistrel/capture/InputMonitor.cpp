@@ -148,6 +148,8 @@ struct InputMonitor::State {
         std::shared_ptr<RestReading> rest;
         // It fell behind its press with nothing read at the rest: it reads when the bus is free.
         bool fellBehind = false;
+        // Fallen behind, it reads no sooner than this host time while the take runs.
+        double notBefore = 0;
     };
     // Clicks are looked up before typing spots: the element under a press must be read before the
     // press's effect (a dialog closing) takes it away.
@@ -172,15 +174,15 @@ struct InputMonitor::State {
     };
     std::optional<Rest> rest;
     std::deque<LookUp> lookUps;
-    // Look-ups of presses that found nothing, made again once the take stops: they read after the
-    // press's effect either way, and while the take runs a read of theirs would hold the bus from
-    // the rests and presses still to come.
+    // Look-ups of presses whose second try found no control, made again once the take stops: they
+    // read after the press's effect either way, and while the take runs a read of theirs would
+    // hold the bus from the rests and presses still to come.
     std::vector<LookUp> afterTake;
-    // Look-ups of presses that fell behind with nothing read at their rest. Each reads once no
-    // other look-up is queued and no rest is being read, while the take runs: what the press
-    // pressed often lasts a while after its effect, not until the take's end (a dialog's field
-    // until its closing button, the focus on a drop-down chosen from until the next press), and a
-    // rest that comes meanwhile waits for the bus while the pointer stays.
+    // Look-ups of presses that fell behind with nothing read at their rest, or are tried a second
+    // time. Each reads once no other look-up is queued and no rest is being read, while the take
+    // runs: what the press pressed often lasts a while after its effect, not until the take's end
+    // (a dialog's field until its closing button, the focus on a drop-down chosen from until the
+    // next press), and a rest that comes meanwhile waits for the bus while the pointer stays.
     std::deque<LookUp> behind;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
@@ -394,23 +396,41 @@ struct InputMonitor::State {
         return element;
     }
 
+    // The newest look-up fallen behind that may read at `host`, and the earliest time one may
+    // when none can yet. Newest first: what it pressed is the likeliest still there, and an older
+    // press's backlog does not hold it until its own window has closed too.
+    std::deque<LookUp>::iterator readyBehind(double host, std::optional<double>& earliest) {
+        for (auto it = behind.end(); it != behind.begin();) {
+            --it;
+            if (it->notBefore <= host) return it;
+            earliest = std::min(earliest.value_or(it->notBefore), it->notBefore);
+        }
+        return behind.end();
+    }
+
     void runLookUps() {
         for (;;) {
             LookUp next;
             {
                 std::unique_lock lock(mutex);
-                lookUpsChanged.wait(lock, [&] {
-                    return !lookUps.empty() || (!behind.empty() && !restBeingRead()) ||
-                           (stopped && !lookUpRunning && lookUps.empty());
-                });
+                auto ready = behind.end();
+                for (;;) {
+                    std::optional<double> earliest;
+                    ready = readyBehind(RecordingClock::hostTime(), earliest);
+                    if (!lookUps.empty() || (ready != behind.end() && !restBeingRead()) ||
+                        (stopped && !lookUpRunning && lookUps.empty()))
+                        break;
+                    if (earliest)
+                        lookUpsChanged.wait_for(lock, std::chrono::duration<double>(*earliest - RecordingClock::hostTime()));
+                    else
+                        lookUpsChanged.wait(lock);
+                }
                 if (!lookUps.empty()) {
                     next = std::move(lookUps.front());
                     lookUps.pop_front();
-                } else if (!behind.empty()) {
-                    // Newest first: what it pressed is the likeliest still there, and an older
-                    // press's backlog does not hold it until its own window has closed too.
-                    next = std::move(behind.back());
-                    behind.pop_back();
+                } else if (ready != behind.end()) {
+                    next = std::move(*ready);
+                    behind.erase(ready);
                 } else {
                     return;
                 }
@@ -429,13 +449,17 @@ struct InputMonitor::State {
                 // What names no control is tried again: nothing, or the page or the window around
                 // the point, which a browser answers until it can tell what lies there.
                 const bool again = !namesAControl(element) && next.attempt < kLookUpAttempts;
-                // An answer around the point came from an application that answers: what it
-                // could not tell yet (a page still being read, a group whose control moved as
-                // the press opened its list) is read once more while the take runs, before the
-                // presses after it take it away (close the dialog); later tries wait for its end.
-                const bool soon = again && element && next.attempt == 1 && !stopped;
+                // It is read once more while the take runs, before the presses after it take what
+                // it pressed away (close the dialog): an answer around the point came from an
+                // application that could not tell yet (a page still being read, a group whose
+                // control moved as the press opened its list), and nothing from one too busy to
+                // answer in time, which is given a while first. Later tries wait for its end.
+                const bool soon = !later && again && next.attempt == 1 && !stopped;
                 if (later || soon) {
-                    if (soon) ++next.attempt;
+                    if (soon) {
+                        ++next.attempt;
+                        if (!element) next.notBefore = RecordingClock::hostTime() + kRetryAfterNothingSeconds;
+                    }
                     next.fellBehind = true;
                     behind.push_back(std::move(next));
                 } else {

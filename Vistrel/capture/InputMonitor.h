@@ -75,9 +75,13 @@ public:
     static constexpr double kLookUpStallSeconds = 8.0;
     // A look-up that found no control (a busy application let its calls time out, a browser
     // named only its page) is tried again with what was noted at the press, up to this many
-    // times in all, once the take stops; one that found what lies around the control is tried
-    // once more while the take runs first. A later read that finds nothing keeps what it found.
+    // times in all: once more while the take runs, and the rest once it stops. A later read that
+    // finds nothing keeps what it found.
     static constexpr int kLookUpAttempts = 3;
+    // One that found nothing at all is tried again in the take no sooner than this after: an
+    // application too busy to answer stays so for a while, and a read sooner would only hold the
+    // bus from the presses and rests to come.
+    static constexpr double kRetryAfterNothingSeconds = 1.0;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.
     static constexpr double kRestLookUpSeconds = 0.1;

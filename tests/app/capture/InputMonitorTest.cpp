@@ -385,14 +385,24 @@ TEST_F(MonitorFixture, StoppingTwiceDoesNothingMore) {
 struct FieldLocator : ElementLocator {
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF) override {
+        {
+            std::lock_guard lock(mutex);
+            askedAt.push_back(RecordingClock::hostTime());
+        }
         const std::size_t at = std::size_t(asked++);
         if (at < firstAnswers.size()) return firstAnswers[at];
         return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Full name"),
                        QStringLiteral("Chromium"), QRectF(700, 450, 120, 40)};
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    std::vector<double> asksBegun() {
+        std::lock_guard lock(mutex);
+        return askedAt;
+    }
     std::atomic<int> asked = 0;
     std::vector<std::optional<Element>> firstAnswers;
+    std::mutex mutex;
+    std::vector<double> askedAt;
 };
 
 // A look-up that found no control is tried again from what the press noted, a few times in all;
@@ -432,16 +442,26 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
 
 // A look-up that found only what lies around the control (the page a browser names before it
 // can tell what lies at the point, the group a toolkit answers while the press opens its list)
-// reads once more while the take runs: by its end the presses after it may have closed the
-// dialog the control was in.
-TEST_F(MonitorFixture, ALookUpThatFoundWhatLiesAroundTheControlIsReadAgainWhileTheTakeRuns) {
+// or nothing at all (a busy application's time-outs) reads once more while the take runs: by its
+// end the presses after it may have closed the dialog the control was in. After nothing it
+// gives the application a while first.
+TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsReadAgainWhileTheTakeRuns) {
     using Element = ElementLocator::Element;
     const Element page{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("Acme Admin – New user"),
                        QStringLiteral("Chromium")};
     const Element group{QStringLiteral("AXGroup"), std::nullopt, std::nullopt, QStringLiteral("yad")};
-    for (const Element& around : {page, group}) {
+    const struct {
+        const char* name;
+        std::optional<Element> first;
+        double pause;
+    } cases[] = {
+        {"the page", page, 0},
+        {"a group", group, 0},
+        {"nothing", std::nullopt, InputMonitor::kRetryAfterNothingSeconds},
+    };
+    for (const auto& c : cases) {
         FieldLocator locator;
-        locator.firstAnswers = {around};
+        locator.firstAnswers = {c.first};
         FakeInputEventSource events;
         InputMonitor looking(package.path(), events, &locator);
         looking.start();
@@ -455,8 +475,10 @@ TEST_F(MonitorFixture, ALookUpThatFoundWhatLiesAroundTheControlIsReadAgainWhileT
             if (!named) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         looking.stop();
-        EXPECT_TRUE(named) << around.role.value_or(QString()).toStdString() << ": read again only at the take's end";
-        EXPECT_EQ(locator.asked, 2) << around.role.value_or(QString()).toStdString();
+        EXPECT_TRUE(named) << c.name << ": read again only at the take's end";
+        const std::vector<double> asks = locator.asksBegun();
+        ASSERT_EQ(asks.size(), 2u) << c.name;
+        EXPECT_GE(asks[1] - asks[0], c.pause) << c.name;
     }
 }
 
@@ -698,21 +720,21 @@ TEST_F(MonitorFixture, ALookUpBehindItsPressWithNothingFromItsRestReadsAfterTheR
                                     QStringLiteral("press (300, 300)")}));
 }
 
-// A press's look-up that found nothing is tried again only once the take stops: it would read
-// after the press's effect either way, and meanwhile the rests have the bus.
-TEST_F(MonitorFixture, ALookUpThatFoundNothingIsTriedAgainOnceTheTakeStops) {
+// A press's look-up that found nothing twice has its last try only once the take stops: it would
+// read after the press's effect either way, and meanwhile the rests have the bus.
+TEST_F(MonitorFixture, ALookUpThatFoundNothingTwiceIsTriedLastOnceTheTakeStops) {
     ClosingLocator locator(kConnect, std::nullopt);
     FakeInputEventSource pointer;
     InputMonitor looking(package.path(), pointer, &locator);
     const ClosingLocator::Releases releases{locator};
     looking.start();
     looking.recordClick({RecordingClock::hostTime(), {300, 300}, MouseButton::left, 1});
-    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 1; }));
+    ASSERT_TRUE(locator.waitFor([&] { return locator.pressesRead == 2; }));
     pointer.setPointer(ClosingLocator::kRested);
     ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere > 0; }));
     looking.stop();
     const QString press = QStringLiteral("press (300, 300)");
-    EXPECT_EQ(locator.order, (std::vector<QString>{press, QStringLiteral("rest (700, 450)"), press, press}));
+    EXPECT_EQ(locator.order, (std::vector<QString>{press, press, QStringLiteral("rest (700, 450)"), press}));
 }
 
 // Every press answers once the test lets it; the first `misses` answers are nothing, as a busy

@@ -63,6 +63,30 @@ void clearNotingUnanswered(GError*& error) {
     clear(error);
 }
 
+// The element's name. A call its application let time out is asked again while the look-up has
+// time, as a busy application answers the next one often enough: a control read without its name
+// would be named after its role alone ("Toggle the checkbox"). Still unanswered, the look-up is
+// cut short and tried again as a whole.
+std::optional<QString> nameOf(AtspiAccessible* accessible) {
+    constexpr int kNameCalls = 3;
+    for (int call = 1;; ++call) {
+        GError* error = nullptr;
+        const auto begun = std::chrono::steady_clock::now();
+        gchar* value = atspi_accessible_get_name(accessible, &error);
+        // A property call that got no reply gives an empty name and, unlike other calls, no
+        // error: it is told from an empty name by having lasted the whole time-out.
+        const bool unanswered =
+            error || ((!value || !*value) &&
+                      std::chrono::steady_clock::now() - begun >= std::chrono::milliseconds(AtspiSession::kTimeoutMs));
+        std::optional<QString> name = text(value);
+        clear(error);
+        if (!unanswered) return name;
+        if (call == kNameCalls || outOfTime()) break;
+    }
+    if (lookUpEnds) walkCutShort = true;
+    return std::nullopt;
+}
+
 bool contains(AtspiAccessible* accessible, QPointF point) {
     GError* error = nullptr;
     AtspiComponent* component = atspi_accessible_get_component_iface(accessible);
@@ -420,8 +444,7 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
         if (!label && atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY &&
             atspi_relation_get_n_targets(relation) > 0) {
             GObjectPtr<AtspiAccessible> target(atspi_relation_get_target(relation, 0));
-            if (target) label = text(atspi_accessible_get_name(target.get(), &error));
-            clearNotingUnanswered(error);
+            if (target) label = nameOf(target.get());
         }
         g_object_unref(relation);
     }
@@ -817,8 +840,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     const bool dropdown = role == QLatin1String("AXPopUpButton");
     if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
     if (!result.label) {
-        result.label = text(atspi_accessible_get_name(element.get(), &error));
-        clear(error);
+        result.label = nameOf(element.get());
         // A drop-down's own name that is its current entry (a GTK combo box's) says what it
         // shows, not which setting it is: it is read as one with no name.
         if (dropdown && result.label && result.label == selectedEntryOf(element.get())) result.label.reset();
