@@ -473,10 +473,17 @@ void ShellApplication::openEditor(const QString& packagePath) {
         commands_->fillMenuBar(slot->menuBar());
         // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap;
         // with no Studio left, so does the art its frames were drawn from.
-        connect(slot, &QObject::destroyed, this, [this](QObject* gone) {
-            if (std::none_of(editors_.cbegin(), editors_.cend(),
-                             [gone](const QPointer<StudioWindow>& open) { return open && open != gone; }))
-                dropDrawnArt();
+        connect(slot, &QObject::destroyed, this, [this] {
+            // Counted once the window is gone: a widget tells of its end while it is still being
+            // destroyed, before the pointers to it read as empty.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (std::none_of(editors_.cbegin(), editors_.cend(),
+                                     [](const QPointer<StudioWindow>& open) { return !open.isNull(); }))
+                        dropDrawnArt();
+                },
+                Qt::QueuedConnection);
             freedMemory_.request();
         });
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.
