@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 namespace vistrel {
@@ -65,6 +67,7 @@ QJsonObject describe(ShotEditorWindow& window, const Shot& original) {
     return {{"tool", ShotTools::identifier(model.tool())},
             {"undo", model.undoCount()},
             {"title", shot.title},
+            {"renaming", view.topBar().titleField()->isVisible() && view.topBar().titleField()->hasFocus()},
             {"marks", kinds.join(u',')},
             {"tilt", shot.look && shot.look->tilt ? enumText(shot.look->tilt->position) : QString()},
             {"watermark", shot.look && shot.look->watermark && shot.look->watermark->enabled},
@@ -173,6 +176,13 @@ protected:
         child.write("state\n");
         return QJsonDocument::fromJson(line("state")).object();
     }
+    // The window's state once it holds, asked again for up to 20 s: a busy machine is slow to
+    // show what a click opened.
+    bool stateUntil(const std::function<bool(const QJsonObject&)>& holds) {
+        for (int asked = 0; asked < 60; ++asked)
+            if (holds(state())) return true;
+        return false;
+    }
     static QPoint point(const QJsonObject& s, const char* name) {
         const QJsonArray p = s[QLatin1String(name)].toArray();
         return QPoint(p[0].toInt(), p[1].toInt());
@@ -216,6 +226,8 @@ TEST_F(ShotEditorWindowRigTest, AUserAnnotatesRenamesLooksAsksNiloExportsAndUndo
     EXPECT_EQ(s["marks"].toString(), "box");
 
     click(point(s, "titleButton"));
+    ASSERT_TRUE(stateUntil([](const QJsonObject& now) { return now["renaming"].toBool(); }))
+        << "the title never opened for typing";
     input.keys({kControl, 0x61}); // Ctrl+A, then the new title over it
     input.type("Checkout");
     input.keys({kReturn});
