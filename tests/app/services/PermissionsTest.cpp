@@ -148,9 +148,9 @@ TEST(PermissionsTest, OnlyAccessibilityIsAskedForAndEveryRequestRefreshesAll) {
 }
 
 // The rig's servers answer slowly while the machine is loaded: a granted permission is polled for
-// a few seconds before the probe counts as failed.
+// until a limit a two-core machine meets before the probe counts as failed.
 bool grantedSoon(LinuxPermissionProbes& probes, PermissionKind kind) {
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(30000);
     while (!probes.isGranted(kind)) {
         if (deadline.hasExpired()) return false;
         QThread::msleep(100);
