@@ -277,11 +277,7 @@ struct InputMonitor::State {
         const RestReading* read = reading.get();
         ElementLocator::LookUp element = locator->restingAt(point, [this, read] {
             std::lock_guard lock(mutex);
-            if (stopped || read->stage != RestReading::Stage::reading) return false;
-            if (rest && rest->reading.get() == read) return true;
-            // Ended by a press at its point, it is still worth reading just after the press.
-            return read->click && *read->click < clicks.size() &&
-                   RecordingClock::hostTime() - clicks[*read->click].host < kRestPastPressSeconds;
+            return !stopped && rest && rest->reading.get() == read && read->stage == RestReading::Stage::reading;
         });
         {
             std::lock_guard lock(mutex);

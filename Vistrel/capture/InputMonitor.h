@@ -95,10 +95,6 @@ public:
     // press's effect (a list opened over the point, a dialog closed), and it waits for the bus to
     // be free of the rests.
     static constexpr double kPressReadSeconds = 0.1;
-    // A rest still waiting for the bus when the press on it comes keeps waiting this much longer:
-    // what it reads then is still from before the press's effect (a dialog its button closes),
-    // which the press's own look-up, queued behind others, may not be.
-    static constexpr double kRestPastPressSeconds = kPressReadSeconds;
     // A browser answers the first question at a new point with its page or its window, and the
     // next with what lies there: the press's look-up asks again this long after such an answer.
     static constexpr double kPageAnswerRepeatSeconds = 0.075;

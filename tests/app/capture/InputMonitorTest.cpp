@@ -654,41 +654,6 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
     }
 }
 
-// A rest still waiting for the bus when the press on it comes goes on waiting just after the
-// press, before the press's effect (the dialog its button closes), and names the press; one
-// whose press is long past gives up, and the press reads for itself.
-TEST_F(MonitorFixture, ARestWaitingForTheBusAtItsPressIsReadJustAfterThePress) {
-    const struct {
-        const char* name;
-        double pressedAgo;
-        QString label;
-    } cases[] = {
-        {"just pressed", -60, QStringLiteral("Connect")},
-        {"pressed long ago", 60, QString()},
-    };
-    for (const auto& c : cases) {
-        ClosingLocator locator(kConnect, kBareWindow);
-        locator.holdRests = true;
-        locator.restsGiveUp = true;
-        FakeInputEventSource pointer;
-        InputMonitor looking(package.path(), pointer, &locator);
-        const ClosingLocator::Releases releases{locator};
-        pointer.setPointer(ClosingLocator::kRested);
-        looking.start();
-        ASSERT_TRUE(locator.waitFor([&] { return locator.restsBegun > 0; })) << c.name << ": the rest was never read";
-        locator.set(locator.closed, true);
-        // Stamped a minute ahead, the press counts as just made however slowly this machine runs.
-        looking.recordClick({RecordingClock::hostTime() - c.pressedAgo, ClosingLocator::kRested, MouseButton::left, 1});
-        locator.set(locator.holdRests, false);
-        // The take's end would end the wait too.
-        ASSERT_TRUE(locator.waitFor([&] { return locator.restsReadHere + locator.restsGivenUp > 0; })) << c.name;
-        looking.stop();
-        ASSERT_EQ(looking.clicks().size(), 1u) << c.name;
-        ASSERT_TRUE(looking.clicks()[0].element) << c.name;
-        EXPECT_EQ(looking.clicks()[0].element->label.value_or(QString()), c.label) << c.name;
-    }
-}
-
 // A scroll where the pointer rests moves what the rest read from under it: a press there after
 // the scroll reads for itself.
 TEST_F(MonitorFixture, AScrollEndsTheRestItsPressWouldBeNamedBy) {
