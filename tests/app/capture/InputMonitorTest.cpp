@@ -497,12 +497,12 @@ struct ClosingLocator : ElementLocator {
     ClosingLocator(Element before, std::optional<Element> after) : before(std::move(before)), after(std::move(after)) {}
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF point) override { return read(point, false); }
-    LookUp restingAt(QPointF point, std::function<bool()> stillResting) override {
-        return [this, point, stillResting = std::move(stillResting)] { return read(point, true, stillResting); };
+    LookUp restingAt(QPointF point, std::function<bool()>) override {
+        return [this, point] { return read(point, true); };
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
 
-    std::optional<Element> read(QPointF point, bool resting, const std::function<bool()>& stillResting = {}) {
+    std::optional<Element> read(QPointF point, bool resting) {
         std::unique_lock lock(mutex);
         std::optional<Element> answer = closed || point != kRested ? after : before;
         if (resting && restsBegun++ < restMisses) answer.reset();
@@ -512,22 +512,7 @@ struct ClosingLocator : ElementLocator {
             order.push_back(QStringLiteral("press ") + where);
         }
         changed.notify_all();
-        const auto wanted = [&] {
-            if (!resting || !restsGiveUp) return true;
-            lock.unlock();
-            const bool still = stillResting();
-            lock.lock();
-            if (!still) {
-                ++restsGivenUp;
-                changed.notify_all();
-            }
-            return still;
-        };
-        // A held rest read that gives up is one waiting for a busy bus: it asks whether it is
-        // still worth reading while it waits and once it has the bus.
-        while (!changed.wait_for(lock, std::chrono::milliseconds(5), [&] { return !(resting ? holdRests : holdPresses); }))
-            if (!wanted()) return std::nullopt;
-        if (!wanted()) return std::nullopt;
+        changed.wait(lock, [&] { return !(resting ? holdRests : holdPresses); });
         if (resting) order.push_back(QStringLiteral("rest ") + where);
         if (resting && point == kRested) ++restsReadHere;
         if (!resting) ++pressesRead;
@@ -560,8 +545,6 @@ struct ClosingLocator : ElementLocator {
     bool closed = false;
     bool holdRests = false;
     bool holdPresses = false;
-    bool restsGiveUp = false;
-    int restsGivenUp = 0;
     int restMisses = 0;
     int restsBegun = 0;
     int restsReadHere = 0;
