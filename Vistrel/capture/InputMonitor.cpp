@@ -109,9 +109,12 @@ struct LogEntries {
 
 // Whether a read names a control a press can be named after: one with a label, not the window or
 // the page around it, which a browser answers for a point while it cannot yet tell what lies there.
+bool isPageOrWindow(const std::optional<ElementLocator::Element>& element) {
+    return element && (element->role == QLatin1String("AXWindow") || element->role == QLatin1String("AXUnknown"));
+}
+
 bool namesAControl(const std::optional<ElementLocator::Element>& element) {
-    return element && element->label && !element->label->trimmed().isEmpty() &&
-           element->role != QLatin1String("AXWindow") && element->role != QLatin1String("AXUnknown");
+    return element && element->label && !element->label->trimmed().isEmpty() && !isPageOrWindow(element);
 }
 
 } // namespace
@@ -388,12 +391,22 @@ struct InputMonitor::State {
                 return std::nullopt;
             }
         }
-        const double begun = RecordingClock::hostTime();
-        std::optional<ElementLocator::Element> element = press.element ? press.element() : locator->elementAt(press.point);
-        qCDebug(lookUpLog, "press %zu attempt %d at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
-                press.attempt, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                qUtf8Printable(described(element)));
-        return element;
+        const auto read = [&](const char* what) {
+            const double begun = RecordingClock::hostTime();
+            std::optional<ElementLocator::Element> element =
+                press.element ? press.element() : locator->elementAt(press.point);
+            qCDebug(lookUpLog, "press %zu attempt %d%s at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
+                    press.attempt, what, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
+                    qUtf8Printable(described(element)));
+            return element;
+        };
+        std::optional<ElementLocator::Element> element = read("");
+        if (!isPageOrWindow(element)) return element;
+        // Asked again a moment later, a browser names what lies at the point; the page stays the
+        // answer only when the second read finds nothing, as the sign that its tree is exposed.
+        std::this_thread::sleep_for(std::chrono::duration<double>(kPageAnswerRepeatSeconds));
+        std::optional<ElementLocator::Element> again = read(" again");
+        return again ? again : element;
     }
 
     // The newest look-up fallen behind that may read at `host`, and the earliest time one may

@@ -95,6 +95,9 @@ public:
     // press's effect (a list opened over the point, a dialog closed), and it waits for the bus to
     // be free of the rests.
     static constexpr double kPressReadSeconds = 0.1;
+    // A browser answers the first question at a new point with its page or its window, and the
+    // next with what lies there: the press's look-up asks again this long after such an answer.
+    static constexpr double kPageAnswerRepeatSeconds = 0.075;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`'

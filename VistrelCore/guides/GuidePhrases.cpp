@@ -58,12 +58,14 @@ QString GuideBuilder::phrase(const ClickEvent& click, bool typingFollows, const 
     const QString clickVerb = verb(click);
     if (!click.element) return clickVerb + QStringLiteral(" here");
     const UIElementInfo& element = *click.element;
+    using L = QLatin1StringView;
+    // A browser's page or window around the point says only where the click went, not on what.
+    if (roleIsOneOf(element, {L("AXWindow"), L("AXUnknown")})) return clickVerb + QStringLiteral(" here");
 
     const QString label = graphemePrefix(trimmedLabel(click), options.labelCharacters);
     const bool labelled = !label.isEmpty();
     const QString quoted = QStringLiteral(" **") + label + QStringLiteral("**");
 
-    using L = QLatin1StringView;
     if (roleIsOneOf(element, {L("AXTextField"), L("AXTextArea"), L("AXComboBox"), L("AXSearchField")})) {
         const QString field = labelled ? QStringLiteral("Click the") + quoted + QStringLiteral(" field")
                                        : QStringLiteral("Click the text field");

@@ -406,7 +406,9 @@ struct FieldLocator : ElementLocator {
 };
 
 // A look-up that found no control is tried again from what the press noted, a few times in all;
-// a read that finds nothing keeps what an earlier one found.
+// a read that finds nothing keeps what an earlier one found. An answer of the page or the window
+// around the point is asked again at once within the same try, as a browser names the control
+// only when asked a second time.
 TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
     using Element = ElementLocator::Element;
     RecordingClock clock;
@@ -419,10 +421,12 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
         const char* name;
         std::vector<std::optional<Element>> firstAnswers;
         QString label;
+        int asks;
     } cases[] = {
-        {"nothing found twice", {std::nullopt, std::nullopt}, QStringLiteral("Full name")},
-        {"the page, then the window", {page, window}, QStringLiteral("Full name")},
-        {"the page, then nothing to the last", {page, std::nullopt, std::nullopt}, page.label.value()},
+        {"nothing found twice", {std::nullopt, std::nullopt}, QStringLiteral("Full name"), 3},
+        {"the page, then the field when asked again", {page}, QStringLiteral("Full name"), 2},
+        {"the page, then the window", {page, window}, QStringLiteral("Full name"), 3},
+        {"the page, then nothing to the last", {page, std::nullopt, std::nullopt, std::nullopt}, page.label.value(), 4},
     };
     for (const auto& c : cases) {
         FieldLocator locator;
@@ -436,7 +440,7 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
         ASSERT_EQ(log.clicks.size(), 1u) << c.name;
         ASSERT_TRUE(log.clicks[0].element) << c.name;
         EXPECT_EQ(log.clicks[0].element->label.value_or(QString()), c.label) << c.name;
-        EXPECT_EQ(locator.asked, std::min(int(c.firstAnswers.size()) + 1, InputMonitor::kLookUpAttempts)) << c.name;
+        EXPECT_EQ(locator.asked, c.asks) << c.name;
     }
 }
 
@@ -455,7 +459,7 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsReadAgainWhileTheTakeRuns) {
         std::optional<Element> first;
         double pause;
     } cases[] = {
-        {"the page", page, 0},
+        {"the page", page, InputMonitor::kPageAnswerRepeatSeconds},
         {"a group", group, 0},
         {"nothing", std::nullopt, InputMonitor::kRetryAfterNothingSeconds},
     };

@@ -97,6 +97,9 @@ TEST(GuideBuilderPhrase, RoleButtonAndLabelChooseTheSentence) {
         {element("AXImage", "Logo"), MouseButton::left, 2, false, "Double-click **Logo**"},
         {element(nullptr, "Logo"), MouseButton::left, 1, false, "Click **Logo**"},
         {element(nullptr), MouseButton::right, 1, false, "Right-click here"},
+        // A browser's answer around the point names no control.
+        {element("AXUnknown", "Acme Admin – New user"), MouseButton::left, 1, false, "Click here"},
+        {element("AXWindow", "Acme Admin – New user - Chromium"), MouseButton::left, 2, false, "Double-click here"},
         {element("axbutton"), MouseButton::left, 1, false, "Click here"},
         {element("AXButton", "\n  Save \t"), MouseButton::left, 1, false, "Click **Save**"},
         {element("AXButton", "   "), MouseButton::left, 1, false, "Click the button"},
