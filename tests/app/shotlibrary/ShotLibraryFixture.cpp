@@ -52,6 +52,12 @@ ShotLibraryFixture::~ShotLibraryFixture() {
 
 QString ShotLibraryFixture::shotsFolder() const { return ShotStore::folderURL(); }
 
+namespace {
+// Shots are made an hour and a half ago, a second apart: well inside "1 hour ago", so a card's
+// text read a second after another's says the same.
+constexpr int kMadeSecondsAgo = 5400;
+} // namespace
+
 ShotPackage ShotLibraryFixture::makeShot(const NewShot& wanted) {
     ++made_;
     // Each shot its own colour, so the recognizer can tell them apart.
@@ -67,7 +73,7 @@ ShotPackage ShotLibraryFixture::makeShot(const NewShot& wanted) {
     Shot shot;
     shot.title = wanted.title;
     shot.tags = wanted.tags;
-    shot.created = QDateTime::currentDateTimeUtc().addSecs(made_ - 3600);
+    shot.created = QDateTime::currentDateTimeUtc().addSecs(made_ - kMadeSecondsAgo);
     shot.capture.mode = wanted.mode;
     shot.capture.pixelWidth = picture.width();
     shot.capture.pixelHeight = picture.height();
@@ -84,7 +90,7 @@ ShotPackage ShotLibraryFixture::makeShot(const NewShot& wanted) {
 
 // The listing is newest folder first: one second apart, in the order they were made.
 void ShotLibraryFixture::age(const ShotPackage& package) {
-    const timeval times[2] = {{time(nullptr) - 3600 + made_, 0}, {time(nullptr) - 3600 + made_, 0}};
+    const timeval times[2] = {{time(nullptr) - kMadeSecondsAgo + made_, 0}, {time(nullptr) - kMadeSecondsAgo + made_, 0}};
     ::utimes(QFile::encodeName(package.url).constData(), times);
 }
 
