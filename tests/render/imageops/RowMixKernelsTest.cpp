@@ -21,8 +21,11 @@ std::vector<uint8_t> bytes(size_t count, std::mt19937& random) {
 
 TEST(RowMixKernels, MixBytesMatchesTheByteFormulaForEveryWeightAndLength) {
     std::mt19937 random(3);
-    const std::pair<uint32_t, uint32_t> weights[] = {{256, 0},  {0, 256}, {255, 1}, {1, 255},   {128, 128},
-                                                     {37, 219}, {0, 0},   {255, 0}, {100, 100}, {0, 1}};
+    // Weights that sum to 256 take a shorter form that starts from the heavier input: the
+    // splits on either side of an even one are among them.
+    const std::pair<uint32_t, uint32_t> weights[] = {{256, 0},   {0, 256},   {255, 1},   {1, 255},
+                                                     {128, 128}, {127, 129}, {129, 127}, {37, 219},
+                                                     {0, 0},     {255, 0},   {100, 100}, {0, 1}};
     for (const size_t count : {0, 1, 31, 32, 33, 100, 7680})
         for (const auto& [wa, wb] : weights) {
             // Each input sits at the end of its buffer, so reading past it would be caught.
