@@ -60,10 +60,14 @@ std::optional<QString> DeviceCapture::stop(std::optional<SampleTime> endAt, doub
     return std::nullopt;
 }
 
-bool DeviceCapture::clockAllows() {
-    if (clock_.hasStarted()) return true;
+// A sample is before the take by its own stamp, not by when it arrives: one on its way while the
+// clock started is as early as one that came before.
+bool DeviceCapture::beforeStart(SampleTime hostStamp) {
+    const std::optional<double> start = clock_.start();
+    // A bad stamp after the start is no early one: retime drops it.
+    if (start && (!hostStamp.isValid() || hostStamp.seconds() >= *start)) return false;
     ++buffersBeforeStart_;
-    return false;
+    return true;
 }
 
 void DeviceCapture::receiveAudio(AudioSample sample) {
@@ -74,7 +78,7 @@ void DeviceCapture::receiveAudio(AudioSample sample) {
         std::lock_guard lock(levelMutex_);
         smoothedLevel_ = LevelMeter::recordingLevel(smoothedLevel_, value);
     }
-    if (!clockAllows()) return;
+    if (beforeStart(sample.time)) return;
     const std::optional<SampleTime> time = clock_.retime(sample.time);
     if (!time) return;
     sample.time = *time;
@@ -84,7 +88,7 @@ void DeviceCapture::receiveAudio(AudioSample sample) {
 void DeviceCapture::receiveVideo(const QImage& image, SampleTime hostTime) {
     ++buffersReceived_;
     if (videoListener && !image.isNull()) videoListener(image);
-    if (!clockAllows() || image.isNull()) return;
+    if (beforeStart(hostTime) || image.isNull()) return;
     const std::optional<SampleTime> time = clock_.retime(hostTime);
     if (!time) return;
     if (videoSize_.isEmpty()) {

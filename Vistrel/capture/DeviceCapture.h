@@ -59,7 +59,7 @@ signals:
 private:
     void receiveAudio(AudioSample sample);
     void receiveVideo(const QImage& image, SampleTime time);
-    bool clockAllows();
+    bool beforeStart(SampleTime hostStamp);
 
     CaptureKind kind_;
     RecordingClock& clock_;

@@ -108,7 +108,8 @@ void PlayerPreview::apply(std::int64_t token, const std::shared_ptr<Result>& res
         return;
     }
     const bool wasPlaying = player_.isPlaying();
-    const double saved = player_.currentTime();
+    const double saved = standingTime();
+    heldSeek_.reset();
     built_ = result->built;
     player_.setItem(result->item);
     const double target =
@@ -121,6 +122,10 @@ void PlayerPreview::apply(std::int64_t token, const std::shared_ptr<Result>& res
 }
 
 void PlayerPreview::seek(double seconds, double toleranceSeconds, std::function<void()> completion) {
+    if (std::isfinite(seconds)) {
+        if (player_.hasItem() && seconds <= player_.duration()) heldSeek_.reset();
+        else heldSeek_ = seconds;
+    }
     player_.seek(seconds, toleranceSeconds, [completion = std::move(completion)](bool) {
         if (completion) completion();
     });
@@ -129,6 +134,8 @@ void PlayerPreview::seek(double seconds, double toleranceSeconds, std::function<
 void PlayerPreview::play(double rate) {
     player_.setRate(rate);
     player_.play();
+    // Playing, the player's own clock says where it is.
+    if (player_.isPlaying()) heldSeek_.reset();
     if (player_.isPlaying()) timeTimer_.start();
 }
 
@@ -139,8 +146,13 @@ void PlayerPreview::pause() {
 
 void PlayerPreview::setRate(double rate) { player_.setRate(rate); }
 
+double PlayerPreview::standingTime() {
+    if (heldSeek_ && !player_.isPlaying()) return *heldSeek_;
+    return player_.currentTime();
+}
+
 void PlayerPreview::reportTime() {
-    const double time = player_.currentTime();
+    const double time = standingTime();
     const bool playing = player_.isPlaying();
     if (!playing) timeTimer_.stop();
     if (observer_.timeChanged) observer_.timeChanged(time, playing);

@@ -56,6 +56,8 @@ private:
     struct Result;
     void apply(std::int64_t token, const std::shared_ptr<Result>& result);
     void reportTime();
+    // Where the preview stands: a seek the player could not take yet, else the player's time.
+    double standingTime();
 
     QThreadPool* pool_;
     Player player_;
@@ -63,6 +65,9 @@ private:
     std::shared_ptr<const RenderScene> scene_;
     ProjectPackage package_{QString()};
     std::int64_t buildToken_ = 0;
+    // A seek before the player's first item or past the end of the item it has: the next item
+    // starts there, so a jump made while the preview builds is not lost to the old item's length.
+    std::optional<double> heldSeek_;
     Observer observer_;
     QTimer timeTimer_;
 };

@@ -8,6 +8,7 @@
 // naming the library when the zip library is missing from this computer. Implementations
 // keep no state between calls and are safe to call from any thread.
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -19,8 +20,12 @@ public:
     virtual ~ArchiveTool() = default;
 
     // Writes a zip file at `archivePath` (replacing one that is there) that holds the folder at
-    // `folderPath` under its own name, with everything in it.
-    virtual void pack(const QString& folderPath, const QString& archivePath) const = 0;
+    // `folderPath` under its own name, with everything in it but the items of its top level
+    // named in `leftOut`. Others may write in the folder meanwhile: a file packs as it was when
+    // it was listed, one gone by then is left out, and other writers' partial files are no part
+    // of it.
+    virtual void pack(const QString& folderPath, const QString& archivePath,
+                      const QSet<QString>& leftOut = {}) const = 0;
 
     // Unpacks the zip file at `archivePath` into the existing folder `destinationPath`. An
     // archive is outside input: one that names a place outside the destination, holds links

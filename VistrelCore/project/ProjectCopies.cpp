@@ -97,20 +97,10 @@ ProjectPackage createPackageFrom(const QString& name, const QString& folder,
     return moveIntoFreeName(buildPath, name, cleanFolder);
 }
 
+// The organiser's files are left out as the package is listed, so one it writes meanwhile stays
+// out too.
 void exportArchive(const ProjectPackage& package, const QString& archivePath) {
-    const QSet<QString>& excluded = archiveExcludedFiles();
-    const bool holdsExcluded = std::any_of(excluded.begin(), excluded.end(), [&](const QString& name) {
-        const QFileInfo item(package.fileURL(name));
-        return item.exists() || item.isSymLink();
-    });
-    if (!holdsExcluded) return archiveTool()->pack(package.url, archivePath);
-
-    const QString temporary = makeTemporaryFolder();
-    const TemporaryFolder cleanup(temporary);
-    const QString copy = temporary + u'/' + QFileInfo(package.url).fileName();
-    FileOperations::copyItem(package.url, copy);
-    for (const QString& name : excluded) FileOperations::removeQuietly(copy + u'/' + name);
-    archiveTool()->pack(copy, archivePath);
+    archiveTool()->pack(package.url, archivePath, archiveExcludedFiles());
 }
 
 ProjectPackage importArchive(const QString& archivePath, const QString& destinationFolder) {

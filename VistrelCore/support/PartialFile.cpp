@@ -68,6 +68,19 @@ bool isNameOf(const QString& entry, const QString& fileName) {
            isToken(QStringView(entry).mid(tokenAt, kTokenLength));
 }
 
+bool isAnyPartialName(const QString& entry) {
+    if (!entry.startsWith(u'.')) return false;
+    const qsizetype mark = entry.lastIndexOf(kMark, -1, Qt::CaseInsensitive);
+    if (mark <= 1) return false;
+    QStringView rest = QStringView(entry).mid(mark + kMark.size());
+    if (rest.startsWith(u'-')) {
+        if (!isToken(rest.mid(1, kTokenLength))) return false;
+        rest = rest.mid(1 + kTokenLength);
+    }
+    // What is left is the extension moved to the end, if any.
+    return rest.isEmpty() || (rest.startsWith(u'.') && rest.size() > 1 && !rest.mid(1).contains(u'.'));
+}
+
 Created create(const QString& path) {
     const QFileInfo info(path);
     const QDir folder = info.dir();

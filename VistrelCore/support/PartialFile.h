@@ -22,6 +22,10 @@ QString name(const QString& fileName, const QString& token = {});
 // a token of kTokenLength hex digits. Compared ignoring case.
 bool isNameOf(const QString& entry, const QString& fileName);
 
+// Whether `entry` is a partial file's name for any file name: a writer's file in flight, never
+// a file of the folder's own.
+bool isAnyPartialName(const QString& entry);
+
 // A new, empty partial file beside `path` (absolute), made 0666 less the umask: its path and a
 // descriptor open for writing, which the caller closes. Throws FileSystemError naming `path`.
 struct Created {

@@ -72,6 +72,7 @@ TEST_F(DeviceCaptureTest, MicrophoneBuffersAreMeteredAlwaysButWrittenOnlyOnTheRu
     stream.push(test::sine(9.9, 960)); // before the first screen frame
     EXPECT_GT(microphone.smoothedLevel(), 0.8f);
     clock.startIfNeeded(10);
+    stream.push(test::sine(9.98, 960)); // heard before the first frame, on its way as the clock started
     for (int i = 0; i < 50; ++i) stream.push(test::sine(10 + i * 0.02, 960));
     clock.pause(11);
     stream.push(test::sine(11.5, 960)); // inside the pause
@@ -80,11 +81,11 @@ TEST_F(DeviceCaptureTest, MicrophoneBuffersAreMeteredAlwaysButWrittenOnlyOnTheRu
 
     const std::optional<QString> path = microphone.stop(SampleTime::fromSeconds(1.5, 600));
     ASSERT_EQ(path, file("mic.mov"));
-    EXPECT_EQ(heard, 77);
-    EXPECT_EQ(microphone.buffersReceived(), 77);
-    EXPECT_EQ(microphone.buffersBeforeStart(), 1);
+    EXPECT_EQ(heard, 78);
+    EXPECT_EQ(microphone.buffersReceived(), 78);
+    EXPECT_EQ(microphone.buffersBeforeStart(), 2);
     EXPECT_EQ(microphone.statusLine(),
-              QStringLiteral("microphone 'Built-in Microphone': running=false buffers=77 (before start 1) | "
+              QStringLiteral("microphone 'Built-in Microphone': running=false buffers=78 (before start 2) | "
                              "mic.mov: status=2 started=true video=0 videoDropped=0 audio=75 audioDropped=0 error=none"));
     const std::optional<MediaProbe> probe = MediaProbe::read(*path);
     ASSERT_TRUE(probe);
@@ -99,9 +100,11 @@ TEST_F(DeviceCaptureTest, TheFirstCameraFrameFixesTheFileSize) {
     FakeCaptureStream& stream = *devices.opened.at(kWebcam.id);
     stream.push(test::testPattern({640, 480}, 0), test::at(0.5)); // before the clock: sets nothing
     clock.startIfNeeded(1);
+    stream.push(test::testPattern({640, 480}, 0), test::at(0.95)); // taken before the clock, arriving after
     stream.push(test::testPattern({321, 241}, 1), test::at(1.0));
     for (int frame = 2; frame < 30; ++frame) stream.push(test::testPattern({640, 480}, frame), test::at(1 + frame / 30.0));
     const std::optional<QString> path = camera.stop(std::nullopt);
+    EXPECT_EQ(camera.buffersBeforeStart(), 2);
     ASSERT_TRUE(path);
     const std::optional<MediaProbe> probe = MediaProbe::read(*path);
     ASSERT_TRUE(probe);

@@ -28,6 +28,12 @@ QDir pictureFolder() {
 class PlayerPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        open();
+        ASSERT_TRUE(pumpUntil([&] { return preview->hasComposition(); }, 60000));
+    }
+
+    // The model on the sample package, its first build started but not yet in place.
+    void open() {
         writeSharedSampleVideo(ProjectPackage(fixture.folder).fileURL(fixture.project.media.screen));
         preview = std::make_shared<PlayerPreview>(std::make_shared<PacedAudioOutput>());
         EditorModel::Environment environment;
@@ -36,7 +42,6 @@ protected:
         model = std::make_unique<EditorModel>(fixture.folder, environment);
         view.resize(800, 600);
         view.setPlayer(&preview->player());
-        ASSERT_TRUE(pumpUntil([&] { return preview->hasComposition(); }, 60000));
     }
 
     // Waits until the view shows a frame other than the one with `serial`.
@@ -72,6 +77,25 @@ TEST_F(PlayerPreviewTest, ShowsTheExportersFrameAtTheSeekedTime) {
     // Letterboxed on black: the 16:9 frame in a 4:3 view.
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, 2), QColor(Qt::black));
     EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+}
+
+// A jump made while the window opens, before the preview's first build is in place (a loaded
+// machine, a long recording), is where the preview starts, not undone by the build.
+class PlayerPreviewBuildingTest : public PlayerPreviewTest {
+protected:
+    void SetUp() override { open(); }
+};
+
+TEST_F(PlayerPreviewBuildingTest, AJumpBeforeTheFirstBuildIsWhereThePreviewStarts) {
+    ASSERT_FALSE(preview->hasComposition()); // the build's result reaches the main thread only here
+    model->playback().seek(6.5);
+    EXPECT_EQ(model->playback().playhead(), 6.5);
+    model->playback().pause();
+    EXPECT_EQ(model->playback().playhead(), 6.5) << "the preview's report while it builds keeps the jump";
+    ASSERT_TRUE(pumpUntil([&] { return preview->hasComposition(); }, 60000));
+    EXPECT_EQ(model->playback().playhead(), 6.5);
+    EXPECT_EQ(preview->player().currentTime(), 6.5);
+    ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 6.5; }, 20000));
 }
 
 TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {

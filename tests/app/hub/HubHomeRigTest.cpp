@@ -174,8 +174,12 @@ TEST_F(HubHomeRigTest, AScriptRunFromTheScriptsPageRecordsATake) {
     QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
     QCoreApplication::sendEvent(&hub->view(), &one);
     ControllerScriptRecorder scripted(*recorder, backends.grabber(), fixture.settings);
+    std::optional<QString> stopped; // why the run stopped early
     ScriptRunner runner({&scripted, &backends.launcher(), &backends.syntheticEvents(), &backends.accessibleTree(),
-                         [this](const QString& text) { fixture.state->setNotice(text); }});
+                         [&](const QString& text) {
+                             stopped = text;
+                             fixture.state->setNotice(text);
+                         }});
     hub->view().setScriptRunner([&runner](const RecordingScript& script) { runner.run(script); });
 
     model().setPage(HubModel::Page::scripts);
@@ -190,6 +194,8 @@ TEST_F(HubHomeRigTest, AScriptRunFromTheScriptsPageRecordsATake) {
     ASSERT_TRUE(within30s([&] { return ended; }))
         << "the script did not end: " << fixture.state->notice().value_or(QString()).toStdString() << " state "
         << int(recorder->state().phase);
+    // A run that stopped early brings no take: its sentence, not a wait for one.
+    ASSERT_FALSE(stopped) << stopped->toStdString();
     ASSERT_TRUE(within30s([&] { return !finished.empty(); })) << fixture.state->notice().value_or(QString()).toStdString();
     EXPECT_GT(finished.back().load().sourceDuration, 1.5);
     listNow(model().library());

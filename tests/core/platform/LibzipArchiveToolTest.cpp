@@ -1,14 +1,20 @@
 #include "core/platform/ZipTestArchives.h"
 
 #include "VistrelCore/platform/linux/libzip/LibzipArchiveTool.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace vistrel;
 using ziptest::ZipEntry;
@@ -138,4 +144,44 @@ TEST_F(LibzipArchiveToolTest, ReportsFilesThatAreNotArchives) {
     EXPECT_THROW(tool_.unpack(path("missing.zip"), path("out")), FileSystemError);
     EXPECT_THROW(tool_.pack(path("missing folder"), path("x.zip")), FileSystemError);
     EXPECT_FALSE(QFileInfo::exists(path("x.zip")));
+}
+
+// The organiser and the thumbnails write into a package while it is exported: the archive holds
+// each file whole as it was listed, never another writer's partial file, and never a top-level
+// item the caller leaves out, even one that appears meanwhile.
+TEST_F(LibzipArchiveToolTest, PacksAFolderOthersWriteInAsItWasListed) {
+    writeBytes(path("Demo.vistrel/project.json"), "{}");
+    writeBytes(path("Demo.vistrel/organize.json"), "{}");
+    writeBytes(path("Demo.vistrel/cache/frame.png"), "png");
+    writeBytes(path("Demo.vistrel/sub/organize.json"), "kept below the top");
+    writeBytes(path("Demo.vistrel/") + PartialFile::name("screen.mov", "0123456789ab"), "in flight");
+    const QList<QByteArray> versions{QByteArray(5'000, 'a'), QByteArray(90'000, 'b')};
+    FileOperations::writeFileAtomically(path("Demo.vistrel/thumbnail.jpg"), versions[0]);
+
+    std::atomic<bool> packing = true;
+    std::thread writer([&] {
+        for (int turn = 0; packing; ++turn) {
+            FileOperations::writeFileAtomically(path("Demo.vistrel/thumbnail.jpg"), versions[turn % 2]);
+            FileOperations::writeFileAtomically(path("Demo.vistrel/organize.json"), QByteArray::number(turn));
+        }
+    });
+    const QSet<QString> leftOut{QStringLiteral("organize.json"), QStringLiteral("cache")};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const QString archive = path(QStringLiteral("Demo %1.vistrelproj").arg(round));
+        try {
+            tool_.pack(path("Demo.vistrel"), archive, leftOut);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            continue;
+        }
+        const QString out = path(QStringLiteral("out %1").arg(round));
+        QDir().mkpath(out);
+        tool_.unpack(archive, out);
+        EXPECT_EQ(tree(out), (QStringList{"Demo.vistrel/", "Demo.vistrel/project.json", "Demo.vistrel/sub/",
+                                          "Demo.vistrel/sub/organize.json", "Demo.vistrel/thumbnail.jpg"}));
+        EXPECT_TRUE(versions.contains(readBytes(out + "/Demo.vistrel/thumbnail.jpg")));
+    }
+    packing = false;
+    writer.join();
 }

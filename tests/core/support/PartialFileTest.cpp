@@ -49,3 +49,31 @@ TEST(PartialFileTest, EachIsANewEmptyFileUnderARandomName) {
 }
 
 } // namespace
+
+namespace {
+
+// Any writer's partial file is known by its name alone, so a walk over a folder can pass it by;
+// the user's own hidden files and names that merely hold the mark are not taken for one.
+TEST(PartialFileTest, AnyPartialNameIsKnownWithoutItsFile) {
+    const struct {
+        QString entry;
+        bool partial;
+    } cases[] = {
+        {PartialFile::name(QStringLiteral("Demo.mp4")), true},
+        {PartialFile::name(QStringLiteral("thumbnail.jpg"), QStringLiteral("0123456789ab")), true},
+        {PartialFile::name(QStringLiteral("project.json.bak"), QStringLiteral("abcdef012345")), true},
+        {PartialFile::name(QStringLiteral("notes"), QStringLiteral("00000000000f")), true},
+        {PartialFile::name(QString(250, u'x') + QStringLiteral(".json"), QStringLiteral("0123456789ab")),
+         true}, // a long name, cut
+        {QStringLiteral(".hidden"), false},
+        {QStringLiteral("Demo.vistrel-partial.mp4"), false},           // not hidden
+        {QStringLiteral(".Demo.vistrel-partial-xyz.mp4"), false},       // no token
+        {QStringLiteral(".Demo.vistrel-partial-0123456789ab.tar.gz"), false}, // only one extension moves
+        {QStringLiteral(".vistrel-partial"), false},                     // no name before the mark
+        {QStringLiteral("project.json"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PartialFile::isAnyPartialName(c.entry), c.partial) << c.entry.toStdString();
+}
+
+} // namespace

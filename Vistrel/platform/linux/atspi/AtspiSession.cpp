@@ -5,16 +5,38 @@
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
 
+#include <cstdlib>
+
 namespace vistrel::AtspiSession {
 
 namespace {
+
+// The session bus the environment names now, on a connection of the call's own. libdbus's
+// shared one stays bound to the first bus the process met, so a process whose session bus changed
+// (a restarted desktop, each rig test's own) would ask one that is gone; and a dropped shared
+// connection ends the process.
+DBusConnection* openSessionBus(DBusError* error) {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || !*address) {
+        DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, error);
+        if (bus) dbus_connection_set_exit_on_disconnect(bus, FALSE);
+        return bus;
+    }
+    DBusConnection* bus = dbus_connection_open_private(address, error);
+    if (!bus) return nullptr;
+    dbus_connection_set_exit_on_disconnect(bus, FALSE);
+    if (dbus_bus_register(bus, error)) return bus;
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    return nullptr;
+}
 
 // A call to the accessibility bus launcher's properties on the session bus, never starting a
 // launcher that is not running: its reply, or none.
 DBusMessage* callStatus(DBusMessage* call) {
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, &error);
+    DBusConnection* bus = openSessionBus(&error);
     if (!bus) {
         dbus_error_free(&error);
         dbus_message_unref(call);
@@ -24,6 +46,7 @@ DBusMessage* callStatus(DBusMessage* call) {
     DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, kTimeoutMs, &error);
     dbus_message_unref(call);
     dbus_error_free(&error);
+    dbus_connection_close(bus);
     dbus_connection_unref(bus);
     return reply;
 }

@@ -2,6 +2,7 @@
 
 #include "VistrelCore/lazy/LibraryCheck.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -43,9 +46,20 @@ void addDirectory(zip_t* archive, const QString& entryName, const QString& archi
         throw FileSystemError::writing(archivePath);
 }
 
+// The file is opened as it is listed, so the archive written at the end holds it as it was
+// then, even when another writer replaces it by renaming or removes it meanwhile. One already
+// gone is no longer part of the folder and is left out.
 void addFile(zip_t* archive, const QString& filePath, const QString& entryName, const QString& archivePath) {
-    zip_source_t* source = zip_source_file(archive, QFile::encodeName(filePath).constData(), 0, -1);
-    if (!source) throw FileSystemError::reading(filePath);
+    FILE* file = std::fopen(QFile::encodeName(filePath).constData(), "rbe");
+    if (!file) {
+        if (errno == ENOENT) return;
+        throw FileSystemError::reading(filePath);
+    }
+    zip_source_t* source = zip_source_filep(archive, file, 0, -1);
+    if (!source) {
+        std::fclose(file);
+        throw FileSystemError::reading(filePath);
+    }
     const zip_int64_t index = zip_file_add(archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
@@ -169,7 +183,8 @@ void extractFile(zip_t* archive, const Entry& entry, const QString& path) {
 
 } // namespace
 
-void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePath) const {
+void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePath,
+                             const QSet<QString>& leftOut) const {
     requireLibrary();
     const QFileInfo folder(folderPath);
     if (!folder.isDir()) throw FileSystemError::reading(folderPath);
@@ -186,7 +201,10 @@ void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePa
     while (items.hasNext()) {
         const QString path = items.next();
         const QFileInfo item = items.fileInfo();
-        const QString entryName = top + u'/' + base.relativeFilePath(path);
+        const QString relative = base.relativeFilePath(path);
+        const QString entryName = top + u'/' + relative;
+        if (PartialFile::isAnyPartialName(item.fileName())) continue;
+        if (!leftOut.isEmpty() && leftOut.contains(relative.section(u'/', 0, 0))) continue;
         // A link to a file packs the file it names, so the archive stands alone; links to
         // folders (which could loop) and special files are left out.
         if (item.isSymLink() && !item.isFile()) continue;

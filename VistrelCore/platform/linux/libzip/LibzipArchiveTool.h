@@ -21,7 +21,8 @@ public:
     explicit LibzipArchiveTool(std::uint64_t maxUnpackedBytes = defaultMaxUnpackedBytes)
         : maxUnpackedBytes_(maxUnpackedBytes) {}
 
-    void pack(const QString& folderPath, const QString& archivePath) const override;
+    void pack(const QString& folderPath, const QString& archivePath,
+              const QSet<QString>& leftOut = {}) const override;
     void unpack(const QString& archivePath, const QString& destinationPath) const override;
 
 private:
