@@ -17,12 +17,13 @@ MicLevelMonitor::MicLevelMonitor(CaptureDevices& devices, QObject* parent) : QOb
 
 MicLevelMonitor::~MicLevelMonitor() { stop(); }
 
-void MicLevelMonitor::start(const std::optional<QString>& deviceID) {
+void MicLevelMonitor::start(const std::optional<QString>& deviceID, const std::optional<CaptureDeviceInfo>& listed) {
     stop();
     if (!deviceID) return;
-    std::optional<CaptureDeviceInfo> device;
-    for (const CaptureDeviceInfo& candidate : devices_.devices(CaptureKind::microphone))
-        if (candidate.id == *deviceID) device = candidate;
+    std::optional<CaptureDeviceInfo> device = listed && listed->id == *deviceID ? listed : std::nullopt;
+    if (!device)
+        for (const CaptureDeviceInfo& candidate : devices_.devices(CaptureKind::microphone))
+            if (candidate.id == *deviceID) device = candidate;
     if (!device) return;
     try {
         stream_ = devices_.open(CaptureKind::microphone, *device);

@@ -31,8 +31,9 @@ public:
     bool isActive() const { return active_; }
 
     // Stops first; then meters the microphone with that id. Stays inactive, without a message,
-    // when there is no id, no such microphone or it cannot be opened.
-    void start(const std::optional<QString>& deviceID);
+    // when there is no id, no such microphone or it cannot be opened. `listed` is that microphone
+    // as a listing just gave it, which saves listing them again.
+    void start(const std::optional<QString>& deviceID, const std::optional<CaptureDeviceInfo>& listed = std::nullopt);
     void stop();
 
     // One polling step; a level in dBFS, when there is sound to read, moves the meter.

@@ -30,10 +30,15 @@ HubCapture::HubCapture(Services services, QObject* parent)
     connect(&s_.recorder, &RecordingController::stateChanged, this, &HubCapture::recorderChanged);
     connect(&s_.recorder, &RecordingController::targetChanged, this, &HubCapture::changed);
     connect(&s_.recorder, &RecordingController::optionsSaved, this, &HubCapture::changed);
-    // The default microphone is looked up after launch: the strip and its meter follow it.
+    // The default microphone is looked up after launch: the strip and its meter follow it. The
+    // look-up found its name, so they need not ask the sound server for the devices again.
     connect(&s_.recorder, &RecordingController::microphoneChanged, this, [this] {
-        recorderChanged();
+        const std::optional<CaptureDeviceInfo> filled = s_.recorder.takeFilledMicrophone();
+        if (!isIdle()) stopMeter();
+        QMetaObject::invokeMethod(this, [this, filled] { meterOn(filled); }, Qt::QueuedConnection);
+        lookedUpMicrophone_ = filled;
         emit changed();
+        lookedUpMicrophone_.reset();
     });
 }
 
@@ -236,8 +241,9 @@ QString HubCapture::displayLabel() const {
 namespace {
 
 QString deviceLabel(CaptureDevices& devices, CaptureKind kind, const std::optional<QString>& id, const QString& off,
-                    const QString& detached) {
+                    const QString& detached, const std::optional<CaptureDeviceInfo>& listed = std::nullopt) {
     if (!id) return off;
+    if (listed && listed->id == *id) return listed->name;
     for (const CaptureDeviceInfo& device : readOrEmpty([&] { return devices.devices(kind); }))
         if (device.id == *id) return device.name;
     return detached;
@@ -251,7 +257,7 @@ std::vector<CaptureDeviceInfo> HubCapture::devices(CaptureKind kind) const {
 
 QString HubCapture::microphoneLabel() const {
     return deviceLabel(s_.devices, CaptureKind::microphone, s_.recorder.options.microphoneID, tr("Microphone off"),
-                       tr("Microphone"));
+                       tr("Microphone"), lookedUpMicrophone_);
 }
 
 QString HubCapture::cameraLabel() const {
@@ -304,14 +310,16 @@ void HubCapture::setMeterWanted(bool wanted) {
     updateMeter();
 }
 
-void HubCapture::updateMeter() {
+void HubCapture::updateMeter() { meterOn(std::nullopt); }
+
+void HubCapture::meterOn(const std::optional<CaptureDeviceInfo>& listed) {
     const std::optional<QString>& microphone = s_.recorder.options.microphoneID;
     // The permission probe asks the sound server: only when a meter would run.
     if (!meterWanted_ || !microphone || !isIdle() || !isGranted(PermissionKind::microphone)) return stopMeter();
     if (meter_.isActive() && meterDevice_ == microphone && restart_.isActive()) return;
     restart_.stop();
     meterDevice_ = microphone;
-    meter_.start(microphone);
+    meter_.start(microphone, listed);
     restart_.start();
 }
 

@@ -167,6 +167,8 @@ private:
     void chooseArea();
     void choosePhone();
     void restartMeter();
+    // updateMeter, with the chosen microphone as a listing just gave it (none: listed afresh).
+    void meterOn(const std::optional<CaptureDeviceInfo>& listed);
     void recorderChanged();
     // Index in `displays` of the screen of the target (display or area), or none.
     std::optional<size_t> targetScreen(const std::vector<ScreenDisplay>& displays) const;
@@ -178,6 +180,9 @@ private:
     QTimer restart_;
     bool meterWanted_ = false;
     std::optional<QString> meterDevice_;
+    // The microphone the late defaults just filled in, as their look-up found it, while the strip
+    // names it.
+    std::optional<CaptureDeviceInfo> lookedUpMicrophone_;
 };
 
 } // namespace vistrel

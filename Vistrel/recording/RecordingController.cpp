@@ -484,6 +484,10 @@ void RecordingController::fillSettledOptions() {
     if (options.microphoneID != microphone) emit microphoneChanged();
 }
 
+std::optional<CaptureDeviceInfo> RecordingController::takeFilledMicrophone() {
+    return env_.takeFilledMicrophone ? env_.takeFilledMicrophone() : std::nullopt;
+}
+
 void RecordingController::chooseMicrophone(const std::optional<QString>& id) {
     settleOptions();
     if (options.microphoneID == id) return;

@@ -99,6 +99,8 @@ public:
         std::function<void(CaptureOptions&)> settleOptions;
         // Fills in those of them answered so far, without waiting for the rest.
         std::function<void(CaptureOptions&)> fillSettledOptions;
+        // The microphone they filled in, with its name as looked up, once.
+        std::function<std::optional<CaptureDeviceInfo>()> takeFilledMicrophone;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         QString appVersion;
         // Receives each finished take's performance figures (TakeFigures::json) for the
@@ -195,6 +197,9 @@ public:
     // Fills in what of them has been answered already (the default microphone, which the Hub
     // shows), leaving the rest to settle later.
     void fillSettledOptions();
+    // The microphone those defaults filled in, as the look-up found it (its name included), for
+    // the first to show it; after that, or when none was filled in, nothing.
+    std::optional<CaptureDeviceInfo> takeFilledMicrophone();
     // The microphone of the next takes; none records no narration. It is the user's choice: the
     // defaults looked up after launch are filled in first, so they never replace it.
     void chooseMicrophone(const std::optional<QString>& id);

@@ -4,6 +4,8 @@
 #include "Vistrel/shell/ShellRecorder.h"
 #include "VistrelCore/inputs/RemoteControl.h"
 
+#include <QThreadPool>
+
 namespace vistrel {
 
 AppDelegate::AppDelegate(ShellRecorder& recorder, ShellActions& actions, std::function<bool(int)> askCancelExports,
@@ -11,8 +13,10 @@ AppDelegate::AppDelegate(ShellRecorder& recorder, ShellActions& actions, std::fu
     : QObject(parent), recorder_(recorder), actions_(actions), askCancelExports_(std::move(askCancelExports)) {}
 
 void AppDelegate::finishLaunching(bool uiTesting) {
-    // Creates the token on first launch so clients such as the command-line tool can read it.
-    (void)RemoteControl::token();
+    // Creates the token on first launch so clients such as the command-line tool can read it. On
+    // the pool: the first launch writes it to the settings file, a synced write the first
+    // screen's last drawing would otherwise wait for.
+    QThreadPool::globalInstance()->start([] { (void)RemoteControl::token(); });
     emit launched(!uiTesting);
 }
 

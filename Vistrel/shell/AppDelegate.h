@@ -37,9 +37,9 @@ public:
     AppDelegate(ShellRecorder& recorder, ShellActions& actions, std::function<bool(int)> askCancelExports,
                 QObject* parent = nullptr);
 
-    // The work after launch: makes sure the remote-control token exists; under user-interface
-    // tests nothing further happens. Emits `launched` with whether the rest (hot keys, repair of
-    // interrupted takes, diagnostics) should run.
+    // The work after launch: makes sure the remote-control token exists (made on the pool); under
+    // user-interface tests nothing further happens. Emits `launched` with whether the rest (hot
+    // keys, repair of interrupted takes, diagnostics) should run.
     void finishLaunching(bool uiTesting);
 
     void handleHotKey(HotKey key);

@@ -93,14 +93,13 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
     env.takeFigures = [](const QByteArray& figures) { Diagnostics::shared().deliver({figures}, QStringLiteral("metrics")); };
     CaptureDevices* devices = env.devices;
     auto late = std::make_shared<LateRecordingDefaults>(LateRecordingDefaults::Lookups{
-        [devices]() -> std::optional<QString> {
-            if (!devices) return std::nullopt;
-            const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
-            return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
+        [devices]() -> std::optional<CaptureDeviceInfo> {
+            return devices ? devices->defaultDevice(CaptureKind::microphone) : std::nullopt;
         },
         [] { return RecordingDefaults::defaultCodecHere(); }});
     env.settleOptions = [late](CaptureOptions& options) { late->applyTo(options); };
     env.fillSettledOptions = [late](CaptureOptions& options) { late->applySettledTo(options); };
+    env.takeFilledMicrophone = [late] { return late->takeFilledMicrophone(); };
 
     auto controller = std::make_unique<RecordingController>(std::move(env));
     // A saved take's picture changes are read on a worker once its Studio has been asked for

@@ -25,8 +25,10 @@ void LateRecordingDefaults::applyTo(CaptureOptions& options) {
 }
 
 void LateRecordingDefaults::applySettledTo(CaptureOptions& options) {
-    if (microphoneKnown_ && !std::exchange(microphoneApplied_, true) && microphone_ && !options.microphoneID)
-        options.microphoneID = microphone_;
+    if (microphoneKnown_ && !std::exchange(microphoneApplied_, true) && microphone_ && !options.microphoneID) {
+        options.microphoneID = microphone_->id;
+        filledMicrophone_ = microphone_;
+    }
     if (codecKnown_ && !std::exchange(codecApplied_, true) && codec_) options.codec = *codec_;
 }
 

@@ -8,18 +8,20 @@
 // libraries), so the one need not wait for the other.
 
 #include "Vistrel/capture/CaptureOptions.h"
+#include "Vistrel/platform/CaptureDevices.h"
 
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace vistrel {
 
 class LateRecordingDefaults {
 public:
     struct Lookups {
-        std::function<std::optional<QString>()> defaultMicrophone;
+        std::function<std::optional<CaptureDeviceInfo>()> defaultMicrophone;
         std::function<RecordingWriter::VideoCodec()> hardwareCodec;
     };
 
@@ -42,6 +44,9 @@ public:
     void applyTo(CaptureOptions& options);
     // Fills, once each, the parts settled so far, without waiting for the others; main thread.
     void applySettledTo(CaptureOptions& options);
+    // The microphone filled in, with its name, once: whoever shows it first need not list the
+    // devices again. Main thread.
+    std::optional<CaptureDeviceInfo> takeFilledMicrophone() { return std::exchange(filledMicrophone_, std::nullopt); }
 
 private:
     Lookups lookups_;
@@ -51,7 +56,8 @@ private:
     std::once_flag codecSettled_;
     std::atomic<bool> microphoneKnown_ = false;
     std::atomic<bool> codecKnown_ = false;
-    std::optional<QString> microphone_;
+    std::optional<CaptureDeviceInfo> microphone_;
+    std::optional<CaptureDeviceInfo> filledMicrophone_;
     std::optional<RecordingWriter::VideoCodec> codec_;
     bool microphoneApplied_ = false;
     bool codecApplied_ = false;

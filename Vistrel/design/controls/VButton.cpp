@@ -123,17 +123,28 @@ QFont VButton::keyCapFont() const {
     return ThemeFonts::font(ThemeFonts::Family::mono, 11, QFont::Medium);
 }
 
+double VButton::Advance::of(const QFont& inFont, const QString& ofText) {
+    if (!width || font != inFont || text != ofText) {
+        font = inFont;
+        text = ofText;
+        width = QFontMetricsF(inFont).horizontalAdvance(ofText);
+    }
+    return *width;
+}
+
 double VButton::labelWidth() const {
-    const QFontMetricsF metrics(buttonFont());
-    double width = metrics.horizontalAdvance(text());
+    const QFont font = buttonFont();
+    const QFontMetricsF metrics(font);
+    double width = textAdvance_.of(font, text());
     if (!options_.symbol.isEmpty()) width += metrics.height() + (text().isEmpty() ? 0 : kLabelGap);
-    if (!keyCap_.isEmpty()) width += kLabelGap + QFontMetricsF(keyCapFont()).horizontalAdvance(keyCap_);
+    if (!keyCap_.isEmpty()) width += kLabelGap + keyCapAdvance_.of(keyCapFont(), keyCap_);
     if (options_.indicator == Indicator::menu) width += kIndicatorGap + indicatorSide(metrics);
     return width;
 }
 
 void VButton::paintLabel(QPainter& painter, const QRectF& box, const QColor& color) const {
-    const QFontMetricsF metrics(buttonFont());
+    const QFont font = buttonFont();
+    const QFontMetricsF metrics(font);
     double x = box.center().x() - labelWidth() / 2;
     if (!options_.symbol.isEmpty()) {
         const double side = metrics.height();
@@ -141,8 +152,8 @@ void VButton::paintLabel(QPainter& painter, const QRectF& box, const QColor& col
                               options_.symbol, color);
         x += side + kLabelGap;
     }
-    const double textWidth = metrics.horizontalAdvance(text());
-    painter.setFont(buttonFont());
+    const double textWidth = textAdvance_.of(font, text());
+    painter.setFont(font);
     painter.setPen(color);
     painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     if (options_.indicator == Indicator::menu) {

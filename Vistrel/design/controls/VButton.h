@@ -16,6 +16,7 @@
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
 #include <QAbstractButton>
+#include <QFont>
 
 #include <optional>
 #include <utility>
@@ -125,8 +126,19 @@ private:
     QSize topBarSizeHint() const;
     void paintTopBar(QPainter& painter, const ResolvedTheme& theme);
 
+    // Shaping a text to measure it is the dear part of laying out and painting a button, and both
+    // ask again and again: a width is kept for the text and font it was taken with.
+    struct Advance {
+        QFont font;
+        QString text;
+        std::optional<double> width;
+        double of(const QFont& inFont, const QString& ofText);
+    };
+
     Options options_;
     QString keyCap_;
+    mutable Advance textAdvance_;
+    mutable Advance keyCapAdvance_;
     bool hover_ = false;
     TopBarStyles::ButtonFlags topBarFlags_;
     std::optional<std::pair<AspectRatio, double>> glyph_;

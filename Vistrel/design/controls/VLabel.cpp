@@ -89,6 +89,7 @@ void VLabel::setColor(const VColor& color) {
 
 void VLabel::setAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
+    measures_.wrapped.reset(); // laid out with the alignment it had
     update();
 }
 
@@ -122,8 +123,12 @@ QFont VLabel::currentFont() const {
 
 QString VLabel::shownText() const {
     if (overflow_ == Overflow::wrap) return text_;
-    return QFontMetricsF(currentFont())
-        .elidedText(text_, overflow_ == Overflow::elideMiddle ? Qt::ElideMiddle : Qt::ElideRight, width());
+    const QFont font = currentFont();
+    // A text that fits is shown whole: no need to shape it again to learn so. (A text of several
+    // length variants is eliding's to choose from.)
+    if (advance(font) <= width() && !text_.contains(QChar(0x9c))) return text_;
+    return QFontMetricsF(font).elidedText(text_, overflow_ == Overflow::elideMiddle ? Qt::ElideMiddle : Qt::ElideRight,
+                                          width());
 }
 
 double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
@@ -144,8 +149,14 @@ double VLabel::fittedSize(const QString& text, double size, const std::function<
 }
 
 VLabel::Measures& VLabel::measuresFor(const QFont& font) const {
-    if (measures_.font != font) measures_ = {.font = font, .sizeHint = {}, .heightForWidth = {}};
+    if (measures_.font != font) measures_ = {.font = font};
     return measures_;
+}
+
+double VLabel::advance(const QFont& font) const {
+    Measures& measures = measuresFor(font);
+    if (!measures.advance) measures.advance = QFontMetricsF(font).horizontalAdvance(text_);
+    return *measures.advance;
 }
 
 QSize VLabel::sizeHint() const {
@@ -153,10 +164,9 @@ QSize VLabel::sizeHint() const {
     Measures& measures = measuresFor(font);
     if (measures.sizeHint) return *measures.sizeHint;
     // The natural width is the text on one line; narrower containers wrap it (height for width).
-    const QFontMetricsF metrics(font);
-    const int width = int(std::ceil(metrics.horizontalAdvance(text_))) + 1;
+    const int width = int(std::ceil(advance(font))) + 1;
     measures.sizeHint = overflow_ == Overflow::wrap ? QSize(width, measuredHeight(font, width))
-                                                    : QSize(width, int(std::ceil(metrics.height())));
+                                                    : QSize(width, int(std::ceil(QFontMetricsF(font).height())));
     return *measures.sizeHint;
 }
 
@@ -181,16 +191,32 @@ int VLabel::measuredHeight(const QFont& font, int width) const {
     std::vector<std::pair<int, int>>& heights = measuresFor(font).heightForWidth;
     for (const auto& [at, height] : heights)
         if (at == width) return height;
-    QTextLayout layout(withLineBreaks(text_), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    const double laidOut = WrappedLines::layOut(layout, width, lineSpacing_);
+    const QTextLayout& layout = wrappedAt(font, width);
+    const double laidOut = measures_.wrappedHeight;
     const int height =
         int(std::ceil(laidOut < 0 ? QFontMetricsF(font).height() : shownHeight(layout, laidOut)));
     if (heights.size() == kKeptWidths) heights.erase(heights.begin());
     heights.emplace_back(width, height);
     return height;
+}
+
+const QTextLayout& VLabel::wrappedAt(const QFont& font, int width) const {
+    Measures& measures = measuresFor(font);
+    if (!measures.wrapped) {
+        measures.wrapped = std::make_unique<QTextLayout>(withLineBreaks(text_), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setAlignment(alignment_);
+        measures.wrapped->setTextOption(option);
+        // Keeps the shaped text after laying it out, for the next width and for painting.
+        measures.wrapped->setCacheEnabled(true);
+        measures.wrappedWidth = -1;
+    }
+    if (measures.wrappedWidth != width) {
+        measures.wrappedHeight = WrappedLines::layOut(*measures.wrapped, width, lineSpacing_);
+        measures.wrappedWidth = width;
+    }
+    return *measures.wrapped;
 }
 
 bool VLabel::event(QEvent* event) {
@@ -212,12 +238,8 @@ void VLabel::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shownText());
         return;
     }
-    QTextLayout layout(withLineBreaks(text_), font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(alignment_);
-    layout.setTextOption(option);
-    const double laidOut = WrappedLines::layOut(layout, width(), lineSpacing_);
+    const QTextLayout& layout = wrappedAt(font, width());
+    const double laidOut = measures_.wrappedHeight;
     const int shown = shownLines(layout);
     const double top =
         alignment_ & Qt::AlignVCenter ? std::max(0.0, (height() - shownHeight(layout, laidOut)) / 2) : 0;

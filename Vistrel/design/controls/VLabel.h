@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,14 +89,22 @@ private:
 
     // Measuring shapes the text, and layouts ask for the same measures again and again: they are
     // kept for the text and font they were taken with. The font is the theme's, so it is compared
-    // on every ask; any other change of it empties the store too.
+    // on every ask; any other change of it empties the store too. A wrapping text is shaped once
+    // and only broken into lines again for each new width, which painting then draws.
     struct Measures {
         QFont font;
         std::optional<QSize> sizeHint;
+        std::optional<double> advance; // the text on one line
         std::vector<std::pair<int, int>> heightForWidth; // the last few widths asked for
+        std::unique_ptr<QTextLayout> wrapped;
+        int wrappedWidth = -1;
+        double wrappedHeight = -1; // of its lines at that width; -1 with none
     };
     Measures& measuresFor(const QFont& font) const;
+    double advance(const QFont& font) const;
     int measuredHeight(const QFont& font, int width) const;
+    // The wrapping text laid out in lines of `width`.
+    const QTextLayout& wrappedAt(const QFont& font, int width) const;
     // The lines shown of a laid-out text, and their height.
     int shownLines(const QTextLayout& layout) const;
     double shownHeight(const QTextLayout& layout, double laidOut) const;

@@ -31,6 +31,7 @@ void FakeCaptureStream::fail(const QString& reason) {
 }
 
 std::vector<CaptureDeviceInfo> FakeCaptureDevices::devices(CaptureKind kind) {
+    ++listings[kind];
     return kind == CaptureKind::camera ? cameras : microphones;
 }
 

@@ -48,6 +48,8 @@ public:
     std::map<QString, FakeCaptureStream*> opened;
     // "open <id>" and "stop <id>", in order.
     QStringList log;
+    // How many times the devices of each kind were listed.
+    std::map<CaptureKind, int> listings;
 };
 
 } // namespace vistrel

@@ -32,7 +32,10 @@
 #include <QPointer>
 #include <QTextLayout>
 
+#include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -434,6 +437,56 @@ TEST(KitWidgets, LabelMeasuresFollowTextFontAndWidth) {
     size = 20;
     EXPECT_GT(elided.sizeHint().width(), before.width());
     expectSameAsNew("larger font");
+}
+
+// A label keeps its text shaped and laid out between paints; after each change it must paint as a
+// new label would.
+TEST(KitWidgets, LabelPaintsAsNewAfterEachChange) {
+    double size = 13;
+    const VLabel::FontRule rule = [&size](const ResolvedTheme&) {
+        return ThemeFonts::font(ThemeFonts::Family::system, size);
+    };
+    const auto wrapping = [&](const QString& text) {
+        auto label = std::make_unique<VLabel>(text, rule);
+        label->setWrapping(3);
+        return label;
+    };
+    const QString longer = QStringLiteral("Record a walkthrough of the settings, then turn it into a guide with steps");
+    int lines = 3;
+    auto wrapped = wrapping(QStringLiteral("Record a walkthrough"));
+    VLabel elided(QStringLiteral("Record a walkthrough"), rule);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"first paint", [] {}},
+        {"painted again", [] {}},
+        {"narrower", [&] { wrapped->resize(90, 60); elided.resize(60, 20); }},
+        {"measured at other widths", [&] { (void)wrapped->heightForWidth(300); (void)wrapped->heightForWidth(41); }},
+        {"longer text", [&] { wrapped->setText(longer); elided.setText(longer); }},
+        {"wider", [&] { wrapped->resize(260, 60); elided.resize(900, 20); }},
+        {"centred", [&] { wrapped->setAlignment(Qt::AlignHCenter); elided.setAlignment(Qt::AlignHCenter); }},
+        {"larger font", [&] { size = 17; }},
+        {"more lines", [&] { lines = 5; wrapped->setWrapping(lines); }},
+    };
+    wrapped->resize(160, 60);
+    elided.resize(200, 20);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        auto fresh = wrapping(wrapped->text());
+        fresh->setWrapping(lines);
+        fresh->setAlignment(wrapped->alignment());
+        fresh->resize(wrapped->size());
+        VLabel freshElided(elided.text(), rule);
+        freshElided.setAlignment(elided.alignment());
+        freshElided.resize(elided.size());
+        EXPECT_EQ(wrapped->heightForWidth(wrapped->width()), fresh->heightForWidth(fresh->width()));
+        EXPECT_EQ(wrapped->grab().toImage(), fresh->grab().toImage());
+        EXPECT_EQ(elided.shownText(), freshElided.shownText());
+        EXPECT_EQ(elided.grab().toImage(), freshElided.grab().toImage());
+    }
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "Vistrel/hub/HubAsk.h"
 #include "Vistrel/hub/HubCapture.h"
 #include "Vistrel/platform/LanguageModel.h"
+#include "Vistrel/shell/LateRecordingDefaults.h"
 
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -197,6 +199,43 @@ TEST_F(HubCaptureTest, CameraAndMicrophoneSwitchesRememberTheLastDevice) {
     // A chosen device that is unplugged keeps its id and reads by its kind.
     devices.microphones.clear();
     EXPECT_EQ(capture.microphoneLabel(), QStringLiteral("Microphone"));
+}
+
+// The default microphone found after launch comes with its name: the strip names it and the meter
+// opens it without listing the devices again (each listing a sound-server round trip on the main
+// thread, as the first screen is drawn). Later labels list them as before, so an unplugged
+// microphone still reads by its kind.
+TEST_F(HubCaptureTest, TheLateDefaultMicrophoneIsNamedAndMeteredWithoutListingTheDevicesAgain) {
+    auto late = std::make_shared<LateRecordingDefaults>(
+        LateRecordingDefaults::Lookups{[this] { return devices.defaultDevice(CaptureKind::microphone); }, {}});
+    late->wantMicrophone();
+    RecordingController::Environment env;
+    env.freeDiskSpace = [] { return std::nullopt; };
+    env.fillSettledOptions = [late](CaptureOptions& options) { late->applySettledTo(options); };
+    env.takeFilledMicrophone = [late] { return late->takeFilledMicrophone(); };
+    RecordingController launched(std::move(env));
+    launched.options.target = CaptureTarget::display(7);
+    HubCapture hub({.recorder = launched,
+                    .grabber = grabber,
+                    .devices = devices,
+                    .settings = memory,
+                    .isGranted = [](PermissionKind) { return true; }});
+    QStringList labels;
+    QObject::connect(&hub, &HubCapture::changed, [&] { labels << hub.microphoneLabel(); });
+    hub.setMeterWanted(true);
+    EXPECT_FALSE(hub.meterRunning());
+
+    late->settleMicrophone(); // on the pool
+    const int listed = devices.listings[CaptureKind::microphone];
+    launched.fillSettledOptions();
+    QCoreApplication::processEvents(); // the meter follows, queued
+    EXPECT_EQ(labels, QStringList{QStringLiteral("Desk Mic")});
+    EXPECT_TRUE(hub.meterRunning());
+    EXPECT_EQ(devices.log, QStringList{QStringLiteral("open mic-1")});
+    EXPECT_EQ(devices.listings[CaptureKind::microphone], listed);
+
+    devices.microphones.clear();
+    EXPECT_EQ(hub.microphoneLabel(), QStringLiteral("Microphone"));
 }
 
 // A switch stored from the HUD or the record panel reaches the Hub's strip, which refreshes on

@@ -7,6 +7,8 @@
 #include "tests/app/shell/ShellFakes.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -116,6 +118,7 @@ TEST_F(AppDelegateTest, LaunchMakesTheTokenAndStopsEarlyUnderUserInterfaceTests)
     QList<bool> launches;
     QObject::connect(&delegate, &AppDelegate::launched, [&](bool full) { launches << full; });
     delegate.finishLaunching(true);
+    QThreadPool::globalInstance()->waitForDone(); // made on the pool
     EXPECT_EQ(suite->text(QStringLiteral("remoteControlToken")).value_or(QString()).size(), 64);
     delegate.finishLaunching(false);
     EXPECT_EQ(launches, (QList<bool>{false, true}));

@@ -15,7 +15,7 @@ struct Counting {
     LateRecordingDefaults::Lookups lookups() {
         return {[this] {
                     ++microphoneLookups;
-                    return std::optional<QString>(QStringLiteral("alsa_input.usb"));
+                    return std::optional<CaptureDeviceInfo>({QStringLiteral("alsa_input.usb"), QStringLiteral("USB Mic")});
                 },
                 [this] {
                     ++codecLookups;
@@ -48,6 +48,7 @@ TEST(LateRecordingDefaultsTest, FillsTheOptionsOnceAndKeepsAChosenMicrophone) {
     late.applyTo(options);
     EXPECT_EQ(options.microphoneID, QStringLiteral("chosen"));
     EXPECT_EQ(options.codec, RecordingWriter::VideoCodec::hevc);
+    EXPECT_FALSE(late.takeFilledMicrophone()) << "nothing filled in, so nothing to name";
 
     // Later changes are the user's: applying again (the pool's answer after a take) leaves them.
     options.microphoneID.reset();
@@ -70,6 +71,9 @@ TEST(LateRecordingDefaultsTest, FillsTheMicrophoneBeforeTheCodecIsProbed) {
     late.settleMicrophone();
     late.applySettledTo(options);
     EXPECT_EQ(options.microphoneID, QStringLiteral("alsa_input.usb"));
+    // The one who shows it first has its name from the look-up; after that it is listed as always.
+    EXPECT_EQ(late.takeFilledMicrophone(), CaptureDeviceInfo({QStringLiteral("alsa_input.usb"), QStringLiteral("USB Mic")}));
+    EXPECT_FALSE(late.takeFilledMicrophone());
     EXPECT_EQ(options.codec, CaptureOptions().codec);
     EXPECT_EQ(counting.codecLookups, 0);
 

@@ -150,7 +150,7 @@ TEST_F(HUDModelTest, EachChoiceIsStoredAsItIsMadeAndTheLateDefaultMicrophoneNeve
     std::shared_ptr<LateRecordingDefaults> late;
     const auto launch = [&] {
         late = std::make_shared<LateRecordingDefaults>(
-            LateRecordingDefaults::Lookups{[] { return std::optional<QString>(QStringLiteral("mic-1")); }, {}});
+            LateRecordingDefaults::Lookups{[] { return std::optional<CaptureDeviceInfo>({QStringLiteral("mic-1"), QStringLiteral("Desk Mic")}); }, {}});
         late->wantMicrophone();
         RecordingController::Environment env;
         env.freeDiskSpace = [] { return std::nullopt; };
