@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -184,4 +187,26 @@ TEST_F(LibzipArchiveToolTest, PacksAFolderOthersWriteInAsItWasListed) {
     }
     packing = false;
     writer.join();
+}
+
+// A package of more files than the process may hold open at once still packs whole.
+TEST_F(LibzipArchiveToolTest, PacksMoreFilesThanTheOpenFileLimit) {
+    constexpr int kFiles = 1'200;
+    for (int index = 0; index < kFiles; ++index)
+        writeBytes(path(QStringLiteral("Demo.vistrel/steps/%1.png").arg(index)), QByteArray::number(index));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = std::min<rlim_t>(before.rlim_max, 512);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    try {
+        tool_.pack(path("Demo.vistrel"), path("Demo.vistrelproj"));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    QDir().mkpath(path("out"));
+    tool_.unpack(path("Demo.vistrelproj"), path("out"));
+    EXPECT_EQ(tree(path("out/Demo.vistrel/steps")).size(), kFiles);
+    EXPECT_EQ(readBytes(path("out/Demo.vistrel/steps/1199.png")), "1199");
 }

@@ -46,13 +46,23 @@ void addDirectory(zip_t* archive, const QString& entryName, const QString& archi
         throw FileSystemError::writing(archivePath);
 }
 
-// The file is opened as it is listed, so the archive written at the end holds it as it was
-// then, even when another writer replaces it by renaming or removes it meanwhile. One already
-// gone is no longer part of the folder and is left out.
-void addFile(zip_t* archive, const QString& filePath, const QString& entryName, const QString& archivePath) {
+// Files held open from their listing until the archive is written. Past this many, files are
+// read by name as it is written, so a package of thousands of files stays inside the process's
+// limit of open files.
+constexpr int kFilesHeldOpen = 256;
+
+zip_source_t* sourceByName(zip_t* archive, const QString& filePath) {
+    zip_source_t* source = zip_source_file(archive, QFile::encodeName(filePath).constData(), 0, -1);
+    if (!source) throw FileSystemError::reading(filePath);
+    return source;
+}
+
+// A file held open is packed as it was when listed, even when another writer replaces it by
+// renaming or removes it meanwhile; one already gone is no longer part of the folder: none.
+zip_source_t* sourceHeldOpen(zip_t* archive, const QString& filePath) {
     FILE* file = std::fopen(QFile::encodeName(filePath).constData(), "rbe");
     if (!file) {
-        if (errno == ENOENT) return;
+        if (errno == ENOENT) return nullptr;
         throw FileSystemError::reading(filePath);
     }
     zip_source_t* source = zip_source_filep(archive, file, 0, -1);
@@ -60,6 +70,13 @@ void addFile(zip_t* archive, const QString& filePath, const QString& entryName, 
         std::fclose(file);
         throw FileSystemError::reading(filePath);
     }
+    return source;
+}
+
+void addFile(zip_t* archive, const QString& filePath, const QString& entryName, const QString& archivePath,
+             bool holdOpen) {
+    zip_source_t* source = holdOpen ? sourceHeldOpen(archive, filePath) : sourceByName(archive, filePath);
+    if (!source) return;
     const zip_int64_t index = zip_file_add(archive, entryName.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
@@ -196,6 +213,7 @@ void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePa
     const QString top = folder.fileName();
     const QDir base(folder.absoluteFilePath());
     addDirectory(archive.get(), top + u'/', archivePath);
+    int filesAdded = 0;
     QDirIterator items(folder.absoluteFilePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDirIterator::Subdirectories);
     while (items.hasNext()) {
@@ -211,7 +229,7 @@ void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePa
         if (item.isDir() && !item.isSymLink())
             addDirectory(archive.get(), entryName + u'/', archivePath);
         else if (item.isFile())
-            addFile(archive.get(), path, entryName, archivePath);
+            addFile(archive.get(), path, entryName, archivePath, filesAdded++ < kFilesHeldOpen);
     }
     // zip_close writes the whole archive to a temporary file and renames it into place, so a
     // failure leaves any earlier file at `archivePath` untouched.
