@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -153,6 +154,8 @@ struct InputMonitor::State {
         bool fellBehind = false;
         // Fallen behind, it reads no sooner than this host time while the take runs.
         double notBefore = 0;
+        // The process of the window on top at the press; 0 unknown.
+        std::int64_t app = 0;
     };
     // Clicks are looked up before typing spots: the element under a press must be read before the
     // press's effect (a dialog closing) takes it away.
@@ -187,6 +190,8 @@ struct InputMonitor::State {
     // (a dialog's field until its closing button, the focus on a drop-down chosen from until the
     // next press), and a rest that comes meanwhile waits for the bus while the pointer stays.
     std::deque<LookUp> behind;
+    // The process of the window the pointer last rested or pressed on; 0 unknown.
+    std::int64_t pointerApp = 0;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     // Look-ups ended so far: what stop() sees the queue move by.
@@ -273,6 +278,7 @@ struct InputMonitor::State {
                 return;
             }
         }
+        const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
         // Its reader may wait for the bus for as long as this rest lasts.
         const RestReading* read = reading.get();
         ElementLocator::LookUp element = locator->restingAt(point, [this, read] {
@@ -281,15 +287,16 @@ struct InputMonitor::State {
         });
         {
             std::lock_guard lock(mutex);
+            if (window) pointerApp = window->pid;
             if (!element) {
                 reading->stage = RestReading::Stage::dropped;
-                return;
+            } else if (reading->stage == RestReading::Stage::waiting) { // else a press or a move dropped it
+                reading->lookUp = std::move(element);
             }
-            // A press or a move meanwhile dropped it.
-            if (reading->stage != RestReading::Stage::waiting) return;
-            reading->lookUp = std::move(element);
         }
         restChanged.notify_all();
+        // Look-ups of another application's windows give way to it.
+        lookUpsChanged.notify_all();
     }
 
     // The reading of the newest rest, when it is ready to begin.
@@ -374,8 +381,18 @@ struct InputMonitor::State {
     // would only hold the bus from the rests still to come. Without one, a look-up begun later
     // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
     // is free (`later`), after the rests, each worth more than it.
+    // Whether the pointer has moved on to another application's window than the one `press` was
+    // made in. A look-up made again of the one it left waits meanwhile (and gives way if under
+    // way): a browser too busy to answer would hold the accessibility bus for a second or more
+    // from the reads of the window now on top, whose closing button may take it away at its press.
+    // Of the same application it does not: its own reads are what are waiting.
+    bool pointerLeft(const LookUp& press) const {
+        return !stopped && press.app != 0 && pointerApp != 0 && pointerApp != press.app;
+    }
+
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
+        bool mayGiveWay = false;
         {
             std::unique_lock lock(mutex);
             if (press.rest)
@@ -390,22 +407,34 @@ struct InputMonitor::State {
                 later = true;
                 return std::nullopt;
             }
+            mayGiveWay = press.fellBehind && press.element && !stopped;
         }
+        const std::function<bool()> wanted = [this, &press] {
+            std::lock_guard lock(mutex);
+            return !pointerLeft(press);
+        };
         const auto read = [&](const char* what) {
             const double begun = RecordingClock::hostTime();
-            std::optional<ElementLocator::Element> element =
-                press.element ? press.element() : locator->elementAt(press.point);
-            qCDebug(lookUpLog, "press %zu attempt %d%s at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
+            std::optional<ElementLocator::Element> element = !press.element ? locator->elementAt(press.point)
+                                                             : mayGiveWay   ? locator->readWhile(press.element, wanted)
+                                                                            : press.element();
+            // One that gave way is made again later, as it was.
+            if (mayGiveWay && !namesAControl(element) && !wanted()) {
+                later = true;
+                element.reset();
+            }
+            qCDebug(lookUpLog, "press %zu attempt %d%s at (%.0f, %.0f): %.3f s behind, read %.3f s: %s%s", press.index,
                     press.attempt, what, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                    qUtf8Printable(described(element)));
+                    qUtf8Printable(described(element)), later ? " (gave way)" : "");
             return element;
         };
         std::optional<ElementLocator::Element> element = read("");
-        if (!isPageOrWindow(element)) return element;
+        if (later || !isPageOrWindow(element)) return element;
         // Asked again a moment later, a browser names what lies at the point; the page stays the
         // answer only when the second read finds nothing, as the sign that its tree is exposed.
         std::this_thread::sleep_for(std::chrono::duration<double>(kPageAnswerRepeatSeconds));
         std::optional<ElementLocator::Element> again = read(" again");
+        if (later) return std::nullopt;
         return again ? again : element;
     }
 
@@ -415,6 +444,7 @@ struct InputMonitor::State {
     std::deque<LookUp>::iterator readyBehind(double host, std::optional<double>& earliest) {
         for (auto it = behind.end(); it != behind.begin();) {
             --it;
+            if (pointerLeft(*it)) continue; // woken when the pointer moves on again
             if (it->notBefore <= host) return it;
             earliest = std::min(earliest.value_or(it->notBefore), it->notBefore);
         }
@@ -622,10 +652,13 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
+        const std::int64_t app = window ? window->pid : 0;
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
                                   std::nullopt, std::move(window)});
         if (!state_->locator || state_->stopped) return;
+        state_->pointerApp = app;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
+        lookUp.app = app;
         lookUp.rest = state_->restEndedBy(press.host, press.point);
         if (lookUp.rest) {
             lookUp.rest->click = index;

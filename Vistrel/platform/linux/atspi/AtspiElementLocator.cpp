@@ -28,7 +28,13 @@ thread_local std::optional<std::chrono::steady_clock::time_point> lookUpEnds;
 // call time out): the walk stopped at an ancestor, which the look-up must not give for the element.
 thread_local bool walkCutShort = false;
 
-bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
+// While set, the look-up running on this thread ends between its calls once it is no longer wanted.
+thread_local const std::function<bool()>* stillWanted = nullptr;
+
+bool outOfTime() {
+    return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds) ||
+           (stillWanted && !(*stillWanted)());
+}
 
 // Gives the look-up in this scope its time.
 struct LookUpTime {
@@ -730,6 +736,17 @@ ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::functi
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
     return pressedAt(point)();
+}
+
+std::optional<ElementLocator::Element> AtspiElementLocator::readWhile(const LookUp& lookUp,
+                                                                     const std::function<bool()>& wanted) {
+    struct Wanted {
+        explicit Wanted(const std::function<bool()>& wanted) { stillWanted = &wanted; }
+        ~Wanted() { stillWanted = nullptr; }
+        Wanted(const Wanted&) = delete;
+        Wanted& operator=(const Wanted&) = delete;
+    } scope(wanted);
+    return lookUp();
 }
 
 std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF point) {
