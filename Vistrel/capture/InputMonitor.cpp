@@ -278,7 +278,6 @@ struct InputMonitor::State {
                 return;
             }
         }
-        const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
         // Its reader may wait for the bus for as long as this rest lasts.
         const RestReading* read = reading.get();
         ElementLocator::LookUp element = locator->restingAt(point, [this, read] {
@@ -287,15 +286,24 @@ struct InputMonitor::State {
         });
         {
             std::lock_guard lock(mutex);
-            if (window) pointerApp = window->pid;
             if (!element) {
                 reading->stage = RestReading::Stage::dropped;
-            } else if (reading->stage == RestReading::Stage::waiting) { // else a press or a move dropped it
-                reading->lookUp = std::move(element);
+                return;
             }
+            // A press or a move meanwhile dropped it.
+            if (reading->stage != RestReading::Stage::waiting) return;
+            reading->lookUp = std::move(element);
         }
         restChanged.notify_all();
-        // Look-ups of another application's windows give way to it.
+        // Asked once the rest's read may begin, which it would only delay: the window stack is
+        // asked of the display server, as slow as the rest of a busy desktop.
+        const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
+        {
+            std::lock_guard lock(mutex);
+            if (!window || window->pid == pointerApp) return;
+            pointerApp = window->pid;
+        }
+        // Look-ups of the application the pointer left give way.
         lookUpsChanged.notify_all();
     }
 
@@ -517,7 +525,10 @@ struct InputMonitor::State {
                     std::unique_lock lock(mutex);
                     letRestGoFirst(lock);
                 }
+                const double begun = RecordingClock::hostTime();
                 const std::optional<QRectF> spot = locator->typingSpot();
+                qCDebug(lookUpLog, "typing spot of key %zu: read %.3f s: %s", next.index, RecordingClock::hostTime() - begun,
+                        spot ? "found" : "none");
                 std::lock_guard lock(mutex);
                 if (next.index < keys.size()) {
                     keys[next.index].typingSpot = spot;

@@ -3,6 +3,7 @@
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
 #include <QLineF>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <chrono>
@@ -19,6 +20,9 @@ namespace vistrel {
 namespace {
 
 template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
+
+// The rests' waits for the bus, beside the monitor's lines of the same category.
+Q_LOGGING_CATEGORY(lookUpLog, "vistrel.lookups", QtWarningMsg)
 
 // When the look-up running on this thread must end (none: never). The walks below stop between
 // calls once it has passed and the look-up answers nothing: the bus answers one call at a time,
@@ -772,9 +776,17 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     if (!atRest) {
         lock.lock();
     } else {
+        const auto waited = [begun = std::chrono::steady_clock::now()] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        };
         while (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
-            if (!stillResting()) return std::nullopt;
+            if (!stillResting()) {
+                qCDebug(lookUpLog, "rest at (%.0f, %.0f): the bus was busy for the %.3f s it lasted", point.x(), point.y(),
+                        waited());
+                return std::nullopt;
+            }
         if (!stillResting()) return std::nullopt;
+        if (waited() > 0.05) qCDebug(lookUpLog, "rest at (%.0f, %.0f): waited %.3f s for the bus", point.x(), point.y(), waited());
     }
     const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;
