@@ -188,7 +188,9 @@ struct InputMonitor::State {
     // time. Each reads once no other look-up is queued and no rest is being read, while the take
     // runs: what the press pressed often lasts a while after its effect, not until the take's end
     // (a dialog's field until its closing button, the focus on a drop-down chosen from until the
-    // next press), and a rest that comes meanwhile waits for the bus while the pointer stays.
+    // next press), and a rest that comes meanwhile waits for the bus while the pointer stays. One
+    // whose application the pointer has left for another's window waits until it comes back or
+    // the take stops (`pointerLeft`).
     std::deque<LookUp> behind;
     // The process of the window the pointer last rested or pressed on; 0 unknown.
     std::int64_t pointerApp = 0;
@@ -383,12 +385,6 @@ struct InputMonitor::State {
         }
     }
 
-    // The element under a press. The rest it ended, read before it at the same point, is waited
-    // for, and where it named a control that names the press: it read what the press hit before
-    // the press could change it (open a list over the point, close a dialog), and a second read
-    // would only hold the bus from the rests still to come. Without one, a look-up begun later
-    // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
-    // is free (`later`), after the rests, each worth more than it.
     // Whether the pointer has moved on to another application's window than the one `press` was
     // made in. A look-up made again of the one it left waits meanwhile (and gives way if under
     // way): a browser too busy to answer would hold the accessibility bus for a second or more
@@ -398,6 +394,12 @@ struct InputMonitor::State {
         return !stopped && press.app != 0 && pointerApp != 0 && pointerApp != press.app;
     }
 
+    // The element under a press. The rest it ended, read before it at the same point, is waited
+    // for, and where it named a control that names the press: it read what the press hit before
+    // the press could change it (open a list over the point, close a dialog), and a second read
+    // would only hold the bus from the rests still to come. Without one, a look-up begun later
+    // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
+    // is free (`later`), after the rests, each worth more than it.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
         bool mayGiveWay = false;
