@@ -743,9 +743,9 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingTwiceIsTriedLastOnceTheTakeStops) 
 }
 
 // A browser's window left of x = 1000 and a dialog's right of it, read over one bus that answers
-// one read at a time, as the desktop's accessibility bus does. A press's first read answers the
-// group around its control; the read after it is held, as a browser too busy to answer holds the
-// bus, until the test lets it go or the look-up is no longer wanted (it then reads nothing).
+// one read at a time, as the desktop's accessibility bus does. Press reads before `heldRead`
+// answer the group around the control; that one is held, as a browser too busy to answer holds
+// the bus, until the test lets it go or the look-up is no longer wanted (it then reads nothing).
 struct TwoWindowsLocator : ElementLocator {
     static constexpr std::int64_t kBrowser = 100, kDialog = 200;
     static constexpr QPointF kConnectAt{1200, 450};
@@ -777,8 +777,8 @@ struct TwoWindowsLocator : ElementLocator {
         const int read = pressReads++;
         order.push_back(QStringLiteral("press ") + where(point));
         changed.notify_all();
-        if (read == 0) return Element{QStringLiteral("AXGroup"), std::nullopt, std::nullopt, elementFor(point).app};
-        if (read == 1) {
+        if (read < heldRead) return Element{QStringLiteral("AXGroup"), std::nullopt, std::nullopt, elementFor(point).app};
+        if (read == heldRead) {
             held = true;
             changed.notify_all();
             // The monitor's `wanted` is asked between calls: here every few milliseconds.
@@ -826,6 +826,7 @@ struct TwoWindowsLocator : ElementLocator {
     std::mutex mutex;
     std::condition_variable changed;
     const std::function<bool()>* wanting = nullptr; // the look-up thread's only
+    int heldRead = 1;
     bool hold = true;
     bool held = false;
     int pressReads = 0;
@@ -834,35 +835,42 @@ struct TwoWindowsLocator : ElementLocator {
     std::vector<QString> order;
 };
 
-// A press's look-up made again while the take runs gives way, between its calls, once the pointer
-// has come to rest on another application's window, and is made again only once the take stops:
-// a browser too busy to answer would otherwise hold the bus from the dialog over it, whose
-// closing button is read only where the pointer rests before its press. A look-up of the window
-// the pointer rests on goes on, and the rest waits for it.
+// A press's look-up made again while the take runs, or made late as its press fell behind, gives
+// way between its calls once the pointer has come to rest on another application's window, and
+// is made again only once the take stops: a browser too busy to answer would otherwise hold the
+// bus from the dialog over it, whose closing button and fields are read only where the pointer
+// rests before their presses. A look-up of the window the pointer rests on goes on, and the rest
+// waits for it.
 TEST_F(MonitorFixture, ALookUpMadeAgainGivesWayToTheWindowThePointerHasMovedTo) {
     const struct {
         const char* name;
         QPointF pressed;
+        bool late;    // the press fell behind: its first read is the one held
         std::vector<QString> order; // the reads up to the rest's
         QString label;
         int pressReads; // by the end
     } cases[] = {
-        {"a browser's press, then a rest on the dialog over it", {300, 300},
+        {"a browser's press read again, then a rest on the dialog over it", {300, 300}, false,
          {QStringLiteral("press (300, 300)"), QStringLiteral("press (300, 300)"), QStringLiteral("gave way"),
           QStringLiteral("rest (1200, 450)")},
          QStringLiteral("Create user"), 3},
-        {"a dialog's press, then a rest on the same dialog", {1100, 300},
+        {"a browser's press read late, then a rest on the dialog over it", {300, 300}, true,
+         {QStringLiteral("press (300, 300)"), QStringLiteral("gave way"), QStringLiteral("rest (1200, 450)")},
+         QStringLiteral("Create user"), 2},
+        {"a dialog's press read again, then a rest on the same dialog", {1100, 300}, false,
          {QStringLiteral("press (1100, 300)"), QStringLiteral("press (1100, 300)"), QStringLiteral("rest (1200, 450)")},
          QStringLiteral("Server address"), 2},
     };
     for (const auto& c : cases) {
         TwoWindowsLocator locator;
+        locator.heldRead = c.late ? 0 : 1;
         FakeInputEventSource pointer;
         InputMonitor looking(package.path(), pointer, &locator);
         const TwoWindowsLocator::Releases releases{locator};
         looking.start();
-        // Stamped ahead: however slowly this machine starts the look-up, it counts as in time.
-        looking.recordClick({RecordingClock::hostTime() + 60, c.pressed, MouseButton::left, 1});
+        // Stamped a minute behind, or a minute ahead so that however slowly this machine starts the
+        // look-up it counts as in time.
+        looking.recordClick({RecordingClock::hostTime() + (c.late ? -60 : 60), c.pressed, MouseButton::left, 1});
         ASSERT_TRUE(locator.waitFor([&] { return locator.held; })) << c.name << ": never read again";
         pointer.setPointer(TwoWindowsLocator::kConnectAt);
         if (TwoWindowsLocator::appAt(c.pressed) == TwoWindowsLocator::kDialog) {
