@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -153,6 +154,8 @@ struct InputMonitor::State {
         bool fellBehind = false;
         // Fallen behind, it reads no sooner than this host time while the take runs.
         double notBefore = 0;
+        // The process of the window on top at the press; 0 unknown.
+        std::int64_t app = 0;
     };
     // Clicks are looked up before typing spots: the element under a press must be read before the
     // press's effect (a dialog closing) takes it away.
@@ -185,8 +188,12 @@ struct InputMonitor::State {
     // time. Each reads once no other look-up is queued and no rest is being read, while the take
     // runs: what the press pressed often lasts a while after its effect, not until the take's end
     // (a dialog's field until its closing button, the focus on a drop-down chosen from until the
-    // next press), and a rest that comes meanwhile waits for the bus while the pointer stays.
+    // next press), and a rest that comes meanwhile waits for the bus while the pointer stays. One
+    // whose application the pointer has left for another's window waits until it comes back or
+    // the take stops (`pointerLeft`).
     std::deque<LookUp> behind;
+    // The process of the window the pointer last rested or pressed on; 0 unknown.
+    std::int64_t pointerApp = 0;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     // Look-ups ended so far: what stop() sees the queue move by.
@@ -290,6 +297,16 @@ struct InputMonitor::State {
             reading->lookUp = std::move(element);
         }
         restChanged.notify_all();
+        // Asked once the rest's read may begin, which it would only delay: the window stack is
+        // asked of the display server, as slow as the rest of a busy desktop.
+        const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
+        {
+            std::lock_guard lock(mutex);
+            if (!window || window->pid == pointerApp) return;
+            pointerApp = window->pid;
+        }
+        // Look-ups of the application the pointer left give way.
+        lookUpsChanged.notify_all();
     }
 
     // The reading of the newest rest, when it is ready to begin.
@@ -368,6 +385,15 @@ struct InputMonitor::State {
         }
     }
 
+    // Whether the pointer has moved on to another application's window than the one `press` was
+    // made in. A look-up made again of the one it left waits meanwhile (and gives way if under
+    // way): a browser too busy to answer would hold the accessibility bus for a second or more
+    // from the reads of the window now on top, whose closing button may take it away at its press.
+    // Of the same application it does not: its own reads are what are waiting.
+    bool pointerLeft(const LookUp& press) const {
+        return !stopped && press.app != 0 && pointerApp != 0 && pointerApp != press.app;
+    }
+
     // The element under a press. The rest it ended, read before it at the same point, is waited
     // for, and where it named a control that names the press: it read what the press hit before
     // the press could change it (open a list over the point, close a dialog), and a second read
@@ -376,6 +402,7 @@ struct InputMonitor::State {
     // is free (`later`), after the rests, each worth more than it.
     std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later) {
         double behind = 0;
+        bool mayGiveWay = false;
         {
             std::unique_lock lock(mutex);
             if (press.rest)
@@ -390,22 +417,34 @@ struct InputMonitor::State {
                 later = true;
                 return std::nullopt;
             }
+            mayGiveWay = press.fellBehind && press.element && !stopped;
         }
+        const std::function<bool()> wanted = [this, &press] {
+            std::lock_guard lock(mutex);
+            return !pointerLeft(press);
+        };
         const auto read = [&](const char* what) {
             const double begun = RecordingClock::hostTime();
-            std::optional<ElementLocator::Element> element =
-                press.element ? press.element() : locator->elementAt(press.point);
-            qCDebug(lookUpLog, "press %zu attempt %d%s at (%.0f, %.0f): %.3f s behind, read %.3f s: %s", press.index,
+            std::optional<ElementLocator::Element> element = !press.element ? locator->elementAt(press.point)
+                                                             : mayGiveWay   ? locator->readWhile(press.element, wanted)
+                                                                            : press.element();
+            // One that gave way is made again later, as it was.
+            if (mayGiveWay && !namesAControl(element) && !wanted()) {
+                later = true;
+                element.reset();
+            }
+            qCDebug(lookUpLog, "press %zu attempt %d%s at (%.0f, %.0f): %.3f s behind, read %.3f s: %s%s", press.index,
                     press.attempt, what, press.point.x(), press.point.y(), behind, RecordingClock::hostTime() - begun,
-                    qUtf8Printable(described(element)));
+                    qUtf8Printable(described(element)), later ? " (gave way)" : "");
             return element;
         };
         std::optional<ElementLocator::Element> element = read("");
-        if (!isPageOrWindow(element)) return element;
+        if (later || !isPageOrWindow(element)) return element;
         // Asked again a moment later, a browser names what lies at the point; the page stays the
         // answer only when the second read finds nothing, as the sign that its tree is exposed.
         std::this_thread::sleep_for(std::chrono::duration<double>(kPageAnswerRepeatSeconds));
         std::optional<ElementLocator::Element> again = read(" again");
+        if (later) return std::nullopt;
         return again ? again : element;
     }
 
@@ -415,6 +454,7 @@ struct InputMonitor::State {
     std::deque<LookUp>::iterator readyBehind(double host, std::optional<double>& earliest) {
         for (auto it = behind.end(); it != behind.begin();) {
             --it;
+            if (pointerLeft(*it)) continue; // woken when the pointer moves on again
             if (it->notBefore <= host) return it;
             earliest = std::min(earliest.value_or(it->notBefore), it->notBefore);
         }
@@ -487,7 +527,10 @@ struct InputMonitor::State {
                     std::unique_lock lock(mutex);
                     letRestGoFirst(lock);
                 }
+                const double begun = RecordingClock::hostTime();
                 const std::optional<QRectF> spot = locator->typingSpot();
+                qCDebug(lookUpLog, "typing spot of key %zu: read %.3f s: %s", next.index, RecordingClock::hostTime() - begun,
+                        spot ? "found" : "none");
                 std::lock_guard lock(mutex);
                 if (next.index < keys.size()) {
                     keys[next.index].typingSpot = spot;
@@ -622,10 +665,13 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
+        const std::int64_t app = window ? window->pid : 0;
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
                                   std::nullopt, std::move(window)});
         if (!state_->locator || state_->stopped) return;
+        state_->pointerApp = app;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
+        lookUp.app = app;
         lookUp.rest = state_->restEndedBy(press.host, press.point);
         if (lookUp.rest) {
             lookUp.rest->click = index;

@@ -48,6 +48,14 @@ public:
         (void)stillResting;
         return pressedAt(globalPoint);
     }
+    // A look-up made again later (its press fell behind, or it found no control) for as long as
+    // `wanted` (this thread, quick) holds: it gives up between its calls once that does not and
+    // reads nothing, so the reads of another application's window the pointer has moved to have
+    // the accessibility bus without waiting for one too busy to answer. The default reads it whole.
+    virtual std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) {
+        (void)wanted;
+        return lookUp();
+    }
     // The application window on top at the point (menus and open lists passed over): what the
     // user was looking at when pressing there. Any thread, quick; the default knows no windows.
     virtual std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <chrono>
@@ -739,6 +740,166 @@ TEST_F(MonitorFixture, ALookUpThatFoundNothingTwiceIsTriedLastOnceTheTakeStops) 
     looking.stop();
     const QString press = QStringLiteral("press (300, 300)");
     EXPECT_EQ(locator.order, (std::vector<QString>{press, press, QStringLiteral("rest (700, 450)"), press}));
+}
+
+// A browser's window left of x = 1000 and a dialog's right of it, read over one bus that answers
+// one read at a time, as the desktop's accessibility bus does. Press reads before `heldRead`
+// answer the group around the control; that one is held, as a browser too busy to answer holds
+// the bus, until the test lets it go or the look-up is no longer wanted (it then reads nothing).
+struct TwoWindowsLocator : ElementLocator {
+    static constexpr std::int64_t kBrowser = 100, kDialog = 200;
+    static constexpr QPointF kConnectAt{1200, 450};
+    static std::int64_t appAt(QPointF point) { return point.x() < 1000 ? kBrowser : kDialog; }
+    static Element elementFor(QPointF point) {
+        if (appAt(point) == kBrowser)
+            return {QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Create user"), QStringLiteral("Chromium")};
+        if (point == kConnectAt) return kConnect;
+        return {QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"), QStringLiteral("yad")};
+    }
+    static QString where(QPointF point) { return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y()); }
+
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF point) override {
+        WindowStack::Window window;
+        window.pid = appAt(point);
+        window.frame = appAt(point) == kBrowser ? QRect(0, 0, 1000, 800) : QRect(1000, 200, 400, 400);
+        return window;
+    }
+    std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override {
+        wanting = &wanted;
+        std::optional<Element> element = lookUp();
+        wanting = nullptr;
+        return element;
+    }
+    std::optional<Element> elementAt(QPointF point) override {
+        std::lock_guard bus(busMutex);
+        std::unique_lock lock(mutex);
+        const int read = pressReads++;
+        order.push_back(QStringLiteral("press ") + where(point));
+        changed.notify_all();
+        if (read < heldRead) return Element{QStringLiteral("AXGroup"), std::nullopt, std::nullopt, elementFor(point).app};
+        if (read == heldRead) {
+            held = true;
+            changed.notify_all();
+            // The monitor's `wanted` is asked between calls: here every few milliseconds.
+            while (hold && !(wanting && !(*wanting)()))
+                changed.wait_for(lock, std::chrono::milliseconds(5));
+            if (hold) {
+                order.push_back(QStringLiteral("gave way"));
+                return std::nullopt;
+            }
+        }
+        return elementFor(point);
+    }
+    LookUp restingAt(QPointF point, std::function<bool()>) override {
+        return [this, point] {
+            {
+                std::lock_guard lock(mutex);
+                ++restsWaiting;
+                changed.notify_all();
+            }
+            std::lock_guard bus(busMutex);
+            std::lock_guard lock(mutex);
+            order.push_back(QStringLiteral("rest ") + where(point));
+            ++restsRead;
+            changed.notify_all();
+            return std::optional(elementFor(point));
+        };
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitFor(const std::function<bool()>& holds) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), holds);
+    }
+    void letGo() {
+        std::lock_guard lock(mutex);
+        hold = false;
+        changed.notify_all();
+    }
+    // Lets a held read go when it ends, so a failed check leaves no look-up stuck.
+    struct Releases {
+        TwoWindowsLocator& locator;
+        ~Releases() { locator.letGo(); }
+    };
+
+    std::mutex busMutex;
+    std::mutex mutex;
+    std::condition_variable changed;
+    const std::function<bool()>* wanting = nullptr; // the look-up thread's only
+    int heldRead = 1;
+    bool hold = true;
+    bool held = false;
+    int pressReads = 0;
+    int restsWaiting = 0;
+    int restsRead = 0;
+    std::vector<QString> order;
+};
+
+// A press's look-up made again while the take runs, or made late as its press fell behind, gives
+// way between its calls once the pointer has come to rest on another application's window, and
+// is made again only once the take stops: a browser too busy to answer would otherwise hold the
+// bus from the dialog over it, whose closing button and fields are read only where the pointer
+// rests before their presses. A look-up of the window the pointer rests on goes on, and the rest
+// waits for it.
+TEST_F(MonitorFixture, ALookUpMadeAgainGivesWayToTheWindowThePointerHasMovedTo) {
+    const struct {
+        const char* name;
+        QPointF pressed;
+        bool late;    // the press fell behind: its first read is the one held
+        std::vector<QString> order; // the reads up to the rest's
+        QString label;
+        int pressReads; // by the end
+    } cases[] = {
+        {"a browser's press read again, then a rest on the dialog over it", {300, 300}, false,
+         {QStringLiteral("press (300, 300)"), QStringLiteral("press (300, 300)"), QStringLiteral("gave way"),
+          QStringLiteral("rest (1200, 450)")},
+         QStringLiteral("Create user"), 3},
+        {"a browser's press read late, then a rest on the dialog over it", {300, 300}, true,
+         {QStringLiteral("press (300, 300)"), QStringLiteral("gave way"), QStringLiteral("rest (1200, 450)")},
+         QStringLiteral("Create user"), 2},
+        {"a dialog's press read again, then a rest on the same dialog", {1100, 300}, false,
+         {QStringLiteral("press (1100, 300)"), QStringLiteral("press (1100, 300)"), QStringLiteral("rest (1200, 450)")},
+         QStringLiteral("Server address"), 2},
+    };
+    for (const auto& c : cases) {
+        TwoWindowsLocator locator;
+        locator.heldRead = c.late ? 0 : 1;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        const TwoWindowsLocator::Releases releases{locator};
+        looking.start();
+        // Stamped a minute behind, or a minute ahead so that however slowly this machine starts the
+        // look-up it counts as in time.
+        looking.recordClick({RecordingClock::hostTime() + (c.late ? -60 : 60), c.pressed, MouseButton::left, 1});
+        ASSERT_TRUE(locator.waitFor([&] { return locator.held; })) << c.name << ": never read again";
+        pointer.setPointer(TwoWindowsLocator::kConnectAt);
+        if (TwoWindowsLocator::appAt(c.pressed) == TwoWindowsLocator::kDialog) {
+            ASSERT_TRUE(locator.waitFor([&] { return locator.restsWaiting > 0; })) << c.name;
+            locator.letGo();
+        }
+        ASSERT_TRUE(locator.waitFor([&] { return locator.restsRead > 0; })) << c.name << ": the rest was held";
+        looking.recordClick({RecordingClock::hostTime(), TwoWindowsLocator::kConnectAt, MouseButton::left, 1});
+        ASSERT_TRUE(waitForElement(looking, 1)) << c.name;
+        locator.letGo();
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 2u) << c.name;
+        ASSERT_TRUE(clicks[0].element) << c.name;
+        EXPECT_EQ(clicks[0].element->label, c.label) << c.name;
+        EXPECT_EQ(clicks[1].element->label, QStringLiteral("Connect")) << c.name;
+        std::vector<QString> order;
+        {
+            std::lock_guard lock(locator.mutex);
+            order = locator.order;
+        }
+        ASSERT_GE(order.size(), c.order.size()) << c.name;
+        EXPECT_EQ(std::vector<QString>(order.begin(), order.begin() + std::ptrdiff_t(c.order.size())), c.order)
+            << c.name;
+        // Given way, it was made again once, when the take stopped, not over and over meanwhile.
+        EXPECT_EQ(std::count(order.begin(), order.end(), QStringLiteral("press ") + TwoWindowsLocator::where(c.pressed)),
+                  c.pressReads)
+            << c.name;
+    }
 }
 
 // Every press answers once the test lets it; the first `misses` answers are nothing, as a busy

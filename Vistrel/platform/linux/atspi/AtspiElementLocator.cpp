@@ -3,6 +3,7 @@
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
 #include <QLineF>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <chrono>
@@ -20,6 +21,9 @@ namespace {
 
 template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
 
+// The rests' waits for the bus, beside the monitor's lines of the same category.
+Q_LOGGING_CATEGORY(lookUpLog, "vistrel.lookups", QtWarningMsg)
+
 // When the look-up running on this thread must end (none: never). The walks below stop between
 // calls once it has passed and the look-up answers nothing: the bus answers one call at a time,
 // and an application too busy to answer would otherwise hold it from every other look-up.
@@ -28,7 +32,13 @@ thread_local std::optional<std::chrono::steady_clock::time_point> lookUpEnds;
 // call time out): the walk stopped at an ancestor, which the look-up must not give for the element.
 thread_local bool walkCutShort = false;
 
-bool outOfTime() { return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds); }
+// While set, the look-up running on this thread ends between its calls once it is no longer wanted.
+thread_local const std::function<bool()>* stillWanted = nullptr;
+
+bool outOfTime() {
+    return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds) ||
+           (stillWanted && !(*stillWanted)());
+}
 
 // Gives the look-up in this scope its time.
 struct LookUpTime {
@@ -732,6 +742,17 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return pressedAt(point)();
 }
 
+std::optional<ElementLocator::Element> AtspiElementLocator::readWhile(const LookUp& lookUp,
+                                                                     const std::function<bool()>& wanted) {
+    struct Wanted {
+        explicit Wanted(const std::function<bool()>& wanted) { stillWanted = &wanted; }
+        ~Wanted() { stillWanted = nullptr; }
+        Wanted(const Wanted&) = delete;
+        Wanted& operator=(const Wanted&) = delete;
+    } scope(wanted);
+    return lookUp();
+}
+
 std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF point) {
     if (!windows_) return std::nullopt;
     return windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
@@ -755,9 +776,17 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     if (!atRest) {
         lock.lock();
     } else {
+        const auto waited = [begun = std::chrono::steady_clock::now()] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        };
         while (!lock.try_lock_for(std::chrono::milliseconds(kRestBusWaitMs)))
-            if (!stillResting()) return std::nullopt;
+            if (!stillResting()) {
+                qCDebug(lookUpLog, "rest at (%.0f, %.0f): the bus was busy for the %.3f s it lasted", point.x(), point.y(),
+                        waited());
+                return std::nullopt;
+            }
         if (!stillResting()) return std::nullopt;
+        if (waited() > 0.05) qCDebug(lookUpLog, "rest at (%.0f, %.0f): waited %.3f s for the bus", point.x(), point.y(), waited());
     }
     const LookUpTime time(kLookUpBudgetMs);
     GObjectPtr<AtspiAccessible> element;

@@ -49,6 +49,7 @@ public:
     // Over a pop-up, the entry under the pointer while its list shows: on a busy desktop the
     // press on it may be read only once the list has closed over what lies beneath.
     LookUp restingAt(QPointF globalPoint, std::function<bool()> stillResting) override;
+    std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override;
     // The window stack's answer; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
