@@ -476,6 +476,8 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
     QPointer<StudioWindow>& slot = editors_[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
+        // Its first frames are drawn while it is made.
+        holdFreedFrameMemory(true);
         StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
         if (!options.exports) options.exports = &state_->exports();
         if (!options.state) options.state = state_;
