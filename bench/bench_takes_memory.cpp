@@ -3,14 +3,17 @@
 // and once that Studio is closed, on the test rig's private desktop (1920 × 1080, with sound).
 // A closed Studio and a finished take should give their memory back: the figure after the last
 // close stays near the one after the first. Each take also says how long its Stop took to show
-// its Studio.
+// its Studio. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
+// captions and look) opened and closed the same way.
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 
 #include "bench/support/RigApp.h"
 #include "bench/support/RoundFigures.h"
+#include "Render/sample/SampleVideo.h"
+#include "VistrelCore/recording/SampleProject.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +34,11 @@ void print(const char* when, int take, const bench::ProcessMemory& memory) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    // The sample's video is drawn here, with fonts: a GUI application, on no screen of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    // Each row as it is measured, also when a later step fails.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int takes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     bench::RigApp app(VISTREL_APP_EXECUTABLE);
@@ -57,5 +64,14 @@ int main(int argc, char** argv) {
     }
     std::printf("  resident after the last close: %+.1f MiB over launch, %+.1f MiB over the first close (load %.1f)\n",
                 closed.back() - launched.rss, closed.back() - closed.front(), bench::loadAverage());
+
+    const ProjectPackage sample = createSampleProject(app.projects(), RecordingPreset());
+    // Its Studio is titled with the sample video's name.
+    if (!app.openStudio(sample, SampleProject::videoTitle)) return 1;
+    QThread::msleep(kSettleMs);
+    print("sample project's Studio", 0, bench::processMemory(app.pid()));
+    if (!app.closeWindow(SampleProject::videoTitle)) return 1;
+    QThread::msleep(kSettleMs);
+    print("sample's Studio closed", 0, bench::processMemory(app.pid()));
     return 0;
 }

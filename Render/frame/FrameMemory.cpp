@@ -1,5 +1,6 @@
 #include "Render/frame/FrameMemory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -13,13 +14,43 @@
 
 namespace vistrel {
 
+namespace {
+
+#if defined(__GLIBC__)
+constexpr int kHeldFreeTop = 512 * 1024 * 1024;
+// The C library's own threshold, which stops adapting once the mapping threshold is set.
+constexpr int kRestingFreeTop = 128 * 1024;
+
+std::mutex settingsMutex;
+std::atomic<bool> configured{false};
+bool holding = true; // under settingsMutex
+
+void applyTrimThreshold() {
+    mallopt(M_TRIM_THRESHOLD, holding ? kHeldFreeTop : kRestingFreeTop);
+}
+#endif
+
+} // namespace
+
 void reuseFreedFrameMemory() {
 #if defined(__GLIBC__)
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    });
+    // Every frame makes renderers: after the first call this is one load.
+    if (configured.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(settingsMutex);
+    if (configured.load(std::memory_order_relaxed)) return;
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    applyTrimThreshold();
+    configured.store(true, std::memory_order_release);
+#endif
+}
+
+void holdFreedFrameMemory(bool hold) {
+#if defined(__GLIBC__)
+    const std::lock_guard lock(settingsMutex);
+    holding = hold;
+    if (configured.load(std::memory_order_relaxed)) applyTrimThreshold();
+#else
+    (void)hold;
 #endif
 }
 

@@ -14,6 +14,13 @@ namespace vistrel {
 // more than once and from any thread.
 void reuseFreedFrameMemory();
 
+// Whether the freed heap that reuseFreedFrameMemory keeps is held (the default) or, with no frame
+// work under way, given back as it is freed. Only a free can shrink a thread's heap, and only
+// past this threshold, so the threshold must fall before the work's frames are freed (as its
+// window starts to close), not after: giveBackFreedMemory cannot reach a thread heap's free top.
+// Holding again when work starts keeps its frames from faulting in fresh pages. Any thread.
+void holdFreedFrameMemory(bool hold);
+
 // Lets all threads share a few heaps instead of one each (the C library's default makes up to
 // eight per core). A long-running process whose takes, Studios and exports each start threads of
 // their own would otherwise keep the freed frames of every one of those heaps, scattered so that

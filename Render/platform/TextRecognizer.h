@@ -32,6 +32,8 @@ public:
     virtual std::vector<Line> recognize(const QImage& image) = 0;
 
     // The system's recognizer (Tesseract with its English data), or nullptr when it cannot start.
+    // One is shared by all who hold it at once; once none does, its memory goes, and the next
+    // call starts a new one. Hold it for a batch of readings, not for good.
     static std::shared_ptr<TextRecognizer> system();
 };
 

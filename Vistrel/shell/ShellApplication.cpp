@@ -1,6 +1,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 
 #include "Render/frame/DrawnArt.h"
+#include "Render/frame/FrameMemory.h"
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -305,11 +306,23 @@ void ShellApplication::followState() {
     // What a take's threads drew and encoded is handed back once it is over, however it ended.
     if (TakeActivity* activity = state_->recorder())
         connect(activity, &TakeActivity::takeRunningChanged, this, [this](bool running) {
+            followFrameWork();
             if (!running) freedMemory_.request();
         });
+    connect(&state_->exports(), &ExportQueue::jobsChanged, this, &ShellApplication::followFrameWork);
+    followFrameWork();
     connect(state_, &AppState::editorToOpenChanged, this, [this] {
         if (const std::optional<QString>& packagePath = state_->editorToOpen()) openEditor(*packagePath);
     });
+}
+
+void ShellApplication::followFrameWork() {
+    const bool studioOpen = std::any_of(editors_.cbegin(), editors_.cend(), [](const QPointer<StudioWindow>& open) {
+        return !open.isNull() && !open->isClosing();
+    });
+    const TakeActivity* activity = state_->recorder();
+    holdFreedFrameMemory(studioOpen || (activity && activity->isTakeRunning()) ||
+                         !state_->exports().running().empty());
 }
 
 void ShellApplication::start() {
@@ -463,6 +476,8 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
     QPointer<StudioWindow>& slot = editors_[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
+        // Its first frames are drawn while it is made.
+        holdFreedFrameMemory(true);
         StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
         if (!options.exports) options.exports = &state_->exports();
         if (!options.state) options.state = state_;
@@ -471,6 +486,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
             options.openStorageSettings = [this] { showSettings(QStringLiteral("settings.storage")); };
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
+        connect(slot, &StudioWindow::closing, this, &ShellApplication::followFrameWork);
         // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap;
         // with no Studio left, so does the art its frames were drawn from.
         connect(slot, &QObject::destroyed, this, [this] {
@@ -495,6 +511,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
         });
         if (state_->consumeJustRecorded(packagePath)) slot->runStandingRules();
     }
+    followFrameWork();
     // A minimised window is taken out of it: raising it alone would leave it out of sight.
     if (slot->isMinimized()) WindowStateMemory::restoreFromMinimized(slot);
     else slot->show();

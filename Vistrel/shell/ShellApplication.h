@@ -178,6 +178,9 @@ private:
     void showSavedShot(const ShotPackage& package);
     void connectCommands();
     void followState();
+    // Holds freed frames for reuse while a Studio, a take or an export draws them; at rest lets
+    // the heaps give them back as they are freed.
+    void followFrameWork();
     void chooseScript();
     void openTrayPanel();
 

@@ -149,13 +149,28 @@ public:
     // 0.1 s), in seconds.
     double lastStopSeconds() const { return lastStopSeconds_; }
 
+    // Opens `package` in its Studio as the file manager does, with a second launch that hands the
+    // path to the running app; true once the Studio, titled `title`, shows.
+    bool openStudio(const ProjectPackage& package, const QString& title) {
+        QProcess second;
+        second.setProcessEnvironment(app_.processEnvironment());
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.setStandardOutputFile(QProcess::nullDevice());
+        second.start(app_.program(), {package.url});
+        if (!second.waitForFinished(60000)) return complain("the second launch never handed the package over");
+        if (!screen_.waitFor(title, 60000)) return complain("the package's Studio never showed");
+        return true;
+    }
+
     // Closes the Studio of `package` as the window manager's close button does.
-    bool closeStudio(const ProjectPackage& package) {
-        const QString title = package.load().name;
+    bool closeStudio(const ProjectPackage& package) { return closeWindow(package.load().name); }
+
+    // Closes the window titled `title` as the window manager's close button does.
+    bool closeWindow(const QString& title) {
         const std::optional<X11Windows::Window> studio = screen_.find(title);
-        if (!studio) return complain("no Studio to close");
+        if (!studio) return complain("no such window to close");
         screen_.requestClose(*studio);
-        if (!screen_.waitFor(title, 60000, false)) return complain("the Studio never closed");
+        if (!screen_.waitFor(title, 60000, false)) return complain("the window never closed");
         return true;
     }
 

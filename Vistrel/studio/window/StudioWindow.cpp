@@ -244,6 +244,7 @@ void StudioWindow::runStandingRules() {
 void StudioWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
+        emit closing();
         // A rename in progress is kept: commit it while the model still takes edits.
         topBar_->title()->commit();
         studio_->close(*model_);

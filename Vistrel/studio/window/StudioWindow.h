@@ -102,9 +102,14 @@ public:
     // Applies the enabled standing rules to this take once the editor is idle (a new recording).
     void runStandingRules();
 
+    // Closing has begun: what the window holds is let go of from here on.
+    bool isClosing() const { return closed_; }
+
 signals:
     // The Hub button or its shortcut was used.
     void hubRequested();
+    // The window starts to close, before it lets go of its frames and caches.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <malloc.h>
 
 using namespace vistrel;
 
@@ -46,7 +50,50 @@ std::vector<Range> advisedWithin(const QImage& image) {
     return overlapping;
 }
 
+// How much of the heap that frames come from the blocks below take, in bytes: a thread's own
+// heap only shrinks from its top, and only when a free finds the top past the trim threshold.
+constexpr std::size_t kBlock = 4 * 1024 * 1024;
+constexpr int kBlocks = 6;
+
+// The bytes the heaps of every thread hold from the system after another thread allocates
+// frame-sized blocks, touches them and frees them, newest first, so they end at its heap's top.
+std::size_t heapBytesAfterAThreadsFrames() {
+    std::thread worker([] {
+        std::vector<void*> blocks;
+        for (int i = 0; i < kBlocks; ++i) {
+            blocks.push_back(std::malloc(kBlock));
+            static_cast<volatile char*>(blocks.back())[kBlock - 1] = 1;
+        }
+        for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+    });
+    worker.join();
+    return mallinfo2().arena;
+}
+
 } // namespace
+
+// Freed frames stay in the process while frame work is held and go back to the system as they
+// are freed once it rests, also from a thread's own heap, which no later trim reaches.
+TEST(FrameMemory, FreedFramesStayWhileHeldAndGoBackAtRest) {
+    reuseFreedFrameMemory();
+    const struct {
+        bool hold;
+        bool givenBack;
+    } cases[] = {{true, false}, {false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hold ? "held" : "resting");
+        holdFreedFrameMemory(true);
+        const std::size_t before = heapBytesAfterAThreadsFrames(); // the heap at its fullest, kept
+        holdFreedFrameMemory(c.hold);
+        // The first of these frees finds the top of what the last round kept and trims it too.
+        const std::size_t after = heapBytesAfterAThreadsFrames();
+        if (c.givenBack)
+            EXPECT_LT(after + kBlock * (kBlocks - 1), before);
+        else
+            EXPECT_GE(after, before);
+    }
+    holdFreedFrameMemory(true);
+}
 
 // A 2160p canvas asks for huge pages over the whole 2 MB pages inside its own bytes, and only
 // there; a 1080p canvas, whose columns fit the TLB, asks for none.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace vistrel {
 namespace {
@@ -43,8 +44,16 @@ void runOpenMPTeamsWithOneThread() {
 } // namespace
 
 std::shared_ptr<TextRecognizer> TextRecognizer::system() {
-    static const std::shared_ptr<TextRecognizer> shared = TesseractTextRecognizer::make();
-    return shared;
+    // The engine and its English model hold some 14 MB. Kept for good, an app that read the
+    // text of one take (the organiser does, after every take) would hold them from then on;
+    // starting again takes about 0.1 s, next to seconds of reading.
+    static std::mutex mutex;
+    static std::weak_ptr<TextRecognizer> shared;
+    const std::lock_guard lock(mutex);
+    if (std::shared_ptr<TextRecognizer> held = shared.lock()) return held;
+    std::shared_ptr<TextRecognizer> made = TesseractTextRecognizer::make();
+    shared = made;
+    return made;
 }
 
 std::shared_ptr<TesseractTextRecognizer> TesseractTextRecognizer::make() {

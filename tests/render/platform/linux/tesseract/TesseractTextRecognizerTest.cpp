@@ -30,5 +30,19 @@ TEST(TesseractTextRecognizer, ReadsOnTheCallersThreadAlone) {
     EXPECT_LE(after, before); // another part of the process may end a thread meanwhile, none may start
 }
 
+// Readers at the same time share one engine; once none holds it, its model's memory goes (it
+// is made again on the next call), so a batch of readings does not hold it for good.
+TEST(TesseractTextRecognizer, TheSystemsEngineIsSharedWhileHeldAndLetGoAfter) {
+    std::shared_ptr<TextRecognizer> first = TextRecognizer::system();
+    ASSERT_TRUE(first) << "Tesseract with English data is needed";
+    EXPECT_EQ(TextRecognizer::system(), first);
+    const std::weak_ptr<TextRecognizer> watched = first;
+    first.reset();
+    EXPECT_TRUE(watched.expired());
+    const std::shared_ptr<TextRecognizer> again = TextRecognizer::system();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->recognize(ShotSampleImage::make()).empty());
+}
+
 } // namespace
 } // namespace vistrel
