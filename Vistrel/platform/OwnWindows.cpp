@@ -65,9 +65,15 @@ bool OwnWindows::anyShown() const {
 
 std::optional<double> OwnWindows::secondsSinceLeft() const {
     const auto now = std::chrono::steady_clock::now();
+    const std::optional<std::chrono::steady_clock::time_point> left = lastLeft();
+    if (!left) return std::nullopt;
+    return std::chrono::duration<double>(now - *left).count();
+}
+
+std::optional<std::chrono::steady_clock::time_point> OwnWindows::lastLeft() const {
     const std::lock_guard lock(mutex_);
     if (departures_.empty()) return std::nullopt;
-    return std::chrono::duration<double>(now - departures_.back().at).count();
+    return departures_.back().at;
 }
 
 QRegion OwnWindows::leftRecently(const QRect& area, double seconds) const {

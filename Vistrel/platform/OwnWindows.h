@@ -51,6 +51,8 @@ public:
     bool anyShown() const;
     // How long ago the last of ours left the screen; none when none has left.
     std::optional<double> secondsSinceLeft() const;
+    // When the last of ours left the screen; none when none has left.
+    std::optional<std::chrono::steady_clock::time_point> lastLeft() const;
 
 private:
     mutable std::mutex mutex_;

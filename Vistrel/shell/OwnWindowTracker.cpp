@@ -1,7 +1,9 @@
 #include "Vistrel/shell/OwnWindowTracker.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace vistrel {
@@ -46,12 +48,28 @@ bool OwnWindowTracker::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         registry_.add(window->winId());
         registry_.noteShown(window->winId());
-    } else if (event->type() == QEvent::Hide)
+    } else if (event->type() == QEvent::Hide) {
         registry_.noteLeft(window->winId(), window->frameGeometry());
-    else if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+        noteLeftOnceTold(window);
+    } else if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
              QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
         registry_.remove(window->winId());
     return false;
+}
+
+void OwnWindowTracker::noteLeftOnceTold(QWindow* window) {
+    // The window system hears of the hide only when the event loop sends what the application
+    // asked of it, as it is about to wait (a take's start goes on working first): until then the
+    // desktop still draws the window, so it leaves once more from then on.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return;
+    connect(
+        dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+        [this, window = QPointer<QWindow>(window), id = window->winId(), frame = window->frameGeometry()] {
+            if (window && window->isVisible()) return;
+            registry_.noteLeft(id, frame);
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace vistrel

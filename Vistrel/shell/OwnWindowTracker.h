@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QWindow;
+
 namespace vistrel {
 
 class OwnWindowTracker : public QObject {
@@ -22,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void noteLeftOnceTold(QWindow* window);
+
     OwnWindows& registry_;
 };
 

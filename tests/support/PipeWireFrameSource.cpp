@@ -34,6 +34,7 @@ struct PipeWireFrameSource::State {
 
     mutable std::mutex mutex;
     QImage picture;
+    std::optional<std::chrono::steady_clock::time_point> drawn;
     std::optional<QPoint> cursor;
     QImage cursorPicture;
     QPoint hotspot;
@@ -47,7 +48,7 @@ struct PipeWireFrameSource::State {
         std::uint8_t buffer[1024];
         spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
         const int stride = self->size.width() * 4;
-        const spa_pod* params[2];
+        const spa_pod* params[3];
         params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
             &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers,
             SPA_POD_CHOICE_RANGE_Int(4, 2, 8), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1), SPA_PARAM_BUFFERS_size,
@@ -58,7 +59,10 @@ struct PipeWireFrameSource::State {
         params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
             &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Cursor),
             SPA_PARAM_META_size, SPA_POD_Int(int(kCursorMetaSize))));
-        pw_stream_update_params(self->stream, params, 2);
+        params[2] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+            &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Header),
+            SPA_PARAM_META_size, SPA_POD_Int(sizeof(spa_meta_header))));
+        pw_stream_update_params(self->stream, params, 3);
     }
 
     void fillCursor(spa_buffer* buffer) {
@@ -136,6 +140,13 @@ struct PipeWireFrameSource::State {
                                 std::size_t(stride));
             }
             self->fillCursor(spa);
+            if (auto* header = static_cast<spa_meta_header*>(
+                    spa_buffer_find_meta_data(spa, SPA_META_Header, sizeof(spa_meta_header)))) {
+                const auto drawn = self->drawn.value_or(std::chrono::steady_clock::now());
+                *header = spa_meta_header{};
+                header->pts = std::chrono::duration_cast<std::chrono::nanoseconds>(drawn.time_since_epoch()).count();
+                header->seq = std::uint64_t(self->sent);
+            }
             ++self->sent;
         }
         plane.chunk->offset = 0;
@@ -234,11 +245,12 @@ std::uint32_t PipeWireFrameSource::nodeID() const {
     return id;
 }
 
-void PipeWireFrameSource::show(const QImage& picture) {
+void PipeWireFrameSource::show(const QImage& picture, std::optional<std::chrono::steady_clock::time_point> drawn) {
     const QImage frame = (picture.size() == state_->size ? picture : picture.scaled(state_->size))
                              .convertToFormat(QImage::Format_RGB32);
     const std::lock_guard lock(state_->mutex);
     state_->picture = frame;
+    state_->drawn = drawn;
 }
 
 void PipeWireFrameSource::setCursor(std::optional<QPoint> position, const QImage& picture, QPoint hotspot) {

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <stdexcept>
+#include <utility>
 
 namespace vistrel {
 namespace {
@@ -166,12 +167,20 @@ bool WaylandApp::launch(const QStringList& arguments, const QString& title) {
 
 bool WaylandApp::skipTour(WaylandPointer& pointer) const {
     const TitleMatch title = titled(QStringLiteral("Welcome to Vistrel"));
-    const std::optional<Placed> tour = waitForWindow(title, 30000);
+    // Where the compositor leaves it, placed the same twice in a row: a new window may be placed
+    // once at another size or place first (sway: 25 pixels higher and taller), and a click there
+    // could miss its button (and, on the intro, turn to the next page).
+    std::optional<QRect> before;
+    const std::optional<Placed> tour = waitForWindow(title, 30000, [&before](const Placed& placed) {
+        return std::exchange(before, placed.rect) == placed.rect;
+    });
     if (!tour) return false;
     const QPoint skip(tour->rect.left() + kSkipFromBottomLeft.x(), tour->rect.bottom() - kSkipFromBottomLeft.y());
     if (!waitUntilDrawn(skip, 30000)) return false;
     pointer.click(skip);
-    return waitUntilGone(title, 10000);
+    if (waitUntilGone(title, 10000)) return true;
+    keepScreenshot(QStringLiteral("tour-not-skipped"));
+    return false;
 }
 
 bool WaylandApp::shortcut(const QString& name) const {

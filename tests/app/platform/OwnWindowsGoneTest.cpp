@@ -1,5 +1,6 @@
 // On a desktop that draws our windows into the screen stream, a take's first picture is one the
-// stream sent after the last of ours left, once the compositor has had time to draw without it.
+// stream drew after the last of ours left (however late it sent it), once the compositor has had
+// time to draw without it.
 
 #include "Vistrel/platform/linux/portal/OwnWindowsGone.h"
 

@@ -72,6 +72,27 @@ TEST(PipeWireFrames, CursorPicturesArePremultiplied) {
     EXPECT_TRUE(PipeWireFrames::cursorPicture(bytes.data(), 10, QSize(4, 2), 16, PipeWirePixels::bgra).isNull());
 }
 
+// A picture counts as drawn when its stamp says, unless the stamp cannot be on the host's clock.
+TEST(PipeWireFrames, APictureIsDrawnWhenItsStampSaysOnlyWhenTheStampIsOnTheHostsClock) {
+    const double arrived = 5000.0;
+    const auto nanoseconds = [](double seconds) { return std::int64_t(seconds * 1e9); };
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> stamp;
+        double drawn;
+    } cases[] = {
+        {"no stamp", std::nullopt, arrived},
+        {"drawn a little before it came", nanoseconds(arrived - 0.25), arrived - 0.25},
+        {"drawn as it came", nanoseconds(arrived), arrived},
+        {"a stamp of 0: none given", 0, arrived},
+        {"after it came: another clock", nanoseconds(arrived + 1), arrived},
+        {"long before it came: another clock's start",
+         nanoseconds(arrived - PipeWireFrames::kStampAgeSeconds - 1), arrived},
+        {"the wall clock", nanoseconds(1.8e9), arrived},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(PipeWireFrames::drawnAt(c.stamp, arrived), c.drawn, 1e-6) << c.name;
+}
+
 TEST(PortalGrabStream, AreasAreFractionsOfTheirDisplaysStream) {
     struct Case {
         QRect rect, display;

@@ -1,3 +1,5 @@
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/portal/OwnWindowsGone.h"
 #include "Vistrel/platform/linux/portal/PortalGrabStream.h"
 #include "Vistrel/platform/linux/portal/PortalScreenGrabber.h"
 #include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
@@ -36,6 +38,7 @@ const QRect kOutput(0, 0, WaylandRig::kWidth, WaylandRig::kHeight);
 struct FrameCatcher {
     std::mutex mutex;
     std::condition_variable arrived;
+    QImage first;
     QImage latest;
     int count = 0;
     QString failure;
@@ -45,6 +48,7 @@ struct FrameCatcher {
         callbacks.video = [this](const QImage& image, SampleTime) {
             {
                 const std::lock_guard lock(mutex);
+                if (count == 0) first = image;
                 latest = image;
                 ++count;
             }
@@ -247,6 +251,50 @@ TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream)
     ASSERT_EQ(recorded.size(), area.size());
     EXPECT_LT(differingShare(recorded, shown.copy(area)), 0.001);
     recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-stream-area.png"));
+}
+
+// The desktop draws our windows into the stream and sends each picture a while after it drew it:
+// a picture drawn while one of ours still showed opens no take, however late it comes, and the
+// take's first picture is the one drawn after they left.
+TEST_F(PortalScreenGrabberRigTest, ATakeOpensOnAPictureDrawnAfterOurWindowsLeftNotOneSentAfter) {
+    QImage withHUD(kOutput.size(), QImage::Format_RGB32);
+    withHUD.fill(QColor(42, 93, 143));
+    QPainter(&withHUD).fillRect(QRect(116, 130, 678, 402), QColor(18, 24, 46));
+    QImage desktop(kOutput.size(), QImage::Format_RGB32);
+    desktop.fill(QColor(42, 93, 143));
+    OwnWindows ours;
+    const std::uint64_t hud = 7;
+    ours.add(hud);
+    ours.noteShown(hud);
+    PipeWireFrameSource source(kOutput.size(), 30);
+    source.show(withHUD);
+    FrameCatcher frames;
+    PortalGrabStream stream(requestFor(kOutput), kOutput, -1, source.nodeID(), pointer, &ours);
+    ASSERT_TRUE(stream.start(frames.callbacks()));
+
+    const auto drawnBefore = std::chrono::steady_clock::now();
+    ours.noteLeft(hud, QRect(116, 130, 678, 402));
+    source.show(withHUD, drawnBefore);
+    // Sent on until a take that went by when pictures arrive would have opened on one.
+    QElapsedTimer sent;
+    sent.start();
+    while (ours.secondsSinceLeft().value_or(0) < OwnWindowsGone::kStreamLagSeconds) {
+        ASSERT_LT(sent.elapsed(), 10000);
+        std::this_thread::sleep_for(10ms);
+    }
+    for (const int late = source.framesSent() + 3; source.framesSent() < late;) {
+        ASSERT_LT(sent.elapsed(), 10000) << "the source sends nothing";
+        std::this_thread::sleep_for(10ms);
+    }
+    {
+        const std::lock_guard lock(frames.mutex);
+        EXPECT_EQ(frames.count, 0) << "a take opened on a picture drawn before our window left";
+    }
+
+    source.show(desktop, std::chrono::steady_clock::now());
+    ASSERT_FALSE(frames.fresh(0ms).isNull()) << frames.failure.toStdString();
+    const std::lock_guard lock(frames.mutex);
+    EXPECT_EQ(frames.first, desktop);
 }
 
 // A portal on a GPU hands out only DMA-BUFs: linear ones are mapped and read like shared memory.

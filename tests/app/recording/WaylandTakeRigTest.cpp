@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -35,7 +36,8 @@ const QRgb kBackground = qRgb(0x2a, 0x5d, 0x8f);
 constexpr int kEncodingTolerance = 12;
 
 // Plays the compositor's picture into the frame source, one picture after another, until it ends:
-// the screen-cast stream of this desktop, late by a grab or two as a portal's is.
+// the screen-cast stream of this desktop, late by a grab or two as a portal's is, each picture
+// stamped with when it was drawn as a portal's are.
 class CompositorRelay {
 public:
     CompositorRelay(const WaylandRig& rig, PipeWireFrameSource& source)
@@ -48,8 +50,10 @@ public:
 private:
     void relay(const WaylandRig& rig, PipeWireFrameSource& source) {
         while (!stopping_) {
+            // The compositor draws what it shows once asked, after this.
+            const auto asked = std::chrono::steady_clock::now();
             const QImage shown = rig.screenshot();
-            if (!shown.isNull()) source.show(shown);
+            if (!shown.isNull()) source.show(shown, asked);
         }
     }
 

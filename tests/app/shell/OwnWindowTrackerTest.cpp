@@ -5,11 +5,15 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 namespace {
@@ -60,6 +64,40 @@ TEST(OwnWindowTrackerTest, ItKnowsWhetherOneOfOursShowsAndWhenTheLastLeft) {
     EXPECT_TRUE(registry.anyShown());
     panel.close();
     EXPECT_FALSE(registry.anyShown());
+}
+
+// The window system hears of a hide only once the event loop sends it on, as it goes idle: a
+// take's start that hides a panel and goes on working has the panel leave from then on. A window
+// shown again meanwhile has not left.
+TEST(OwnWindowTrackerTest, AWindowLeavesOnceTheWindowSystemIsToldOfItsHide) {
+    OwnWindows registry;
+    OwnWindowTracker tracker(registry);
+    const auto idle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    panel.resize(100, 50);
+    panel.show();
+    idle();
+
+    panel.hide();
+    const std::optional<std::chrono::steady_clock::time_point> hidden = registry.lastLeft();
+    ASSERT_TRUE(hidden);
+    const auto workedOn = std::chrono::steady_clock::now();
+    idle();
+    ASSERT_TRUE(registry.lastLeft());
+    EXPECT_GT(*registry.lastLeft(), workedOn) << "the panel left when it was hidden, before the window system knew";
+    EXPECT_FALSE(registry.anyShown());
+
+    panel.show();
+    panel.hide();
+    panel.show();
+    const std::optional<std::chrono::steady_clock::time_point> hiddenAgain = registry.lastLeft();
+    idle();
+    EXPECT_TRUE(registry.anyShown());
+    EXPECT_EQ(registry.lastLeft(), hiddenAgain) << "shown again before the window system knew, it never left";
 }
 
 TEST(OwnWindowTrackerTest, TheShellsWindowsAreOursFromTheFirstOne) {

@@ -72,4 +72,10 @@ QImage PipeWireFrames::cursorPicture(const std::uint8_t* data, std::int64_t size
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+double PipeWireFrames::drawnAt(std::optional<std::int64_t> stampNanoseconds, double arrived) {
+    if (!stampNanoseconds || *stampNanoseconds <= 0) return arrived;
+    const double stamp = double(*stampNanoseconds) * 1e-9;
+    return stamp <= arrived && arrived - stamp <= kStampAgeSeconds ? stamp : arrived;
+}
+
 } // namespace vistrel

@@ -42,6 +42,15 @@ struct PipeWireFrames {
     // image when it does not fit in `sizeBytes`.
     static QImage cursorPicture(const std::uint8_t* data, std::int64_t sizeBytes, QSize size, int stride,
                                 PipeWirePixels pixels);
+
+    // A stamp older than this is taken for one on another clock.
+    static constexpr double kStampAgeSeconds = 5.0;
+    // When a picture that arrived at host time `arrived` (CLOCK_MONOTONIC seconds) was drawn: its
+    // buffer header's stamp (nanoseconds, the clock desktops stamp their screen frames with),
+    // when it has one on that clock, from before its arrival; else its arrival. A compositor
+    // sends a picture some time after it drew it, so only the stamp tells whether it was drawn
+    // after something left the screen.
+    static double drawnAt(std::optional<std::int64_t> stampNanoseconds, double arrived);
 };
 
 } // namespace vistrel

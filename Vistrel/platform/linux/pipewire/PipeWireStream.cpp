@@ -225,6 +225,13 @@ struct PipeWireStream::State {
         return {mapped->data() + plane.mapoffset, std::int64_t(plane.maxsize)};
     }
 
+    static std::optional<std::int64_t> stampOf(spa_buffer* buffer) {
+        const auto* header = static_cast<const spa_meta_header*>(
+            spa_buffer_find_meta_data(buffer, SPA_META_Header, sizeof(spa_meta_header)));
+        if (!header) return std::nullopt;
+        return header->pts;
+    }
+
     static void onProcess(void* data) {
         auto* self = static_cast<State*>(data);
         // Only the newest picture matters; older buffers go back at once, but each may carry a
@@ -253,7 +260,8 @@ struct PipeWireStream::State {
                 if (plane.type == SPA_DATA_DmaBuf) read.emplace(int(plane.fd));
                 image = PipeWireFrames::picture(frame, cropIn(self->crop, self->size));
             }
-            if (!image.isNull()) self->callbacks.picture(image, self->size, host);
+            if (!image.isNull())
+                self->callbacks.picture(image, self->size, PipeWireFrames::drawnAt(stampOf(buffer), host));
         }
         pw_stream_queue_buffer(self->stream, newest);
     }

@@ -24,8 +24,9 @@ class PipeWireStream {
 
 public:
     struct Callbacks {
-        // A new picture of the stream (crop applied), its frame size, at the host time it arrived.
-        std::function<void(const QImage&, QSize frameSize, double host)> picture;
+        // A new picture of the stream (crop applied), its frame size, and the host time it was
+        // drawn (PipeWireFrames::drawnAt: the buffer's stamp, else its arrival).
+        std::function<void(const QImage&, QSize frameSize, double drawn)> picture;
         // The pointer as the latest buffer's cursor metadata has it (stream pixels of a frame of
         // that size).
         std::function<void(const StreamCursor&, QSize frameSize, double host)> cursor;

@@ -27,6 +27,7 @@ struct PortalGrabStream::State {
     std::condition_variable wake;
     QImage newest; // as the stream sent it, cropped
     bool fresh = false;
+    // When the newest was drawn, as far as the stream tells.
     std::optional<std::chrono::steady_clock::time_point> newestAt;
     QImage output; // the last picture handed on, at the output size
     bool stopping = false;
@@ -47,11 +48,13 @@ struct PortalGrabStream::State {
         stream = std::make_unique<PipeWireStream>(remoteFD, nodeID, request.frameRate, crop);
     }
 
-    void picture(const QImage& image, QSize) {
+    // `drawn` on the host clock, which is the steady clock's.
+    void picture(const QImage& image, double drawn) {
         const std::lock_guard lock(mutex);
         newest = image;
         fresh = true;
-        newestAt = std::chrono::steady_clock::now();
+        newestAt = std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(drawn)));
     }
 
     // Under the lock, before the first picture: whether the newest may open the take. Should one
@@ -63,8 +66,10 @@ struct PortalGrabStream::State {
             return std::chrono::duration<double>(now - then).count();
         };
         if (seconds(waitStarted) >= XcbGrabStream::kOwnWindowsWaitSeconds) return true;
+        // Both ages from the one now: a picture drawn just before they left stays one from before.
+        const std::optional<std::chrono::steady_clock::time_point> left = ownWindows->lastLeft();
         return OwnWindowsGone::ready({newestAt ? std::optional(seconds(*newestAt)) : std::nullopt,
-                                      ownWindows->anyShown(), ownWindows->secondsSinceLeft()});
+                                      ownWindows->anyShown(), left ? std::optional(seconds(*left)) : std::nullopt});
     }
 
     // Stream pixels to global ones: the display's frame over the stream's frame.
@@ -152,7 +157,7 @@ bool PortalGrabStream::start(Callbacks callbacks) {
         s.running = true;
     }
     PipeWireStream::Callbacks stream;
-    stream.picture = [&s](const QImage& image, QSize size, double) { s.picture(image, size); };
+    stream.picture = [&s](const QImage& image, QSize, double drawn) { s.picture(image, drawn); };
     stream.cursor = [&s](const StreamCursor& cursor, QSize size, double host) { s.cursor(cursor, size, host); };
     stream.failed = [&s](const QString& why) {
         {
