@@ -143,7 +143,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot } kind;
+        enum class Kind { clickElement, typingSpot, dialogButtons } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -156,13 +156,15 @@ struct InputMonitor::State {
         double notBefore = 0;
         // The process of the window on top at the press; 0 unknown.
         std::int64_t app = 0;
+        // The window whose buttons a dialogButtons look-up reads.
+        WindowStack::Window window;
     };
-    // Clicks are looked up before typing spots: the element under a press must be read before the
-    // press's effect (a dialog closing) takes it away.
+    // Clicks are looked up before typing spots and windows' buttons: the element under a press
+    // must be read before the press's effect (a dialog closing) takes it away.
     void queue(LookUp lookUp) {
         const auto before = lookUp.kind == LookUp::Kind::clickElement
                                 ? std::find_if(lookUps.begin(), lookUps.end(),
-                                               [](const LookUp& l) { return l.kind == LookUp::Kind::typingSpot; })
+                                               [](const LookUp& l) { return l.kind != LookUp::Kind::clickElement; })
                                 : lookUps.end();
         lookUps.insert(before, std::move(lookUp));
     }
@@ -179,6 +181,30 @@ struct InputMonitor::State {
         bool afterPress = false;
     };
     std::optional<Rest> rest;
+    // The buttons of the windows pressed in, read once each after the first press there while
+    // the take runs (none for a window that is no dialog): a press on the button that closes a
+    // dialog may find, read at the press or where the pointer rested, the dialog gone or the
+    // button not answering while it is held down, and is named by the button whose frame held
+    // the press in that very window (same process, same frame).
+    struct WindowButtons {
+        WindowStack::Window window;
+        std::vector<ElementLocator::Element> buttons;
+    };
+    std::vector<WindowButtons> windowButtons;
+    static bool sameWindow(const WindowStack::Window& a, const WindowStack::Window& b) {
+        return a.pid == b.pid && a.frame == b.frame;
+    }
+    // The button read earlier in the window on top at the click whose frame holds its point.
+    std::optional<ElementLocator::Element> rememberedButton(std::size_t index) const {
+        if (index >= clicks.size() || !clicks[index].window) return std::nullopt;
+        const RawClick& click = clicks[index];
+        for (const WindowButtons& known : windowButtons) {
+            if (!sameWindow(known.window, *click.window)) continue;
+            for (const ElementLocator::Element& button : known.buttons)
+                if (button.frame && button.frame->contains(click.point) && namesAControl(button)) return button;
+        }
+        return std::nullopt;
+    }
     std::deque<LookUp> lookUps;
     // Look-ups of presses whose second try found no control, made again once the take stops: they
     // read after the press's effect either way, and while the take runs a read of theirs would
@@ -493,6 +519,13 @@ struct InputMonitor::State {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
+                if (!later && !namesAControl(element)) {
+                    if (std::optional<ElementLocator::Element> button = rememberedButton(next.index)) {
+                        qCDebug(lookUpLog, "press %zu: read %s, the dialog's button read before: %s", next.index,
+                                qUtf8Printable(described(element)), qUtf8Printable(described(button)));
+                        element = std::move(button);
+                    }
+                }
                 // A read that found nothing keeps what an earlier one found (the page a browser
                 // named, which says whether it names anything on its pages at all).
                 if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
@@ -522,6 +555,24 @@ struct InputMonitor::State {
                     else if (again)
                         afterTake.push_back(std::move(next));
                 }
+            } else if (next.kind == LookUp::Kind::dialogButtons) {
+                bool wanted = false;
+                {
+                    std::unique_lock lock(mutex);
+                    letRestGoFirst(lock);
+                    // Once the take has stopped no press is left to name.
+                    wanted = !stopped;
+                }
+                std::vector<ElementLocator::Element> buttons;
+                if (wanted) {
+                    const double begun = RecordingClock::hostTime();
+                    buttons = locator->dialogButtons(next.point, next.window);
+                    qCDebug(lookUpLog, "buttons of the window pressed in by press %zu: read %.3f s: %zu", next.index,
+                            RecordingClock::hostTime() - begun, buttons.size());
+                }
+                std::lock_guard lock(mutex);
+                for (WindowButtons& known : windowButtons)
+                    if (sameWindow(known.window, next.window)) known.buttons = std::move(buttons);
             } else {
                 {
                     std::unique_lock lock(mutex);
@@ -678,6 +729,16 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             state_->nameClickFromRest(*lookUp.rest);
         }
         state_->queue(std::move(lookUp));
+        // The buttons of a window first pressed in are read after the look-ups before them.
+        const std::optional<WindowStack::Window>& top = state_->clicks[index].window;
+        if (top && top->pid > 0 && !top->popup &&
+            std::none_of(state_->windowButtons.begin(), state_->windowButtons.end(),
+                         [&](const State::WindowButtons& known) { return State::sameWindow(known.window, *top); })) {
+            state_->windowButtons.push_back({*top, {}});
+            State::LookUp buttons{State::LookUp::Kind::dialogButtons, index, press.point};
+            buttons.window = *top;
+            state_->lookUps.push_back(std::move(buttons));
+        }
     }
     state_->lookUpsChanged.notify_all();
 }

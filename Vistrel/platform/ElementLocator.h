@@ -62,6 +62,15 @@ public:
         (void)globalPoint;
         return std::nullopt;
     }
+    // The buttons of the dialog that is `window` (the application window on top at the point,
+    // as `topWindowAt` gave it), each with its label and frame; empty for any other window. Read
+    // while the dialog shows, they name a press on one whose own read finds the dialog closed or
+    // the button not answering. Blocks like `elementAt`; the default knows no dialogs.
+    virtual std::vector<Element> dialogButtons(QPointF globalPoint, const WindowStack::Window& window) {
+        (void)globalPoint;
+        (void)window;
+        return {};
+    }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its
     // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no

@@ -902,6 +902,95 @@ TEST_F(MonitorFixture, ALookUpMadeAgainGivesWayToTheWindowThePointerHasMovedTo) 
     }
 }
 
+// A dialog whose first press (on its field) is read as asked and whose buttons are read after it;
+// the press that follows on its closing button reads `pressRead`, as one that found the dialog
+// closed or the held button not answering does, with the window on top then at `pressedFrame`.
+struct ButtonsLocator : ElementLocator {
+    static constexpr QPointF kFieldAt{650, 420};
+    static constexpr QRect kDialogFrame{600, 400, 200, 100};
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        WindowStack::Window window;
+        window.pid = 200;
+        window.frame = pressedFrame;
+        return window;
+    }
+    std::optional<Element> elementAt(QPointF point) override {
+        if (point == kFieldAt)
+            return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
+                           QStringLiteral("yad")};
+        return pressRead;
+    }
+    LookUp restingAt(QPointF, std::function<bool()>) override { return nullptr; }
+    std::vector<Element> dialogButtons(QPointF, const WindowStack::Window& window) override {
+        std::lock_guard lock(mutex);
+        ++buttonReads;
+        changed.notify_all();
+        if (window.pid != 200 || window.frame != kDialogFrame) return {};
+        return {kConnect};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitForButtons() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return buttonReads > 0; });
+    }
+    void moveTo(QRect frame) {
+        std::lock_guard lock(mutex);
+        pressedFrame = frame;
+    }
+
+    std::optional<Element> pressRead;
+    std::mutex mutex;
+    std::condition_variable changed;
+    QRect pressedFrame = kDialogFrame;
+    int buttonReads = 0;
+};
+
+// A press on a dialog's button whose own read names no control takes the name of the button read
+// earlier in that very window whose frame holds the press; not in another window, not beside the
+// button, and not over a control its read did name.
+TEST_F(MonitorFixture, APressThatFindsItsDialogGoneIsNamedByTheButtonReadThereBefore) {
+    using Element = ElementLocator::Element;
+    const Element unnamedButton{QStringLiteral("AXButton"), std::nullopt, std::nullopt, QStringLiteral("yad")};
+    const Element cancel{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Cancel"), QStringLiteral("yad")};
+    const struct {
+        const char* name;
+        std::optional<Element> pressRead;
+        QRect pressedFrame;
+        QPointF pressed;
+        QString label;
+    } cases[] = {
+        {"the dialog closed before the press was read", std::nullopt, ButtonsLocator::kDialogFrame, {700, 450},
+         QStringLiteral("Connect")},
+        {"the button read without its name", unnamedButton, ButtonsLocator::kDialogFrame, {700, 450},
+         QStringLiteral("Connect")},
+        {"only the dialog's bare window read", kBareWindow, ButtonsLocator::kDialogFrame, {700, 450},
+         QStringLiteral("Connect")},
+        {"a window of the same process elsewhere on top at the press", std::nullopt, QRect(100, 100, 200, 100),
+         {700, 450}, QString()},
+        {"pressed beside the button", std::nullopt, ButtonsLocator::kDialogFrame, {780, 490}, QString()},
+        {"a read that named another button", cancel, ButtonsLocator::kDialogFrame, {700, 450},
+         QStringLiteral("Cancel")},
+    };
+    for (const auto& c : cases) {
+        ButtonsLocator locator;
+        locator.pressRead = c.pressRead;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        pointer.setPointer(QPointF(10, 10));
+        looking.start();
+        looking.recordClick({RecordingClock::hostTime(), ButtonsLocator::kFieldAt, MouseButton::left, 1});
+        ASSERT_TRUE(locator.waitForButtons()) << c.name << ": the dialog's buttons were never read";
+        locator.moveTo(c.pressedFrame);
+        looking.recordClick({RecordingClock::hostTime() + 60, c.pressed, MouseButton::left, 1});
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 2u) << c.name;
+        EXPECT_EQ(clicks[1].element ? clicks[1].element->label.value_or(QString()) : QString(), c.label) << c.name;
+    }
+}
+
 // Every press answers once the test lets it; the first `misses` answers are nothing, as a busy
 // application's time-outs are.
 struct HeldLocator : ElementLocator {

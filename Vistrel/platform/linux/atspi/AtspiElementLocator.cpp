@@ -462,6 +462,49 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
     return label;
 }
 
+// The text of the first label below the element, at most two levels down: a button that gives
+// no name of its own shows it there.
+std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(accessible, &error);
+    clear(error);
+    for (int c = 0; c < children && !outOfTime(); ++c) {
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(accessible, c, &error));
+        clear(error);
+        if (!child) continue;
+        if (roleOfAccessible(child.get()) == ATSPI_ROLE_LABEL) {
+            if (std::optional<QString> name = nameOf(child.get()); name && !name->trimmed().isEmpty()) return name;
+        } else if (depth > 1) {
+            if (std::optional<QString> name = labelWithin(child.get(), depth - 1)) return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// The showing buttons below `root`, depth first, not looking into a button.
+void buttonsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& buttons) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(root, &error);
+    clear(error);
+    for (int c = 0; c < children && budget > 0 && !outOfTime(); ++c) {
+        --budget;
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
+        clear(error);
+        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
+        const AtspiRole role = roleOfAccessible(child.get());
+        if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON) {
+            buttonsWithin(child.get(), budget, buttons);
+            continue;
+        }
+        ElementLocator::Element button;
+        button.role = AtspiElementLocator::roleWord(role);
+        button.frame = frameOf(child.get());
+        button.label = nameOf(child.get());
+        if (!button.label || button.label->trimmed().isEmpty()) button.label = labelWithin(child.get());
+        if (button.frame && button.label) buttons.push_back(std::move(button));
+    }
+}
+
 // The label nearest before the element on its row, among its parent's children (a form's
 // "Server address" beside a field that names nothing), for a field with no name of its own.
 std::optional<QString> rowLabel(AtspiAccessible* accessible, const QRectF& frame) {
@@ -893,6 +936,26 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         lastDropdown_ = DropdownRead{point, *result.label};
     }
     return result;
+}
+
+std::vector<ElementLocator::Element> AtspiElementLocator::dialogButtons(QPointF point,
+                                                                        const WindowStack::Window& window) {
+    std::vector<Element> buttons;
+    if (window.pid <= 0 || window.popup || !isAvailable() || !AtspiSession::ready()) return buttons;
+    const std::lock_guard lock(AtspiSession::mutex());
+    const LookUpTime time(kLookUpBudgetMs);
+    WindowFound found = windowAt(point, {window.pid, window.frame, false});
+    if (!found.window) return buttons;
+    const AtspiRole role = roleOfAccessible(found.window.get());
+    if (role != ATSPI_ROLE_DIALOG && role != ATSPI_ROLE_ALERT) return buttons;
+    int budget = kDialogSearchNodes;
+    buttonsWithin(found.window.get(), budget, buttons);
+    const std::optional<QString> app = applicationName(found.window.get());
+    // A walk cut short may have missed a button that lies over another's place.
+    if (outOfTime()) return {};
+    for (Element& button : buttons)
+        button.app = app;
+    return buttons;
 }
 
 std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID,
