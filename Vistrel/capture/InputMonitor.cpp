@@ -563,16 +563,27 @@ struct InputMonitor::State {
                     // Once the take has stopped no press is left to name.
                     wanted = !stopped;
                 }
-                std::vector<ElementLocator::Element> buttons;
+                // It gives way to every other read, and is made again after them.
+                const std::function<bool()> nothingWaits = [this] {
+                    std::lock_guard lock(mutex);
+                    return !stopped && lookUps.empty() && !restBeingRead();
+                };
+                std::optional<std::vector<ElementLocator::Element>> buttons;
                 if (wanted) {
                     const double begun = RecordingClock::hostTime();
-                    buttons = locator->dialogButtons(next.point, next.window);
-                    qCDebug(lookUpLog, "buttons of the window pressed in by press %zu: read %.3f s: %zu", next.index,
-                            RecordingClock::hostTime() - begun, buttons.size());
+                    buttons = locator->dialogButtons(next.point, next.window, nothingWaits);
+                    qCDebug(lookUpLog, "buttons of the window pressed in by press %zu, attempt %d: read %.3f s: %s",
+                            next.index, next.attempt, RecordingClock::hostTime() - begun,
+                            buttons ? qUtf8Printable(QString::number(buttons->size())) : "cut short");
                 }
                 std::lock_guard lock(mutex);
-                for (WindowButtons& known : windowButtons)
-                    if (sameWindow(known.window, next.window)) known.buttons = std::move(buttons);
+                if (buttons) {
+                    for (WindowButtons& known : windowButtons)
+                        if (sameWindow(known.window, next.window)) known.buttons = std::move(*buttons);
+                } else if (wanted && !stopped && next.attempt < kLookUpAttempts) {
+                    ++next.attempt;
+                    lookUps.push_back(std::move(next));
+                }
             } else {
                 {
                     std::unique_lock lock(mutex);

@@ -62,14 +62,18 @@ public:
         (void)globalPoint;
         return std::nullopt;
     }
-    // The buttons of the dialog that is `window` (the application window on top at the point,
-    // as `topWindowAt` gave it), each with its label and frame; empty for any other window. Read
-    // while the dialog shows, they name a press on one whose own read finds the dialog closed or
-    // the button not answering. Blocks like `elementAt`; the default knows no dialogs.
-    virtual std::vector<Element> dialogButtons(QPointF globalPoint, const WindowStack::Window& window) {
+    // The buttons of `window` (the application window on top at the point, as `topWindowAt` gave
+    // it) where it is small enough to be read whole, as a dialog is; each with its label and
+    // frame, empty for a larger window. Read while the dialog shows, they name a press on one
+    // whose own read finds the dialog closed or the button not answering. Blocks like
+    // `elementAt`, and ends between its calls once `wanted` (this thread, quick) does not hold:
+    // none then, as when it could not be read. The default knows no buttons.
+    virtual std::optional<std::vector<Element>> dialogButtons(QPointF globalPoint, const WindowStack::Window& window,
+                                                              const std::function<bool()>& wanted) {
         (void)globalPoint;
         (void)window;
-        return {};
+        (void)wanted;
+        return std::vector<Element>{};
     }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its

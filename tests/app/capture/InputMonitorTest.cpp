@@ -923,12 +923,13 @@ struct ButtonsLocator : ElementLocator {
         return pressRead;
     }
     LookUp restingAt(QPointF, std::function<bool()>) override { return nullptr; }
-    std::vector<Element> dialogButtons(QPointF, const WindowStack::Window& window) override {
+    std::optional<std::vector<Element>> dialogButtons(QPointF, const WindowStack::Window& window,
+                                                      const std::function<bool()>&) override {
         std::lock_guard lock(mutex);
         ++buttonReads;
         changed.notify_all();
-        if (window.pid != 200 || window.frame != kDialogFrame) return {};
-        return {kConnect};
+        if (window.pid != 200 || window.frame != kDialogFrame) return std::vector<Element>{};
+        return std::vector<Element>{kConnect};
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
     bool waitForButtons() {

@@ -938,21 +938,28 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return result;
 }
 
-std::vector<ElementLocator::Element> AtspiElementLocator::dialogButtons(QPointF point,
-                                                                        const WindowStack::Window& window) {
+std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogButtons(
+    QPointF point, const WindowStack::Window& window, const std::function<bool()>& wanted) {
     std::vector<Element> buttons;
-    if (window.pid <= 0 || window.popup || !isAvailable() || !AtspiSession::ready()) return buttons;
+    if (window.pid <= 0 || window.popup) return buttons;
+    if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    struct Wanted {
+        explicit Wanted(const std::function<bool()>& wanted) { stillWanted = &wanted; }
+        ~Wanted() { stillWanted = nullptr; }
+        Wanted(const Wanted&) = delete;
+        Wanted& operator=(const Wanted&) = delete;
+    } scope(wanted);
     const std::lock_guard lock(AtspiSession::mutex());
     const LookUpTime time(kLookUpBudgetMs);
     WindowFound found = windowAt(point, {window.pid, window.frame, false});
+    if (outOfTime()) return std::nullopt;
     if (!found.window) return buttons;
-    const AtspiRole role = roleOfAccessible(found.window.get());
-    if (role != ATSPI_ROLE_DIALOG && role != ATSPI_ROLE_ALERT) return buttons;
     int budget = kDialogSearchNodes;
     buttonsWithin(found.window.get(), budget, buttons);
     const std::optional<QString> app = applicationName(found.window.get());
     // A walk cut short may have missed a button that lies over another's place.
-    if (outOfTime()) return {};
+    if (outOfTime()) return std::nullopt;
+    if (budget <= 0) return std::vector<Element>{};
     for (Element& button : buttons)
         button.app = app;
     return buttons;

@@ -61,10 +61,10 @@ public:
     // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
-    // At most this many of a dialog's elements are looked through for its buttons; a window
-    // that is no dialog (a browser's, whose tree is large) is not looked through at all.
-    std::vector<Element> dialogButtons(QPointF globalPoint, const WindowStack::Window& window) override;
-    static constexpr int kDialogSearchNodes = 200;
+    // A window with more than this many elements (a browser's) is no dialog: its buttons are none.
+    std::optional<std::vector<Element>> dialogButtons(QPointF globalPoint, const WindowStack::Window& window,
+                                                      const std::function<bool()>& wanted) override;
+    static constexpr int kDialogSearchNodes = 120;
 
     void exposeTrees() override;
     void restoreTrees() override;
