@@ -143,7 +143,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot, dialogButtons } kind;
+        enum class Kind { clickElement, typingSpot, dialogControls } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -156,10 +156,13 @@ struct InputMonitor::State {
         double notBefore = 0;
         // The process of the window on top at the press; 0 unknown.
         std::int64_t app = 0;
-        // The window whose buttons a dialogButtons look-up reads.
+        // The window whose controls a dialogControls look-up reads.
         WindowStack::Window window;
+        // A pop-up (an open list) lay over the window at the press: the controls beneath are
+        // not what it pressed.
+        bool onPopup = false;
     };
-    // Clicks are looked up before typing spots and windows' buttons: the element under a press
+    // Clicks are looked up before typing spots and windows' controls: the element under a press
     // must be read before the press's effect (a dialog closing) takes it away.
     void queue(LookUp lookUp) {
         const auto before = lookUp.kind == LookUp::Kind::clickElement
@@ -181,27 +184,27 @@ struct InputMonitor::State {
         bool afterPress = false;
     };
     std::optional<Rest> rest;
-    // The buttons of the windows pressed in, read once each after the first press there while
-    // the take runs (none for a window that is no dialog): a press on the button that closes a
-    // dialog may find, read at the press or where the pointer rested, the dialog gone or the
-    // button not answering while it is held down, and is named by the button whose frame held
-    // the press in that very window (same process, same frame).
-    struct WindowButtons {
+    // The buttons and check boxes of the windows pressed in, read once each after the first press
+    // there while the take runs (none for a window that is no dialog): a press on a dialog's
+    // closing button, or on a control just before it, may find, read at the press or where the
+    // pointer rested, the dialog gone or the held button not answering, and is named by the
+    // control whose frame held the press in that very window (same process, same frame).
+    struct WindowControls {
         WindowStack::Window window;
-        std::vector<ElementLocator::Element> buttons;
+        std::vector<ElementLocator::Element> controls;
     };
-    std::vector<WindowButtons> windowButtons;
+    std::vector<WindowControls> windowControls;
     static bool sameWindow(const WindowStack::Window& a, const WindowStack::Window& b) {
         return a.pid == b.pid && a.frame == b.frame;
     }
-    // The button read earlier in the window on top at the click whose frame holds its point.
-    std::optional<ElementLocator::Element> rememberedButton(std::size_t index) const {
+    // The control read earlier in the window on top at the click whose frame holds its point.
+    std::optional<ElementLocator::Element> rememberedControl(std::size_t index) const {
         if (index >= clicks.size() || !clicks[index].window) return std::nullopt;
         const RawClick& click = clicks[index];
-        for (const WindowButtons& known : windowButtons) {
+        for (const WindowControls& known : windowControls) {
             if (!sameWindow(known.window, *click.window)) continue;
-            for (const ElementLocator::Element& button : known.buttons)
-                if (button.frame && button.frame->contains(click.point) && namesAControl(button)) return button;
+            for (const ElementLocator::Element& control : known.controls)
+                if (control.frame && control.frame->contains(click.point) && namesAControl(control)) return control;
         }
         return std::nullopt;
     }
@@ -519,11 +522,11 @@ struct InputMonitor::State {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
-                if (!later && !namesAControl(element)) {
-                    if (std::optional<ElementLocator::Element> button = rememberedButton(next.index)) {
-                        qCDebug(lookUpLog, "press %zu: read %s, the dialog's button read before: %s", next.index,
-                                qUtf8Printable(described(element)), qUtf8Printable(described(button)));
-                        element = std::move(button);
+                if (!later && !next.onPopup && !namesAControl(element)) {
+                    if (std::optional<ElementLocator::Element> control = rememberedControl(next.index)) {
+                        qCDebug(lookUpLog, "press %zu: read %s, the dialog's control read before: %s", next.index,
+                                qUtf8Printable(described(element)), qUtf8Printable(described(control)));
+                        element = std::move(control);
                     }
                 }
                 // A read that found nothing keeps what an earlier one found (the page a browser
@@ -555,7 +558,7 @@ struct InputMonitor::State {
                     else if (again)
                         afterTake.push_back(std::move(next));
                 }
-            } else if (next.kind == LookUp::Kind::dialogButtons) {
+            } else if (next.kind == LookUp::Kind::dialogControls) {
                 bool wanted = false;
                 {
                     std::unique_lock lock(mutex);
@@ -568,18 +571,18 @@ struct InputMonitor::State {
                     std::lock_guard lock(mutex);
                     return !stopped && lookUps.empty() && !restBeingRead();
                 };
-                std::optional<std::vector<ElementLocator::Element>> buttons;
+                std::optional<std::vector<ElementLocator::Element>> controls;
                 if (wanted) {
                     const double begun = RecordingClock::hostTime();
-                    buttons = locator->dialogButtons(next.point, next.window, nothingWaits);
-                    qCDebug(lookUpLog, "buttons of the window pressed in by press %zu, attempt %d: read %.3f s: %s",
+                    controls = locator->dialogControls(next.point, next.window, nothingWaits);
+                    qCDebug(lookUpLog, "controls of the window pressed in by press %zu, attempt %d: read %.3f s: %s",
                             next.index, next.attempt, RecordingClock::hostTime() - begun,
-                            buttons ? qUtf8Printable(QString::number(buttons->size())) : "cut short");
+                            controls ? qUtf8Printable(QString::number(controls->size())) : "cut short");
                 }
                 std::lock_guard lock(mutex);
-                if (buttons) {
-                    for (WindowButtons& known : windowButtons)
-                        if (sameWindow(known.window, next.window)) known.buttons = std::move(*buttons);
+                if (controls) {
+                    for (WindowControls& known : windowControls)
+                        if (sameWindow(known.window, next.window)) known.controls = std::move(*controls);
                 } else if (wanted && !stopped && next.attempt < kLookUpAttempts) {
                     ++next.attempt;
                     lookUps.push_back(std::move(next));
@@ -708,6 +711,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =
         state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
+    const bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
@@ -734,21 +738,22 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         state_->pointerApp = app;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.app = app;
+        lookUp.onPopup = onPopup;
         lookUp.rest = state_->restEndedBy(press.host, press.point);
         if (lookUp.rest) {
             lookUp.rest->click = index;
             state_->nameClickFromRest(*lookUp.rest);
         }
         state_->queue(std::move(lookUp));
-        // The buttons of a window first pressed in are read after the look-ups before them.
+        // The controls of a window first pressed in are read after the look-ups before them.
         const std::optional<WindowStack::Window>& top = state_->clicks[index].window;
         if (top && top->pid > 0 && !top->popup &&
-            std::none_of(state_->windowButtons.begin(), state_->windowButtons.end(),
-                         [&](const State::WindowButtons& known) { return State::sameWindow(known.window, *top); })) {
-            state_->windowButtons.push_back({*top, {}});
-            State::LookUp buttons{State::LookUp::Kind::dialogButtons, index, press.point};
-            buttons.window = *top;
-            state_->lookUps.push_back(std::move(buttons));
+            std::none_of(state_->windowControls.begin(), state_->windowControls.end(),
+                         [&](const State::WindowControls& known) { return State::sameWindow(known.window, *top); })) {
+            state_->windowControls.push_back({*top, {}});
+            State::LookUp controls{State::LookUp::Kind::dialogControls, index, press.point};
+            controls.window = *top;
+            state_->lookUps.push_back(std::move(controls));
         }
     }
     state_->lookUpsChanged.notify_all();

@@ -462,8 +462,8 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
     return label;
 }
 
-// The text of the first label below the element, at most two levels down: a button that gives
-// no name of its own shows it there.
+// The text of the first label below the element, at most two levels down: a button or a check
+// box that gives no name of its own shows it there.
 std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(accessible, &error);
@@ -481,8 +481,8 @@ std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
     return std::nullopt;
 }
 
-// The showing buttons below `root`, depth first, not looking into a button.
-void buttonsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& buttons) {
+// The showing buttons and check boxes below `root`, depth first, not looking into one.
+void controlsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& controls) {
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);
@@ -492,16 +492,17 @@ void buttonsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocato
         clear(error);
         if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
         const AtspiRole role = roleOfAccessible(child.get());
-        if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON) {
-            buttonsWithin(child.get(), budget, buttons);
+        if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON && role != ATSPI_ROLE_CHECK_BOX &&
+            role != ATSPI_ROLE_RADIO_BUTTON) {
+            controlsWithin(child.get(), budget, controls);
             continue;
         }
-        ElementLocator::Element button;
-        button.role = AtspiElementLocator::roleWord(role);
-        button.frame = frameOf(child.get());
-        button.label = nameOf(child.get());
-        if (!button.label || button.label->trimmed().isEmpty()) button.label = labelWithin(child.get());
-        if (button.frame && button.label) buttons.push_back(std::move(button));
+        ElementLocator::Element control;
+        control.role = AtspiElementLocator::roleWord(role);
+        control.frame = frameOf(child.get());
+        control.label = nameOf(child.get());
+        if (!control.label || control.label->trimmed().isEmpty()) control.label = labelWithin(child.get());
+        if (control.frame && control.label) controls.push_back(std::move(control));
     }
 }
 
@@ -801,6 +802,12 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
     return windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
 }
 
+bool AtspiElementLocator::popupAt(QPointF point) {
+    if (!windows_) return false;
+    const std::optional<WindowStack::Window> top = windows_->topmostAt(point.toPoint());
+    return top && top->popup;
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
                                                                      const std::function<bool()>& stillResting,
@@ -938,10 +945,10 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return result;
 }
 
-std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogButtons(
+std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogControls(
     QPointF point, const WindowStack::Window& window, const std::function<bool()>& wanted) {
-    std::vector<Element> buttons;
-    if (window.pid <= 0 || window.popup) return buttons;
+    std::vector<Element> controls;
+    if (window.pid <= 0 || window.popup) return controls;
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     struct Wanted {
         explicit Wanted(const std::function<bool()>& wanted) { stillWanted = &wanted; }
@@ -953,16 +960,16 @@ std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogB
     const LookUpTime time(kLookUpBudgetMs);
     WindowFound found = windowAt(point, {window.pid, window.frame, false});
     if (outOfTime()) return std::nullopt;
-    if (!found.window) return buttons;
+    if (!found.window) return controls;
     int budget = kDialogSearchNodes;
-    buttonsWithin(found.window.get(), budget, buttons);
+    controlsWithin(found.window.get(), budget, controls);
     const std::optional<QString> app = applicationName(found.window.get());
-    // A walk cut short may have missed a button that lies over another's place.
+    // A walk cut short may have missed a control that lies over another's place.
     if (outOfTime()) return std::nullopt;
     if (budget <= 0) return std::vector<Element>{};
-    for (Element& button : buttons)
-        button.app = app;
-    return buttons;
+    for (Element& control : controls)
+        control.app = app;
+    return controls;
 }
 
 std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID,
