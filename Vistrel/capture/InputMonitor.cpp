@@ -143,7 +143,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot } kind;
+        enum class Kind { clickElement, typingSpot, dialogControls } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -156,13 +156,18 @@ struct InputMonitor::State {
         double notBefore = 0;
         // The process of the window on top at the press; 0 unknown.
         std::int64_t app = 0;
+        // The window whose controls a dialogControls look-up reads.
+        WindowStack::Window window;
+        // A pop-up (an open list) lay over the window at the press: the controls beneath are
+        // not what it pressed.
+        bool onPopup = false;
     };
-    // Clicks are looked up before typing spots: the element under a press must be read before the
-    // press's effect (a dialog closing) takes it away.
+    // Clicks are looked up before typing spots and windows' controls: the element under a press
+    // must be read before the press's effect (a dialog closing) takes it away.
     void queue(LookUp lookUp) {
         const auto before = lookUp.kind == LookUp::Kind::clickElement
                                 ? std::find_if(lookUps.begin(), lookUps.end(),
-                                               [](const LookUp& l) { return l.kind == LookUp::Kind::typingSpot; })
+                                               [](const LookUp& l) { return l.kind != LookUp::Kind::clickElement; })
                                 : lookUps.end();
         lookUps.insert(before, std::move(lookUp));
     }
@@ -179,6 +184,30 @@ struct InputMonitor::State {
         bool afterPress = false;
     };
     std::optional<Rest> rest;
+    // The buttons and check boxes of the windows pressed in, read once each after the first press
+    // there while the take runs (none for a window that is no dialog): a press on a dialog's
+    // closing button, or on a control just before it, may find, read at the press or where the
+    // pointer rested, the dialog gone or the held button not answering, and is named by the
+    // control whose frame held the press in that very window (same process, same frame).
+    struct WindowControls {
+        WindowStack::Window window;
+        std::vector<ElementLocator::Element> controls;
+    };
+    std::vector<WindowControls> windowControls;
+    static bool sameWindow(const WindowStack::Window& a, const WindowStack::Window& b) {
+        return a.pid == b.pid && a.frame == b.frame;
+    }
+    // The control read earlier in the window on top at the click whose frame holds its point.
+    std::optional<ElementLocator::Element> rememberedControl(std::size_t index) const {
+        if (index >= clicks.size() || !clicks[index].window) return std::nullopt;
+        const RawClick& click = clicks[index];
+        for (const WindowControls& known : windowControls) {
+            if (!sameWindow(known.window, *click.window)) continue;
+            for (const ElementLocator::Element& control : known.controls)
+                if (control.frame && control.frame->contains(click.point) && namesAControl(control)) return control;
+        }
+        return std::nullopt;
+    }
     std::deque<LookUp> lookUps;
     // Look-ups of presses whose second try found no control, made again once the take stops: they
     // read after the press's effect either way, and while the take runs a read of theirs would
@@ -493,6 +522,13 @@ struct InputMonitor::State {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
+                if (!later && !next.onPopup && !namesAControl(element)) {
+                    if (std::optional<ElementLocator::Element> control = rememberedControl(next.index)) {
+                        qCDebug(lookUpLog, "press %zu: read %s, the dialog's control read before: %s", next.index,
+                                qUtf8Printable(described(element)), qUtf8Printable(described(control)));
+                        element = std::move(control);
+                    }
+                }
                 // A read that found nothing keeps what an earlier one found (the page a browser
                 // named, which says whether it names anything on its pages at all).
                 if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
@@ -521,6 +557,35 @@ struct InputMonitor::State {
                         queue(std::move(next));
                     else if (again)
                         afterTake.push_back(std::move(next));
+                }
+            } else if (next.kind == LookUp::Kind::dialogControls) {
+                bool wanted = false;
+                {
+                    std::unique_lock lock(mutex);
+                    letRestGoFirst(lock);
+                    // Once the take has stopped no press is left to name.
+                    wanted = !stopped;
+                }
+                // It gives way to every other read, and is made again after them.
+                const std::function<bool()> nothingWaits = [this] {
+                    std::lock_guard lock(mutex);
+                    return !stopped && lookUps.empty() && !restBeingRead();
+                };
+                std::optional<std::vector<ElementLocator::Element>> controls;
+                if (wanted) {
+                    const double begun = RecordingClock::hostTime();
+                    controls = locator->dialogControls(next.point, next.window, nothingWaits);
+                    qCDebug(lookUpLog, "controls of the window pressed in by press %zu, attempt %d: read %.3f s: %s",
+                            next.index, next.attempt, RecordingClock::hostTime() - begun,
+                            controls ? qUtf8Printable(QString::number(controls->size())) : "cut short");
+                }
+                std::lock_guard lock(mutex);
+                if (controls) {
+                    for (WindowControls& known : windowControls)
+                        if (sameWindow(known.window, next.window)) known.controls = std::move(*controls);
+                } else if (wanted && !stopped && next.attempt < kLookUpAttempts) {
+                    ++next.attempt;
+                    lookUps.push_back(std::move(next));
                 }
             } else {
                 {
@@ -646,6 +711,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =
         state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
+    const bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
@@ -672,12 +738,23 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         state_->pointerApp = app;
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.app = app;
+        lookUp.onPopup = onPopup;
         lookUp.rest = state_->restEndedBy(press.host, press.point);
         if (lookUp.rest) {
             lookUp.rest->click = index;
             state_->nameClickFromRest(*lookUp.rest);
         }
         state_->queue(std::move(lookUp));
+        // The controls of a window first pressed in are read after the look-ups before them.
+        const std::optional<WindowStack::Window>& top = state_->clicks[index].window;
+        if (top && top->pid > 0 && !top->popup &&
+            std::none_of(state_->windowControls.begin(), state_->windowControls.end(),
+                         [&](const State::WindowControls& known) { return State::sameWindow(known.window, *top); })) {
+            state_->windowControls.push_back({*top, {}});
+            State::LookUp controls{State::LookUp::Kind::dialogControls, index, press.point};
+            controls.window = *top;
+            state_->lookUps.push_back(std::move(controls));
+        }
     }
     state_->lookUpsChanged.notify_all();
 }

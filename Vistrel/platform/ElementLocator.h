@@ -62,6 +62,25 @@ public:
         (void)globalPoint;
         return std::nullopt;
     }
+    // Whether a pop-up (a menu, an open list) lies on top at the point: a press there is in it,
+    // not in the application window beneath. Any thread, quick; the default knows none.
+    virtual bool popupAt(QPointF globalPoint) {
+        (void)globalPoint;
+        return false;
+    }
+    // The buttons and check boxes of `window` (the application window on top at the point, as
+    // `topWindowAt` gave it) where it is small enough to be read whole, as a dialog is; each with
+    // its label and frame, empty for a larger window. Read while the dialog shows, they name a
+    // press on one whose own read finds the dialog closed or the control not answering. Blocks
+    // like `elementAt`, and ends between its calls once `wanted` (this thread, quick) does not
+    // hold: none then, as when it could not be read. The default knows no controls.
+    virtual std::optional<std::vector<Element>> dialogControls(QPointF globalPoint, const WindowStack::Window& window,
+                                                              const std::function<bool()>& wanted) {
+        (void)globalPoint;
+        (void)window;
+        (void)wanted;
+        return std::vector<Element>{};
+    }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its
     // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no

@@ -902,6 +902,111 @@ TEST_F(MonitorFixture, ALookUpMadeAgainGivesWayToTheWindowThePointerHasMovedTo) 
     }
 }
 
+// A dialog whose first press (on its field) is read as asked and whose controls are read after
+// it; the press that follows on its check box or its closing button reads `pressRead`, as one that
+// found the dialog closed or the held button not answering does, with the window on top then at
+// `pressedFrame`.
+struct DialogLocator : ElementLocator {
+    static constexpr QPointF kFieldAt{650, 420};
+    static constexpr QRect kDialogFrame{600, 400, 200, 100};
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        WindowStack::Window window;
+        window.pid = 200;
+        window.frame = pressedFrame;
+        return window;
+    }
+    bool popupAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        return listOpen;
+    }
+    std::optional<Element> elementAt(QPointF point) override {
+        if (point == kFieldAt)
+            return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Server address"),
+                           QStringLiteral("yad")};
+        return pressRead;
+    }
+    LookUp restingAt(QPointF, std::function<bool()>) override { return nullptr; }
+    std::optional<std::vector<Element>> dialogControls(QPointF, const WindowStack::Window& window,
+                                                      const std::function<bool()>&) override {
+        std::lock_guard lock(mutex);
+        ++controlReads;
+        changed.notify_all();
+        if (window.pid != 200 || window.frame != kDialogFrame) return std::vector<Element>{};
+        return std::vector<Element>{kSecure, kConnect};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitForControls() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return controlReads > 0; });
+    }
+    void moveTo(QRect frame, bool withListOpen) {
+        std::lock_guard lock(mutex);
+        pressedFrame = frame;
+        listOpen = withListOpen;
+    }
+
+    std::optional<Element> pressRead;
+    std::mutex mutex;
+    std::condition_variable changed;
+    QRect pressedFrame = kDialogFrame;
+    bool listOpen = false;
+    int controlReads = 0;
+    inline static const Element kSecure{QStringLiteral("AXCheckBox"), std::nullopt,
+                                        QStringLiteral("Use a secure connection"), QStringLiteral("yad"),
+                                        QRectF(610, 470, 120, 20)};
+};
+
+// A press in a dialog whose own read names no control takes the name of the control read earlier
+// in that very window whose frame holds the press; not in another window, not beside the
+// controls, not on an open list over them, and not over a control its read did name.
+TEST_F(MonitorFixture, APressThatFindsItsDialogGoneIsNamedByTheControlReadThereBefore) {
+    using Element = ElementLocator::Element;
+    const Element unnamedButton{QStringLiteral("AXButton"), std::nullopt, std::nullopt, QStringLiteral("yad")};
+    const Element cancel{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Cancel"), QStringLiteral("yad")};
+    const struct {
+        const char* name;
+        std::optional<Element> pressRead;
+        QRect pressedFrame;
+        bool listOpen; // over the dialog at the press
+        QPointF pressed;
+        QString label;
+    } cases[] = {
+        {"the dialog closed before the press was read", std::nullopt, DialogLocator::kDialogFrame, false, {700, 450},
+         QStringLiteral("Connect")},
+        {"the button read without its name", unnamedButton, DialogLocator::kDialogFrame, false, {700, 450},
+         QStringLiteral("Connect")},
+        {"only the dialog's bare window read", kBareWindow, DialogLocator::kDialogFrame, false, {700, 450},
+         QStringLiteral("Connect")},
+        {"a window of the same process elsewhere on top at the press", std::nullopt, QRect(100, 100, 200, 100), false,
+         {700, 450}, QString()},
+        {"the check box read with the dialog gone", std::nullopt, DialogLocator::kDialogFrame, false, {620, 480},
+         QStringLiteral("Use a secure connection")},
+        {"pressed on an open list over the check box", std::nullopt, DialogLocator::kDialogFrame, true, {620, 480},
+         QString()},
+        {"pressed beside the controls", std::nullopt, DialogLocator::kDialogFrame, false, {780, 490}, QString()},
+        {"a read that named another button", cancel, DialogLocator::kDialogFrame, false, {700, 450},
+         QStringLiteral("Cancel")},
+    };
+    for (const auto& c : cases) {
+        DialogLocator locator;
+        locator.pressRead = c.pressRead;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        pointer.setPointer(QPointF(10, 10));
+        looking.start();
+        looking.recordClick({RecordingClock::hostTime(), DialogLocator::kFieldAt, MouseButton::left, 1});
+        ASSERT_TRUE(locator.waitForControls()) << c.name << ": the dialog's controls were never read";
+        locator.moveTo(c.pressedFrame, c.listOpen);
+        looking.recordClick({RecordingClock::hostTime() + 60, c.pressed, MouseButton::left, 1});
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 2u) << c.name;
+        EXPECT_EQ(clicks[1].element ? clicks[1].element->label.value_or(QString()) : QString(), c.label) << c.name;
+    }
+}
+
 // Every press answers once the test lets it; the first `misses` answers are nothing, as a busy
 // application's time-outs are.
 struct HeldLocator : ElementLocator {

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -316,6 +317,72 @@ TEST(AtspiElementLocatorTest, AComboBoxIsNeverNamedAfterTheEntryItShows) {
             << c.shown << ": the box was never read";
         EXPECT_EQ(read->label, c.label) << c.shown;
     }
+    dialog.kill();
+    dialog.waitForFinished();
+}
+
+// A dialog's buttons and check box are read with their labels and frames, as a press on one whose
+// own read finds the dialog gone is named by them.
+TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    AtspiElementLocator locator;
+    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(locator.isAvailable());
+    QProcess dialog;
+    dialog.setProcessEnvironment(rig.environment());
+    dialog.start(QStringLiteral("yad"),
+                 {QStringLiteral("--form"), QStringLiteral("--title=Connection"), QStringLiteral("--field=Server address"),
+                  QStringLiteral("--field=Use a secure connection:CHK"), QString(), QStringLiteral("FALSE"),
+                  QStringLiteral("--button=Cancel:1"), QStringLiteral("--button=Connect:0")});
+    ASSERT_TRUE(dialog.waitForStarted(10000));
+    std::optional<AtspiReader::Element> window, connect;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            for (const AtspiReader::Element& e : AtspiReader(dialog.processId()).elements()) {
+                if ((e.role == QLatin1String("frame") || e.role == QLatin1String("dialog")) && !e.rect.isEmpty())
+                    window = e;
+                if (e.role == QLatin1String("push button") && e.name == QLatin1String("Connect") && !e.rect.isEmpty())
+                    connect = e;
+            }
+            return window && connect;
+        },
+        30000))
+        << "the dialog never showed";
+    WindowStack::Window top;
+    top.pid = dialog.processId();
+    top.frame = window->rect;
+    std::optional<std::vector<ElementLocator::Element>> controls;
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            controls = locator.dialogControls(QPointF(connect->rect.center()), top, [] { return true; });
+            return controls && controls->size() >= 3;
+        },
+        10000))
+        << "the dialog's controls were never read";
+    const struct {
+        const char* role;
+        const char* label;
+    } cases[] = {{"AXButton", "Connect"}, {"AXButton", "Cancel"}, {"AXCheckBox", "Use a secure connection"}};
+    for (const auto& c : cases) {
+        const auto found = std::find_if(controls->begin(), controls->end(), [&](const ElementLocator::Element& e) {
+            return e.label == QString::fromUtf8(c.label);
+        });
+        ASSERT_NE(found, controls->end()) << c.label;
+        EXPECT_EQ(found->role, QString::fromUtf8(c.role)) << c.label;
+        ASSERT_TRUE(found->frame) << c.label;
+        EXPECT_TRUE(window->rect.contains(found->frame->center().toPoint())) << c.label;
+    }
+    const auto named = std::find_if(controls->begin(), controls->end(), [](const ElementLocator::Element& e) {
+        return e.label == QLatin1String("Connect");
+    });
+    EXPECT_TRUE(named->frame->contains(QPointF(connect->rect.center())));
+    // Asked of a window where none lies, nothing is read.
+    WindowStack::Window elsewhere = top;
+    elsewhere.frame.translate(2 * window->rect.width() + 100, 0);
+    const std::optional<std::vector<ElementLocator::Element>> none =
+        locator.dialogControls(QPointF(elsewhere.frame.center()), elsewhere, [] { return true; });
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
     dialog.kill();
     dialog.waitForFinished();
 }

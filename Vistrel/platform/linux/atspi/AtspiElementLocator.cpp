@@ -462,6 +462,50 @@ std::optional<QString> labelledBy(AtspiAccessible* accessible) {
     return label;
 }
 
+// The text of the first label below the element, at most two levels down: a button or a check
+// box that gives no name of its own shows it there.
+std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(accessible, &error);
+    clear(error);
+    for (int c = 0; c < children && !outOfTime(); ++c) {
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(accessible, c, &error));
+        clear(error);
+        if (!child) continue;
+        if (roleOfAccessible(child.get()) == ATSPI_ROLE_LABEL) {
+            if (std::optional<QString> name = nameOf(child.get()); name && !name->trimmed().isEmpty()) return name;
+        } else if (depth > 1) {
+            if (std::optional<QString> name = labelWithin(child.get(), depth - 1)) return name;
+        }
+    }
+    return std::nullopt;
+}
+
+// The showing buttons and check boxes below `root`, depth first, not looking into one.
+void controlsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& controls) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(root, &error);
+    clear(error);
+    for (int c = 0; c < children && budget > 0 && !outOfTime(); ++c) {
+        --budget;
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
+        clear(error);
+        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
+        const AtspiRole role = roleOfAccessible(child.get());
+        if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON && role != ATSPI_ROLE_CHECK_BOX &&
+            role != ATSPI_ROLE_RADIO_BUTTON) {
+            controlsWithin(child.get(), budget, controls);
+            continue;
+        }
+        ElementLocator::Element control;
+        control.role = AtspiElementLocator::roleWord(role);
+        control.frame = frameOf(child.get());
+        control.label = nameOf(child.get());
+        if (!control.label || control.label->trimmed().isEmpty()) control.label = labelWithin(child.get());
+        if (control.frame && control.label) controls.push_back(std::move(control));
+    }
+}
+
 // The label nearest before the element on its row, among its parent's children (a form's
 // "Server address" beside a field that names nothing), for a field with no name of its own.
 std::optional<QString> rowLabel(AtspiAccessible* accessible, const QRectF& frame) {
@@ -758,6 +802,12 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
     return windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
 }
 
+bool AtspiElementLocator::popupAt(QPointF point) {
+    if (!windows_) return false;
+    const std::optional<WindowStack::Window> top = windows_->topmostAt(point.toPoint());
+    return top && top->popup;
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
                                                                      const std::function<bool()>& stillResting,
@@ -893,6 +943,33 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         lastDropdown_ = DropdownRead{point, *result.label};
     }
     return result;
+}
+
+std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogControls(
+    QPointF point, const WindowStack::Window& window, const std::function<bool()>& wanted) {
+    std::vector<Element> controls;
+    if (window.pid <= 0 || window.popup) return controls;
+    if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    struct Wanted {
+        explicit Wanted(const std::function<bool()>& wanted) { stillWanted = &wanted; }
+        ~Wanted() { stillWanted = nullptr; }
+        Wanted(const Wanted&) = delete;
+        Wanted& operator=(const Wanted&) = delete;
+    } scope(wanted);
+    const std::lock_guard lock(AtspiSession::mutex());
+    const LookUpTime time(kLookUpBudgetMs);
+    WindowFound found = windowAt(point, {window.pid, window.frame, false});
+    if (outOfTime()) return std::nullopt;
+    if (!found.window) return controls;
+    int budget = kDialogSearchNodes;
+    controlsWithin(found.window.get(), budget, controls);
+    const std::optional<QString> app = applicationName(found.window.get());
+    // A walk cut short may have missed a control that lies over another's place.
+    if (outOfTime()) return std::nullopt;
+    if (budget <= 0) return std::vector<Element>{};
+    for (Element& control : controls)
+        control.app = app;
+    return controls;
 }
 
 std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID,

@@ -50,8 +50,9 @@ public:
     // press on it may be read only once the list has closed over what lies beneath.
     LookUp restingAt(QPointF globalPoint, std::function<bool()> stillResting) override;
     std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override;
-    // The window stack's answer; none without one.
+    // The window stack's answers; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
+    bool popupAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
@@ -61,6 +62,10 @@ public:
     // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
+    // A window with more than this many elements (a browser's) is no dialog: its controls are none.
+    std::optional<std::vector<Element>> dialogControls(QPointF globalPoint, const WindowStack::Window& window,
+                                                      const std::function<bool()>& wanted) override;
+    static constexpr int kDialogSearchNodes = 120;
 
     void exposeTrees() override;
     void restoreTrees() override;
