@@ -76,6 +76,7 @@ std::size_t heapBytesAfterAThreadsFrames() {
 // are freed once it rests, also from a thread's own heap, which no later trim reaches.
 TEST(FrameMemory, FreedFramesStayWhileHeldAndGoBackAtRest) {
     reuseFreedFrameMemory();
+    if (heapBytesAfterAThreadsFrames() == 0) GTEST_SKIP() << "the allocator is not the C library's (a sanitizer's)";
     const struct {
         bool hold;
         bool givenBack;
