@@ -161,9 +161,29 @@ struct DesktopRig::State {
         }
     }
 
+    // The launcher answers for the accessibility bus once it owns its name on the session bus:
+    // until then a call to it (which never starts one) finds nobody, and a switch set then is lost.
     void startAccessibility() {
-        launch(QStringLiteral("atspi"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-               {QStringLiteral("--launch-immediately")}, false);
+        QProcess& launcher = launch(QStringLiteral("atspi"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                    {QStringLiteral("--launch-immediately")}, false);
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        for (;;) {
+            QProcess owner;
+            owner.setProcessEnvironment(environment());
+            owner.start(QStringLiteral("dbus-send"),
+                        {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                         QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                         QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.a11y.Bus")});
+            if (owner.waitForFinished(5000) && owner.exitCode() == 0 &&
+                owner.readAllStandardOutput().contains("boolean true"))
+                return;
+            if (launcher.state() == QProcess::NotRunning)
+                fail(QStringLiteral("at-spi-bus-launcher exited at start"), logPath(QStringLiteral("atspi")));
+            if (deadline.hasExpired())
+                fail(QStringLiteral("the accessibility bus was not on the session bus within 15 s"),
+                     logPath(QStringLiteral("atspi")));
+            QThread::msleep(50);
+        }
     }
 
     // openbox takes the screen's window-manager selection once it manages the display: until then
