@@ -7,6 +7,7 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/Utf8Length.h"
 
@@ -157,7 +158,7 @@ ShotPackage duplicate(const ShotPackage& package) {
         const QDir source(package.url);
         for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (renderFiles().contains(name) || name == ShotPackage::shotFileName ||
-                name == ShotPackage::backupFileName)
+                name == ShotPackage::backupFileName || PartialFile::isAnyPartialName(name))
                 continue;
             FileOperations::copyItem(source.filePath(name), temporary + u'/' + name);
         }

@@ -137,7 +137,10 @@ void copyTree(const QString& source, const QString& destination) {
             throw FileSystemError::copying(source, destination);
         const QStringList names =
             QDir(source).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& name : names) copyTree(source + u'/' + name, destination + u'/' + name);
+        // Another writer's file in flight is not part of the folder: it lands under its own name,
+        // or not at all, and may be gone by the time it would be read.
+        for (const QString& name : names)
+            if (!PartialFile::isAnyPartialName(name)) copyTree(source + u'/' + name, destination + u'/' + name);
         return;
     }
     if (info.isFile()) {

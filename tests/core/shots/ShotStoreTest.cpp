@@ -1,6 +1,7 @@
 #include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,11 @@ TEST(ShotStore, DuplicateAndRemoveRenders) {
     const ShotPackage package = folder.create(fullShot());
     writeAll(package.renderURL(), "render");
     writeAll(package.renderKeyURL(), "key");
+    // A render being written as the copy is made: its partial file may be gone before it is read.
+    const QString inFlight = PartialFile::name(ShotPackage::thumbnailFileName, QStringLiteral("0123456789ab"));
+    writeAll(package.fileURL(inFlight), "half");
     const ShotPackage copy = ShotStore::duplicate(package);
+    EXPECT_FALSE(QFile::exists(copy.fileURL(inFlight)));
     const Shot copied = ShotStore::read(copy);
     EXPECT_EQ(copied.title, "Settings: Privacy copy");
     EXPECT_NE(copied.id, fullShot().id);

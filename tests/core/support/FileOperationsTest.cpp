@@ -1,5 +1,6 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,4 +99,14 @@ TEST(FileOperations, CopyingRefusesAnOccupiedDestination) {
     EXPECT_EQ(readBytes(root.path() + "/b/file"), "b");
     EXPECT_THROW(FileOperations::copyItem(root.path() + "/missing", root.path() + "/c"), FileSystemError);
     EXPECT_FALSE(QFileInfo::exists(root.path() + "/c"));
+}
+
+TEST(FileOperations, ACopyLeavesOutAnotherWritersFileInFlight) {
+    QTemporaryDir root;
+    writeBytes(root.path() + "/a/project.json", "{}");
+    const QString inFlight = PartialFile::name(QStringLiteral("project.json"), QStringLiteral("0123456789ab"));
+    writeBytes(root.path() + "/a/" + inFlight, "{\"half");
+    FileOperations::copyItem(root.path() + "/a", root.path() + "/b");
+    EXPECT_EQ(readBytes(root.path() + "/b/project.json"), "{}");
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/b/" + inFlight));
 }
