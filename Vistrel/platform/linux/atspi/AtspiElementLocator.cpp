@@ -203,7 +203,12 @@ WindowFound windowAt(QPointF point, const Target& target) {
         const std::optional<QRectF> extents = frameOf(candidate.get());
         // A window that covers little of the one on top at the press is another: the one on top
         // has closed since (a dialog's button let go), and its parent is never named instead.
-        if (!extents || !sameWindow(*extents, *target.frame)) return false;
+        if (!extents || !sameWindow(*extents, *target.frame)) {
+            if (extents)
+                qCDebug(lookUpLog, "(%.0f, %.0f): a window at (%.0f, %.0f) %.0fx%.0f is not the one on top", point.x(),
+                        point.y(), extents->x(), extents->y(), extents->width(), extents->height());
+            return false;
+        }
         const int away = distance(*extents, *target.frame);
         if (!found.window || away < found.distance) {
             found.distance = away;
@@ -832,7 +837,10 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     Target target;
     if (top) {
         // A window that does not say whose it is could be anyone's: nothing is named then.
-        if (top->pid <= 0) return std::nullopt;
+        if (top->pid <= 0) {
+            qCDebug(lookUpLog, "(%.0f, %.0f): the window on top says no process", point.x(), point.y());
+            return std::nullopt;
+        }
         target = {top->pid, top->frame, top->popup};
     }
     // Read ahead of a press, the element is worth something only while no press can have come
@@ -884,7 +892,13 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
             }
         }
     } else {
-        element = deepestAt(point, target);
+        WindowFound found = windowAt(point, target);
+        if (found.window)
+            element = deepestFrom(std::move(found.window), point);
+        else if (!outOfTime() && target.frame)
+            qCDebug(lookUpLog, "(%.0f, %.0f): no window of process %lld at (%d, %d) %dx%d on the bus", point.x(), point.y(),
+                    static_cast<long long>(*target.processID), target.frame->x(), target.frame->y(),
+                    target.frame->width(), target.frame->height());
     }
     // A walk cut short found an ancestor at best.
     if (!element || outOfTime()) return std::nullopt;
