@@ -796,7 +796,7 @@ ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::functi
 std::optional<WindowStack::Window> AtspiElementLocator::pressedWindow(QPointF point,
                                                                      std::optional<WindowStack::Window> top,
                                                                      const std::optional<Rest>& rested) {
-    if (!rested || QLineF(rested->point, point).length() > kRestedPopupDistance) return top;
+    if (!rested || QLineF(rested->point, point).length() > kRestedDistance) return top;
     const bool popupNow = top && top->popup;
     if (rested->window.popup != popupNow) return rested->window;
     return top;
@@ -913,7 +913,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (opener && chosen.label) {
             const std::lock_guard lock(restMutex_);
             if (lastDropdown_ && lastDropdown_->label == *chosen.label &&
-                QLineF(lastDropdown_->point, opener->point).length() <= kRestedPopupDistance)
+                QLineF(lastDropdown_->point, opener->point).length() <= kRestedDistance)
                 chosen.label.reset();
         }
         return chosen;

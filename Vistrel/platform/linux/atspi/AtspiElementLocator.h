@@ -78,11 +78,12 @@ public:
         QPointF point;
         WindowStack::Window window;
     };
-    static constexpr double kRestedPopupDistance = 2;
-    // The window a press is read in: the one on top at the press, unless the pointer rested at
-    // that very point on another. Rested on a pop-up that has closed since, the press went to the
-    // list; rested on a window where a pop-up now lies, the press itself opened that list (a box
-    // the toolkit drew its list over before the press could be asked about) and went to the box.
+    static constexpr double kRestedDistance = 2;
+    // The window a press is read in: the one on top at the press, unless a pop-up came or went at
+    // that very point since the pointer rested there. Rested on a pop-up that has closed since,
+    // the press went to the list; rested on a window where a pop-up now lies, the press itself
+    // opened that list (a box the toolkit drew its list over before the press could be asked
+    // about) and went to the box.
     static std::optional<WindowStack::Window> pressedWindow(QPointF point, std::optional<WindowStack::Window> top,
                                                            const std::optional<Rest>& rested);
 
