@@ -208,6 +208,17 @@ struct InputMonitor::State {
         }
         return std::nullopt;
     }
+    // Whether `element`, read for the press `index`, is an entry of a list named as the drop-down
+    // that the press before it opened the list from: the box read again (its list could not be
+    // read in time), not the entry chosen. It names no entry, and the press is read again.
+    bool entryNamedAsItsBox(std::size_t index, const std::optional<ElementLocator::Element>& element) const {
+        if (index == 0 || index >= clicks.size() || !element || element->role != QLatin1String("AXMenuItem") ||
+            !namesAControl(element))
+            return false;
+        const std::optional<ElementLocator::Element>& opener = clicks[index - 1].element;
+        return opener && opener->role == QLatin1String("AXPopUpButton") && opener->label &&
+               opener->label->trimmed() == element->label->trimmed();
+    }
     std::deque<LookUp> lookUps;
     // Look-ups of presses whose second try found no control, made again once the take stops: they
     // read after the press's effect either way, and while the take runs a read of theirs would
@@ -522,6 +533,11 @@ struct InputMonitor::State {
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
                 std::lock_guard lock(mutex);
+                if (!later && entryNamedAsItsBox(next.index, element)) {
+                    qCDebug(lookUpLog, "press %zu: read %s, the drop-down it chose from", next.index,
+                            qUtf8Printable(described(element)));
+                    element.reset();
+                }
                 if (!later && !next.onPopup && !namesAControl(element)) {
                     if (std::optional<ElementLocator::Element> control = rememberedControl(next.index)) {
                         qCDebug(lookUpLog, "press %zu: read %s, the dialog's control read before: %s", next.index,

@@ -445,6 +445,65 @@ TEST_F(MonitorFixture, ALookUpThatFoundNoControlIsTriedAgain) {
     }
 }
 
+// A drop-down under one point and the entry of its open list under another; the entry is read
+// first as `firstEntryAnswers` give (a list that could not be read in time names the box again).
+struct ListLocator : ElementLocator {
+    static constexpr QPointF kBox{300, 100};
+    static constexpr QPointF kEntry{300, 160};
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF point) override {
+        if (point == kBox) return box;
+        std::lock_guard lock(mutex);
+        if (entryReads++ < int(firstEntryAnswers.size())) return firstEntryAnswers[std::size_t(entryReads - 1)];
+        return Element{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Editor"), QStringLiteral("Chromium")};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    Element box;
+    std::vector<std::optional<Element>> firstEntryAnswers;
+    std::mutex mutex;
+    int entryReads = 0;
+};
+
+// A choice from a drop-down's list is never named after the drop-down: an entry read with the
+// name of the box whose press opened the list is the box read again, and the press is read
+// until it names the entry. An entry that shares the name of a button pressed before it, or
+// of another drop-down, is one.
+TEST_F(MonitorFixture, AnEntryIsNeverNamedAfterTheDropDownItWasChosenFrom) {
+    using Element = ElementLocator::Element;
+    const Element roleBox{QStringLiteral("AXPopUpButton"), std::nullopt, QStringLiteral("Role"), QStringLiteral("Chromium")};
+    const Element roleButton{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Role"), QStringLiteral("Chromium")};
+    const Element planBox{QStringLiteral("AXPopUpButton"), std::nullopt, QStringLiteral("Plan"), QStringLiteral("Chromium")};
+    const Element roleEntry{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Role"), QStringLiteral("Chromium")};
+    const struct {
+        const char* name;
+        Element box;
+        std::vector<std::optional<Element>> firstEntryAnswers;
+        QString label;
+    } cases[] = {
+        {"the box's name read for the entry", roleBox, {roleEntry}, QStringLiteral("Editor")},
+        {"the box's name read twice", roleBox, {roleEntry, roleEntry}, QStringLiteral("Editor")},
+        {"an entry named like the button pressed before", roleButton, {roleEntry}, QStringLiteral("Role")},
+        {"an entry named like another drop-down", planBox, {roleEntry}, QStringLiteral("Role")},
+    };
+    for (const auto& c : cases) {
+        ListLocator locator;
+        locator.box = c.box;
+        locator.firstEntryAnswers = c.firstEntryAnswers;
+        FakeInputEventSource events;
+        InputMonitor looking(package.path(), events, &locator);
+        looking.start();
+        // Stamped ahead, so each is read as it comes, the box before its entry.
+        const double now = RecordingClock::hostTime();
+        looking.recordClick({now + 60, ListLocator::kBox, MouseButton::left, 1});
+        looking.recordClick({now + 61, ListLocator::kEntry, MouseButton::left, 1});
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 2u) << c.name;
+        ASSERT_TRUE(clicks[1].element) << c.name;
+        EXPECT_EQ(clicks[1].element->label.value_or(QString()), c.label) << c.name;
+    }
+}
+
 // A look-up that found only what lies around the control (the page a browser names before it
 // can tell what lies at the point, the group a toolkit answers while the press opens its list)
 // or nothing at all (a busy application's time-outs) reads once more while the take runs: by its

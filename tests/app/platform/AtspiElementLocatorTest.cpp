@@ -248,6 +248,27 @@ void startWindow(const DesktopRig& rig, QProcess& child, const QString& childTes
         ASSERT_TRUE(child.waitForReadyRead(30000)) << "the window never showed: " << child.readAllStandardError().toStdString();
 }
 
+// A yad form on the rig's display with the title and what follows it (its fields, their values,
+// its buttons), for as long as this lives.
+class YadForm {
+public:
+    YadForm(const DesktopRig& rig, const QString& title, const QStringList& arguments) {
+        process_.setProcessEnvironment(rig.environment());
+        process_.start(QStringLiteral("yad"), QStringList{QStringLiteral("--form"), QStringLiteral("--title=") + title} + arguments);
+    }
+    ~YadForm() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    YadForm(const YadForm&) = delete;
+    YadForm& operator=(const YadForm&) = delete;
+    bool started() { return process_.waitForStarted(10000); }
+    qint64 processId() const { return process_.processId(); }
+
+private:
+    QProcess process_;
+};
+
 TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
     DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
     AtspiElementLocator locator;
@@ -285,12 +306,10 @@ TEST(AtspiElementLocatorTest, AComboBoxIsNeverNamedAfterTheEntryItShows) {
     AtspiElementLocator locator;
     switchAccessibilityOn(rig, locator);
     ASSERT_TRUE(locator.isAvailable());
-    QProcess dialog;
-    dialog.setProcessEnvironment(rig.environment());
-    dialog.start(QStringLiteral("yad"), {QStringLiteral("--form"), QStringLiteral("--title=Boxes"),
-                                         QStringLiteral("--field=Region:CB"), QStringLiteral("--field=:CB"),
-                                         QStringLiteral("Europe!Asia!Americas"), QStringLiteral("Solid!Dashed")});
-    ASSERT_TRUE(dialog.waitForStarted(10000));
+    YadForm dialog(rig, QStringLiteral("Boxes"),
+                         {QStringLiteral("--field=Region:CB"), QStringLiteral("--field=:CB"),
+                          QStringLiteral("Europe!Asia!Americas"), QStringLiteral("Solid!Dashed")});
+    ASSERT_TRUE(dialog.started());
     const struct {
         const char* shown;
         std::optional<QString> label;
@@ -317,8 +336,6 @@ TEST(AtspiElementLocatorTest, AComboBoxIsNeverNamedAfterTheEntryItShows) {
             << c.shown << ": the box was never read";
         EXPECT_EQ(read->label, c.label) << c.shown;
     }
-    dialog.kill();
-    dialog.waitForFinished();
 }
 
 // A dialog's buttons and check box are read with their labels and frames, as a press on one whose
@@ -328,13 +345,11 @@ TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames
     AtspiElementLocator locator;
     switchAccessibilityOn(rig, locator);
     ASSERT_TRUE(locator.isAvailable());
-    QProcess dialog;
-    dialog.setProcessEnvironment(rig.environment());
-    dialog.start(QStringLiteral("yad"),
-                 {QStringLiteral("--form"), QStringLiteral("--title=Connection"), QStringLiteral("--field=Server address"),
-                  QStringLiteral("--field=Use a secure connection:CHK"), QString(), QStringLiteral("FALSE"),
-                  QStringLiteral("--button=Cancel:1"), QStringLiteral("--button=Connect:0")});
-    ASSERT_TRUE(dialog.waitForStarted(10000));
+    YadForm dialog(rig, QStringLiteral("Connection"),
+                         {QStringLiteral("--field=Server address"), QStringLiteral("--field=Use a secure connection:CHK"),
+                          QString(), QStringLiteral("FALSE"), QStringLiteral("--button=Cancel:1"),
+                          QStringLiteral("--button=Connect:0")});
+    ASSERT_TRUE(dialog.started());
     std::optional<AtspiReader::Element> window, connect;
     ASSERT_TRUE(pollUntil(
         [&] {
@@ -383,8 +398,6 @@ TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames
         locator.dialogControls(QPointF(elsewhere.frame.center()), elsewhere, [] { return true; });
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
-    dialog.kill();
-    dialog.waitForFinished();
 }
 
 TEST(AtspiElementLocatorTest, TypingSpotIsTheFocusedFieldsCaret) {
@@ -454,6 +467,46 @@ TEST(AtspiElementLocatorTest, ATakeSwitchesTheDesktopsAccessibilityOnAndGivesThe
     }
     child.kill();
     child.waitForFinished();
+}
+
+// A press is read in the window the pointer rested on at that point when a pop-up came or went
+// there in between: one that chose from a list found closed when it was handled, one that opened
+// a list found it drawn over the box. Elsewhere, or with no pop-up come or gone, in the window
+// on top at the press.
+TEST(AtspiElementLocatorTest, APressIsReadInTheWindowItWentToBeforeItsEffect) {
+    WindowStack::Window dialog;
+    dialog.pid = 200;
+    dialog.frame = QRect(600, 400, 300, 200);
+    WindowStack::Window list = dialog;
+    list.frame = QRect(620, 430, 120, 90);
+    list.popup = true;
+    WindowStack::Window other = dialog;
+    other.pid = 300;
+    const QPointF at(650, 440);
+    using Rest = AtspiElementLocator::Rest;
+    const struct {
+        const char* name;
+        std::optional<WindowStack::Window> top;
+        std::optional<Rest> rested;
+        std::optional<WindowStack::Window> read;
+    } cases[] = {
+        {"the list opened by the press, over the box", list, Rest{at, dialog}, dialog},
+        {"the list chosen from, closed since", dialog, Rest{at, list}, list},
+        {"the list chosen from, nothing on top since", std::nullopt, Rest{at, list}, list},
+        {"the list rested on, still open", list, Rest{at, list}, list},
+        {"a list rested on elsewhere", dialog, Rest{at + QPointF(30, 0), list}, dialog},
+        {"a list over the box, rested on elsewhere", list, Rest{at + QPointF(30, 0), dialog}, list},
+        {"another window raised over the rest", other, Rest{at, dialog}, other},
+        {"no rest", list, std::nullopt, list},
+    };
+    for (const auto& c : cases) {
+        const std::optional<WindowStack::Window> read = AtspiElementLocator::pressedWindow(at, c.top, c.rested);
+        ASSERT_EQ(bool(read), bool(c.read)) << c.name;
+        if (!read) continue;
+        EXPECT_EQ(read->pid, c.read->pid) << c.name;
+        EXPECT_EQ(read->frame, c.read->frame) << c.name;
+        EXPECT_EQ(read->popup, c.read->popup) << c.name;
+    }
 }
 
 // A take on a desktop whose accessibility is off: the button clicked in another application is

@@ -203,7 +203,12 @@ WindowFound windowAt(QPointF point, const Target& target) {
         const std::optional<QRectF> extents = frameOf(candidate.get());
         // A window that covers little of the one on top at the press is another: the one on top
         // has closed since (a dialog's button let go), and its parent is never named instead.
-        if (!extents || !sameWindow(*extents, *target.frame)) return false;
+        if (!extents || !sameWindow(*extents, *target.frame)) {
+            if (extents)
+                qCDebug(lookUpLog, "(%.0f, %.0f): a window at (%.0f, %.0f) %.0fx%.0f is not the one on top", point.x(),
+                        point.y(), extents->x(), extents->y(), extents->width(), extents->height());
+            return false;
+        }
         const int away = distance(*extents, *target.frame);
         if (!found.window || away < found.distance) {
             found.distance = away;
@@ -311,8 +316,10 @@ GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
     return {};
 }
 
-// The deepest showing element below `root` whose extents hold the point, depth first.
-GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, int& budget) {
+// Calls `visit` on each showing child of `root` in order until it answers true, each child
+// fetched counting against `budget` (shared by a whole walk, which `visit` may continue below the
+// child) and none once the look-up's time has run out.
+void eachShowingChild(AtspiAccessible* root, int& budget, const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
     GError* error = nullptr;
     const int children = atspi_accessible_get_child_count(root, &error);
     clear(error);
@@ -321,10 +328,19 @@ GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, 
         GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
         clear(error);
         if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
-        if (contains(child.get(), point)) return deepestFrom(std::move(child), point);
-        if (GObjectPtr<AtspiAccessible> found = holdingWithin(child.get(), point, budget)) return found;
+        if (visit(std::move(child))) return;
     }
-    return {};
+}
+
+// The deepest showing element below `root` whose extents hold the point, depth first.
+GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, int& budget) {
+    GObjectPtr<AtspiAccessible> found;
+    eachShowingChild(root, budget, [&](GObjectPtr<AtspiAccessible> child) {
+        found = contains(child.get(), point) ? deepestFrom(std::move(child), point)
+                                             : holdingWithin(child.get(), point, budget);
+        return bool(found);
+    });
+    return found;
 }
 
 // The entry of the list holding `entry` whose extents span the point's height and lie across
@@ -483,19 +499,12 @@ std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
 
 // The showing buttons and check boxes below `root`, depth first, not looking into one.
 void controlsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& controls) {
-    GError* error = nullptr;
-    const int children = atspi_accessible_get_child_count(root, &error);
-    clear(error);
-    for (int c = 0; c < children && budget > 0 && !outOfTime(); ++c) {
-        --budget;
-        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
-        clear(error);
-        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
+    eachShowingChild(root, budget, [&](GObjectPtr<AtspiAccessible> child) {
         const AtspiRole role = roleOfAccessible(child.get());
         if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON && role != ATSPI_ROLE_CHECK_BOX &&
             role != ATSPI_ROLE_RADIO_BUTTON) {
             controlsWithin(child.get(), budget, controls);
-            continue;
+            return false;
         }
         ElementLocator::Element control;
         control.role = AtspiElementLocator::roleWord(role);
@@ -503,7 +512,8 @@ void controlsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocat
         control.label = nameOf(child.get());
         if (!control.label || control.label->trimmed().isEmpty()) control.label = labelWithin(child.get());
         if (control.frame && control.label) controls.push_back(std::move(control));
-    }
+        return false;
+    });
 }
 
 // The label nearest before the element on its row, among its parent's children (a form's
@@ -632,13 +642,17 @@ std::optional<QString> selectedEntryOf(AtspiAccessible* dropdown) {
 
 // The entry a drop-down shows as chosen: the one its list has selected, else the box's name,
 // which toolkits without a list to read give the entry chosen; none where that name is only the
-// box's label (a browser's <select> whose list could not be read in time).
+// box's label, related to it or beside it on its row (a browser's <select> whose list could not
+// be read in time): an entry never takes its box's name.
 std::optional<QString> chosenEntry(AtspiAccessible* dropdown) {
     if (std::optional<QString> name = selectedEntryOf(dropdown)) return name;
     GError* error = nullptr;
     std::optional<QString> name = text(atspi_accessible_get_name(dropdown, &error));
     clearNotingUnanswered(error);
-    if (name && name == labelledBy(dropdown)) return std::nullopt;
+    if (!name || outOfTime()) return std::nullopt;
+    if (name == labelledBy(dropdown)) return std::nullopt;
+    const std::optional<QRectF> frame = frameOf(dropdown);
+    if (!frame || outOfTime() || name->trimmed() == rowLabel(dropdown, *frame)) return std::nullopt;
     return name;
 }
 
@@ -753,12 +767,11 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     std::optional<Press> opener;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
-        // A press read late on a busy desktop may find the list it chose from closed already:
-        // the pop-up the pointer rested on at this point is where the press went.
+        // A press handled late on a busy desktop finds its effect on the screen already: the list
+        // it chose from closed, or the list it opened drawn over the box.
         const std::lock_guard lock(restMutex_);
-        if (restedPopup_ && (!top || !top->popup) && QLineF(restedPopup_->point, point).length() <= kRestedPopupDistance)
-            top = restedPopup_->window;
-        restedPopup_.reset();
+        top = pressedWindow(point, std::move(top), rested_);
+        rested_.reset();
         if (top && top->popup)
             opener = lastPress_;
         else if (top)
@@ -774,12 +787,19 @@ ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::functi
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
         const std::lock_guard lock(restMutex_);
-        if (top && top->popup)
-            restedPopup_ = RestedPopup{point, *top};
-        else
-            restedPopup_.reset();
+        rested_.reset();
+        if (top) rested_ = Rest{point, *top};
     }
     return [this, point, top, stillResting = std::move(stillResting)] { return elementAt(point, top, stillResting); };
+}
+
+std::optional<WindowStack::Window> AtspiElementLocator::pressedWindow(QPointF point,
+                                                                     std::optional<WindowStack::Window> top,
+                                                                     const std::optional<Rest>& rested) {
+    if (!rested || QLineF(rested->point, point).length() > kRestedDistance) return top;
+    const bool popupNow = top && top->popup;
+    if (rested->window.popup != popupNow) return rested->window;
+    return top;
 }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
@@ -817,7 +837,10 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     Target target;
     if (top) {
         // A window that does not say whose it is could be anyone's: nothing is named then.
-        if (top->pid <= 0) return std::nullopt;
+        if (top->pid <= 0) {
+            qCDebug(lookUpLog, "(%.0f, %.0f): the window on top says no process", point.x(), point.y());
+            return std::nullopt;
+        }
         target = {top->pid, top->frame, top->popup};
     }
     // Read ahead of a press, the element is worth something only while no press can have come
@@ -869,7 +892,13 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
             }
         }
     } else {
-        element = deepestAt(point, target);
+        WindowFound found = windowAt(point, target);
+        if (found.window)
+            element = deepestFrom(std::move(found.window), point);
+        else if (!outOfTime() && target.frame)
+            qCDebug(lookUpLog, "(%.0f, %.0f): no window of process %lld at (%d, %d) %dx%d on the bus", point.x(), point.y(),
+                    static_cast<long long>(*target.processID), target.frame->x(), target.frame->y(),
+                    target.frame->width(), target.frame->height());
     }
     // A walk cut short found an ancestor at best.
     if (!element || outOfTime()) return std::nullopt;
@@ -884,7 +913,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (opener && chosen.label) {
             const std::lock_guard lock(restMutex_);
             if (lastDropdown_ && lastDropdown_->label == *chosen.label &&
-                QLineF(lastDropdown_->point, opener->point).length() <= kRestedPopupDistance)
+                QLineF(lastDropdown_->point, opener->point).length() <= kRestedDistance)
                 chosen.label.reset();
         }
         return chosen;

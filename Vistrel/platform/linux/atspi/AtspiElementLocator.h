@@ -43,8 +43,8 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
-    // Asks the window stack at once; the bus is read by the function it gives. A press where
-    // the pointer rested on a pop-up is read in that pop-up, even once it has closed.
+    // Asks the window stack at once; the bus is read by the function it gives. A press is read in
+    // the window `pressedWindow` gives.
     LookUp pressedAt(QPointF globalPoint) override;
     // Over a pop-up, the entry under the pointer while its list shows: on a busy desktop the
     // press on it may be read only once the list has closed over what lies beneath.
@@ -73,6 +73,20 @@ public:
     // The "AX…" word of an AT-SPI role (AtspiRole's value).
     static QString roleWord(int atspiRole);
 
+    // Where the pointer last came to rest, with the window on top there then.
+    struct Rest {
+        QPointF point;
+        WindowStack::Window window;
+    };
+    static constexpr double kRestedDistance = 2;
+    // The window a press is read in: the one on top at the press, unless a pop-up came or went at
+    // that very point since the pointer rested there. Rested on a pop-up that has closed since,
+    // the press went to the list; rested on a window where a pop-up now lies, the press itself
+    // opened that list (a box the toolkit drew its list over before the press could be asked
+    // about) and went to the box.
+    static std::optional<WindowStack::Window> pressedWindow(QPointF point, std::optional<WindowStack::Window> top,
+                                                           const std::optional<Rest>& rested);
+
 private:
     // Where a press outside a pop-up went, with the window on top there.
     struct Press {
@@ -86,16 +100,10 @@ private:
                                      const std::function<bool()>& stillResting = {},
                                      const std::optional<Press>& opener = std::nullopt);
 
-    // The pop-up the pointer last came to rest on, until a press or a rest elsewhere.
-    struct RestedPopup {
-        QPointF point;
-        WindowStack::Window window;
-    };
-    static constexpr double kRestedPopupDistance = 2;
-
     WindowStack* windows_;
     std::mutex restMutex_;
-    std::optional<RestedPopup> restedPopup_;
+    // The last rest, until a press.
+    std::optional<Rest> rested_;
     // The last press outside a pop-up; guarded by restMutex_.
     std::optional<Press> lastPress_;
     // The label the last drop-down read was named by, and where; guarded by restMutex_. A browser
