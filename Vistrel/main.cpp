@@ -47,6 +47,7 @@
 #include "Vistrel/shell/ControllerRecorder.h"
 #include "Vistrel/shell/HotKeyActions.h"
 #include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shell/LaunchPool.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/ShellCommands.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);
+    LaunchPool::narrow();
     readInstalledFontsOnPool();
     AppIdentity::apply(app);
     installAppTranslations(app);

@@ -233,7 +233,11 @@ void ExportQueueView::rebuild() {
     const bool ended = !jobs.empty() && queue_.running().empty();
     if (!ended) linger_.stop();
     else if (!steppedAside_ && !linger_.isActive()) linger_.start();
-    setVisible(!jobs.empty() && !steppedAside_);
+    const bool shown = !jobs.empty() && !steppedAside_;
+    setVisible(shown);
+    // Measured and placed only when it shows: measuring its texts opens their fonts, which a
+    // window's first screen without exports has no use for.
+    if (!shown) return;
     adjustSize();
     place();
     raise();
@@ -260,7 +264,7 @@ void ExportQueueView::leaveEvent(QEvent* event) {
 }
 
 bool ExportQueueView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) place();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) place();
     return QWidget::eventFilter(watched, event);
 }
 

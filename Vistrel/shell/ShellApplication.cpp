@@ -45,6 +45,7 @@
 #include "Vistrel/library/Organizer.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
+#include "Vistrel/shell/LaunchPool.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
@@ -331,6 +332,7 @@ void ShellApplication::start() {
     // first screen is painted.
     const auto finish = [this, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
+        LaunchPool::widen();
         state_->markLaunched();
         trayIcon();
         if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");

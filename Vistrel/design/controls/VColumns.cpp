@@ -1,5 +1,7 @@
 #include "Vistrel/design/controls/VColumns.h"
 
+#include "Vistrel/design/controls/ShowWithWindow.h"
+
 #include <QGridLayout>
 
 namespace vistrel {
@@ -50,7 +52,7 @@ void VColumns::setCells(const QList<QWidget*>& cells, Earlier earlier) {
     for (qsizetype i = unchanged; i < cells.size(); ++i) {
         cells[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid_->addWidget(cells[i], int(i / columns_), int(i % columns_));
-        cells[i]->show(); // a cell kept hidden earlier
+        setShownWithWindow(*cells[i], true); // a cell kept hidden earlier
     }
     // Clear fillers keep the last row's columns as wide as the others.
     for (qsizetype i = cells.size(); i % columns_ != 0; ++i) {

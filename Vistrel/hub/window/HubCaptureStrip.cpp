@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/HubCaptureStrip.h"
 
+#include "Vistrel/design/controls/ShowWithWindow.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VCardButton.h"
@@ -133,9 +134,9 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
         title(source), QString::number(int(source)));
     connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.use(source); });
     // A system that cannot record attached devices shows no card for them.
-    if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
+    if (source == Source::phone) setShownWithWindow(*card, capture_.phonesAvailable());
     // Nor a card for a window where the desktop lets no app pick one (Wayland).
-    if (source == Source::window) card->setHidden(!capture_.windowsAvailable());
+    if (source == Source::window) setShownWithWindow(*card, capture_.windowsAvailable());
     sources_[source] = card;
     sourceTexts_[source] = texts;
     return card;
@@ -305,8 +306,8 @@ void HubCaptureStrip::refresh() {
             subtitle->setText(photo ? tr("Choose what to capture, then take the shot")
                                     : tr("Used by the next recording"));
         // The sources and devices belong to recordings; shots have a strip of their own.
-        sourceRow_->setVisible(!photo);
-        shotStrip_->setVisible(photo);
+        setShownWithWindow(*sourceRow_, !photo);
+        setShownWithWindow(*shotStrip_, photo);
     }
     for (const Source source : kSources) {
         sources_[source]->setSelected(source == current);

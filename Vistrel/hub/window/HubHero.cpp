@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/HubHero.h"
 
+#include "Vistrel/design/controls/ShowWithWindow.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
@@ -260,7 +261,7 @@ void HubHero::setShortcuts(const Shortcuts& shortcuts) {
     // A key that does nothing here is no hint: its pair leaves the row.
     const auto show = [](VLabel* cap, const QString& key) {
         cap->setText(key);
-        cap->parentWidget()->setVisible(!key.isEmpty() && key != QStringLiteral("—"));
+        setShownWithWindow(*cap->parentWidget(), !key.isEmpty() && key != QStringLiteral("—"));
     };
     show(hudCap_, shortcuts.hud);
     show(recordCap_, shortcuts.record);

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/controls/ShowWithWindow.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -296,8 +297,8 @@ void HubHomePage::showSearch() {
     const bool searching = !hub_.search().isEmpty();
     // Hidden results only note that they are stale and are made when they show.
     results_->refresh();
-    results_->setVisible(searching);
-    home_->setVisible(!searching);
+    setShownWithWindow(*results_, searching);
+    setShownWithWindow(*home_, !searching);
 }
 
 } // namespace vistrel

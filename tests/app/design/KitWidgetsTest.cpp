@@ -7,6 +7,7 @@
 #include "Vistrel/design/controls/VCardButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/ShowWithWindow.h"
 #include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -163,6 +165,41 @@ TEST(VColumns, KeepsTheCellsInPlaceAndLetsGoOfTheRest) {
     grid.setCells({grown[0]});
     EXPECT_FALSE(grown[0]->isHidden());
     EXPECT_TRUE(second.isNull()) << "an earlier cell left out is deleted by default";
+}
+
+// A child shown before its window is on screen does no work then (no polish, no layout at a size
+// that is not its last) and still shows with the window; everything else is as setVisible.
+TEST(ShowWithWindow, LeavesANeverHiddenChildToItsWindow) {
+    struct Case {
+        const char* name;
+        bool windowOnScreen;
+        std::optional<bool> earlier; // the child's setVisible before, if any
+        bool shown;
+        bool polishedAtOnce;
+        bool visibleWithTheWindow;
+    };
+    const Case cases[] = {
+        {"never hidden, shown before its window", false, std::nullopt, true, false, true},
+        {"hidden earlier, shown before its window", false, false, true, true, true},
+        {"hidden before its window", false, std::nullopt, false, false, false},
+        {"shown before its window, then hidden", false, true, false, true, false},
+        {"shown in a window on screen", true, std::nullopt, true, true, true},
+        {"hidden in a window on screen", true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 100);
+        if (c.windowOnScreen) window.show();
+        auto* child = new QWidget(&window);
+        new QGridLayout(child);
+        if (c.earlier) child->setVisible(*c.earlier);
+        setShownWithWindow(*child, c.shown);
+        EXPECT_EQ(child->testAttribute(Qt::WA_WState_Polished), c.polishedAtOnce);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(child->isVisible(), c.visibleWithTheWindow);
+    }
 }
 
 TEST(VTagFlow, RepeatedTagsShowOnce) {

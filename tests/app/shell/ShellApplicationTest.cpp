@@ -7,6 +7,7 @@
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shell/LaunchPool.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/webshot/WebCaptureSheet.h"
 #include "Vistrel/cloud/VistrelCloud.h"
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -83,6 +85,11 @@ public:
 };
 
 TEST(ShellApplicationTest, LaunchingFinishesOnceAfterTheHubIsFirstPainted) {
+    // The pool runs the launch's jobs on a few threads, and has its usual size again after it.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int usual = pool.maxThreadCount();
+    LaunchPool::narrow();
+    EXPECT_LE(pool.maxThreadCount(), 2);
     ShellApplication shell(true);
     PaintCounter counter;
     shell.hub().view().installEventFilter(&counter);
@@ -97,6 +104,7 @@ TEST(ShellApplicationTest, LaunchingFinishesOnceAfterTheHubIsFirstPainted) {
     EXPECT_EQ(launches, 0) << "not on the way to the first paint";
     EXPECT_TRUE(QTest::qWaitFor([&] { return launches > 0; }, 5000));
     EXPECT_GT(paintsAtLaunch, 0);
+    EXPECT_EQ(pool.maxThreadCount(), usual);
     // The deadline that covers a Hub never painted passes without a second launch.
     QTest::qWait(ShellApplication::kLaunchDeadlineMs + 200);
     EXPECT_EQ(launches, 1);
