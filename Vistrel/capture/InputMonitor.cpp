@@ -72,8 +72,10 @@ struct LogEntries {
         if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) return std::nullopt;
         ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
         if (click.element) {
-            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
-                               std::nullopt};
+            // The application as its desktop entry names it, where the window on top has one.
+            const bool entryNamed = click.window && !click.window->entryName.isEmpty();
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label,
+                               entryNamed ? std::optional(click.window->entryName) : click.element->app, std::nullopt};
             if (const std::optional<QRectF> frame = click.element->frame) info.frame = normalisedRect(*frame, area);
             event.element = std::move(info);
         }

@@ -246,6 +246,42 @@ TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
         QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
 }
 
+// A window whose application has a desktop entry beside one whose application has none; the
+// bus names both by their programs.
+struct EntryNamedLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF point) override {
+        WindowStack::Window window;
+        window.pid = point.x() < 700 ? 10 : 20;
+        window.frame = point.x() < 700 ? QRect(100, 50, 600, 800) : QRect(700, 50, 600, 800);
+        window.appName = point.x() < 700 ? QStringLiteral("Acme-edit") : QStringLiteral("Yad");
+        if (point.x() < 700) window.entryName = QStringLiteral("Acme Editor");
+        return window;
+    }
+    std::optional<Element> elementAt(QPointF point) override {
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"),
+                       point.x() < 700 ? QStringLiteral("acme-edit") : QStringLiteral("yad"), std::nullopt};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+};
+
+TEST_F(MonitorFixture, AClicksApplicationIsNamedByTheDesktopEntryOfTheWindowOnTop) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    EntryNamedLocator locator;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    looking.recordClick({1, {300, 450}, MouseButton::left, 1});
+    looking.recordClick({2, {900, 450}, MouseButton::left, 1});
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, QRectF(100, 50, 1200, 800));
+    ASSERT_EQ(log.clicks.size(), 2u);
+    std::vector<std::optional<QString>> apps;
+    for (const ClickEvent& click : log.clicks)
+        apps.push_back(click.element ? click.element->appName : std::nullopt);
+    EXPECT_EQ(apps, (std::vector<std::optional<QString>>{QStringLiteral("Acme Editor"), QStringLiteral("yad")}));
+}
+
 // Answers only once the test lets it: the look-ups of a flush's records end after that flush.
 struct GatedLocator : ElementLocator {
     bool isAvailable() override { return true; }
