@@ -96,6 +96,11 @@ private:
     int port_ = 0;
 };
 
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no ") + path.toUtf8() + ')';
+}
+
 void stop(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
     process.terminate();
@@ -155,7 +160,12 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true}};
     QTemporaryDir home;
     // A full launch, as a user starts the app: its hot keys are live (a testing launch has none).
-    LaunchedApp app{rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
+    // Its look-ups say what each read found and when, for a run whose guide lost a name.
+    LaunchedApp app{rig,
+                    home.path(),
+                    {.uiTesting = false,
+                     .projects = home.filePath(QStringLiteral("Projects")),
+                     .variables = {{QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vistrel.lookups.debug=true")}}}};
     X11Windows windows{rig.display()};
     SyntheticInput input{rig.display()};
     RigBrowser browser;
@@ -272,13 +282,19 @@ TEST_F(RealTakeGuideRigTest, TheFirstClickInABrowserStartedBeforeTheAppIsNamed) 
     const Project project = take->load();
     ASSERT_TRUE(project.guide) << "the saved project has no guide";
     ASSERT_FALSE(project.guide->steps.empty());
-    EXPECT_EQ(project.guide->steps.front().title, QStringLiteral("Click the **Work email** field and type your text"));
-    // Named after the page on top and the browser's desktop entry, never after text on the screen.
-    EXPECT_EQ(project.guide->title, QStringLiteral("Acme – Sign up"));
     const InputLog log = take->loadInputLog(project);
     ASSERT_FALSE(log.clicks.empty());
-    ASSERT_TRUE(log.clicks.front().element);
-    EXPECT_EQ(log.clicks.front().element->appName, QStringLiteral("Chromium Web Browser"));
+    const ClickEvent& first = log.clicks.front();
+    EXPECT_EQ(project.guide->steps.front().title, QStringLiteral("Click the **Work email** field and type your text"))
+        << "the first click at " << first.t << " s read "
+        << (first.element ? first.element->role.value_or(QString()) + u' ' + first.element->label.value_or(QString())
+                          : QStringLiteral("nothing"))
+               .toStdString()
+        << "\n" << readAll(take->url + QStringLiteral("/recording-log.txt")).toStdString();
+    // Named after the page on top and the browser's desktop entry, never after text on the screen.
+    EXPECT_EQ(project.guide->title, QStringLiteral("Acme – Sign up"));
+    ASSERT_TRUE(first.element);
+    EXPECT_EQ(first.element->appName, QStringLiteral("Chromium Web Browser"));
 }
 
 } // namespace
