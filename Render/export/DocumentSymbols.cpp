@@ -166,20 +166,22 @@ QByteArray withSymbolText(const QByteArray& pdf, const DrawnSymbols& drawn) {
     const qsizetype startAt = pdf.lastIndexOf("startxref\n");
     if (startAt < 0) return pdf;
     const qsizetype tableAt = pdf.mid(startAt + 10, pdf.indexOf('\n', startAt + 10) - startAt - 10).trimmed().toLongLong(&ok);
-    if (!ok || !pdf.sliced(tableAt).startsWith("xref\n0 ")) return pdf;
+    if (!ok || tableAt < 0 || tableAt >= startAt || !pdf.mid(tableAt, 7).startsWith("xref\n0 ")) return pdf;
     const qsizetype countEnd = pdf.indexOf('\n', tableAt + 7);
     const int objects = pdf.mid(tableAt + 7, countEnd - tableAt - 7).trimmed().toInt(&ok);
     const qsizetype entriesAt = countEnd + 1;
-    if (!ok || mapObject >= objects || entriesAt + 20 * qsizetype(objects) > pdf.size()) return pdf;
+    if (!ok || countEnd < 0 || objects <= 0 || mapObject >= objects || entriesAt + 20 * qsizetype(objects) > startAt)
+        return pdf;
     std::vector<qint64> offsets(objects);
     for (int i = 0; i < objects; ++i)
         offsets[i] = pdf.mid(entriesAt + 20 * i, 10).toLongLong();
 
     const qint64 objectAt = offsets[mapObject];
     const QByteArray head = QByteArray::number(mapObject) + " 0 obj\n";
+    if (objectAt <= 0 || objectAt >= tableAt || pdf.mid(objectAt, head.size()) != head) return pdf;
     const qsizetype streamAt = pdf.indexOf("stream\n", objectAt);
     const qsizetype streamEnd = pdf.indexOf("endstream\nendobj\n", objectAt);
-    if (!pdf.sliced(objectAt).startsWith(head) || streamAt < 0 || streamEnd < streamAt) return pdf;
+    if (streamAt < 0 || streamEnd < streamAt + 7 || streamEnd >= tableAt) return pdf;
     const QByteArray old = pdf.sliced(streamAt + 7, streamEnd - streamAt - 7);
     if (old.contains("/Filter")) return pdf;
 
@@ -192,6 +194,7 @@ QByteArray withSymbolText(const QByteArray& pdf, const DrawnSymbols& drawn) {
     const QByteArray object = head + "<< /Length " + QByteArray::number(map.size()) + " >>\nstream\n" + map +
                               "\nendstream\nendobj\n";
     const qsizetype objectEnd = streamEnd + qsizetype(sizeof("endstream\nendobj\n") - 1);
+    if (objectEnd > tableAt) return pdf;
     const qint64 shift = object.size() - (objectEnd - objectAt);
 
     QByteArray result = pdf.first(objectAt) + object + pdf.sliced(objectEnd, tableAt - objectEnd);

@@ -382,7 +382,11 @@ TEST(DocumentSymbolsMap, LeavesWhatItCannotReadAsItIs) {
     drawn.add({5}, QStringLiteral("\U0001F680"));
     for (const QByteArray& pdf : {QByteArray(), QByteArray("%PDF-1.4\nnot a document"),
                                   QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 9 0 R>>\nendobj\n"
-                                             "startxref\n999999\n%%EOF\n")})
+                                             "startxref\n999999\n%%EOF\n"),
+                                  QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 1 0 R>>\nendobj\n"
+                                             "xref\n0 -3\nstartxref\n61\n%%EOF\n"),
+                                  QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 1 0 R>>\nendobj\n"
+                                             "xref\n0 2\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n61\n%%EOF\n")})
         EXPECT_EQ(DocumentSymbols::withSymbolText(pdf, drawn), pdf);
 }
 
