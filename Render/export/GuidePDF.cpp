@@ -1,5 +1,6 @@
 #include "Render/export/GuideRenderer.h"
 
+#include "Render/export/DocumentSymbols.h"
 #include "Render/frame/FontMap.h"
 #include "Render/frame/TextHelpers.h"
 #include "VistrelCore/support/FileOperations.h"
@@ -52,7 +53,8 @@ struct Paragraph {
 // bottom edge, as in PDF space; drawing converts it to the painter's top-down coordinates.
 class PageLayout {
 public:
-    PageLayout(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
+    PageLayout(QPdfWriter& writer, QPainter& painter, DocumentSymbols::DrawnSymbols& symbols)
+        : writer_(writer), painter_(painter), symbols_(symbols) {}
 
     double y = kPageHeight - kMargin;
 
@@ -68,7 +70,8 @@ public:
         for (const QString& line : text.lines) {
             if (room() < text.lineHeight) newPage();
             y -= text.lineHeight;
-            textLine(line, text.font, text.colour).draw(painter_, QPointF(kMargin, kPageHeight - y - 0.25 * text.lineHeight));
+            DocumentSymbols::drawLine(painter_, line, text.font, text.colour,
+                                      QPointF(kMargin, kPageHeight - y - 0.25 * text.lineHeight), symbols_);
         }
         if (!text.lines.isEmpty()) y -= text.after;
     }
@@ -108,16 +111,18 @@ public:
 private:
     QPdfWriter& writer_;
     QPainter& painter_;
+    DocumentSymbols::DrawnSymbols& symbols_;
 };
 
 // Draws the whole document into the writer's file.
-void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPdfWriter& writer) {
+void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPdfWriter& writer,
+                  DocumentSymbols::DrawnSymbols& symbols) {
     using Face = FontMap::Face;
     QPainter painter;
     if (!painter.begin(&writer)) throw VistrelError::exportFailed(QStringLiteral("Couldn't create the PDF."));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    PageLayout page(writer, painter);
+    PageLayout page(writer, painter, symbols);
     page.paragraph(Paragraph(guide.title, Face::display, 24, 0.3, 1.25, kHeadingColor));
     page.paragraph(Paragraph(guide.intro, Face::sans, 11.5, 0, 1.5, kBodyColor));
     page.y -= 10;
@@ -139,6 +144,7 @@ void writePDF(const Guide& guide, const std::vector<QByteArray>& images, const Q
     // Drawn in memory and written by the one checked writer: the PDF writer tells no failure of
     // a file it writes itself, so a full disk would leave a cut document in place.
     QByteArray document;
+    DocumentSymbols::DrawnSymbols symbols;
     {
         QBuffer buffer(&document);
         buffer.open(QIODevice::WriteOnly);
@@ -148,9 +154,9 @@ void writePDF(const Guide& guide, const std::vector<QByteArray>& images, const Q
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(guide.title);
         writer.setCreator(QStringLiteral("Vistrel"));
-        drawDocument(guide, images, writer);
+        drawDocument(guide, images, writer, symbols);
     }
-    FileOperations::writeFileAtomically(path, document);
+    FileOperations::writeFileAtomically(path, DocumentSymbols::withSymbolText(document, symbols));
 }
 
 } // namespace vistrel::GuideRenderer

@@ -72,8 +72,10 @@ struct LogEntries {
         if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) return std::nullopt;
         ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
         if (click.element) {
-            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
-                               std::nullopt};
+            // The application as its desktop entry names it, where the window on top has one.
+            const bool entryNamed = click.window && !click.window->entryName.isEmpty();
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label,
+                               entryNamed ? std::optional(click.window->entryName) : click.element->app, std::nullopt};
             if (const std::optional<QRectF> frame = click.element->frame) info.frame = normalisedRect(*frame, area);
             event.element = std::move(info);
         }
@@ -161,6 +163,8 @@ struct InputMonitor::State {
         // A pop-up (an open list) lay over the window at the press: the controls beneath are
         // not what it pressed.
         bool onPopup = false;
+        // Its application was on the accessibility bus when the press was first read.
+        bool listedAtPress = true;
     };
     // Clicks are looked up before typing spots and windows' controls: the element under a press
     // must be read before the press's effect (a dialog closing) takes it away.
@@ -224,6 +228,8 @@ struct InputMonitor::State {
     // read after the press's effect either way, and while the take runs a read of theirs would
     // hold the bus from the rests and presses still to come.
     std::vector<LookUp> afterTake;
+    // Until when presses of applications that joined the bus late are read again (host time).
+    std::optional<double> lateJoinUntil;
     // Look-ups of presses that fell behind with nothing read at their rest, or are tried a second
     // time. Each reads once no other look-up is queued and no rest is being read, while the take
     // runs: what the press pressed often lasts a while after its effect, not until the take's end
@@ -425,6 +431,22 @@ struct InputMonitor::State {
         }
     }
 
+    // Notes, at a press's first read that found nothing, whether its application was on the bus;
+    // answers, at a read that found nothing once the take has stopped and the tries are spent,
+    // whether it has joined since (and is worth reading again).
+    bool joinedLate(LookUp& press, const std::optional<ElementLocator::Element>& element, bool later) {
+        if (element || later || press.app == 0) return false;
+        if (press.attempt == 1) {
+            press.listedAtPress = locator->applicationListed(press.app);
+            return false;
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (!stopped || press.attempt < kLookUpAttempts || press.listedAtPress) return false;
+        }
+        return locator->applicationListed(press.app);
+    }
+
     // Whether the pointer has moved on to another application's window than the one `press` was
     // made in. A look-up made again of the one it left waits meanwhile (and gives way if under
     // way): a browser too busy to answer would hold the accessibility bus for a second or more
@@ -530,8 +552,12 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
+                if (next.attempt > kLookUpAttempts)
+                    std::this_thread::sleep_for(
+                        std::chrono::duration<double>(std::max(0.0, next.notBefore - RecordingClock::hostTime())));
                 bool later = false;
                 std::optional<ElementLocator::Element> element = pressedElement(next, later);
+                const bool lateJoined = joinedLate(next, element, later);
                 std::lock_guard lock(mutex);
                 if (!later && entryNamedAsItsBox(next.index, element)) {
                     qCDebug(lookUpLog, "press %zu: read %s, the drop-down it chose from", next.index,
@@ -569,10 +595,16 @@ struct InputMonitor::State {
                     behind.push_back(std::move(next));
                 } else {
                     ++next.attempt;
-                    if (again && stopped)
+                    if (again && stopped) {
                         queue(std::move(next));
-                    else if (again)
+                    } else if (again) {
                         afterTake.push_back(std::move(next));
+                    } else if (lateJoined) {
+                        const double now = RecordingClock::hostTime();
+                        if (!lateJoinUntil) lateJoinUntil = now + kLateJoinSeconds;
+                        next.notBefore = now + kLateJoinRetrySeconds;
+                        if (next.notBefore < *lateJoinUntil) queue(std::move(next));
+                    }
                 }
             } else if (next.kind == LookUp::Kind::dialogControls) {
                 bool wanted = false;

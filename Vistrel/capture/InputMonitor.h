@@ -82,6 +82,13 @@ public:
     // application too busy to answer stays so for a while, and a read sooner would only hold the
     // bus from the presses and rests to come.
     static constexpr double kRetryAfterNothingSeconds = 1.0;
+    // A press read as nothing in an application that was not on the accessibility bus then, and
+    // is once the take stops (a browser started before the desktop's accessibility
+    // was on joins at its next key press, and builds its page's tree after), is read again this
+    // often from what was noted at the press, until it names something or this long after the
+    // first such read.
+    static constexpr double kLateJoinRetrySeconds = 0.25;
+    static constexpr double kLateJoinSeconds = 5.0;
     // A pointer still this long has its element read ahead of a press there; a press within
     // this distance of the rest ends it.
     static constexpr double kRestLookUpSeconds = 0.1;

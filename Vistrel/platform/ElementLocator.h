@@ -62,6 +62,13 @@ public:
         (void)globalPoint;
         return std::nullopt;
     }
+    // Whether the application of the process is on the accessibility bus now: a browser
+    // started before the desktop's accessibility was on joins it only at a later key press, and
+    // builds its page's tree after. Any thread; the default knows no late ones.
+    virtual bool applicationListed(std::int64_t processID) {
+        (void)processID;
+        return true;
+    }
     // Whether a pop-up (a menu, an open list) lies on top at the point: a press there is in it,
     // not in the application window beneath. Any thread, quick; the default knows none.
     virtual bool popupAt(QPointF globalPoint) {

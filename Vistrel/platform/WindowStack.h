@@ -27,6 +27,9 @@ public:
         bool popup = false;
         QString title;
         QString appName; // the application as people know it (the window's class, else its process)
+        // The name the application's desktop entry gives it, in the application's language;
+        // empty without one.
+        QString entryName;
     };
     enum class Layer {
         any,          // pop-ups included

@@ -406,7 +406,8 @@ std::optional<QString> summary(const OrganizeInput& input, const QStringList& ta
         }
         if (!input.appNames.isEmpty()) first += QStringLiteral(" in ") + joinedList(input.appNames.mid(0, 3));
     }
-    const std::optional<QString> head = headline(input.lines);
+    // A take's frames are read small and in motion: their words are quoted for a still picture only.
+    const std::optional<QString> head = recording ? std::nullopt : headline(input.lines);
     if (head) first += QStringLiteral(" of ") + quoted(*head);
     if (!topics.isEmpty()) first += QStringLiteral(", about ") + joinedList(topics.mid(0, 3));
     first += u'.';
@@ -419,7 +420,7 @@ std::optional<QString> summary(const OrganizeInput& input, const QStringList& ta
             second =
                 QStringLiteral("It clicks ") + joinedList(quotedAll(input.clickedLabels.mid(0, 3))) + u'.';
     }
-    if (!second) {
+    if (!second && !recording) {
         const QStringList readable = readableLines(input.lines, head);
         if (!readable.isEmpty())
             second = QStringLiteral("It reads ") + joinedList(quotedAll(readable)) + u'.';

@@ -246,6 +246,83 @@ TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
         QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
 }
 
+// A window whose application has a desktop entry beside one whose application has none; the
+// bus names both by their programs.
+struct EntryNamedLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF point) override {
+        WindowStack::Window window;
+        window.pid = point.x() < 700 ? 10 : 20;
+        window.frame = point.x() < 700 ? QRect(100, 50, 600, 800) : QRect(700, 50, 600, 800);
+        window.appName = point.x() < 700 ? QStringLiteral("Acme-edit") : QStringLiteral("Yad");
+        if (point.x() < 700) window.entryName = QStringLiteral("Acme Editor");
+        return window;
+    }
+    std::optional<Element> elementAt(QPointF point) override {
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"),
+                       point.x() < 700 ? QStringLiteral("acme-edit") : QStringLiteral("yad"), std::nullopt};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+};
+
+TEST_F(MonitorFixture, AClicksApplicationIsNamedByTheDesktopEntryOfTheWindowOnTop) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    EntryNamedLocator locator;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    looking.recordClick({1, {300, 450}, MouseButton::left, 1});
+    looking.recordClick({2, {900, 450}, MouseButton::left, 1});
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, QRectF(100, 50, 1200, 800));
+    ASSERT_EQ(log.clicks.size(), 2u);
+    std::vector<std::optional<QString>> apps;
+    for (const ClickEvent& click : log.clicks)
+        apps.push_back(click.element ? click.element->appName : std::nullopt);
+    EXPECT_EQ(apps, (std::vector<std::optional<QString>>{QStringLiteral("Acme Editor"), QStringLiteral("yad")}));
+}
+
+// A browser started before the desktop's accessibility was on: off the bus at the press, it joins
+// later (at a key press) and then answers nothing for a few reads while it builds its page's tree.
+struct LateJoiningLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF) override {
+        WindowStack::Window window;
+        window.pid = 10;
+        window.frame = QRect(100, 50, 1200, 800);
+        return window;
+    }
+    bool applicationListed(std::int64_t processID) override { return processID == 10 && joined; }
+    std::optional<Element> elementAt(QPointF) override {
+        ++reads;
+        if (!joined || readsAfterJoining++ < 3) return std::nullopt;
+        return Element{QStringLiteral("AXTextField"), std::nullopt, QStringLiteral("Work email"),
+                       QStringLiteral("Chromium"), QRectF(600, 400, 300, 40)};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    std::atomic<bool> joined = false;
+    std::atomic<int> reads = 0;
+    std::atomic<int> readsAfterJoining = 0;
+};
+
+TEST_F(MonitorFixture, APressInAnApplicationThatJoinsTheBusLateIsReadOnceItHas) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    LateJoiningLocator locator;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    looking.recordClick({RecordingClock::hostTime(), {700, 450}, MouseButton::left, 1});
+    for (int waited = 0; locator.reads == 0 && waited < 10000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(locator.reads, 0) << "the press was never read";
+    locator.joined = true;
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, QRectF(100, 50, 1200, 800));
+    ASSERT_EQ(log.clicks.size(), 1u);
+    ASSERT_TRUE(log.clicks[0].element) << locator.reads << " reads";
+    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Work email"));
+}
+
 // Answers only once the test lets it: the look-ups of a flush's records end after that flush.
 struct GatedLocator : ElementLocator {
     bool isAvailable() override { return true; }

@@ -40,6 +40,13 @@ constexpr auto kPage = R"(<!doctype html><html><head><meta charset="utf-8"><titl
 
 constexpr auto kDialogTitle = "Acme Sync – Connection settings";
 
+// One field that fills most of the window, so the test can click it knowing only the window.
+constexpr auto kSignUpPage = R"(<!doctype html><html><head><meta charset="utf-8"><title>Acme – Sign up</title></head>
+<body style="margin:0;font:24px sans-serif">
+<label for="email" style="position:absolute;left:40px;top:30px">Work email</label>
+<input id="email" style="position:absolute;left:40px;top:80px;width:900px;height:560px;font:24px sans-serif">
+</body></html>)";
+
 // The first showing element of the process with the role and name, once it is on screen.
 std::optional<AtspiReader::Element> waitForElement(qint64 processID, const QString& role, const QString& name,
                                                    int milliseconds = 30000) {
@@ -88,6 +95,11 @@ private:
     QProcess server_;
     int port_ = 0;
 };
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no ") + path.toUtf8() + ')';
+}
 
 void stop(QProcess& process) {
     if (process.state() == QProcess::NotRunning) return;
@@ -148,12 +160,25 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true}};
     QTemporaryDir home;
     // A full launch, as a user starts the app: its hot keys are live (a testing launch has none).
-    LaunchedApp app{rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
+    // Its look-ups say what each read found and when, for a run whose guide lost a name.
+    LaunchedApp app{rig,
+                    home.path(),
+                    {.uiTesting = false,
+                     .projects = home.filePath(QStringLiteral("Projects")),
+                     .variables = {{QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vistrel.lookups.debug=true")}}}};
     X11Windows windows{rig.display()};
     SyntheticInput input{rig.display()};
     RigBrowser browser;
     QProcess dialog;
 };
+
+QStringList browserArguments(const QString& url) {
+    return {QStringLiteral("--no-first-run"),          QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+            QStringLiteral("--disable-quic"),          QStringLiteral("--disable-gpu"),
+            QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
+            QStringLiteral("--window-size=1100,800"),  url};
+}
 
 TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClickedAndChosen) {
     const LoopbackPage page(kPage);
@@ -163,12 +188,7 @@ TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClicke
     // accessibility is on only as it starts: one started before the app switched it on publishes
     // no tree at all, and the race between the two starts is lost on a slow machine.
     ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
-    QStringList arguments{QStringLiteral("--no-first-run"),
-                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-quic"), QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--force-renderer-accessibility"), QStringLiteral("--window-position=0,0"),
-                          QStringLiteral("--window-size=1100,800"), page.url()};
-    ASSERT_TRUE(browser.start(rig.environment(), arguments));
+    ASSERT_TRUE(browser.start(rig.environment(), browserArguments(page.url())));
 
     const qint64 chromium = browser.processId();
     // The page is open and readable before the take starts, as it is for a user.
@@ -238,6 +258,43 @@ TEST_F(RealTakeGuideRigTest, AWebFormAndAGtkDialogOverItAreGuidedByWhatWasClicke
                            click.element ? click.element->label.value_or(QString()) : QString())
                       .toStdString();
     EXPECT_EQ(steps, expected) << clicks;
+}
+
+// A browser the user opened before the app, while the desktop's accessibility was off, with its
+// page's tree on as the capture notes say: nothing has asked for its elements before the take,
+// and the take's first click is named all the same.
+TEST_F(RealTakeGuideRigTest, TheFirstClickInABrowserStartedBeforeTheAppIsNamed) {
+    const LoopbackPage page(kSignUpPage);
+    ASSERT_TRUE(page.serving()) << "the page server did not start";
+    ASSERT_TRUE(browser.start(rig.environment(), browserArguments(page.url())));
+    // The page has loaded once the window is titled after it; nothing reads its tree meanwhile.
+    const std::optional<X11Windows::Window> window =
+        windows.waitFor(QStringLiteral("Acme – Sign up - Chromium"), 60000);
+    ASSERT_TRUE(window) << "the page never showed";
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
+
+    const std::optional<ProjectPackage> take = app.recordTake([&] {
+        // The field covers the middle of the window, below the browser's bars.
+        ASSERT_NO_FATAL_FAILURE(click(window->geometry.center()));
+        input.type(QStringLiteral("ada@example.org"));
+    });
+    ASSERT_TRUE(take);
+    const Project project = take->load();
+    ASSERT_TRUE(project.guide) << "the saved project has no guide";
+    ASSERT_FALSE(project.guide->steps.empty());
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_FALSE(log.clicks.empty());
+    const ClickEvent& first = log.clicks.front();
+    EXPECT_EQ(project.guide->steps.front().title, QStringLiteral("Click the **Work email** field and type your text"))
+        << "the first click at " << first.t << " s read "
+        << (first.element ? first.element->role.value_or(QString()) + u' ' + first.element->label.value_or(QString())
+                          : QStringLiteral("nothing"))
+               .toStdString()
+        << "\n" << readAll(take->url + QStringLiteral("/recording-log.txt")).toStdString();
+    // Named after the page on top and the browser's desktop entry, never after text on the screen.
+    EXPECT_EQ(project.guide->title, QStringLiteral("Acme – Sign up"));
+    ASSERT_TRUE(first.element);
+    EXPECT_EQ(first.element->appName, QStringLiteral("Chromium Web Browser"));
 }
 
 } // namespace

@@ -226,6 +226,8 @@ TEST(OrganizeHeuristics, ARecordingIsNeverNamedAfterTextReadOffItsFrames) {
     take.lines = {line("OSend welcome email R", 0.08, 0.02), line("Name", 0.03), line("Plan", 0.03),
                   line("Save", 0.03)};
     EXPECT_EQ(H::title(take, {}), "zenity walkthrough");
+    take.duration = 60;
+    EXPECT_EQ(H::summary(take, {}, std::nullopt), "A 1-minute recording in zenity.") << "nor described by it";
     take.windowTitle = "Acme Sync – Connection settings";
     EXPECT_EQ(H::title(take, {}), "Acme Sync – Connection settings");
     take.windowTitle.reset();
@@ -233,6 +235,7 @@ TEST(OrganizeHeuristics, ARecordingIsNeverNamedAfterTextReadOffItsFrames) {
     EXPECT_FALSE(H::title(take, {})) << "the take keeps the name it was given";
     take.kind = OrganizeInput::Kind::shot;
     EXPECT_EQ(H::title(take, {}), "OSend welcome email R") << "a still picture is read whole";
+    EXPECT_TRUE(H::summary(take, {}, std::nullopt).value_or("").contains("OSend welcome email R"));
 }
 
 TEST(OrganizeHeuristics, Summaries) {

@@ -1,3 +1,4 @@
+#include "Render/export/DocumentSymbols.h"
 #include "Render/export/GuideRenderer.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/VistrelError.h"
@@ -305,12 +306,12 @@ TEST(GuideRendererFormat, ConvertsExactlyItsFourTexts) {
 
 // The PDF's text layer, read back by poppler's extractor, is the text its pages show: symbols
 // the text face draws with its own glyph forms (arrows, dashes, colons, brackets) copy and
-// search as they were written.
+// search as they were written, and so do emoji, beyond the first plane as well.
 TEST(GuidePDFText, AnOutsideExtractorReadsTheStepsAsWritten) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     Guide guide;
-    guide.title = QStringLiteral("<Sync> setup in 5 minutes");
+    guide.title = QStringLiteral("<Sync> setup in 5 minutes \U0001F680 done \u2705");
     guide.intro = QStringLiteral("Times like 12:30 and ranges like A-Z stay whole.");
     const std::vector<std::pair<QString, QString>> steps = {
         {QStringLiteral("Choose **File -> Save As**"), QStringLiteral("Sort A-Z at 12:30.")},
@@ -342,3 +343,52 @@ TEST(GuidePDFText, AnOutsideExtractorReadsTheStepsAsWritten) {
                  << steps[i].second;
     EXPECT_EQ(text, expected.join(u' ').simplified());
 }
+
+namespace vistrel {
+namespace {
+
+// Emoji the text face lacks are drawn on the page, not left as gaps: a title of nothing else
+// leaves ink where it stands.
+TEST(GuidePDFText, EmojiInATitleAreDrawn) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    for (const QString& title : {QStringLiteral("\U0001F680\U0001F680"), QStringLiteral("\u2705\u2705"),
+                                 QStringLiteral("\U0001F44D\U0001F3FD")}) {
+        SCOPED_TRACE(title.toStdString());
+        Guide guide;
+        guide.title = title;
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("guide.pdf"));
+        GuideRenderer::writePDF(guide, {}, pdf);
+        QProcess render;
+        render.start(pdftoppm, {"-r", "72", "-f", "1", "-l", "1", "-x", "40", "-y", "30", "-W", "200", "-H", "50",
+                                "-gray", "-png", pdf, folder.filePath(QStringLiteral("title"))});
+        ASSERT_TRUE(render.waitForFinished(60000));
+        ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+        const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("title*.png")});
+        ASSERT_EQ(pages.size(), 1);
+        const QImage band(folder.filePath(pages.first()));
+        int ink = 0;
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                ink += qGray(band.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(ink, 40);
+    }
+}
+
+// A document the symbol map cannot read is passed on as it was.
+TEST(DocumentSymbolsMap, LeavesWhatItCannotReadAsItIs) {
+    DocumentSymbols::DrawnSymbols drawn;
+    drawn.add({5}, QStringLiteral("\U0001F680"));
+    for (const QByteArray& pdf : {QByteArray(), QByteArray("%PDF-1.4\nnot a document"),
+                                  QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 9 0 R>>\nendobj\n"
+                                             "startxref\n999999\n%%EOF\n"),
+                                  QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 1 0 R>>\nendobj\n"
+                                             "xref\n0 -3\nstartxref\n61\n%%EOF\n"),
+                                  QByteArray("%PDF-1.4\n1 0 obj\n<< /Subtype /Type0\n/BaseFont /Symbola\n/ToUnicode 1 0 R>>\nendobj\n"
+                                             "xref\n0 2\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n61\n%%EOF\n")})
+        EXPECT_EQ(DocumentSymbols::withSymbolText(pdf, drawn), pdf);
+}
+
+} // namespace
+} // namespace vistrel

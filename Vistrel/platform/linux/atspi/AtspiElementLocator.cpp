@@ -1047,4 +1047,24 @@ std::optional<QRectF> AtspiElementLocator::typingSpot() {
     return frameOf(focused.get());
 }
 
+bool AtspiElementLocator::applicationListed(std::int64_t processID) {
+    if (processID <= 0 || !isAvailable() || !AtspiSession::ready()) return false;
+    const std::lock_guard lock(AtspiSession::mutex());
+    // Asked of the registry and the bus only: an application building its tree may not answer.
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) return false;
+    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
+    clear(error);
+    for (int a = 0; a < applications; ++a) {
+        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+        clear(error);
+        if (!application) continue;
+        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
+        clear(error);
+        if (qint64(pid) == processID) return true;
+    }
+    return false;
+}
+
 } // namespace vistrel

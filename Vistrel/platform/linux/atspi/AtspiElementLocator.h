@@ -52,6 +52,7 @@ public:
     std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override;
     // The window stack's answers; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
+    bool applicationListed(std::int64_t processID) override;
     bool popupAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.

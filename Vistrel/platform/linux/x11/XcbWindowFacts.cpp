@@ -1,6 +1,9 @@
 #include "Vistrel/platform/linux/x11/XcbWindowFacts.h"
 
+#include "Vistrel/platform/linux/DesktopEntryNames.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 namespace vistrel {
 
@@ -37,6 +40,20 @@ QString XcbWindowFacts::appName() const {
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     if (!comm.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(comm.readAll()).trimmed();
+}
+
+QString XcbWindowFacts::entryName() const {
+    QString program;
+    if (pid != 0) {
+        // The program's own file: the process's name is cut at 15 bytes.
+        program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        program = program.isEmpty() ? QString() : QFileInfo(program).fileName();
+        if (program.isEmpty()) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly)) program = QString::fromUtf8(comm.readAll()).trimmed();
+        }
+    }
+    return DesktopEntryNames::shared().nameFor(instance, className, program);
 }
 
 std::vector<XcbWindowFacts> XcbWindowFacts::read(XcbConnection& connection, const std::vector<xcb_window_t>& windows) {

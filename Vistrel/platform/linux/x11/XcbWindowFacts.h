@@ -29,6 +29,8 @@ struct XcbWindowFacts {
     bool describesClient() const { return hasWmState || !instance.isEmpty() || !className.isEmpty(); }
     // WM_CLASS class, else the process's name, else empty.
     QString appName() const;
+    // The name the application's desktop entry gives it (DesktopEntryNames), else empty.
+    QString entryName() const;
 
     static std::vector<XcbWindowFacts> read(XcbConnection& connection, const std::vector<xcb_window_t>& windows);
 };

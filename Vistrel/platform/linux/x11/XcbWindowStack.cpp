@@ -53,6 +53,7 @@ std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point, Layer
         found.popup = it->overrideRedirect;
         found.title = client.facts.title;
         found.appName = client.facts.appName();
+        found.entryName = client.facts.entryName();
         xcb_connection_t* c = connection.get();
         const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, client.window);
         const xcb_translate_coordinates_cookie_t positionCookie =
