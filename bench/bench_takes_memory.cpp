@@ -7,6 +7,8 @@
 // captions and look) opened and closed the same way.
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
+//
+// VISTREL_BENCH_APP names another build of the application to run, to set two side by side.
 
 #include "bench/support/RigApp.h"
 #include "bench/support/RoundFigures.h"
@@ -41,7 +43,11 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int takes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    bench::RigApp app(VISTREL_APP_EXECUTABLE);
+    const QByteArray executable = qEnvironmentVariableIsEmpty("VISTREL_BENCH_APP")
+                                      ? QByteArray(VISTREL_APP_EXECUTABLE)
+                                      : qgetenv("VISTREL_BENCH_APP");
+    std::printf("application: %s\n", executable.constData());
+    bench::RigApp app(executable.constData());
     if (!app.waitForHub()) return 1;
     QThread::msleep(kSettleMs);
 

@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QBuffer>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -43,7 +45,12 @@ ProjectThumbnails& ProjectThumbnails::shared() {
     return thumbnails;
 }
 
-ProjectThumbnails::ProjectThumbnails() : cache_(kCacheBytes), shotCache_(kShotCacheBytes) {}
+ProjectThumbnails::ProjectThumbnails() : cache_(kCacheItems), shotCache_(kShotCacheBytes) {}
+
+int ProjectThumbnails::shownPixelSize() {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return int(std::ceil(kShownPixelSize * std::max<qreal>(1, ratio)));
+}
 
 QString ProjectThumbnails::shotKey(const ShotPackage& package, const Shot& shot) {
     return QDir::cleanPath(QDir(package.url).absolutePath()) + u'#' + ShotImaging::renderKey(shot);
@@ -85,13 +92,14 @@ std::optional<QImage> ProjectThumbnails::cached(const QString& packagePath, cons
 
 void ProjectThumbnails::store(const QString& packagePath, const QImage& image, const QDateTime& modified) {
     std::lock_guard guard(lock_);
-    cache_.insert(packagePath, new Entry{image, modified}, qMax<qsizetype>(1, image.sizeInBytes()));
+    cache_.insert(packagePath, new Entry{image, modified});
 }
 
-std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const ProjectPackage& package) {
+std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const ProjectPackage& package,
+                                                   int shownPixelSize) {
     if (std::optional<QImage> image = cached(package.url, project.modifiedAt)) return image;
     const QString file = package.fileURL(fileName);
-    if (std::optional<QImage> image = loadThumbnailFile(file, project.modifiedAt)) {
+    if (std::optional<QImage> image = loadThumbnailFile(file, project.modifiedAt, shownPixelSize)) {
         store(package.url, *image, project.modifiedAt);
         return image;
     }
@@ -103,6 +111,9 @@ std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const
     }
     if (frame.isNull()) return std::nullopt;
     writeJPEG(frame, file);
+    // The file keeps the whole frame for what reads it later; memory keeps what a card draws.
+    if (std::max(frame.width(), frame.height()) > shownPixelSize)
+        frame = frame.scaled(shownPixelSize, shownPixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     store(package.url, frame, project.modifiedAt);
     return frame;
 }
@@ -110,16 +121,17 @@ std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const
 void ProjectThumbnails::request(const LibraryItemRef& item, QObject* context,
                                 std::function<void(const QImage&)> done) {
     runInBackground<std::optional<QImage>>(
-        context, [this, item] { return thumbnail(item->project, item->package); },
+        context, [this, item, side = shownPixelSize()] { return thumbnail(item->project, item->package, side); },
         [done = std::move(done)](std::optional<QImage> image) {
             if (image) done(*image);
         });
 }
 
-std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, const QDateTime& notOlderThan) {
+std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, const QDateTime& notOlderThan,
+                                                           int maxPixelSize) {
     const QDateTime written = QFileInfo(path).lastModified();
     if (!written.isValid() || written < notOlderThan.addSecs(-1)) return std::nullopt;
-    return downsampledImage(path, kMaxPixelSize);
+    return downsampledImage(path, maxPixelSize);
 }
 
 std::optional<QImage> ProjectThumbnails::downsampledImage(const QString& path, int maxPixelSize) {

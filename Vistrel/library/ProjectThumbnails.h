@@ -19,8 +19,11 @@ namespace vistrel {
 
 // One picture per project for the Hub's cards and the tray's rows: the package's
 // "thumbnail.jpg" while it is no more than a second older than the project's last save, else a
-// frame rendered from the project, then written back as "thumbnail.jpg". Decoded pictures are
-// kept in memory (at most 160 MiB) keyed by package and valid for one `modifiedAt`. Shots have a
+// frame rendered from the project, then written back as "thumbnail.jpg". The picture handed out
+// and kept in memory is only as large as a card draws it (kShownPixelSize on its longer side at
+// the screens' pixel ratio), and only the last kCacheItems are kept, keyed by package and valid
+// for one `modifiedAt`: every take adds a project, and a picture for each one ever shown would
+// keep growing what the app holds. Shots have a
 // picture too, the "thumb.jpg" their render cache keeps, held in a memory cache of their own
 // (at most 240 pictures and 96 MiB) keyed by package and render key, so an edited shot never
 // shows an old picture and nothing needs to be removed. Thread-safe.
@@ -29,7 +32,10 @@ public:
     static inline const QString fileName = QStringLiteral("thumbnail.jpg");
     static constexpr int kMaxPixelSize = 640;
     static constexpr int kRenderShortSide = 360;
-    static constexpr qint64 kCacheBytes = 160LL * 1024 * 1024;
+    // A card four to a row on a wide Hub is about this wide; smaller cards scale it down.
+    static constexpr int kShownPixelSize = 400;
+    // The home page's recent cards and a screen of the projects page.
+    static constexpr int kCacheItems = 24;
 
     static constexpr int kShotCacheItems = 240;
     static constexpr qint64 kShotCacheBytes = 96LL * 1024 * 1024;
@@ -38,9 +44,11 @@ public:
 
     // The picture kept for the package when it was made for exactly this save.
     std::optional<QImage> cached(const QString& packagePath, const QDateTime& modified) const;
-    // The picture for the project, read or rendered; none when neither works. Blocks: call it off
-    // the user-interface thread.
-    std::optional<QImage> thumbnail(const Project& project, const ProjectPackage& package);
+    // The picture for the project, read or rendered, at most `shownPixelSize` on its longer side;
+    // none when neither works. Blocks: call it off the user-interface thread.
+    std::optional<QImage> thumbnail(const Project& project, const ProjectPackage& package, int shownPixelSize);
+    // kShownPixelSize in the pixels of the densest screen. User-interface thread.
+    static int shownPixelSize();
     // thumbnail() on the thread pool; `done` runs on `context`'s thread with a picture, and not
     // at all when none could be made or `context` went first.
     void request(const LibraryItemRef& item, QObject* context, std::function<void(const QImage&)> done);
@@ -57,7 +65,8 @@ public:
 
     // The file's picture scaled to at most `maxPixelSize` on its longer side, when the file is no
     // more than a second older than `notOlderThan`.
-    static std::optional<QImage> loadThumbnailFile(const QString& path, const QDateTime& notOlderThan);
+    static std::optional<QImage> loadThumbnailFile(const QString& path, const QDateTime& notOlderThan,
+                                                   int maxPixelSize);
     // An image file decoded at most `maxPixelSize` on its longer side (orientation applied).
     static std::optional<QImage> downsampledImage(const QString& path, int maxPixelSize);
     // The time the thumbnail frame is taken at: a third of the edit, at most 2 s.

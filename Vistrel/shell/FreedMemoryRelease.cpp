@@ -2,21 +2,31 @@
 
 #include "Render/frame/FrameMemory.h"
 
+#include <QThreadPool>
+
 namespace vistrel {
 
-namespace {
+FreedMemoryRelease::FreedMemoryRelease(QObject* parent) : FreedMemoryRelease(Options(), parent) {}
 
-// Long enough for a closed window's jobs and a take's writers to let go of what they hold.
-constexpr int kSettleMs = 3000;
-
-} // namespace
-
-FreedMemoryRelease::FreedMemoryRelease(QObject* parent) : QObject(parent) {
+FreedMemoryRelease::FreedMemoryRelease(Options options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {
+    if (!options_.pool) options_.pool = QThreadPool::globalInstance();
+    if (!options_.giveBack) options_.giveBack = [] { giveBackFreedMemory(); };
     settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, [] { giveBackFreedMemory(); });
+    connect(&settle_, &QTimer::timeout, this, &FreedMemoryRelease::settled);
 }
 
-void FreedMemoryRelease::request() { settle_.start(); }
+void FreedMemoryRelease::request() {
+    sinceRequest_.start();
+    settle_.start(options_.settleMs);
+}
+
+void FreedMemoryRelease::settled() {
+    if (options_.pool->activeThreadCount() > 0 && sinceRequest_.elapsed() < options_.longestWaitMs) {
+        settle_.start(options_.busyRetryMs);
+        return;
+    }
+    options_.giveBack();
+}
 
 } // namespace vistrel

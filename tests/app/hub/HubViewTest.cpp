@@ -13,6 +13,7 @@
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "VistrelCore/project/ProjectPackage.h"
@@ -127,6 +128,33 @@ TEST(HubViewTest, ProjectsShowAsCardsWithPicturesLengthsAndDates) {
     second->click();
     ASSERT_TRUE(fixture.state->editorToOpen());
     EXPECT_EQ(QFileInfo(*fixture.state->editorToOpen()).fileName(), "Second take.vistrel");
+}
+
+// Every take adds a card: what the app holds for their pictures is what the cards draw, not the
+// whole thumbnail file, and not a picture for every project ever shown.
+TEST(HubViewTest, CardPicturesAreHeldAtTheSizeTheyDrawAndOnlyForTheLastProjects) {
+    HubWindowFixture fixture;
+    const QString package = fixture.makeProject(
+        {.name = QStringLiteral("Take"), .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    ProjectCard* card = fixture.card(QStringLiteral("Take"));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(waitUntil([card] { return !card->thumbnail()->image().isNull(); }));
+    const QSize held = card->thumbnail()->image().size();
+    EXPECT_EQ(std::max(held.width(), held.height()), ProjectThumbnails::kShownPixelSize);
+    EXPECT_EQ(QImage(package + QStringLiteral("/thumbnail.jpg")).width(), 640) << "the file keeps the whole picture";
+
+    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
+    std::vector<ProjectPackage> packages;
+    for (int i = 0; i <= ProjectThumbnails::kCacheItems; ++i) {
+        packages.emplace_back(fixture.makeProject({.name = QStringLiteral("Take %1").arg(i),
+                                                   .thumbnail = std::pair(QColor("#FF5F6D"), QColor("#FFC371"))}));
+        const Project project = packages.back().load();
+        ASSERT_TRUE(thumbnails.thumbnail(project, packages.back(), ProjectThumbnails::kShownPixelSize)) << i;
+    }
+    EXPECT_FALSE(thumbnails.cached(packages.front().url, packages.front().load().modifiedAt)) << "the oldest";
+    EXPECT_TRUE(thumbnails.cached(packages.back().url, packages.back().load().modifiedAt)) << "the newest";
 }
 
 TEST(HubViewTest, SearchAndTagNarrowTheGridAndHideBrokenCards) {
