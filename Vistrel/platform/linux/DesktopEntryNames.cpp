@@ -1,13 +1,10 @@
 #include "Vistrel/platform/linux/DesktopEntryNames.h"
 
-#include "VistrelCore/support/FileOperations.h"
-#include "VistrelCore/support/FileSystemError.h"
+#include "Vistrel/platform/linux/DesktopEntryFiles.h"
 #include "VistrelCore/support/OutsideText.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 
 namespace vistrel {
@@ -58,44 +55,21 @@ DesktopEntryNames& DesktopEntryNames::shared() {
 
 const std::vector<DesktopEntryNames::Entry>& DesktopEntryNames::entries() const {
     std::call_once(loaded_, [this] {
-        QSet<QString> seen;
-        for (const QString& folder : dataFolders_) {
-            const QString root = folder + QStringLiteral("/applications");
-            QDirIterator files(root, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-            while (files.hasNext()) {
-                const QString path = files.next();
-                const QString id = path.mid(root.size() + 1).chopped(8).replace(u'/', u'-');
-                if (seen.contains(id)) continue;
-                seen.insert(id);
-                QByteArray bytes;
-                try {
-                    bytes = FileOperations::readFile(path, kMaxEntryBytes);
-                } catch (const FileSystemError&) {
-                    continue;
-                }
-                Entry entry{id, {}, {}, {}};
-                bool inGroup = false, application = false, hidden = false;
-                for (const QByteArray& raw : bytes.split('\n')) {
-                    const QString line = QString::fromUtf8(raw).trimmed();
-                    if (line.isEmpty() || line.startsWith(u'#')) continue;
-                    if (line.startsWith(u'[')) {
-                        inGroup = line == u"[Desktop Entry]";
-                        continue;
-                    }
-                    const qsizetype equals = line.indexOf(u'=');
-                    if (!inGroup || equals <= 0) continue;
-                    const QString key = line.left(equals).trimmed();
-                    const QString value = line.mid(equals + 1).trimmed();
-                    if (key == u"Type") application = value == u"Application";
-                    else if (key == u"Hidden") hidden = value == u"true";
-                    else if (key == u"StartupWMClass") entry.wmClass = value;
-                    else if (key == u"Exec" || key == u"TryExec") entry.programs << programOf(value);
-                    else if (key == u"Name") entry.names.insert(QString(), value);
-                    else if (key.startsWith(u"Name[") && key.endsWith(u']')) entry.names.insert(key.mid(5).chopped(1), value);
-                }
-                if (application && !hidden && entry.names.contains(QString())) entries_.push_back(std::move(entry));
+        DesktopEntryFiles::forEach(dataFolders_, [this](const QString& id, const QHash<QString, QString>& keys) {
+            if (keys.value(QStringLiteral("Type")) != u"Application" || keys.value(QStringLiteral("Hidden")) == u"true" ||
+                !keys.contains(QStringLiteral("Name")))
+                return;
+            Entry entry{id, keys.value(QStringLiteral("StartupWMClass")), {}, {}};
+            for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+                if (key.key() == u"Exec" || key.key() == u"TryExec")
+                    entry.programs << programOf(key.value());
+                else if (key.key() == u"Name")
+                    entry.names.insert(QString(), key.value());
+                else if (key.key().startsWith(u"Name[") && key.key().endsWith(u']'))
+                    entry.names.insert(key.key().mid(5).chopped(1), key.value());
             }
-        }
+            entries_.push_back(std::move(entry));
+        });
     });
     return entries_;
 }

@@ -2,10 +2,8 @@
 
 // The names applications' desktop entries give them, as a desktop's menus show them (its Name,
 // in the application's language): "Chromium Web Browser" for the window of class "Chromium".
-// Entries are read from the "applications" folders of the XDG data folders once, at the first
-// question (the first folder wins for an entry's id); an entry that is not a regular file or is
-// larger than kMaxEntryBytes is passed over, and a name is outside text, cleaned as such. Any
-// thread.
+// Entries are read once, at the first question (DesktopEntryFiles: regular files of a bounded
+// size, the first folder winning for an id); a name is outside text, cleaned as such. Any thread.
 
 #include <QHash>
 #include <QLocale>
@@ -20,7 +18,6 @@ namespace vistrel {
 
 class DesktopEntryNames {
 public:
-    static constexpr qint64 kMaxEntryBytes = 256 * 1024;
     static constexpr qsizetype kLongestName = 80;
 
     // The folders holding "applications"; empty takes the XDG data folders.

@@ -1,42 +1,14 @@
 #include "Vistrel/platform/linux/XdgApplicationLauncher.h"
 
-#include <QDirIterator>
+#include "Vistrel/platform/linux/DesktopEntryFiles.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 
 namespace vistrel {
-
-namespace {
-
-constexpr qint64 kMaxEntryBytes = 256 * 1024;
-
-// The keys of the [Desktop Entry] group of a desktop file.
-QHash<QString, QString> desktopEntry(const QString& path) {
-    QHash<QString, QString> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxEntryBytes) return values;
-    bool inGroup = false;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
-        if (line.startsWith(u'[')) {
-            inGroup = line == u"[Desktop Entry]";
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!inGroup || equals <= 0) continue;
-        const QString key = line.left(equals).trimmed();
-        if (!values.contains(key)) values.insert(key, line.mid(equals + 1).trimmed());
-    }
-    return values;
-}
-
-} // namespace
 
 XdgApplicationLauncher::XdgApplicationLauncher(QStringList dataFolders)
     : dataFolders_(std::move(dataFolders)) {
@@ -46,24 +18,13 @@ XdgApplicationLauncher::XdgApplicationLauncher(QStringList dataFolders)
 
 std::vector<XdgApplicationLauncher::Entry> XdgApplicationLauncher::entries() const {
     std::vector<Entry> result;
-    QSet<QString> seen;
-    // The first folder wins for a desktop file id, as in the XDG menu rules.
-    for (const QString& folder : dataFolders_) {
-        const QString root = folder + QStringLiteral("/applications");
-        QDirIterator files(root, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString id = path.mid(root.size() + 1).chopped(8).replace(u'/', u'-');
-            if (seen.contains(id)) continue;
-            seen.insert(id);
-            const QHash<QString, QString> values = desktopEntry(path);
-            if (values.value(QStringLiteral("Type")) != u"Application") continue;
-            if (values.value(QStringLiteral("Hidden")) == u"true") continue;
-            const QString exec = values.value(QStringLiteral("Exec"));
-            if (exec.isEmpty()) continue;
-            result.push_back({id, values.value(QStringLiteral("Name"), id), exec});
-        }
-    }
+    DesktopEntryFiles::forEach(dataFolders_, [&result](const QString& id, const QHash<QString, QString>& values) {
+        if (values.value(QStringLiteral("Type")) != u"Application") return;
+        if (values.value(QStringLiteral("Hidden")) == u"true") return;
+        const QString exec = values.value(QStringLiteral("Exec"));
+        if (exec.isEmpty()) return;
+        result.push_back({id, values.value(QStringLiteral("Name"), id), exec});
+    });
     return result;
 }
 

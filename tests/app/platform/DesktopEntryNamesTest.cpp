@@ -2,6 +2,7 @@
 // says it starts, the entry's own name, or the program it runs; in the application's language;
 // entries that are no regular files, too large, hidden or of no application pass unread.
 
+#include "Vistrel/platform/linux/DesktopEntryFiles.h"
 #include "Vistrel/platform/linux/DesktopEntryNames.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -36,7 +37,7 @@ protected:
         entry("system", "gone", "Type=Application\nName=Still here\nExec=gone\n");
         entry("system", "site", "Type=Link\nName=A web site\nURL=https://example.org\n");
         entry("system", "huge", "Type=Application\nName=Huge\nExec=huge\n" +
-                                    QByteArray(DesktopEntryNames::kMaxEntryBytes, '#'));
+                                    QByteArray(DesktopEntryFiles::kMaxEntryBytes, '#'));
         const QByteArray fifo = QFile::encodeName(folders.filePath(QStringLiteral("system/applications/fifo.desktop")));
         ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     }
