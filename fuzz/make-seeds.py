@@ -93,6 +93,8 @@ seeds = {
                            b'{"choices":[{"message":{"content":"{\\"steps\\":[]}"}}]}',
                            b'data: {"choices":[{"delta":{"content":"Hi"}}]}\n\ndata: [DONE]\n\n',
                            b'{"data":[{"id":"llama3"}]}'],
+    "desktop_entry": [b"[Desktop Entry]\nType=Application\nName=Editor\nName[ja]=\xe3\x82\xa8\n"
+                      b"Exec=env A=1 \"/usr/bin/my editor\" %U\nStartupWMClass=Editor\n"],
     "remote_link": [m.encode("utf-8") for p in sorted(tests.rglob("*.cpp"))
                     for m in LINK.findall(p.read_text(encoding="utf-8"))],
 }

@@ -8,14 +8,8 @@
 
 namespace vistrel::DesktopEntryFiles {
 
-QHash<QString, QString> read(const QString& path) {
+QHash<QString, QString> parse(const QByteArray& bytes) {
     QHash<QString, QString> values;
-    QByteArray bytes;
-    try {
-        bytes = FileOperations::readFile(path, kMaxEntryBytes);
-    } catch (const FileSystemError&) {
-        return values;
-    }
     bool inGroup = false;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
@@ -30,6 +24,14 @@ QHash<QString, QString> read(const QString& path) {
         if (!values.contains(key)) values.insert(key, line.mid(equals + 1).trimmed());
     }
     return values;
+}
+
+QHash<QString, QString> read(const QString& path) {
+    try {
+        return parse(FileOperations::readFile(path, kMaxEntryBytes));
+    } catch (const FileSystemError&) {
+        return {};
+    }
 }
 
 void forEach(const QStringList& dataFolders,
