@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -223,6 +224,32 @@ struct InputMonitor::State {
         return opener && opener->role == QLatin1String("AXPopUpButton") && opener->label &&
                opener->label->trimmed() == element->label->trimmed();
     }
+    // Entries read before the press that opened their list had been: kept until it has, then
+    // checked as an entry read after it is (`readAgainIfNamedAsItsBox`).
+    std::map<std::size_t, LookUp> entriesBeforeTheirBox;
+    void keepUntilItsBoxIsRead(const LookUp& press, const std::optional<ElementLocator::Element>& element) {
+        if (press.index > 0 && press.index < clicks.size() && !clicks[press.index - 1].element && element &&
+            element->role == QLatin1String("AXMenuItem") && namesAControl(element))
+            entriesBeforeTheirBox.insert_or_assign(press.index, press);
+    }
+    // Once the press `opener` is named, the entry read before it is read again if it took the
+    // name of the drop-down that press opened its list from.
+    void readAgainIfNamedAsItsBox(std::size_t opener) {
+        const auto waiting = entriesBeforeTheirBox.find(opener + 1);
+        if (waiting == entriesBeforeTheirBox.end() || !clicks[opener].element) return;
+        LookUp entry = std::move(waiting->second);
+        entriesBeforeTheirBox.erase(waiting);
+        if (!entryNamedAsItsBox(entry.index, clicks[entry.index].element)) return;
+        qCDebug(lookUpLog, "press %zu: read %s before the press that opened its list, which named that drop-down",
+                entry.index, qUtf8Printable(described(clicks[entry.index].element)));
+        clicks[entry.index].element.reset();
+        journaled.changedClicks.push_back(entry.index);
+        entry.fellBehind = true;
+        if (stopped)
+            queue(std::move(entry));
+        else
+            behind.push_back(std::move(entry));
+    }
     std::deque<LookUp> lookUps;
     // Look-ups of presses whose second try found no control, made again once the take stops: they
     // read after the press's effect either way, and while the take runs a read of theirs would
@@ -428,6 +455,7 @@ struct InputMonitor::State {
             !clicks[*reading.click].element) {
             clicks[*reading.click].element = reading.element;
             journaled.changedClicks.push_back(*reading.click);
+            readAgainIfNamedAsItsBox(*reading.click);
         }
     }
 
@@ -576,6 +604,7 @@ struct InputMonitor::State {
                 if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
                     clicks[next.index].element = element;
                     journaled.changedClicks.push_back(next.index);
+                    readAgainIfNamedAsItsBox(next.index);
                 }
                 // What names no control is tried again: nothing, or the page or the window around
                 // the point, which a browser answers until it can tell what lies there.
@@ -595,6 +624,7 @@ struct InputMonitor::State {
                     behind.push_back(std::move(next));
                 } else {
                     ++next.attempt;
+                    if (!again) keepUntilItsBoxIsRead(next, element);
                     if (again && stopped) {
                         queue(std::move(next));
                     } else if (again) {

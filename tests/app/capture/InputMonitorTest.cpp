@@ -529,22 +529,25 @@ struct ListLocator : ElementLocator {
     static constexpr QPointF kEntry{300, 160};
     bool isAvailable() override { return true; }
     std::optional<Element> elementAt(QPointF point) override {
-        if (point == kBox) return box;
         std::lock_guard lock(mutex);
+        if (point == kBox) return boxReads++ < int(firstBoxAnswers.size()) ? firstBoxAnswers[std::size_t(boxReads - 1)] : box;
         if (entryReads++ < int(firstEntryAnswers.size())) return firstEntryAnswers[std::size_t(entryReads - 1)];
         return Element{QStringLiteral("AXMenuItem"), std::nullopt, QStringLiteral("Editor"), QStringLiteral("Chromium")};
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
     Element box;
+    std::vector<std::optional<Element>> firstBoxAnswers;
     std::vector<std::optional<Element>> firstEntryAnswers;
     std::mutex mutex;
+    int boxReads = 0;
     int entryReads = 0;
 };
 
 // A choice from a drop-down's list is never named after the drop-down: an entry read with the
 // name of the box whose press opened the list is the box read again, and the press is read
-// until it names the entry. An entry that shares the name of a button pressed before it, or
-// of another drop-down, is one.
+// until it names the entry, also when the box's own press is read only after it (a busy
+// application answered nothing at first). An entry that shares the name of a button pressed
+// before it, or of another drop-down, is one.
 TEST_F(MonitorFixture, AnEntryIsNeverNamedAfterTheDropDownItWasChosenFrom) {
     using Element = ElementLocator::Element;
     const Element roleBox{QStringLiteral("AXPopUpButton"), std::nullopt, QStringLiteral("Role"), QStringLiteral("Chromium")};
@@ -554,17 +557,21 @@ TEST_F(MonitorFixture, AnEntryIsNeverNamedAfterTheDropDownItWasChosenFrom) {
     const struct {
         const char* name;
         Element box;
+        std::vector<std::optional<Element>> firstBoxAnswers;
         std::vector<std::optional<Element>> firstEntryAnswers;
         QString label;
     } cases[] = {
-        {"the box's name read for the entry", roleBox, {roleEntry}, QStringLiteral("Editor")},
-        {"the box's name read twice", roleBox, {roleEntry, roleEntry}, QStringLiteral("Editor")},
-        {"an entry named like the button pressed before", roleButton, {roleEntry}, QStringLiteral("Role")},
-        {"an entry named like another drop-down", planBox, {roleEntry}, QStringLiteral("Role")},
+        {"the box's name read for the entry", roleBox, {}, {roleEntry}, QStringLiteral("Editor")},
+        {"the box's name read twice", roleBox, {}, {roleEntry, roleEntry}, QStringLiteral("Editor")},
+        {"the box read only after its entry", roleBox, {std::nullopt}, {roleEntry}, QStringLiteral("Editor")},
+        {"an entry named like the button pressed before", roleButton, {}, {roleEntry}, QStringLiteral("Role")},
+        {"an entry named like another drop-down", planBox, {}, {roleEntry}, QStringLiteral("Role")},
+        {"one named like a button read after it", roleButton, {std::nullopt}, {roleEntry}, QStringLiteral("Role")},
     };
     for (const auto& c : cases) {
         ListLocator locator;
         locator.box = c.box;
+        locator.firstBoxAnswers = c.firstBoxAnswers;
         locator.firstEntryAnswers = c.firstEntryAnswers;
         FakeInputEventSource events;
         InputMonitor looking(package.path(), events, &locator);
