@@ -1,5 +1,6 @@
 #include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
 
+#include "Vistrel/platform/linux/atspi/AtspiApplications.h"
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
 #include <atspi/atspi.h>
@@ -94,19 +95,8 @@ bool AtspiAccessibleTree::isTrusted() {
 std::unique_ptr<AccessibleTree::Node> AtspiAccessibleTree::application(qint64 processID) {
     if (!isTrusted()) return nullptr;
     std::lock_guard lock(AtspiSession::mutex());
-    GError* error = nullptr;
-    Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return nullptr;
-    const int count = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int i = 0; i < count; ++i) {
-        Ref<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), i, &error));
-        clear(error);
-        if (!application) continue;
-        const guint process = atspi_accessible_get_process_id(application.get(), &error);
-        clear(error);
-        if (qint64(process) == processID) return std::make_unique<AtspiNode>(std::move(application));
-    }
+    if (Ref<AtspiAccessible> application = AtspiApplications::of(processID))
+        return std::make_unique<AtspiNode>(std::move(application));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 
+#include "Vistrel/platform/linux/atspi/AtspiApplications.h"
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
 #include <QLineF>
@@ -166,28 +167,19 @@ struct WindowFound {
 // ours, or the Hub that lies hidden at the point.
 void eachWindow(std::optional<qint64> processID,
                 const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
-    GError* error = nullptr;
-    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return;
-    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int a = 0; a < applications && !outOfTime(); ++a) {
-        GObjectPtr<AtspiAccessible> application(
-            atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-        clear(error);
-        if (!application) continue;
-        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
-        clear(error);
-        if (processID ? qint64(pid) != *processID : qint64(pid) == qint64(::getpid())) continue;
+    AtspiApplications::each([&](GObjectPtr<AtspiAccessible> application, qint64 pid) {
+        if (outOfTime()) return true;
+        if (processID ? pid != *processID : pid == qint64(::getpid())) return false;
+        GError* error = nullptr;
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
         for (int w = 0; w < windows && !outOfTime(); ++w) {
-            GObjectPtr<AtspiAccessible> window(
-                atspi_accessible_get_child_at_index(application.get(), w, &error));
+            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
             clear(error);
-            if (window && visit(std::move(window))) return;
+            if (window && visit(std::move(window))) return true;
         }
-    }
+        return false;
+    });
 }
 
 // The top-level window at the point of every application (or of the one process given only:
@@ -1050,21 +1042,7 @@ std::optional<QRectF> AtspiElementLocator::typingSpot() {
 bool AtspiElementLocator::applicationListed(std::int64_t processID) {
     if (processID <= 0 || !isAvailable() || !AtspiSession::ready()) return false;
     const std::lock_guard lock(AtspiSession::mutex());
-    // Asked of the registry and the bus only: an application building its tree may not answer.
-    GError* error = nullptr;
-    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return false;
-    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int a = 0; a < applications; ++a) {
-        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-        clear(error);
-        if (!application) continue;
-        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
-        clear(error);
-        if (qint64(pid) == processID) return true;
-    }
-    return false;
+    return bool(AtspiApplications::of(processID));
 }
 
 } // namespace vistrel
