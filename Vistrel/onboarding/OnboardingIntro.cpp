@@ -40,6 +40,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Not yet revealed: its bold face is opened when it first shows, not for the first screen.
+        if (opacity_ <= 0) return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setOpacity(opacity_);

@@ -51,7 +51,7 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
     overlays_ = std::make_unique<RecordingOverlays>(services_.screens, services_.compositing);
     capsule_ = std::make_unique<ShotCapsuleController>();
 
-    ShotCapsuleView::Actions actions;
+    ShotCapsuleView::Actions& actions = capsuleActions_;
     actions.markUp = [this](const ShotCapsuleEntry& entry) {
         if (services_.openShot) services_.openShot(entry.package.url);
         capsule_->dismiss(entry.id);
@@ -66,7 +66,6 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
         actions.togglePin = [this](const ShotCapsuleEntry& entry) { services_.togglePin(entry.package, entry.shot); };
         actions.isPinned = [this](const ShotCapsuleEntry& entry) { return services_.isPinned(entry.shot.id); };
     }
-    panel_ = std::make_unique<ShotCapsulePanel>(*capsule_, std::move(actions));
 
     ShotFinisher::Services finishing;
     finishing.playShutter = [this] { shutter_->play(); };
@@ -165,6 +164,8 @@ void ShotDesk::showCapsule(const ShotPackage& package, const Shot& shot, const Q
     // The picture taken: the package's thumbnail is still being made.
     entry.thumbnail = ShotImaging::downscaled(picture, 640);
     const QUuid id = entry.id;
+    // Made for the first shot, not at launch: the first screen does not wait for a panel it never shows.
+    if (!panel_) panel_ = std::make_unique<ShotCapsulePanel>(*capsule_, capsuleActions_);
     capsule_->show(std::move(entry));
     // The capsule warns of what would leak if the shot were shared as it is.
     auto scan = services_.scanPrivate ? services_.scanPrivate : &scanForCapsule;

@@ -4,6 +4,7 @@
 // selector, countdown badge, shutter sound, clipboard and capsule. Every entry point (hot keys,
 // tray, Hub, HUD, links, D-Bus) ends in take(). Main thread only; what it is given must outlive it.
 
+#include "Vistrel/shots/ShotCapsuleView.h"
 #include "Vistrel/shots/ShotCapturer.h"
 
 #include "VistrelCore/privacy/PIIDetector.h"
@@ -83,6 +84,7 @@ public:
     ShotCapturer& capturer() { return *capturer_; }
     ShotCapsuleController& capsule() { return *capsule_; }
 
+    // Made with the first capsule shown; null before.
     ShotCapsulePanel* capsulePanel() const { return panel_.get(); }
 
 private:
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<FinishChime> shutter_;
     std::unique_ptr<RecordingOverlays> overlays_;
     std::unique_ptr<ShotCapsuleController> capsule_;
+    ShotCapsuleView::Actions capsuleActions_;
     std::unique_ptr<ShotCapsulePanel> panel_;
     std::unique_ptr<ShotCapturer> capturer_;
 };
