@@ -9,13 +9,19 @@
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 //
 // VISTREL_BENCH_APP names another build of the application to run, to set two side by side.
+// VISTREL_BENCH_SMAPS names a folder that gets the process's /proc/<pid>/smaps at every row, to
+// see which mappings grew between two of them. VISTREL_BENCH_ATTACH waits after the launch until
+// the file it names exists, so that a profiler can attach to the app first (heaptrack -p <pid>).
 
 #include "bench/support/RigApp.h"
 #include "bench/support/RoundFigures.h"
 #include "Render/sample/SampleVideo.h"
 #include "VistrelCore/recording/SampleProject.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,8 +35,26 @@ namespace {
 // Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take.
 constexpr int kSettleMs = 8000;
 
-void print(const char* when, int take, const bench::ProcessMemory& memory) {
-    std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB\n", when, take, memory.rss, memory.anonymous);
+void print(const char* when, int take, const bench::ProcessMemory& memory, qint64 pid) {
+    std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB   %7d\n", when, take, memory.rss, memory.anonymous,
+                memory.threads);
+    static int row = 0;
+    const QString folder = qEnvironmentVariable("VISTREL_BENCH_SMAPS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QString name = QString::fromUtf8(when).toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    QFile copy(QStringLiteral("%1/%2-%3-%4.smaps").arg(folder).arg(++row, 2, 10, QLatin1Char('0')).arg(name).arg(take));
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(smaps.readAll());
+    // And the names of its threads, one a line.
+    QFile threads(copy.fileName().replace(QStringLiteral(".smaps"), QStringLiteral(".threads")));
+    if (!threads.open(QIODevice::WriteOnly)) return;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) threads.write(comm.readAll());
+    }
 }
 
 } // namespace
@@ -49,23 +73,27 @@ int main(int argc, char** argv) {
     std::printf("application: %s\n", executable.constData());
     bench::RigApp app(executable.constData());
     if (!app.waitForHub()) return 1;
+    if (const QString attached = qEnvironmentVariable("VISTREL_BENCH_ATTACH"); !attached.isEmpty()) {
+        std::printf("application's process %lld: waiting for %s\n", app.pid(), qPrintable(attached));
+        while (!QFile::exists(attached)) QThread::msleep(200);
+    }
     QThread::msleep(kSettleMs);
 
     std::printf("memory over %d takes of %d s (load %.1f)\n", takes, seconds, bench::loadAverage());
-    std::printf("  %-26s %3s   %12s   %12s\n", "", "take", "resident", "anonymous");
+    std::printf("  %-26s %3s   %12s   %12s   %7s\n", "", "take", "resident", "anonymous", "threads");
     const bench::ProcessMemory launched = bench::processMemory(app.pid());
-    print("after launch (Hub)", 0, launched);
+    print("after launch (Hub)", 0, launched, app.pid());
     std::vector<double> closed;
     for (int take = 1; take <= takes; ++take) {
         const std::optional<ProjectPackage> package = app.take(seconds);
         if (!package) return 1;
         std::printf("  stop → its Studio shows    %3d   %8.2f s\n", take, app.lastStopSeconds());
         QThread::msleep(kSettleMs);
-        print("Studio open", take, bench::processMemory(app.pid()));
+        print("Studio open", take, bench::processMemory(app.pid()), app.pid());
         if (!app.closeStudio(*package)) return 1;
         QThread::msleep(kSettleMs);
         const bench::ProcessMemory after = bench::processMemory(app.pid());
-        print("Studio closed", take, after);
+        print("Studio closed", take, after, app.pid());
         closed.push_back(after.rss);
     }
     std::printf("  resident after the last close: %+.1f MiB over launch, %+.1f MiB over the first close (load %.1f)\n",
@@ -75,9 +103,9 @@ int main(int argc, char** argv) {
     // Its Studio is titled with the sample video's name.
     if (!app.openStudio(sample, SampleProject::videoTitle)) return 1;
     QThread::msleep(kSettleMs);
-    print("sample project's Studio", 0, bench::processMemory(app.pid()));
+    print("sample project's Studio", 0, bench::processMemory(app.pid()), app.pid());
     if (!app.closeWindow(SampleProject::videoTitle)) return 1;
     QThread::msleep(kSettleMs);
-    print("sample's Studio closed", 0, bench::processMemory(app.pid()));
+    print("sample's Studio closed", 0, bench::processMemory(app.pid()), app.pid());
     return 0;
 }
