@@ -68,6 +68,7 @@
 #include "Vistrel/shell/UrlRequestHandler.h"
 #include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
+#include "Vistrel/studio/props/PropThumbs.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/webshot/WebCaptureSheet.h"
@@ -144,12 +145,16 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       pins_(std::make_unique<ShotPins>(uiTesting ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("pins-uitest.json"))
                                                  : ShotPins::defaultFile())),
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_, [this](const ShotSource& source) { openShotSource(source); }))),
-      // Once no Studio shows frames, the art they were drawn from goes too: only at the give-back,
-      // after the jobs a closed Studio leaves on the pool (its project's new thumbnail) have drawn.
+      // Once no Studio shows frames, the art they were drawn from and the props gallery's tiles go
+      // too: only at the give-back, after the jobs a closed Studio leaves on the pool (its
+      // project's new thumbnail) have drawn.
       freedMemory_(FreedMemoryRelease::Options{.giveBack = [this] {
-          if (std::none_of(editors_.cbegin(), editors_.cend(),
-                           [](const QPointer<StudioWindow>& open) { return !open.isNull(); }))
+          const bool studioLeft = std::any_of(editors_.cbegin(), editors_.cend(),
+                                              [](const QPointer<StudioWindow>& open) { return !open.isNull(); });
+          if (!studioLeft) {
               dropDrawnArt();
+              PropThumbs::shared().dropAll();
+          }
           giveBackFreedMemory();
       }}) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
