@@ -4,7 +4,7 @@
 // A closed Studio and a finished take should give their memory back: the figure after the last
 // close stays near the one after the first. Each take also says how long its Stop took to show
 // its Studio. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
-// captions and look) opened and closed the same way.
+// captions and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 //
@@ -32,8 +32,10 @@ using namespace vistrel;
 
 namespace {
 
-// Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take.
-constexpr int kSettleMs = 8000;
+// Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take;
+// VISTREL_BENCH_SETTLE_MS waits longer (past 30 s the idle pool threads have ended, and with them
+// what each thread keeps for itself, its font caches above all).
+const int kSettleMs = std::max(8000, qEnvironmentVariableIntValue("VISTREL_BENCH_SETTLE_MS"));
 
 void print(const char* when, int take, const bench::ProcessMemory& memory, qint64 pid) {
     std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB   %7d\n", when, take, memory.rss, memory.anonymous,
@@ -83,7 +85,22 @@ int main(int argc, char** argv) {
     std::printf("  %-26s %3s   %12s   %12s   %7s\n", "", "take", "resident", "anonymous", "threads");
     const bench::ProcessMemory launched = bench::processMemory(app.pid());
     print("after launch (Hub)", 0, launched, app.pid());
-    std::vector<double> closed;
+    // The sample project's Studio opened and closed: last, or with VISTREL_BENCH_SAMPLE_FIRST
+    // before the first take, to tell what any first Studio costs from what a take keeps.
+    const auto sampleStudio = [&app] {
+        const ProjectPackage sample = createSampleProject(app.projects(), RecordingPreset());
+        // Its Studio is titled with the sample video's name.
+        if (!app.openStudio(sample, SampleProject::videoTitle)) return false;
+        QThread::msleep(kSettleMs);
+        print("sample project's Studio", 0, bench::processMemory(app.pid()), app.pid());
+        if (!app.closeWindow(SampleProject::videoTitle)) return false;
+        QThread::msleep(kSettleMs);
+        print("sample's Studio closed", 0, bench::processMemory(app.pid()), app.pid());
+        return true;
+    };
+    const bool sampleFirst = !qEnvironmentVariableIsEmpty("VISTREL_BENCH_SAMPLE_FIRST");
+    if (sampleFirst && !sampleStudio()) return 1;
+    std::vector<bench::ProcessMemory> closed;
     for (int take = 1; take <= takes; ++take) {
         const std::optional<ProjectPackage> package = app.take(seconds);
         if (!package) return 1;
@@ -94,18 +111,16 @@ int main(int argc, char** argv) {
         QThread::msleep(kSettleMs);
         const bench::ProcessMemory after = bench::processMemory(app.pid());
         print("Studio closed", take, after, app.pid());
-        closed.push_back(after.rss);
+        closed.push_back(after);
     }
-    std::printf("  resident after the last close: %+.1f MiB over launch, %+.1f MiB over the first close (load %.1f)\n",
-                closed.back() - launched.rss, closed.back() - closed.front(), bench::loadAverage());
+    // The resident figure also counts the libraries' pages, which the kernel drops and reads again
+    // as it likes: the anonymous one is what the app holds.
+    std::printf("  after the last close: resident %+.1f MiB over launch, %+.1f MiB over the first close;"
+                " anonymous %+.1f, %+.1f (load %.1f)\n",
+                closed.back().rss - launched.rss, closed.back().rss - closed.front().rss,
+                closed.back().anonymous - launched.anonymous, closed.back().anonymous - closed.front().anonymous,
+                bench::loadAverage());
 
-    const ProjectPackage sample = createSampleProject(app.projects(), RecordingPreset());
-    // Its Studio is titled with the sample video's name.
-    if (!app.openStudio(sample, SampleProject::videoTitle)) return 1;
-    QThread::msleep(kSettleMs);
-    print("sample project's Studio", 0, bench::processMemory(app.pid()), app.pid());
-    if (!app.closeWindow(SampleProject::videoTitle)) return 1;
-    QThread::msleep(kSettleMs);
-    print("sample's Studio closed", 0, bench::processMemory(app.pid()), app.pid());
+    if (!sampleFirst && !sampleStudio()) return 1;
     return 0;
 }
