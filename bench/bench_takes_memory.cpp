@@ -4,18 +4,24 @@
 // A closed Studio and a finished take should give their memory back: the figure after the last
 // close stays near the one after the first. Each take also says how long its Stop took to show
 // its Studio. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
-// captions and look) opened and closed the same way.
+// captions and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 //
 // VISTREL_BENCH_APP names another build of the application to run, to set two side by side.
+// VISTREL_BENCH_SMAPS names a folder that gets the process's /proc/<pid>/smaps at every row, to
+// see which mappings grew between two of them. VISTREL_BENCH_ATTACH waits after the launch until
+// the file it names exists, so that a profiler can attach to the app first (heaptrack -p <pid>).
 
 #include "bench/support/RigApp.h"
 #include "bench/support/RoundFigures.h"
 #include "Render/sample/SampleVideo.h"
 #include "VistrelCore/recording/SampleProject.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,11 +32,31 @@ using namespace vistrel;
 
 namespace {
 
-// Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take.
-constexpr int kSettleMs = 8000;
+// Long enough for the Studio's first frame, its filmstrip and waveform, and the work after a take;
+// VISTREL_BENCH_SETTLE_MS waits longer (past 30 s the idle pool threads have ended, and with them
+// what each thread keeps for itself, its font caches above all).
+const int kSettleMs = std::max(8000, qEnvironmentVariableIntValue("VISTREL_BENCH_SETTLE_MS"));
 
-void print(const char* when, int take, const bench::ProcessMemory& memory) {
-    std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB\n", when, take, memory.rss, memory.anonymous);
+void print(const char* when, int take, const bench::ProcessMemory& memory, qint64 pid) {
+    std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB   %7d\n", when, take, memory.rss, memory.anonymous,
+                memory.threads);
+    static int row = 0;
+    const QString folder = qEnvironmentVariable("VISTREL_BENCH_SMAPS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QString name = QString::fromUtf8(when).toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    QFile copy(QStringLiteral("%1/%2-%3-%4.smaps").arg(folder).arg(++row, 2, 10, QLatin1Char('0')).arg(name).arg(take));
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(smaps.readAll());
+    // And the names of its threads, one a line.
+    QFile threads(copy.fileName().replace(QStringLiteral(".smaps"), QStringLiteral(".threads")));
+    if (!threads.open(QIODevice::WriteOnly)) return;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) threads.write(comm.readAll());
+    }
 }
 
 } // namespace
@@ -49,35 +75,52 @@ int main(int argc, char** argv) {
     std::printf("application: %s\n", executable.constData());
     bench::RigApp app(executable.constData());
     if (!app.waitForHub()) return 1;
+    if (const QString attached = qEnvironmentVariable("VISTREL_BENCH_ATTACH"); !attached.isEmpty()) {
+        std::printf("application's process %lld: waiting for %s\n", app.pid(), qPrintable(attached));
+        while (!QFile::exists(attached)) QThread::msleep(200);
+    }
     QThread::msleep(kSettleMs);
 
     std::printf("memory over %d takes of %d s (load %.1f)\n", takes, seconds, bench::loadAverage());
-    std::printf("  %-26s %3s   %12s   %12s\n", "", "take", "resident", "anonymous");
+    std::printf("  %-26s %3s   %12s   %12s   %7s\n", "", "take", "resident", "anonymous", "threads");
     const bench::ProcessMemory launched = bench::processMemory(app.pid());
-    print("after launch (Hub)", 0, launched);
-    std::vector<double> closed;
+    print("after launch (Hub)", 0, launched, app.pid());
+    // The sample project's Studio opened and closed: last, or with VISTREL_BENCH_SAMPLE_FIRST
+    // before the first take, to tell what any first Studio costs from what a take keeps.
+    const auto sampleStudio = [&app] {
+        const ProjectPackage sample = createSampleProject(app.projects(), RecordingPreset());
+        // Its Studio is titled with the sample video's name.
+        if (!app.openStudio(sample, SampleProject::videoTitle)) return false;
+        QThread::msleep(kSettleMs);
+        print("sample project's Studio", 0, bench::processMemory(app.pid()), app.pid());
+        if (!app.closeWindow(SampleProject::videoTitle)) return false;
+        QThread::msleep(kSettleMs);
+        print("sample's Studio closed", 0, bench::processMemory(app.pid()), app.pid());
+        return true;
+    };
+    const bool sampleFirst = !qEnvironmentVariableIsEmpty("VISTREL_BENCH_SAMPLE_FIRST");
+    if (sampleFirst && !sampleStudio()) return 1;
+    std::vector<bench::ProcessMemory> closed;
     for (int take = 1; take <= takes; ++take) {
         const std::optional<ProjectPackage> package = app.take(seconds);
         if (!package) return 1;
         std::printf("  stop → its Studio shows    %3d   %8.2f s\n", take, app.lastStopSeconds());
         QThread::msleep(kSettleMs);
-        print("Studio open", take, bench::processMemory(app.pid()));
+        print("Studio open", take, bench::processMemory(app.pid()), app.pid());
         if (!app.closeStudio(*package)) return 1;
         QThread::msleep(kSettleMs);
         const bench::ProcessMemory after = bench::processMemory(app.pid());
-        print("Studio closed", take, after);
-        closed.push_back(after.rss);
+        print("Studio closed", take, after, app.pid());
+        closed.push_back(after);
     }
-    std::printf("  resident after the last close: %+.1f MiB over launch, %+.1f MiB over the first close (load %.1f)\n",
-                closed.back() - launched.rss, closed.back() - closed.front(), bench::loadAverage());
+    // The resident figure also counts the libraries' pages, which the kernel drops and reads again
+    // as it likes: the anonymous one is what the app holds.
+    std::printf("  after the last close: resident %+.1f MiB over launch, %+.1f MiB over the first close;"
+                " anonymous %+.1f, %+.1f (load %.1f)\n",
+                closed.back().rss - launched.rss, closed.back().rss - closed.front().rss,
+                closed.back().anonymous - launched.anonymous, closed.back().anonymous - closed.front().anonymous,
+                bench::loadAverage());
 
-    const ProjectPackage sample = createSampleProject(app.projects(), RecordingPreset());
-    // Its Studio is titled with the sample video's name.
-    if (!app.openStudio(sample, SampleProject::videoTitle)) return 1;
-    QThread::msleep(kSettleMs);
-    print("sample project's Studio", 0, bench::processMemory(app.pid()));
-    if (!app.closeWindow(SampleProject::videoTitle)) return 1;
-    QThread::msleep(kSettleMs);
-    print("sample's Studio closed", 0, bench::processMemory(app.pid()));
+    if (!sampleFirst && !sampleStudio()) return 1;
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #if defined(__GLIBC__)
@@ -27,6 +29,36 @@ bool holding = true; // under settingsMutex
 
 void applyTrimThreshold() {
     mallopt(M_TRIM_THRESHOLD, holding ? kHeldFreeTop : kRestingFreeTop);
+}
+#endif
+
+#if defined(__linux__) && defined(MADV_NOHUGEPAGE)
+// Takes back every request for huge pages made over this process's private memory. A request
+// outlives the block it was made for: x264 asks for them over each of its frames (blocks of 4-6 MB
+// from the heap), and once they are freed the heap's small blocks land there, each fault fills a
+// whole 2 MB page and the kernel's collector gathers partly used ranges into whole pages again, so
+// the heap's resident memory grew with every take by far more than it held. Pages that are whole
+// already stay so until the trim frees their unused parts.
+void forgetHugePageRequests() {
+    std::FILE* smaps = std::fopen("/proc/self/smaps", "re");
+    if (!smaps) return;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    std::uintptr_t begin = 0, end = 0;
+    while (getline(&line, &capacity, smaps) > 0) {
+        unsigned long first = 0, last = 0;
+        char permissions[5] = {};
+        if (std::sscanf(line, "%lx-%lx %4s", &first, &last, permissions) == 3) {
+            // Only memory the process writes privately: libraries' and files' mappings ask none.
+            const bool privateWritable = permissions[1] == 'w' && permissions[3] == 'p';
+            begin = privateWritable ? first : 0;
+            end = last;
+        } else if (begin != 0 && std::strncmp(line, "VmFlags:", 8) == 0 && std::strstr(line, " hg")) {
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_NOHUGEPAGE);
+        }
+    }
+    std::free(line);
+    std::fclose(smaps);
 }
 #endif
 
@@ -62,6 +94,9 @@ void shareThreadHeaps() {
 }
 
 void giveBackFreedMemory() {
+#if defined(__linux__) && defined(MADV_NOHUGEPAGE)
+    forgetHugePageRequests();
+#endif
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -32,7 +32,10 @@ void shareThreadHeaps();
 // Hands the freed memory that reuseFreedFrameMemory keeps back to the system, from the heaps of
 // every thread (each thread that drew or encoded frames has a heap of its own, which keeps its
 // freed frames too). For the end of work that made many frames, so that what it used is not
-// held for good: a take, a closed Studio, an export. Takes a few milliseconds; any thread.
+// held for good: a take, a closed Studio, an export. Also takes back every request for huge pages
+// over the process's memory (the encoder's, the canvases'), which would outlive the blocks they
+// were made for and fill the small blocks later put there out to whole 2 MB pages; work under way
+// keeps the huge pages it has. Takes a few milliseconds; any thread.
 void giveBackFreedMemory();
 
 // An uninitialised premultiplied ARGB image to draw a frame into. The motion blurs walk a frame

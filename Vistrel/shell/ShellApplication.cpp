@@ -68,6 +68,7 @@
 #include "Vistrel/shell/UrlRequestHandler.h"
 #include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
+#include "Vistrel/studio/props/PropThumbs.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/webshot/WebCaptureSheet.h"
@@ -143,7 +144,19 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       commands_(std::make_unique<ShellCommands>()),
       pins_(std::make_unique<ShotPins>(uiTesting ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("pins-uitest.json"))
                                                  : ShotPins::defaultFile())),
-      hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_, [this](const ShotSource& source) { openShotSource(source); }))) {
+      hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_, [this](const ShotSource& source) { openShotSource(source); }))),
+      // Once no Studio shows frames, the art they were drawn from and the props gallery's tiles go
+      // too: only at the give-back, after the jobs a closed Studio leaves on the pool (its
+      // project's new thumbnail) have drawn.
+      freedMemory_(FreedMemoryRelease::Options{.giveBack = [this] {
+          const bool studioLeft = std::any_of(editors_.cbegin(), editors_.cend(),
+                                              [](const QPointer<StudioWindow>& open) { return !open.isNull(); });
+          if (!studioLeft) {
+              dropDrawnArt();
+              PropThumbs::shared().dropAll();
+          }
+          giveBackFreedMemory();
+      }}) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
     // Where takes show our windows too (Wayland), pinned shots leave the screen while one runs.
     if (desktop_.windows && !desktop_.windows->keepsOwnWindowsOut())
@@ -490,20 +503,8 @@ void ShellApplication::openEditor(const QString& packagePath) {
         commands_->fillMenuBar(slot->menuBar());
         connect(slot, &StudioWindow::closing, this, &ShellApplication::followFrameWork);
         // A closed Studio's frames, filmstrip and caches go back to the system, not only to the heap;
-        // with no Studio left, so does the art its frames were drawn from.
-        connect(slot, &QObject::destroyed, this, [this] {
-            // Counted once the window is gone: a widget tells of its end while it is still being
-            // destroyed, before the pointers to it read as empty.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (std::none_of(editors_.cbegin(), editors_.cend(),
-                                     [](const QPointer<StudioWindow>& open) { return !open.isNull(); }))
-                        dropDrawnArt();
-                },
-                Qt::QueuedConnection);
-            freedMemory_.request();
-        });
+        // with no Studio left, so does the art its frames were drawn from (see freedMemory_).
+        connect(slot, &QObject::destroyed, this, [this] { freedMemory_.request(); });
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.
         connect(&slot->model().sync(), &PackageSync::saved, state_, &AppState::libraryChanged);
         connect(slot, &StudioWindow::hubRequested, this, [this] {

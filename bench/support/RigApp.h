@@ -39,10 +39,11 @@ inline bool waitUntil(const std::function<bool()>& holds, int milliseconds) {
     }
 }
 
-// A process's memory as /proc/<pid>/status tells it, in MiB.
+// A process's memory as /proc/<pid>/status tells it, in MiB, and its threads.
 struct ProcessMemory {
     double rss = 0;
     double anonymous = 0;
+    int threads = 0;
 };
 
 inline ProcessMemory processMemory(qint64 pid) {
@@ -53,6 +54,7 @@ inline ProcessMemory processMemory(qint64 pid) {
         const auto kib = [&line] { return line.simplified().split(' ').value(1).toDouble() / 1024; };
         if (line.startsWith("VmRSS:")) memory.rss = kib();
         if (line.startsWith("RssAnon:")) memory.anonymous = kib();
+        if (line.startsWith("Threads:")) memory.threads = line.simplified().split(' ').value(1).toInt();
     }
     return memory;
 }
@@ -170,7 +172,7 @@ public:
         const std::optional<X11Windows::Window> studio = screen_.find(title);
         if (!studio) return complain("no such window to close");
         screen_.requestClose(*studio);
-        if (!screen_.waitFor(title, 60000, false)) return complain("the window never closed");
+        if (!screen_.waitFor(title, 180000, false)) return complain("the window never closed");
         return true;
     }
 

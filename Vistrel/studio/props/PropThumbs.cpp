@@ -38,6 +38,11 @@ bool PropThumbs::contains(const QString& key) const {
     return cache_.contains(key);
 }
 
+void PropThumbs::dropAll() {
+    std::lock_guard lock(mutex_);
+    cache_.clear();
+}
+
 QImage PropThumbs::picture(const QString& id, const RGBAColor& color, std::optional<int> frame, double side) {
     const QString name = key(id, color, frame, side);
     {

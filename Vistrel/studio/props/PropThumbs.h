@@ -34,6 +34,9 @@ public:
     // kind the catalogue lacks.
     QImage picture(const QString& id, const RGBAColor& color, std::optional<int> frame, double side);
     bool contains(const QString& key) const;
+    // Lets go of every picture: for when no Studio shows the gallery any more, so a long session
+    // does not keep every tile a gallery once showed (up to `capacity`, ~64 KB each).
+    void dropAll();
 
 private:
     PropThumbs() : cache_(capacity) {}

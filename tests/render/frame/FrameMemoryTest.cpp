@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 using namespace vistrel;
 
@@ -116,4 +117,31 @@ TEST(FrameMemory, LargeCanvasesAskForHugePagesWithinTheirOwnBytes) {
     const QImage small = frameCanvas(QSize(1920, 1080));
     ASSERT_FALSE(small.isNull());
     EXPECT_TRUE(advisedWithin(small).empty());
+}
+
+// A library that asks for huge pages over a block of the heap (as x264 does over each frame of
+// an encoder's thread) leaves the request behind when it frees the block; the give-back takes it
+// back, so the small blocks later put there are not filled out to whole 2 MB pages.
+TEST(FrameMemory, GiveBackTakesBackHugePageRequestsOverFreedBlocks) {
+    reuseFreedFrameMemory();
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    constexpr std::size_t kFrame = 3 * kHugePage; // from the heap, below the mapping threshold
+    std::uintptr_t begin = 0;
+    bool advised = false;
+    // A thread's own heap, which the trim does not unmap: the range stays, and so would the request.
+    std::thread encoder([&] {
+        void* block = std::aligned_alloc(kHugePage, kFrame);
+        begin = reinterpret_cast<std::uintptr_t>(block);
+        advised = block && madvise(block, kFrame, MADV_HUGEPAGE) == 0;
+        std::free(block);
+    });
+    encoder.join();
+    const auto requested = [&] {
+        int count = 0;
+        for (const Range& r : hugePageMappings()) count += r.begin < begin + kFrame && r.end > begin;
+        return count;
+    };
+    if (!advised || requested() == 0) GTEST_SKIP() << "this kernel keeps no huge-page advice";
+    giveBackFreedMemory();
+    EXPECT_EQ(requested(), 0);
 }

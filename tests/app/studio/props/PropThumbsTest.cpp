@@ -27,7 +27,7 @@ TEST(PropThumbsTest, TheAnimationClockLoopsTwentyFourFramesEveryTwoSeconds) {
     EXPECT_EQ(PropThumbs::frameAt(reference.addMSecs(-1)), 23) << "before the reference it still counts forward";
 }
 
-TEST(PropThumbsTest, PicturesAreKeptOncePerSizeAndAnUnknownKindIsTriedAgain) {
+TEST(PropThumbsTest, PicturesAreKeptOncePerSizeUntilDroppedAndAnUnknownKindIsTriedAgain) {
     PropThumbs& thumbs = PropThumbs::shared();
     const RGBAColor color = RGBAColor::parse(QStringLiteral("#4FD1A1"));
     const QImage big = thumbs.picture(QStringLiteral("arrow"), color, std::nullopt, 64);
@@ -39,6 +39,9 @@ TEST(PropThumbsTest, PicturesAreKeptOncePerSizeAndAnUnknownKindIsTriedAgain) {
     EXPECT_TRUE(thumbs.contains(PropThumbs::key(QStringLiteral("arrow"), color, std::nullopt, 40)));
     EXPECT_TRUE(thumbs.picture(QStringLiteral("no-such-prop"), color, std::nullopt, 64).isNull());
     EXPECT_FALSE(thumbs.contains(PropThumbs::key(QStringLiteral("no-such-prop"), color, std::nullopt, 64)));
+    thumbs.dropAll();
+    EXPECT_FALSE(thumbs.contains(PropThumbs::key(QStringLiteral("arrow"), color, std::nullopt, 64)));
+    EXPECT_FALSE(thumbs.picture(QStringLiteral("arrow"), color, std::nullopt, 64).isNull()) << "drawn again";
 }
 
 } // namespace
