@@ -591,8 +591,17 @@ TEST_F(NewUserRigTest, TheSystemAudioSwitchHoldsThroughATakeAndOurWindowsKeepThe
     };
     ASSERT_TRUE(waitForElement(recordGIF, 10000)) << "the Hub offers no Record GIF";
     ASSERT_TRUE(AtspiReader(app.processId()).perform(recordGIF, QStringLiteral("Press")));
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Select an area to record"), 15000)) << "Record GIF asked for no area";
-    QThread::msleep(500); // the selector takes the pointer once it is up
+    const std::optional<X11Windows::Window> areaLayer = screen.waitFor(QStringLiteral("Select an area to record"), 15000);
+    ASSERT_TRUE(areaLayer) << "Record GIF asked for no area";
+    // Keys and the pointer go to the selector once it holds the keyboard, over the whole screen.
+    ASSERT_TRUE(pollUntil(
+        [&] {
+            const std::optional<X11Windows::Window> layer = screen.find(QStringLiteral("Select an area to record"));
+            return layer && layer->geometry.contains(QRect(300, 300, 400, 250)) &&
+                   input.focusWindow() == layer->id;
+        },
+        15000))
+        << "the area selector never took the keyboard";
     input.moveTo({300, 300});
     input.press();
     for (int step = 1; step <= 10; ++step) {
