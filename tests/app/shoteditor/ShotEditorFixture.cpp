@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace vistrel {
 
@@ -37,6 +38,8 @@ ShotEditorFixture::ShotEditorFixture(QImage picture) : picture(picture.isNull() 
     exportFolder = temp.path() + QStringLiteral("/Exports");
     projectsFolder = temp.path() + QStringLiteral("/Projects");
 }
+
+ShotEditorFixture::~ShotEditorFixture() { QThreadPool::globalInstance()->waitForDone(); }
 
 ShotEditorServices ShotEditorFixture::services() {
     ShotEditorServices services;

@@ -21,6 +21,11 @@ namespace vistrel {
 // export folder kept here.
 struct ShotEditorFixture {
     explicit ShotEditorFixture(QImage picture = {});
+    // Waits for the renders a closed model left on the pool, so none writes into the package while
+    // its folder is being removed.
+    ~ShotEditorFixture();
+    ShotEditorFixture(const ShotEditorFixture&) = delete;
+    ShotEditorFixture& operator=(const ShotEditorFixture&) = delete;
 
     // Opens a model and waits until its picture and first preview are in.
     std::unique_ptr<ShotEditorModel> open(const QString& packagePath = {});
