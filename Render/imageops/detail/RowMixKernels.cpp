@@ -20,7 +20,7 @@ void mixBytesPortable(const uint8_t* __restrict a, uint32_t wa, const uint8_t* _
 void mixNeighboursPortable(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith,
                            uint8_t* out, int begin, int end) {
     for (int c = begin * 4; c < end * 4; ++c) {
-        const uint32_t farWeight = uint32_t(farWeights[c]) >> 7, nearWeight = 256 - farWeight;
+        const uint32_t farWeight = uint32_t(farWeights[c / 2]) >> 7, nearWeight = 256 - farWeight;
         const uint32_t mixed = (nearWeight * in[c] + farWeight * in[c + 4] + 128) >> 8;
         out[c] = uint8_t(meanWith ? (meanWith[c] + mixed + 1) >> 1 : mixed);
     }
@@ -32,7 +32,7 @@ void mixNeighboursPortable(const uint8_t* in, const int16_t* farWeights, const u
 // weights' total (plus the rounding) in wrapping 16-bit lanes gives the exact unsigned sum,
 // which stays below 2^16 as in the plain loop.
 
-VISTREL_AVX2 inline __m256i loadBytes(const uint8_t* at) {
+VISTREL_AVX2_INLINE __m256i loadBytes(const uint8_t* at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
@@ -90,25 +90,24 @@ VISTREL_AVX2 void mixBytesTowardsAvx2(const uint8_t* a, uint32_t wa, const uint8
     mixBytesPortable(a, wa, b, wb, out, i, count);
 }
 
-// near + (next - near) * far / 256 with the rounding of the byte formula, for the sixteen bytes
-// from `byte` on: mulhrs makes (d * far * 128 + 2^14) >> 15 of the signed difference d, which
-// is (d * far + 128) >> 8, and (256 near + d far + 128) >> 8 is near plus that.
-VISTREL_AVX2 inline __m256i mixedNeighbours(const uint8_t* in, const int16_t* farWeights, int byte) {
-    const __m256i near = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + byte)));
-    const __m256i next =
-        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + byte + 4)));
-    const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(farWeights + byte));
+// near + (next - near) * far / 256 with the rounding of the byte formula: mulhrs makes
+// (d * far * 128 + 2^14) >> 15 of the signed difference d, which is (d * far + 128) >> 8, and
+// (256 near + d far + 128) >> 8 is near plus that. The even and odd bytes are mixed apart in
+// 16-bit lanes, masked and shifted in place: no byte moves across lanes, so nothing is shuffled,
+// and both bytes of a lane belong to one pixel, so one weight a lane serves both.
+VISTREL_AVX2_INLINE __m256i mixedLanes(__m256i near, __m256i next, __m256i weights) {
     return _mm256_add_epi16(near, _mm256_mulhrs_epi16(_mm256_sub_epi16(next, near), weights));
 }
 
-// The bytes widen in their own order, so the weights load as they are and the pack's lane order
-// is undone once.
-VISTREL_AVX2 inline void mixEightNeighbours(const uint8_t* in, const int16_t* farWeights,
+VISTREL_AVX2_INLINE void mixEightNeighbours(const uint8_t* in, const int16_t* farWeights,
                                             const uint8_t* meanWith, uint8_t* out, int first) {
-    __m256i bytes =
-        _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedNeighbours(in, farWeights, first * 4),
-                                                     mixedNeighbours(in, farWeights, first * 4 + 16)),
-                                 0xd8);
+    const __m256i near = loadBytes(in + first * 4), next = loadBytes(in + first * 4 + 4);
+    const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(farWeights + first * 2));
+    const __m256i lowBytes = _mm256_set1_epi16(0x00ff);
+    const __m256i even =
+        mixedLanes(_mm256_and_si256(near, lowBytes), _mm256_and_si256(next, lowBytes), weights);
+    const __m256i odd = mixedLanes(_mm256_srli_epi16(near, 8), _mm256_srli_epi16(next, 8), weights);
+    __m256i bytes = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
     if (meanWith) bytes = _mm256_avg_epu8(bytes, loadBytes(meanWith + first * 4));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + first * 4), bytes);
 }
@@ -150,8 +149,8 @@ void mixBytes(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint
     mixBytesPortable(a, wa, b, wb, out, 0, count);
 }
 
-void spreadNeighbourWeight(uint32_t far, int16_t* fourBytes) {
-    std::fill(fourBytes, fourBytes + 4, int16_t(far * 128));
+void spreadNeighbourWeight(uint32_t far, int16_t* twoLanes) {
+    std::fill(twoLanes, twoLanes + 2, int16_t(far * 128));
 }
 
 void mixNeighbours(const uint8_t* in, std::span<const NeighbourRun> runs, const int16_t* farWeights,

@@ -19,7 +19,7 @@ constexpr int kPad = 3;
 
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
 // pixels at a fixed offset (into the padded row), one call of the row kernel for them all; each
-// output's weight of the second pixel, spread to its four bytes.
+// output's weight of the second pixel, spread to its two 16-bit lanes.
 struct ScaledColumns {
     std::vector<NeighbourRun> runs;
     std::vector<int16_t> farWeights;
@@ -30,7 +30,7 @@ struct ScaledColumns {
 // run's outputs, which that run then makes afresh: only the row's ends leave a run short.
 ScaledColumns scaledColumns(int width, double start, double step) {
     ScaledColumns columns;
-    columns.farWeights.resize(size_t(width) * 4);
+    columns.farWeights.resize(size_t(width) * 2);
     for (int o = 0; o < width; ++o) {
         const double position = std::clamp(start + o * step, -2.0, width + 1.0);
         int first = int(std::floor(position));
@@ -44,7 +44,7 @@ ScaledColumns scaledColumns(int width, double start, double step) {
             columns.runs.push_back({o, 1, offset});
         else
             ++columns.runs.back().count;
-        spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 4);
+        spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 2);
     }
     for (NeighbourRun& run : columns.runs) {
         // Output o reads padded pixels o + offset and o + offset + 1, of width + 2 kPad.
