@@ -35,6 +35,9 @@ void mixNeighboursPortable(const uint8_t* in, const int16_t* farWeights, const u
 VISTREL_AVX2_INLINE __m256i loadBytes(const uint8_t* at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
+VISTREL_AVX2_INLINE void storeBytes(uint8_t* at, __m256i bytes) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), bytes);
+}
 
 // wa and wb below 256 each: a weight of 256 would not fit a byte.
 VISTREL_AVX2 void mixBytesAvx2(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint8_t* out,
@@ -55,6 +58,16 @@ VISTREL_AVX2 void mixBytesAvx2(const uint8_t* a, uint32_t wa, const uint8_t* b, 
     mixBytesPortable(a, wa, b, wb, out, i, count);
 }
 
+// The 32 bytes from `base` on moved towards those from `other` by w / 256, w < 128, with
+// `weights` the byte pair (-w, w) in every 16-bit lane; mixBytesTowardsAvx2 says why it is exact.
+VISTREL_AVX2_INLINE __m256i movedTowards(const uint8_t* base, const uint8_t* other, __m256i weights) {
+    const __m256i x = loadBytes(base), y = loadBytes(other), shift = _mm256_set1_epi16(128);
+    const __m256i low = _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), weights), shift);
+    const __m256i high =
+        _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), weights), shift);
+    return _mm256_add_epi8(x, _mm256_packs_epi16(low, high));
+}
+
 // With wa + wb = 256 the mix is the nearer byte moved towards the other:
 // (256 x + w (y - x) + 128) >> 8 = x + ((w (y - x) + 128) >> 8) with x the byte of the larger
 // weight and w < 128 the other's weight. maddubs makes w (y - x) from the unsigned bytes and the
@@ -72,21 +85,19 @@ VISTREL_AVX2 void mixBytesTowardsAvx2(const uint8_t* a, uint32_t wa, const uint8
         mixBytesPortable(a, wa, b, wb, out, i, count);
         return;
     }
-    // Pairs are (a, b); the base is a when b weighs less, else b.
+    // Pairs are (base, other), the base the input of the larger weight: one form for either, with
+    // nothing chosen per step.
     const bool fromA = wb < 128;
+    const uint8_t* base = fromA ? a : b;
+    const uint8_t* other = fromA ? b : a;
     const uint32_t w = fromA ? wb : wa;
-    const __m256i weights = _mm256_set1_epi16(
-        int16_t(fromA ? (uint16_t(-int(w)) & 0xff) | w << 8 : w | (uint16_t(-int(w)) & 0xff) << 8));
-    const __m256i shift = _mm256_set1_epi16(128);
-    for (; i + 32 <= count; i += 32) {
-        const __m256i x = loadBytes(a + i), y = loadBytes(b + i);
-        const __m256i low =
-            _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(x, y), weights), shift);
-        const __m256i high =
-            _mm256_mulhrs_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(x, y), weights), shift);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_add_epi8(fromA ? x : y, _mm256_packs_epi16(low, high)));
+    const __m256i weights = _mm256_set1_epi16(int16_t((uint16_t(-int(w)) & 0xff) | w << 8));
+    for (; i + 64 <= count; i += 64) {
+        storeBytes(out + i, movedTowards(base + i, other + i, weights));
+        storeBytes(out + i + 32, movedTowards(base + i + 32, other + i + 32, weights));
     }
+    for (; i + 32 <= count; i += 32)
+        storeBytes(out + i, movedTowards(base + i, other + i, weights));
     mixBytesPortable(a, wa, b, wb, out, i, count);
 }
 
