@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kGroup = 8;       // outputs per vector step
 constexpr int kGroupReach = 16; // source pixels two loads hold
+constexpr int kGroupOrder[kGroup] = {0, 1, 4, 5, 2, 3, 6, 7};
+
+// A pixel's place (0 ... 15) among the sixteen two loads hold, with every byte's top bit set
+// where it is in the second load: the place less sixteen there, whose low three bits are the same.
+int placeInGroup(int place) {
+    return place < kGroupReach / 2 ? place : place - kGroupReach;
+}
 
 void mixPortable(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
                  uint32_t* out, int begin, int count) {
@@ -31,18 +38,18 @@ VISTREL_AVX2 inline __m256i loadLanes(const void* at) {
     return _mm256_loadu_si256(static_cast<const __m256i*>(at));
 }
 
-// The pixels at `places` (0 ... 15) of the sixteen held in `low` and `high`.
+// The pixels at `places` of the sixteen held in `low` and `high`, as placeInGroup writes them:
+// the permutes read only their low three bits and the blend only the sign of every byte.
 VISTREL_AVX2 inline __m256i pick(__m256i low, __m256i high, __m256i places) {
-    const __m256i inHigh = _mm256_cmpgt_epi32(places, _mm256_set1_epi32(kGroupReach / 2 - 1));
     return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, places),
-                              _mm256_permutevar8x32_epi32(high, places), inHigh);
+                              _mm256_permutevar8x32_epi32(high, places), places);
 }
 
 // Eight outputs a step: their pixels picked from two loads where they lie close together, as
 // when a picture is scaled by less than two, else gathered; then mixed in 16-bit lanes.
 VISTREL_AVX2 void mixAvx2(const uint32_t* source, const int* first, const int* second,
-                          const uint32_t* weights, const int* groupStart, const int* firstPlace,
-                          const int* secondPlace, uint32_t* out, int count) {
+                          const uint32_t* weights, const int16_t* laneWeights, const int* groupStart,
+                          const int* firstPlace, const int* secondPlace, uint32_t* out, int count) {
     const auto* base = reinterpret_cast<const int*>(source);
     const __m256i zero = _mm256_setzero_si256();
     int i = 0;
@@ -57,14 +64,11 @@ VISTREL_AVX2 void mixAvx2(const uint32_t* source, const int* first, const int* s
             a = _mm256_i32gather_epi32(base, loadLanes(first + i), 4);
             b = _mm256_i32gather_epi32(base, loadLanes(second + i), 4);
         }
-        // Each pixel's weight (below 256) times 128 in both 16-bit halves of its lane, then spread
-        // to its four channels.
-        const __m256i weight = _mm256_slli_epi32(loadLanes(weights + i), 7);
-        const __m256i w = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
-        const __m256i low = mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
-                                     _mm256_unpacklo_epi32(w, w));
-        const __m256i high = mixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
-                                      _mm256_unpackhi_epi32(w, w));
+        const int16_t* w = laneWeights + i * 4;
+        const __m256i low =
+            mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), loadLanes(w));
+        const __m256i high =
+            mixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), loadLanes(w + 16));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
     }
     mixPortable(source, first, second, weights, out, i, count);
@@ -96,8 +100,14 @@ GatherColumns::GatherColumns(std::vector<int> first, std::vector<int> second, st
         const bool near = start >= 0 && highest - start < kGroupReach;
         groupStart_.push_back(near ? start : -1);
         for (std::size_t i = begin; near && i < begin + kGroup; ++i) {
-            firstPlace_[i] = first_[i] - start;
-            secondPlace_[i] = second_[i] - start;
+            firstPlace_[i] = placeInGroup(first_[i] - start);
+            secondPlace_[i] = placeInGroup(second_[i] - start);
+        }
+        // The unpacked order of the vector form: pixels 0, 1, 4, 5 and then 2, 3, 6, 7 of the
+        // group, each weight times 128 once for each of its four channels.
+        for (int k = 0; k < kGroup; ++k) {
+            const uint32_t weight = weights_[begin + size_t(kGroupOrder[k])];
+            laneWeights_.insert(laneWeights_.end(), 4, int16_t(weight * 128));
         }
     }
 }
@@ -105,8 +115,8 @@ GatherColumns::GatherColumns(std::vector<int> first, std::vector<int> second, st
 void GatherColumns::mixRow(const uint32_t* source, uint32_t* out) const {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
-        mixAvx2(source, first_.data(), second_.data(), weights_.data(), groupStart_.data(),
-                firstPlace_.data(), secondPlace_.data(), out, size());
+        mixAvx2(source, first_.data(), second_.data(), weights_.data(), laneWeights_.data(),
+                groupStart_.data(), firstPlace_.data(), secondPlace_.data(), out, size());
         return;
     }
 #endif

@@ -28,7 +28,9 @@ private:
     // Each group of eight outputs whose pixels lie within sixteen of the row's, from its start
     // on, reads them with two loads instead of gathering them; -1 for a group that gathers.
     std::vector<int> groupStart_;
-    std::vector<int> firstPlace_, secondPlace_; // from the group's start
+    std::vector<int> firstPlace_, secondPlace_; // from the group's start, as the vector form picks
+    // Each group's weights in the vector form's 16-bit lanes, four a pixel.
+    std::vector<int16_t> laneWeights_;
 };
 
 } // namespace vistrel::imageops::detail

@@ -13,14 +13,15 @@
 namespace vistrel::imageops::detail {
 namespace {
 
-// Rows are resampled across from a copy padded with this many pixels on either side, so that
-// every output reads two neighbouring pixels with no checks.
-constexpr int kPad = 3;
+// Rows are resampled across from a copy padded with at least this many pixels on either side, so
+// that every output reads two neighbouring pixels with no checks.
+constexpr int kLeastPad = 3;
 
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
 // pixels at a fixed offset (into the padded row), one call of the row kernel for them all; each
-// output's weight of the second pixel, spread to its four bytes.
+// output's weight of the second pixel, spread to its two 16-bit lanes.
 struct ScaledColumns {
+    int pad = kLeastPad; // pixels of padding on either side of the row
     std::vector<NeighbourRun> runs;
     std::vector<int16_t> farWeights;
 };
@@ -28,9 +29,21 @@ struct ScaledColumns {
 // Output o reads start + o * step (integers at pixel centres), kept within two pixels of the
 // image like the row taps. A run shorter than the kernel's eight outputs runs on into the next
 // run's outputs, which that run then makes afresh: only the row's ends leave a run short.
+// Outputs kept from reading further out read the padding alone, with no weight on the second
+// pixel: rather than a run each, those at either end share one offset, into padding as wide as
+// they are many, and the padding grows to hold them.
 ScaledColumns scaledColumns(int width, double start, double step) {
+    const auto beyondStart = [&](int o) { return start + o * step < -2.0; };
+    const auto beyondEnd = [&](int o) { return start + o * step > width + 1.0; };
+    int lastBeyondStart = -1, firstBeyondEnd = width;
+    for (int o = 0; o < width; ++o) {
+        if (beyondStart(o)) lastBeyondStart = o;
+        if (beyondEnd(o)) firstBeyondEnd = std::min(firstBeyondEnd, o);
+    }
     ScaledColumns columns;
-    columns.farWeights.resize(size_t(width) * 4);
+    columns.pad = std::max({kLeastPad, lastBeyondStart + 2, width - firstBeyondEnd + 1});
+    const int pad = columns.pad;
+    columns.farWeights.resize(size_t(width) * 2);
     for (int o = 0; o < width; ++o) {
         const double position = std::clamp(start + o * step, -2.0, width + 1.0);
         int first = int(std::floor(position));
@@ -39,16 +52,20 @@ ScaledColumns scaledColumns(int width, double start, double step) {
             ++first;
             far = 0;
         }
-        const int offset = first + kPad - o;
+        int offset = first + pad - o;
+        if (beyondStart(o))
+            offset = 0; // padded pixels o and o + 1, both before the row
+        else if (beyondEnd(o))
+            offset = pad + width - firstBeyondEnd; // both after the row
         if (columns.runs.empty() || columns.runs.back().offset != offset)
             columns.runs.push_back({o, 1, offset});
         else
             ++columns.runs.back().count;
-        spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 4);
+        spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 2);
     }
     for (NeighbourRun& run : columns.runs) {
-        // Output o reads padded pixels o + offset and o + offset + 1, of width + 2 kPad.
-        const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
+        // Output o reads padded pixels o + offset and o + offset + 1, of width + 2 pad.
+        const int readable = width + 2 * pad - 1 - (run.begin + run.offset);
         run.count = std::max(run.count, std::min({8, width - run.begin, readable}));
     }
     return columns;
@@ -82,10 +99,11 @@ public:
     PairMeanPass(QSize size, QPointF center, std::optional<double> firstScale, double secondScale,
                  EdgeMode edges)
         : width_(size.width()), edges_(edges), second_(size, center, secondScale, edges),
-          padded_(size_t(width_) + 2 * kPad) {
+          padded_(size_t(width_) + 2 * size_t(second_.columns.pad)) {
         if (firstScale) {
             first_.emplace(size, center, *firstScale, edges);
             firstRow_.resize(size_t(width_));
+            padded_.resize(std::max(padded_.size(), size_t(width_) + 2 * size_t(first_->columns.pad)));
         }
     }
 
@@ -115,15 +133,16 @@ private:
     void copyAcross(const ScaledCopy& copy, int y, const RowBelow& rowBelow, const uint8_t* meanWith,
                     void* out) {
         const AxisTap& tap = copy.rows[y];
-        uint32_t* middle = padded_.data() + kPad;
+        const int pad = copy.columns.pad;
+        uint32_t* middle = padded_.data() + pad;
         if (tap.firstWeight == 0 && tap.secondWeight == 0)
             std::fill(middle, middle + width_, 0u);
         else
             mixBytes(rowBelow(tap.first), tap.firstWeight, rowBelow(tap.second), tap.secondWeight,
                      reinterpret_cast<uchar*>(middle), size_t(width_) * 4);
         const bool clamp = edges_ == EdgeMode::Clamp;
-        std::fill(padded_.begin(), padded_.begin() + kPad, clamp ? middle[0] : 0u);
-        std::fill(padded_.end() - kPad, padded_.end(), clamp ? middle[width_ - 1] : 0u);
+        std::fill(padded_.data(), middle, clamp ? middle[0] : 0u);
+        std::fill(middle + width_, middle + width_ + pad, clamp ? middle[width_ - 1] : 0u);
         resampleAcross(reinterpret_cast<const uint8_t*>(padded_.data()), copy.columns, meanWith,
                        static_cast<uint8_t*>(out));
     }

@@ -1,9 +1,10 @@
 #include "Render/imageops/DirectionalBlur.h"
 #include "Render/imageops/GaussianBlur.h"
 
-#include "tests/render/imageops/ImageTestSupport.h"
 #include "support/TestPaths.h"
+#include "tests/render/imageops/ImageTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -304,5 +305,46 @@ TEST(DirectionalBlur, InPlaceEqualsTheReturnedBlur) {
             EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied) << where;
             ASSERT_EQ(picture, untouched) << where;
         }
+    }
+}
+
+// The blurs of a frame-sized picture at the strengths the renderer uses, by hash: work that makes
+// them faster must leave every byte as it was. The portable kernels run this too and must agree.
+TEST(DirectionalBlur, BlursFramesByteForByteAsBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(QImage&)> blur;
+        const char* sha1;
+    };
+    const Case cases[] = {
+        {"zoom in, centre off the middle", [](QImage& i) { zoomBlurInPlace(i, QPointF(700.5, 431.25), 3.1); },
+         "660db78a857699b8419f573b5c43c2bab8ea6fbc"},
+        {"zoom, centre outside",
+         [](QImage& i) { zoomBlurInPlace(i, QPointF(-90, 1200), 1.4, EdgeMode::Transparent); },
+         "f8c0144767c8bbc628e0959f9b7313424913b6e8"},
+        {"strong zoom, centre far out", [](QImage& i) { zoomBlurInPlace(i, QPointF(-400, 300), 30); },
+         "c650ed51e23ee7b57e4daffc96a65464204d47b1"},
+        {"strongest zoom, centre far out, transparent",
+         [](QImage& i) { zoomBlurInPlace(i, QPointF(2500, -700), kMaxZoomAmount, EdgeMode::Transparent); },
+         "c54c30a886b90b883d9ae36b8064ac75031fcb94"},
+        {"shallow smear", [](QImage& i) { motionBlurInPlace(i, 0.31, 7.6); },
+         "1001a6a416500386990f309771023696ea6cb234"},
+        {"shallow smear upwards, transparent",
+         [](QImage& i) { motionBlurInPlace(i, -2.9, 10, EdgeMode::Transparent); },
+         "091a69795a4a890f5dee4590ff9e5724fba2dd9a"},
+        {"steep smear", [](QImage& i) { motionBlurInPlace(i, 1.2, 4.3); },
+         "45d8fdffa4214bf2c12960d8cefe712c938af6f8"},
+        {"across", [](QImage& i) { motionBlurInPlace(i, 0, 9.5); },
+         "e234ea27243f85310501ef5ad66abf0d14369deb"},
+    };
+    const QImage picture = pattern(QSize(1920, 1080));
+    for (const Case& c : cases) {
+        QImage image = picture.copy();
+        c.blur(image);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
+        EXPECT_EQ(hash.result().toHex().toStdString(), c.sha1) << c.name;
     }
 }

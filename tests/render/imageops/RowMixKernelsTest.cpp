@@ -73,10 +73,10 @@ TEST(RowMixKernels, MixNeighboursMatchesTheByteFormulaInEveryRun) {
             const std::vector<uint8_t> in = bytes(size_t(reach) * 4, random);
             const std::vector<uint8_t> mean = bytes(size_t(pixels) * 4, random);
             std::vector<uint8_t> far(static_cast<size_t>(pixels));
-            std::vector<int16_t> farWeights(size_t(pixels) * 4);
+            std::vector<int16_t> farWeights(size_t(pixels) * 2);
             for (int i = 0; i < pixels; ++i) {
                 far[size_t(i)] = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : uint8_t(random());
-                spreadNeighbourWeight(far[size_t(i)], farWeights.data() + size_t(i) * 4);
+                spreadNeighbourWeight(far[size_t(i)], farWeights.data() + size_t(i) * 2);
             }
             std::vector<uint8_t> out(size_t(pixels) * 4 + 1, 0x5a);
             mixNeighbours(in.data(), runs, farWeights.data(), withMean ? mean.data() : nullptr, out.data());
