@@ -37,6 +37,11 @@
 //
 //     build/bench/bench_startup --write-texts
 //
+// A picture of the complete first screen, in a language the application ships in when one is
+// given (its locale), to check by eye that a change to the first window moved no pixel:
+//
+//     build/bench/bench_startup --picture first-screen.png [ja_JP.UTF-8] [vistrel-app]
+//
 // To see where a start's time goes, the application is started once under `perf record` on the
 // rig with a window manager (as on a desktop), recorded until a while after its window shows:
 //
@@ -227,6 +232,8 @@ QRect middleRow(const QRect& window, const QSize& screen) {
 struct TextsFile {
     std::size_t texts = 0;
     std::size_t fonts = 0;
+    int shownWidgets = 0; // in the first windows' trees
+    int madeWidgets = 0; // by the application in all
 };
 
 TextsFile readTexts(const QString& path) {
@@ -235,7 +242,12 @@ TextsFile readTexts(const QString& path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return read;
     std::set<QString> fonts;
     while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).split(u'\t');
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(u'\t');
+        if (fields.size() == 3 && fields[0] == u"widgets") {
+            read.shownWidgets = fields[1].toInt();
+            read.madeWidgets = fields[2].toInt();
+            continue;
+        }
         if (fields.size() < 11 || fields[0] != u"text") continue;
         ++read.texts;
         fonts.insert(fields.mid(3, 7).join(u'\t'));
@@ -350,7 +362,44 @@ int writeTexts(const DesktopRig& rig, const QString& file) {
         std::fprintf(stderr, "no texts were written to %s\n", qPrintable(file));
         return 1;
     }
-    std::printf("%s: %zu texts in %zu fonts\n", qPrintable(file), texts.texts, texts.fonts);
+    std::printf("%s: %zu texts in %zu fonts; %d widgets shown, %d made\n", qPrintable(file), texts.texts, texts.fonts,
+                texts.shownWidgets, texts.madeWidgets);
+    return 0;
+}
+
+// Starts `program` (the application) in `locale`, waits until its first screen is complete and
+// writes the screen to `file`.
+int writePicture(const DesktopRig& rig, const X11Windows& screen, const QString& file, const QString& locale,
+                 const QString& program) {
+    QTemporaryDir home;
+    QProcessEnvironment env = childEnvironment(rig, home);
+    if (!locale.isEmpty()) {
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
+    }
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(program, {});
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<QRect> window;
+    while (clock.elapsed() < 30000 && child.state() != QProcess::NotRunning && !window) {
+        for (const X11Windows::Window& shown : screen.windows())
+            if (shown.viewable) window = shown.geometry;
+        QThread::msleep(20);
+    }
+    // Past the tour's timed reveals.
+    if (window) QThread::msleep(static_cast<unsigned long>(kWatchMs));
+    const QImage picture = window ? screen.grabScreen() : QImage();
+    stop(child);
+    if (picture.isNull() || !picture.save(file)) {
+        std::fprintf(stderr, "no picture of the first screen was written to %s\n", qPrintable(file));
+        return 1;
+    }
+    std::printf("%s: the first screen%s\n", qPrintable(file),
+                locale.isEmpty() ? "" : qPrintable(QStringLiteral(" in ") + locale));
     return 0;
 }
 
@@ -406,12 +455,17 @@ int main(int argc, char** argv) {
     const QString texts = QStringLiteral(VISTREL_FIRST_WINDOW_TEXTS);
     const bool writing = argc > 1 && std::strcmp(argv[1], "--write-texts") == 0;
     const bool profiling = argc > 2 && std::strcmp(argv[1], "--profile") == 0;
+    const bool picturing = argc > 2 && std::strcmp(argv[1], "--picture") == 0;
     const int rounds = argc > 1 && !writing ? std::max(1, std::atoi(argv[1])) : 9;
     DesktopRig rig(DesktopRig::Options{.sound = true, .windowManager = profiling});
     if (writing) return writeTexts(rig, texts);
     // Held open throughout: Xvfb resets itself when its last client goes, and refuses clients meanwhile.
     const X11Windows screen(rig.display());
     if (profiling) return profileStart(rig, screen, QString::fromLocal8Bit(argv[2]));
+    if (picturing)
+        return writePicture(rig, screen, QString::fromLocal8Bit(argv[2]),
+                            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString(),
+                            argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral(VISTREL_APP_EXECUTABLE));
     const TextsFile drawn = readTexts(texts);
     if (drawn.texts == 0) {
         std::fprintf(stderr, "no texts in %s: write them with --write-texts\n", qPrintable(texts));

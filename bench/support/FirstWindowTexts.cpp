@@ -7,7 +7,10 @@
 //
 //     window <width> <height>
 //     text <x> <y> <families> <pixel size> <weight> <italic> <stretch> <hinting> <strategy> <text>
+//     widgets <shown> <made>
 //
+// the last one after the windows: how many widgets their trees show, and how many the application
+// has made in all (each one is laid out, painted and sent events on the way to the first screen);
 // one record a line, fields separated by tabs; a text's place is its baseline's start in its
 // window; tabs, line breaks and backslashes in a text are written as \t, \n and \\.
 
@@ -108,8 +111,12 @@ private:
             qWarning("firstwindowtexts: cannot write %s", qPrintable(file_));
             return;
         }
+        qsizetype shown = 0;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible()) continue;
+            for (const QWidget* widget : window->findChildren<QWidget*>())
+                if (widget->isVisible()) ++shown;
+            ++shown;
             TextKeepingDevice device(*window);
             window->render(&device);
             out.write(QStringLiteral("window\t%1\t%2\n").arg(window->width()).arg(window->height()).toUtf8());
@@ -129,6 +136,7 @@ private:
                           escaped(drawn.text).toUtf8() + '\n');
             }
         }
+        out.write(QStringLiteral("widgets\t%1\t%2\n").arg(shown).arg(QApplication::allWidgets().size()).toUtf8());
         if (!out.commit()) qWarning("firstwindowtexts: cannot write %s", qPrintable(file_));
     }
 
