@@ -36,23 +36,33 @@ thread_local bool walkCutShort = false;
 // While set, the look-up running on this thread ends between its calls once it is no longer wanted.
 thread_local const std::function<bool()>* stillWanted = nullptr;
 
+// The calls the look-up running on this thread has asked of libatspi (some it may answer from its
+// cache): what a busy application has to answer for it.
+thread_local int callsAsked = 0;
+
 bool outOfTime() {
     return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds) ||
            (stillWanted && !(*stillWanted)());
 }
 
-// Gives the look-up in this scope its time.
+// Gives the look-up in this scope its time, and logs the calls it asked as `what` at `point`.
 struct LookUpTime {
-    explicit LookUpTime(int milliseconds) {
+    LookUpTime(int milliseconds, const char* what, QPointF point) : what_(what), point_(point) {
         lookUpEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         walkCutShort = false;
+        callsAsked = 0;
     }
     ~LookUpTime() {
+        qCDebug(lookUpLog, "%s at (%.0f, %.0f): %d calls", what_, point_.x(), point_.y(), callsAsked);
         lookUpEnds.reset();
         walkCutShort = false;
     }
     LookUpTime(const LookUpTime&) = delete;
     LookUpTime& operator=(const LookUpTime&) = delete;
+
+private:
+    const char* what_;
+    QPointF point_;
 };
 
 std::optional<QString> text(gchar* value) {
@@ -62,7 +72,9 @@ std::optional<QString> text(gchar* value) {
     return result;
 }
 
+// Follows every call that may ask the application.
 void clear(GError*& error) {
+    ++callsAsked;
     if (error) g_error_free(error);
     error = nullptr;
 }
@@ -151,6 +163,7 @@ std::optional<QRectF> frameOf(AtspiAccessible* accessible) {
 }
 
 bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
+    ++callsAsked;
     GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
     return states && atspi_state_set_contains(states.get(), state);
 }
@@ -300,6 +313,7 @@ GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
         GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
         clear(error);
         if (!child) continue;
+        ++callsAsked;
         GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(child.get()));
         if (!states || !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING)) continue;
         if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED)) return child;
@@ -853,7 +867,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (!stillResting()) return std::nullopt;
         if (waited() > 0.05) qCDebug(lookUpLog, "rest at (%.0f, %.0f): waited %.3f s for the bus", point.x(), point.y(), waited());
     }
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kLookUpBudgetMs, atRest ? "rest read" : "press read", point);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;
     if (target.popup) {
@@ -978,7 +992,7 @@ std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogC
         Wanted& operator=(const Wanted&) = delete;
     } scope(wanted);
     const std::lock_guard lock(AtspiSession::mutex());
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kLookUpBudgetMs, "window controls", point);
     WindowFound found = windowAt(point, {window.pid, window.frame, false});
     if (outOfTime()) return std::nullopt;
     if (!found.window) return controls;
@@ -1029,7 +1043,7 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
 std::optional<QRectF> AtspiElementLocator::typingSpot() {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     std::lock_guard lock(AtspiSession::mutex());
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kLookUpBudgetMs, "typing spot", QPointF());
     GObjectPtr<AtspiAccessible> window = activeWindow();
     if (!window) return std::nullopt;
     int budget = kFocusSearchNodes;
