@@ -188,6 +188,10 @@ struct InputMonitor::State {
         std::shared_ptr<RestReading> reading; // none until the rest is long enough
         // Begun by a press where the pointer stays.
         bool afterPress = false;
+        // Whether a pop-up (an open list) lay on top there once the rest was read: a press here
+        // that finds one come or gone since went where the pointer rested (it opened the list
+        // over its box, or chose from the list, which closed before the press could be noted).
+        std::optional<bool> popup;
     };
     std::optional<Rest> rest;
     // The named controls of the windows the pointer rested or pressed in, read once for each
@@ -396,8 +400,10 @@ struct InputMonitor::State {
         // Asked once the rest's read may begin, which it would only delay: the window stack is
         // asked of the display server, as slow as the rest of a busy desktop.
         const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
+        const bool popup = locator->popupAt(point);
         {
             std::lock_guard lock(mutex);
+            if (rest && rest->reading == reading) rest->popup = popup;
             // The controls of the window it rests in are read once, after this rest's read.
             readControlsOf(window, point, clicks.size());
             // Look-ups of the application the pointer left give way.
@@ -839,10 +845,14 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =
         state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
-    const bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
+    bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
+        if (const std::optional<State::Rest>& rest = state_->rest; rest && rest->popup) {
+            const QPointF delta = rest->point - press.point;
+            if (std::hypot(delta.x(), delta.y()) <= kRestDistance) onPopup = *rest->popup;
+        }
         ++state_->sourceClicks;
         if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
         for (std::size_t i = 0; i < state_->clicks.size(); ++i) {
