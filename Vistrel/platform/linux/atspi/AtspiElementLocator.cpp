@@ -373,8 +373,8 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, co
     return {};
 }
 
-bool isEntry(AtspiAccessible* accessible) {
-    switch (roleOfAccessible(accessible)) {
+bool isEntryRole(AtspiRole role) {
+    switch (role) {
     case ATSPI_ROLE_MENU_ITEM:
     case ATSPI_ROLE_CHECK_MENU_ITEM:
     case ATSPI_ROLE_RADIO_MENU_ITEM:
@@ -383,6 +383,10 @@ bool isEntry(AtspiAccessible* accessible) {
     default:
         return false;
     }
+}
+
+bool isEntry(AtspiAccessible* accessible) {
+    return isEntryRole(roleOfAccessible(accessible));
 }
 
 // An entry of a list, or what lies inside one (its text).
@@ -734,9 +738,7 @@ bool inDropdownList(AtspiAccessible* entry) {
 // The control named as a press on it is, where it shows a label and a frame; none for an entry
 // of a drop-down's list.
 std::optional<ElementLocator::Element> controlNamed(AtspiAccessible* accessible, AtspiRole atspiRole) {
-    const bool entry = atspiRole == ATSPI_ROLE_MENU_ITEM || atspiRole == ATSPI_ROLE_CHECK_MENU_ITEM ||
-                       atspiRole == ATSPI_ROLE_RADIO_MENU_ITEM || atspiRole == ATSPI_ROLE_LIST_ITEM;
-    if (entry && inDropdownList(accessible)) return std::nullopt;
+    if (isEntryRole(atspiRole) && inDropdownList(accessible)) return std::nullopt;
     ElementLocator::Element control =
         named(accessible, atspiRole, dropdownRole(accessible, AtspiElementLocator::roleWord(int(atspiRole))));
     // A button or a check box that gives no name of its own shows it in a label inside.
