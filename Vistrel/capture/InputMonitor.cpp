@@ -146,7 +146,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot, dialogControls } kind;
+        enum class Kind { clickElement, typingSpot, windowControls } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -159,8 +159,9 @@ struct InputMonitor::State {
         double notBefore = 0;
         // The process of the window on top at the press; 0 unknown.
         std::int64_t app = 0;
-        // The window whose controls a dialogControls look-up reads.
+        // The window whose controls a windowControls look-up reads, and the number of that read.
         WindowStack::Window window;
+        std::uint64_t controlsRead = 0;
         // A pop-up (an open list) lay over the window at the press: the controls beneath are
         // not what it pressed.
         bool onPopup = false;
@@ -187,31 +188,57 @@ struct InputMonitor::State {
         std::shared_ptr<RestReading> reading; // none until the rest is long enough
         // Begun by a press where the pointer stays.
         bool afterPress = false;
+        // Whether a pop-up (an open list) lay on top there once the rest was read: a press here
+        // that finds one come or gone since went where the pointer rested (it opened the list
+        // over its box, or chose from the list, which closed before the press could be noted).
+        std::optional<bool> popup;
     };
     std::optional<Rest> rest;
-    // The buttons and check boxes of the windows pressed in, read once each after the first press
-    // there while the take runs (none for a window that is no dialog): a press on a dialog's
-    // closing button, or on a control just before it, may find, read at the press or where the
-    // pointer rested, the dialog gone or the held button not answering, and is named by the
-    // control whose frame held the press in that very window (same process, same frame).
+    // The named controls of the windows the pointer rested or pressed in, read once for each
+    // window as it then was (its process, place, title: a window moved, or showing another page,
+    // is read anew) while the take runs, and dropped at a scroll: a press whose own read would
+    // come late (a browser too busy to answer, a dialog its press has closed) or finds no
+    // control is named by the smallest control whose frame held the press in that very window,
+    // with no call of its own at the moment the bus is busiest.
     struct WindowControls {
         WindowStack::Window window;
         std::vector<ElementLocator::Element> controls;
+        // The read that fills it in; 0 once it has.
+        std::uint64_t pending = 0;
     };
     std::vector<WindowControls> windowControls;
+    std::uint64_t controlsReads = 0;
     static bool sameWindow(const WindowStack::Window& a, const WindowStack::Window& b) {
-        return a.pid == b.pid && a.frame == b.frame;
+        return a.pid == b.pid && a.frame == b.frame && a.id == b.id && a.title == b.title;
     }
-    // The control read earlier in the window on top at the click whose frame holds its point.
-    std::optional<ElementLocator::Element> rememberedControl(std::size_t index) const {
-        if (index >= clicks.size() || !clicks[index].window) return std::nullopt;
+    // Reads the controls of `window`, where the pointer is at `point`, unless they have been or
+    // are being read.
+    void readControlsOf(const std::optional<WindowStack::Window>& window, QPointF point, std::size_t index) {
+        if (!window || window->pid <= 0 || window->popup || stopped) return;
+        if (std::any_of(windowControls.begin(), windowControls.end(),
+                        [&](const WindowControls& known) { return sameWindow(known.window, *window); }))
+            return;
+        windowControls.push_back({*window, {}, ++controlsReads});
+        LookUp controls{LookUp::Kind::windowControls, index, point};
+        controls.window = *window;
+        controls.controlsRead = controlsReads;
+        lookUps.push_back(std::move(controls));
+    }
+    // The smallest control read earlier in the window on top at the click whose frame holds its
+    // point; none on a pop-up (an open list) over the window, whose controls it did not press.
+    std::optional<ElementLocator::Element> rememberedControl(std::size_t index, bool onPopup) const {
+        if (onPopup || index >= clicks.size() || !clicks[index].window) return std::nullopt;
         const RawClick& click = clicks[index];
+        std::optional<ElementLocator::Element> smallest;
+        const auto area = [](const QRectF& frame) { return frame.width() * frame.height(); };
         for (const WindowControls& known : windowControls) {
             if (!sameWindow(known.window, *click.window)) continue;
             for (const ElementLocator::Element& control : known.controls)
-                if (control.frame && control.frame->contains(click.point) && namesAControl(control)) return control;
+                if (control.frame && control.frame->contains(click.point) && namesAControl(control) &&
+                    (!smallest || area(*control.frame) < area(*smallest->frame)))
+                    smallest = control;
         }
-        return std::nullopt;
+        return smallest;
     }
     // Whether `element`, read for the press `index`, is an entry of a list named as the drop-down
     // that the press before it opened the list from: the box read again (its list could not be
@@ -373,12 +400,15 @@ struct InputMonitor::State {
         // Asked once the rest's read may begin, which it would only delay: the window stack is
         // asked of the display server, as slow as the rest of a busy desktop.
         const std::optional<WindowStack::Window> window = locator->topWindowAt(point);
+        const bool popup = locator->popupAt(point);
         {
             std::lock_guard lock(mutex);
-            if (!window || window->pid == pointerApp) return;
-            pointerApp = window->pid;
+            if (rest && rest->reading == reading) rest->popup = popup;
+            // The controls of the window it rests in are read once, after this rest's read.
+            readControlsOf(window, point, clicks.size());
+            // Look-ups of the application the pointer left give way.
+            if (window && window->pid != pointerApp) pointerApp = window->pid;
         }
-        // Look-ups of the application the pointer left give way.
         lookUpsChanged.notify_all();
     }
 
@@ -480,6 +510,7 @@ struct InputMonitor::State {
     // way): a browser too busy to answer would hold the accessibility bus for a second or more
     // from the reads of the window now on top, whose closing button may take it away at its press.
     // Of the same application it does not: its own reads are what are waiting.
+    bool pointerIn(std::int64_t app) const { return pointerApp == 0 || pointerApp == app; }
     bool pointerLeft(const LookUp& press) const {
         return !stopped && press.app != 0 && pointerApp != 0 && pointerApp != press.app;
     }
@@ -502,6 +533,15 @@ struct InputMonitor::State {
                 qCDebug(lookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index,
                         press.point.x(), press.point.y(), behind, qUtf8Printable(described(press.rest->element)));
                 return press.rest->element;
+            }
+            // A read now would come after the press's effect, and hold the bus from the reads
+            // still in time: the control read in its window before names it.
+            if (behind > kPressReadSeconds || press.fellBehind) {
+                if (std::optional<ElementLocator::Element> control = rememberedControl(press.index, press.onPopup)) {
+                    qCDebug(lookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, its window's %s", press.index,
+                            press.point.x(), press.point.y(), behind, qUtf8Printable(described(control)));
+                    return control;
+                }
             }
             if (behind > kPressReadSeconds && !press.fellBehind && !stopped) {
                 later = true;
@@ -592,9 +632,9 @@ struct InputMonitor::State {
                             qUtf8Printable(described(element)));
                     element.reset();
                 }
-                if (!later && !next.onPopup && !namesAControl(element)) {
-                    if (std::optional<ElementLocator::Element> control = rememberedControl(next.index)) {
-                        qCDebug(lookUpLog, "press %zu: read %s, the dialog's control read before: %s", next.index,
+                if (!later && !namesAControl(element)) {
+                    if (std::optional<ElementLocator::Element> control = rememberedControl(next.index, next.onPopup)) {
+                        qCDebug(lookUpLog, "press %zu: read %s, its window's control read before: %s", next.index,
                                 qUtf8Printable(described(element)), qUtf8Printable(described(control)));
                         element = std::move(control);
                     }
@@ -636,34 +676,50 @@ struct InputMonitor::State {
                         if (next.notBefore < *lateJoinUntil) queue(std::move(next));
                     }
                 }
-            } else if (next.kind == LookUp::Kind::dialogControls) {
+            } else if (next.kind == LookUp::Kind::windowControls) {
                 bool wanted = false;
                 {
                     std::unique_lock lock(mutex);
                     letRestGoFirst(lock);
-                    // Once the take has stopped no press is left to name.
-                    wanted = !stopped;
+                    // Once the take has stopped no press is left to name; the pointer gone to
+                    // another application's window, its reads go first (a browser's calls would
+                    // hold the bus from the dialog over it).
+                    wanted = !stopped && pointerIn(next.window.pid);
                 }
-                // It gives way to every other read, and is made again after them.
-                const std::function<bool()> nothingWaits = [this] {
+                // Once begun it keeps the bus until it has read them: the presses meanwhile are
+                // named by what it reads, with no read of their own.
+                const std::function<bool()> stillWanted = [this, &next] {
                     std::lock_guard lock(mutex);
-                    return !stopped && lookUps.empty() && !restBeingRead();
+                    return !stopped && pointerIn(next.window.pid);
                 };
                 std::optional<std::vector<ElementLocator::Element>> controls;
                 if (wanted) {
                     const double begun = RecordingClock::hostTime();
-                    controls = locator->dialogControls(next.point, next.window, nothingWaits);
-                    qCDebug(lookUpLog, "controls of the window pressed in by press %zu, attempt %d: read %.3f s: %s",
-                            next.index, next.attempt, RecordingClock::hostTime() - begun,
+                    controls = locator->windowControls(next.point, next.window, stillWanted);
+                    qCDebug(lookUpLog, "controls of the window at (%.0f, %.0f), attempt %d: read %.3f s: %s", next.point.x(),
+                            next.point.y(), next.attempt, RecordingClock::hostTime() - begun,
                             controls ? qUtf8Printable(QString::number(controls->size())) : "cut short");
                 }
                 std::lock_guard lock(mutex);
-                if (controls) {
-                    for (WindowControls& known : windowControls)
-                        if (sameWindow(known.window, next.window)) known.controls = std::move(*controls);
-                } else if (wanted && !stopped && next.attempt < kLookUpAttempts) {
+                const auto known = std::find_if(windowControls.begin(), windowControls.end(), [&](const WindowControls& w) {
+                    return w.pending == next.controlsRead;
+                });
+                if (known == windowControls.end()) {
+                    // Dropped meanwhile (a scroll): what it read may have moved.
+                } else if (controls) {
+                    for (const ElementLocator::Element& control : *controls) {
+                        const QRectF frame = control.frame.value_or(QRectF());
+                        qCDebug(lookUpLog, "  %s at (%.0f, %.0f) %.0fx%.0f", qUtf8Printable(described(control)), frame.x(),
+                                frame.y(), frame.width(), frame.height());
+                    }
+                    known->controls = std::move(*controls);
+                    known->pending = 0;
+                } else if (wanted && !stopped && pointerIn(next.window.pid) && next.attempt < kLookUpAttempts) {
                     ++next.attempt;
                     lookUps.push_back(std::move(next));
+                } else {
+                    // Read again at the next rest there.
+                    windowControls.erase(known);
                 }
             } else {
                 {
@@ -789,10 +845,14 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =
         state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
-    const bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
+    bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
+        if (const std::optional<State::Rest>& rest = state_->rest; rest && rest->popup) {
+            const QPointF delta = rest->point - press.point;
+            if (std::hypot(delta.x(), delta.y()) <= kRestDistance) onPopup = *rest->popup;
+        }
         ++state_->sourceClicks;
         if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
         for (std::size_t i = 0; i < state_->clicks.size(); ++i) {
@@ -823,16 +883,9 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             state_->nameClickFromRest(*lookUp.rest);
         }
         state_->queue(std::move(lookUp));
-        // The controls of a window first pressed in are read after the look-ups before them.
-        const std::optional<WindowStack::Window>& top = state_->clicks[index].window;
-        if (top && top->pid > 0 && !top->popup &&
-            std::none_of(state_->windowControls.begin(), state_->windowControls.end(),
-                         [&](const State::WindowControls& known) { return State::sameWindow(known.window, *top); })) {
-            state_->windowControls.push_back({*top, {}});
-            State::LookUp controls{State::LookUp::Kind::dialogControls, index, press.point};
-            controls.window = *top;
-            state_->lookUps.push_back(std::move(controls));
-        }
+        // The controls of a window pressed in before the pointer rested there are read after
+        // the look-ups before them.
+        state_->readControlsOf(state_->clicks[index].window, press.point, index);
     }
     state_->lookUpsChanged.notify_all();
 }
@@ -862,6 +915,8 @@ void InputMonitor::recordScroll(const InputEventSource::ScrollStep& step) {
         std::lock_guard lock(state_->mutex);
         if (state_->ownWindows && state_->ownWindows->coversPoint(step.point)) return;
         state_->scrolls.push_back({step.host, step.point, step.dx, step.dy});
+        // What scrolled lies elsewhere now: read again at the next rest.
+        state_->windowControls.clear();
         // What the rest read has scrolled away from under the pointer: a press there names it
         // only from a rest begun since.
         if (!state_->rest) return;

@@ -75,13 +75,15 @@ public:
         (void)globalPoint;
         return false;
     }
-    // The buttons and check boxes of `window` (the application window on top at the point, as
-    // `topWindowAt` gave it) where it is small enough to be read whole, as a dialog is; each with
-    // its label and frame, empty for a larger window. Read while the dialog shows, they name a
-    // press on one whose own read finds the dialog closed or the control not answering. Blocks
-    // like `elementAt`, and ends between its calls once `wanted` (this thread, quick) does not
-    // hold: none then, as when it could not be read. The default knows no controls.
-    virtual std::optional<std::vector<Element>> dialogControls(QPointF globalPoint, const WindowStack::Window& window,
+    // The named controls of `window` (the application window on top at the point, as
+    // `topWindowAt` gave it): its buttons, links, fields, check boxes, drop-downs and the entries of
+    // its lists and menus that show, each with its role, label and frame as a press on it would be
+    // named; empty for a window with more than a page of them. Read while the pointer rests in
+    // the window, they name a press whose own read fails, or would come too late (the dialog
+    // closed, a browser too busy to answer). Blocks like `elementAt`, and ends between its calls
+    // once `wanted` (this thread, quick) does not hold: none then, as when it could not be read.
+    // The default knows no controls.
+    virtual std::optional<std::vector<Element>> windowControls(QPointF globalPoint, const WindowStack::Window& window,
                                                               const std::function<bool()>& wanted) {
         (void)globalPoint;
         (void)window;

@@ -1071,7 +1071,7 @@ struct DialogLocator : ElementLocator {
         return pressRead;
     }
     LookUp restingAt(QPointF, std::function<bool()>) override { return nullptr; }
-    std::optional<std::vector<Element>> dialogControls(QPointF, const WindowStack::Window& window,
+    std::optional<std::vector<Element>> windowControls(QPointF, const WindowStack::Window& window,
                                                       const std::function<bool()>&) override {
         std::lock_guard lock(mutex);
         ++controlReads;
@@ -1147,6 +1147,125 @@ TEST_F(MonitorFixture, APressThatFindsItsDialogGoneIsNamedByTheControlReadThereB
         const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
         ASSERT_EQ(clicks.size(), 2u) << c.name;
         EXPECT_EQ(clicks[1].element ? clicks[1].element->label.value_or(QString()) : QString(), c.label) << c.name;
+    }
+}
+
+// A form in a browser too busy to answer a press: where the pointer rests the page answers only
+// with itself, and a press's own read finds nothing. The form's controls come in one reply, read
+// as the pointer rests in its window.
+struct BusyFormLocator : ElementLocator {
+    static constexpr QPointF kRestAt{500, 600};
+    inline static const WindowStack::Window kForm{300, QRect(0, 0, 1000, 800), 7, false,
+                                                  QStringLiteral("New user - Browser")};
+    bool isAvailable() override { return true; }
+    std::optional<WindowStack::Window> topWindowAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        return window;
+    }
+    bool popupAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        return listOpen;
+    }
+    std::optional<Element> elementAt(QPointF) override {
+        std::lock_guard lock(mutex);
+        ++pressReads;
+        return std::nullopt;
+    }
+    LookUp restingAt(QPointF, std::function<bool()>) override {
+        return [] { return std::optional(Element{QStringLiteral("AXUnknown"), std::nullopt, QStringLiteral("New user")}); };
+    }
+    std::optional<std::vector<Element>> windowControls(QPointF, const WindowStack::Window& asked,
+                                                      const std::function<bool()>&) override {
+        std::lock_guard lock(mutex);
+        ++controlReads;
+        changed.notify_all();
+        if (asked.pid != kForm.pid || asked.frame != kForm.frame || asked.title != kForm.title)
+            return std::vector<Element>{};
+        return controls;
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    bool waitForControls() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(20), [&] { return controlReads > 0; });
+    }
+    static Element control(const char* role, const char* label, QRectF frame) {
+        return Element{QString::fromUtf8(role), std::nullopt, QString::fromUtf8(label), QStringLiteral("Browser"), frame};
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<WindowStack::Window> window = kForm;
+    bool listOpen = false;
+    int controlReads = 0;
+    int pressReads = 0;
+    // A row of a list holds a button of its own; the list comes first, as a tree lists them.
+    std::vector<Element> controls = {control("AXTextField", "Full name", {100, 100, 300, 30}),
+                                     control("AXPopUpButton", "Role", {400, 580, 300, 40}),
+                                     control("AXRow", "Team", {100, 400, 600, 60}),
+                                     control("AXButton", "Remove", {600, 410, 80, 40}),
+                                     control("AXButton", "Create user", {100, 300, 300, 30})};
+};
+
+// A press whose own read would come after its effect is named, with no read of its own, by the
+// smallest control of its window read where the pointer rested there before; not once that
+// window has moved, shows another page, or has scrolled, nor on an open list over it (one the
+// pointer rested on, closed before the press was noted, too), but on the box whose list it
+// opened where the pointer rested.
+TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest) {
+    WindowStack::Window moved = BusyFormLocator::kForm;
+    moved.frame.translate(40, 0);
+    WindowStack::Window otherPage = BusyFormLocator::kForm;
+    otherPage.title = QStringLiteral("Users - Browser");
+    const struct {
+        const char* name;
+        QPointF pressed;
+        WindowStack::Window atPress;
+        bool listOpen;
+        bool scrolled;
+        QString label;
+        bool listOpenAtRest = false;
+    } cases[] = {
+        {"a field", {200, 110}, BusyFormLocator::kForm, false, false, QStringLiteral("Full name")},
+        {"a button", {200, 310}, BusyFormLocator::kForm, false, false, QStringLiteral("Create user")},
+        {"a button in a row of a list", {640, 430}, BusyFormLocator::kForm, false, false, QStringLiteral("Remove")},
+        {"the row beside its button", {300, 430}, BusyFormLocator::kForm, false, false, QStringLiteral("Team")},
+        {"beside every control", {800, 700}, BusyFormLocator::kForm, false, false, QString()},
+        {"the window moved since", {200, 110}, moved, false, false, QString()},
+        {"the window shows another page", {200, 110}, otherPage, false, false, QString()},
+        {"an open list over the field", {200, 110}, BusyFormLocator::kForm, true, false, QString()},
+        {"the page scrolled since", {200, 110}, BusyFormLocator::kForm, false, true, QString()},
+        {"the box whose list the press opened over it", BusyFormLocator::kRestAt, BusyFormLocator::kForm, true, false,
+         QStringLiteral("Role")},
+        {"an entry of the list rested on, closed before the press was noted", BusyFormLocator::kRestAt,
+         BusyFormLocator::kForm, false, false, QString(), true},
+    };
+    for (const auto& c : cases) {
+        BusyFormLocator locator;
+        locator.listOpen = c.listOpenAtRest;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        pointer.setPointer(BusyFormLocator::kRestAt);
+        looking.start();
+        ASSERT_TRUE(locator.waitForControls()) << c.name << ": the window's controls were never read at the rest";
+        pointer.setPointer(std::nullopt);
+        {
+            std::lock_guard lock(locator.mutex);
+            locator.window = c.atPress;
+            locator.listOpen = c.listOpen;
+        }
+        if (c.scrolled) looking.recordScroll({RecordingClock::hostTime(), BusyFormLocator::kRestAt, 0, -120});
+        // Stamped a minute behind: a read of its own would come after the press's effect.
+        looking.recordClick({RecordingClock::hostTime() - 60, c.pressed, MouseButton::left, 1});
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 1u) << c.name;
+        EXPECT_EQ((clicks[0].element ? clicks[0].element->label.value_or(QString()) : QString()).toStdString(),
+                  c.label.toStdString())
+            << c.name;
+        std::lock_guard lock(locator.mutex);
+        if (!c.label.isEmpty()) {
+            EXPECT_EQ(locator.pressReads, 0) << c.name << ": the press was read all the same";
+        }
     }
 }
 

@@ -338,16 +338,18 @@ TEST(AtspiElementLocatorTest, AComboBoxIsNeverNamedAfterTheEntryItShows) {
     }
 }
 
-// A dialog's buttons and check box are read with their labels and frames, as a press on one whose
-// own read finds the dialog gone is named by them.
-TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames) {
+// A dialog's named controls are read with their labels and frames, as a press whose own read
+// finds the dialog gone is named by them: its buttons, its check box, its field and its
+// drop-down by the labels beside them, and no entry of the drop-down's list.
+TEST(AtspiElementLocatorTest, ADialogsNamedControlsAreReadWithTheirFrames) {
     DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
     AtspiElementLocator locator;
     switchAccessibilityOn(rig, locator);
     ASSERT_TRUE(locator.isAvailable());
     YadForm dialog(rig, QStringLiteral("Connection"),
-                         {QStringLiteral("--field=Server address"), QStringLiteral("--field=Use a secure connection:CHK"),
-                          QString(), QStringLiteral("FALSE"), QStringLiteral("--button=Cancel:1"),
+                         {QStringLiteral("--field=Region:CB"), QStringLiteral("--field=Server address"),
+                          QStringLiteral("--field=Use a secure connection:CHK"), QStringLiteral("Europe!Asia"), QString(),
+                          QStringLiteral("FALSE"), QStringLiteral("--button=Cancel:1"),
                           QStringLiteral("--button=Connect:0")});
     ASSERT_TRUE(dialog.started());
     std::optional<AtspiReader::Element> window, connect;
@@ -369,15 +371,19 @@ TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames
     std::optional<std::vector<ElementLocator::Element>> controls;
     ASSERT_TRUE(pollUntil(
         [&] {
-            controls = locator.dialogControls(QPointF(connect->rect.center()), top, [] { return true; });
-            return controls && controls->size() >= 3;
+            controls = locator.windowControls(QPointF(connect->rect.center()), top, [] { return true; });
+            return controls && controls->size() >= 5;
         },
         10000))
         << "the dialog's controls were never read";
     const struct {
         const char* role;
         const char* label;
-    } cases[] = {{"AXButton", "Connect"}, {"AXButton", "Cancel"}, {"AXCheckBox", "Use a secure connection"}};
+    } cases[] = {{"AXButton", "Connect"},
+                 {"AXButton", "Cancel"},
+                 {"AXCheckBox", "Use a secure connection"},
+                 {"AXTextArea", "Server address"},
+                 {"AXPopUpButton", "Region"}};
     for (const auto& c : cases) {
         const auto found = std::find_if(controls->begin(), controls->end(), [&](const ElementLocator::Element& e) {
             return e.label == QString::fromUtf8(c.label);
@@ -391,11 +397,13 @@ TEST(AtspiElementLocatorTest, ADialogsButtonsAndCheckBoxesAreReadWithTheirFrames
         return e.label == QLatin1String("Connect");
     });
     EXPECT_TRUE(named->frame->contains(QPointF(connect->rect.center())));
+    EXPECT_TRUE(std::none_of(controls->begin(), controls->end(),
+                             [](const ElementLocator::Element& e) { return e.role == QLatin1String("AXMenuItem"); }));
     // Asked of a window where none lies, nothing is read.
     WindowStack::Window elsewhere = top;
     elsewhere.frame.translate(2 * window->rect.width() + 100, 0);
     const std::optional<std::vector<ElementLocator::Element>> none =
-        locator.dialogControls(QPointF(elsewhere.frame.center()), elsewhere, [] { return true; });
+        locator.windowControls(QPointF(elsewhere.frame.center()), elsewhere, [] { return true; });
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 }
@@ -568,8 +576,25 @@ TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLo
         seen = locator.elementAt(onButton);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    locator.restoreTrees();
     ASSERT_TRUE(seen && seen->label == QStringLiteral("Save draft")) << "Chromium never showed the button";
+    // The page's controls come in one reply, asked of its document: the browser's own bars are
+    // no control of the page.
+    std::optional<AtspiReader::Element> frame;
+    for (const AtspiReader::Element& e : AtspiReader(browser.processId()).elements())
+        if (e.role == QLatin1String("frame") && e.rect.contains(onButton)) frame = e;
+    ASSERT_TRUE(frame) << "the browser's window is not on the bus";
+    WindowStack::Window top;
+    top.pid = browser.processId();
+    top.frame = frame->rect;
+    const std::optional<std::vector<ElementLocator::Element>> controls =
+        locator.windowControls(QPointF(onButton), top, [] { return true; });
+    locator.restoreTrees();
+    ASSERT_TRUE(controls) << "the page's controls could not be read";
+    ASSERT_EQ(controls->size(), 1u);
+    EXPECT_EQ(controls->front().label, QStringLiteral("Save draft"));
+    EXPECT_EQ(controls->front().role, QStringLiteral("AXButton"));
+    ASSERT_TRUE(controls->front().frame);
+    EXPECT_TRUE(controls->front().frame->contains(QPointF(onButton)));
 
     SyntheticInput input(rig.display());
     const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 3, .microphone = false, .during = [&] {

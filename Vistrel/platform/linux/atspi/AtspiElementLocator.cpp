@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -36,23 +38,33 @@ thread_local bool walkCutShort = false;
 // While set, the look-up running on this thread ends between its calls once it is no longer wanted.
 thread_local const std::function<bool()>* stillWanted = nullptr;
 
+// The calls the look-up running on this thread has asked of libatspi (some it may answer from its
+// cache): what a busy application has to answer for it.
+thread_local int callsAsked = 0;
+
 bool outOfTime() {
     return walkCutShort || (lookUpEnds && std::chrono::steady_clock::now() > *lookUpEnds) ||
            (stillWanted && !(*stillWanted)());
 }
 
-// Gives the look-up in this scope its time.
+// Gives the look-up in this scope its time, and logs the calls it asked as `what` at `point`.
 struct LookUpTime {
-    explicit LookUpTime(int milliseconds) {
+    LookUpTime(int milliseconds, const char* what, QPointF point) : what_(what), point_(point) {
         lookUpEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         walkCutShort = false;
+        callsAsked = 0;
     }
     ~LookUpTime() {
+        qCDebug(lookUpLog, "%s at (%.0f, %.0f): %d calls", what_, point_.x(), point_.y(), callsAsked);
         lookUpEnds.reset();
         walkCutShort = false;
     }
     LookUpTime(const LookUpTime&) = delete;
     LookUpTime& operator=(const LookUpTime&) = delete;
+
+private:
+    const char* what_;
+    QPointF point_;
 };
 
 std::optional<QString> text(gchar* value) {
@@ -62,7 +74,9 @@ std::optional<QString> text(gchar* value) {
     return result;
 }
 
+// Follows every call that may ask the application.
 void clear(GError*& error) {
+    ++callsAsked;
     if (error) g_error_free(error);
     error = nullptr;
 }
@@ -151,6 +165,7 @@ std::optional<QRectF> frameOf(AtspiAccessible* accessible) {
 }
 
 bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
+    ++callsAsked;
     GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
     return states && atspi_state_set_contains(states.get(), state);
 }
@@ -300,6 +315,7 @@ GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
         GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
         clear(error);
         if (!child) continue;
+        ++callsAsked;
         GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(child.get()));
         if (!states || !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING)) continue;
         if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED)) return child;
@@ -357,8 +373,8 @@ GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point, co
     return {};
 }
 
-bool isEntry(AtspiAccessible* accessible) {
-    switch (roleOfAccessible(accessible)) {
+bool isEntryRole(AtspiRole role) {
+    switch (role) {
     case ATSPI_ROLE_MENU_ITEM:
     case ATSPI_ROLE_CHECK_MENU_ITEM:
     case ATSPI_ROLE_RADIO_MENU_ITEM:
@@ -367,6 +383,10 @@ bool isEntry(AtspiAccessible* accessible) {
     default:
         return false;
     }
+}
+
+bool isEntry(AtspiAccessible* accessible) {
+    return isEntryRole(roleOfAccessible(accessible));
 }
 
 // An entry of a list, or what lies inside one (its text).
@@ -487,25 +507,6 @@ std::optional<QString> labelWithin(AtspiAccessible* accessible, int depth = 2) {
         }
     }
     return std::nullopt;
-}
-
-// The showing buttons and check boxes below `root`, depth first, not looking into one.
-void controlsWithin(AtspiAccessible* root, int& budget, std::vector<ElementLocator::Element>& controls) {
-    eachShowingChild(root, budget, [&](GObjectPtr<AtspiAccessible> child) {
-        const AtspiRole role = roleOfAccessible(child.get());
-        if (role != ATSPI_ROLE_PUSH_BUTTON && role != ATSPI_ROLE_TOGGLE_BUTTON && role != ATSPI_ROLE_CHECK_BOX &&
-            role != ATSPI_ROLE_RADIO_BUTTON) {
-            controlsWithin(child.get(), budget, controls);
-            return false;
-        }
-        ElementLocator::Element control;
-        control.role = AtspiElementLocator::roleWord(role);
-        control.frame = frameOf(child.get());
-        control.label = nameOf(child.get());
-        if (!control.label || control.label->trimmed().isEmpty()) control.label = labelWithin(child.get());
-        if (control.frame && control.label) controls.push_back(std::move(control));
-        return false;
-    });
 }
 
 // The label nearest before the element on its row, among its parent's children (a form's
@@ -666,6 +667,162 @@ QString dropdownRole(AtspiAccessible* accessible, const QString& role) {
         ancestor = std::move(parent);
     }
     return role;
+}
+
+// The element named as a press on it is: its role word (`role`, the "AX…" word of `atspiRole`
+// as `dropdownRole` gives it), frame and label; no application.
+ElementLocator::Element named(AtspiAccessible* accessible, AtspiRole atspiRole, const QString& role) {
+    using Element = ElementLocator::Element;
+    GError* error = nullptr;
+    Element result;
+    result.role = role;
+    if (atspiRole == ATSPI_ROLE_PASSWORD_TEXT) result.subrole = QStringLiteral("AXSecureTextField");
+    result.frame = frameOf(accessible);
+    // A dropdown's own name is its choice, a field's may be its text: the label the toolkit
+    // relates to them, else the one beside them on their row, says which setting they are.
+    const bool namedByLabel = role == QLatin1String("AXPopUpButton") ||
+                              role == QLatin1String("AXTextField") || role == QLatin1String("AXTextArea") ||
+                              role == QLatin1String("AXComboBox");
+    if (namedByLabel) result.label = labelledBy(accessible);
+    const bool dropdown = role == QLatin1String("AXPopUpButton");
+    if (!result.label && dropdown && result.frame) result.label = rowLabel(accessible, *result.frame);
+    if (!result.label) {
+        result.label = nameOf(accessible);
+        // A drop-down's own name that is its current entry (a GTK combo box's) says what it
+        // shows, not which setting it is: it is read as one with no name.
+        if (dropdown && result.label && result.label == selectedEntryOf(accessible)) result.label.reset();
+    }
+    if (!result.label && namedByLabel && !dropdown && result.frame) result.label = rowLabel(accessible, *result.frame);
+    if (!result.label) {
+        result.label = text(atspi_accessible_get_description(accessible, &error));
+        clear(error);
+    }
+    if (!result.label && (role == QLatin1String("AXStaticText") || role == QLatin1String("AXLink"))) {
+        if (AtspiText* value = atspi_accessible_get_text_iface(accessible)) {
+            result.label = text(atspi_text_get_text(value, 0, -1, &error));
+            clear(error);
+            g_object_unref(value);
+        }
+    }
+    return result;
+}
+
+// The roles a window's controls have: what a press names.
+constexpr AtspiRole kControlRoles[] = {
+    ATSPI_ROLE_PUSH_BUTTON, ATSPI_ROLE_TOGGLE_BUTTON,   ATSPI_ROLE_CHECK_BOX,       ATSPI_ROLE_RADIO_BUTTON,
+    ATSPI_ROLE_LINK,        ATSPI_ROLE_ENTRY,           ATSPI_ROLE_PASSWORD_TEXT,   ATSPI_ROLE_TEXT,
+    ATSPI_ROLE_COMBO_BOX,   ATSPI_ROLE_LIST_ITEM,       ATSPI_ROLE_MENU_ITEM,       ATSPI_ROLE_CHECK_MENU_ITEM,
+    ATSPI_ROLE_RADIO_MENU_ITEM, ATSPI_ROLE_PAGE_TAB,
+};
+
+bool isControlRole(AtspiRole role) {
+    return std::find(std::begin(kControlRoles), std::end(kControlRoles), role) != std::end(kControlRoles);
+}
+
+// Whether the entry lies in a drop-down's list: its list may be open at the read (the entries
+// over the window's other controls) and not at a press, and a choice is named by the press on
+// the open list, never by what lay there before.
+bool inDropdownList(AtspiAccessible* entry) {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> ancestor(atspi_accessible_get_parent(entry, &error));
+    clear(error);
+    for (int depth = 0; depth < 3 && ancestor; ++depth) {
+        if (roleOfAccessible(ancestor.get()) == ATSPI_ROLE_COMBO_BOX) return true;
+        GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(ancestor.get(), &error));
+        clear(error);
+        ancestor = std::move(parent);
+    }
+    return false;
+}
+
+// The control named as a press on it is, where it shows a label and a frame; none for an entry
+// of a drop-down's list.
+std::optional<ElementLocator::Element> controlNamed(AtspiAccessible* accessible, AtspiRole atspiRole) {
+    if (isEntryRole(atspiRole) && inDropdownList(accessible)) return std::nullopt;
+    ElementLocator::Element control =
+        named(accessible, atspiRole, dropdownRole(accessible, AtspiElementLocator::roleWord(int(atspiRole))));
+    // A button or a check box that gives no name of its own shows it in a label inside.
+    if ((!control.label || control.label->trimmed().isEmpty()) &&
+        (control.role == QLatin1String("AXButton") || control.role == QLatin1String("AXCheckBox")))
+        control.label = labelWithin(accessible);
+    if (!control.frame || !control.label || control.label->trimmed().isEmpty()) return std::nullopt;
+    return control;
+}
+
+// The showing controls below `window`, asked of its application in one call (its Collection
+// interface walks its own tree; a walk from here costs a call a node, hundreds in a browser); at
+// most `limit` and one more, which says there are more. None where the application has no such
+// interface or gives no answer.
+std::optional<std::vector<GObjectPtr<AtspiAccessible>>> controlsAsked(AtspiAccessible* window, int limit) {
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(window);
+    if (!collection) return std::nullopt;
+    GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
+    atspi_state_set_add(states.get(), ATSPI_STATE_SHOWING);
+    GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+    for (const AtspiRole role : kControlRoles)
+        g_array_append_val(roles, role);
+    GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
+                                                         ATSPI_Collection_MATCH_NONE, roles, ATSPI_Collection_MATCH_ANY,
+                                                         nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
+    g_array_free(roles, TRUE);
+    GError* error = nullptr;
+    const auto begun = std::chrono::steady_clock::now();
+    GArray* matches = atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL,
+                                                   limit + 1, TRUE, &error);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    if (error)
+        qCDebug(lookUpLog, "the window's controls could not be asked at once (%.3f s): %s", took, error->message);
+    else
+        qCDebug(lookUpLog, "the window's controls asked at once: %u in %.3f s", matches ? matches->len : 0u, took);
+    const bool answered = !error;
+    clear(error);
+    g_object_unref(collection);
+    if (!answered) return std::nullopt;
+    std::vector<GObjectPtr<AtspiAccessible>> found;
+    if (!matches) return found;
+    for (guint i = 0; i < matches->len; ++i)
+        if (AtspiAccessible* match = g_array_index(matches, AtspiAccessible*, i)) found.emplace_back(match);
+    g_array_free(matches, TRUE);
+    return found;
+}
+
+// The document a window holds (a browser's page), asked of its application in one call: the
+// window's own bars and menus are no page's controls, and the browser is asked to walk only the
+// page. Else the window itself.
+GObjectPtr<AtspiAccessible> documentOf(GObjectPtr<AtspiAccessible> window) {
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(window.get());
+    if (!collection) return window;
+    GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
+    atspi_state_set_add(states.get(), ATSPI_STATE_SHOWING);
+    GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+    for (const AtspiRole role : {ATSPI_ROLE_DOCUMENT_WEB, ATSPI_ROLE_DOCUMENT_FRAME})
+        g_array_append_val(roles, role);
+    GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
+                                                         ATSPI_Collection_MATCH_NONE, roles, ATSPI_Collection_MATCH_ANY,
+                                                         nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
+    g_array_free(roles, TRUE);
+    GError* error = nullptr;
+    GArray* matches =
+        atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, &error);
+    clearNotingUnanswered(error);
+    g_object_unref(collection);
+    if (!matches) return window;
+    GObjectPtr<AtspiAccessible> document;
+    if (matches->len > 0) document = GObjectPtr<AtspiAccessible>(g_array_index(matches, AtspiAccessible*, 0));
+    g_array_free(matches, TRUE);
+    return document ? std::move(document) : std::move(window);
+}
+
+// The showing controls below `root`, depth first, not looking into one, each child fetched
+// counting against `budget`.
+void controlsWalked(AtspiAccessible* root, int& budget, std::vector<GObjectPtr<AtspiAccessible>>& controls) {
+    eachShowingChild(root, budget, [&](GObjectPtr<AtspiAccessible> child) {
+        if (isControlRole(roleOfAccessible(child.get())))
+            controls.push_back(std::move(child));
+        else
+            controlsWalked(child.get(), budget, controls);
+        return false;
+    });
 }
 
 } // namespace
@@ -853,7 +1010,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         if (!stillResting()) return std::nullopt;
         if (waited() > 0.05) qCDebug(lookUpLog, "rest at (%.0f, %.0f): waited %.3f s for the bus", point.x(), point.y(), waited());
     }
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kLookUpBudgetMs, atRest ? "rest read" : "press read", point);
     GObjectPtr<AtspiAccessible> element;
     bool chosenOfDropdown = false;
     if (target.popup) {
@@ -927,36 +1084,8 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         }
     }
 
-    Element result;
-    result.role = role;
-    if (atspiRole == ATSPI_ROLE_PASSWORD_TEXT) result.subrole = QStringLiteral("AXSecureTextField");
-    result.frame = frameOf(element.get());
-    // A dropdown's own name is its choice, a field's may be its text: the label the toolkit
-    // relates to them, else the one beside them on their row, says which setting they are.
-    const bool namedByLabel = role == QLatin1String("AXPopUpButton") ||
-                              role == QLatin1String("AXTextField") || role == QLatin1String("AXTextArea") ||
-                              role == QLatin1String("AXComboBox");
-    if (namedByLabel) result.label = labelledBy(element.get());
+    Element result = named(element.get(), atspiRole, role);
     const bool dropdown = role == QLatin1String("AXPopUpButton");
-    if (!result.label && dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
-    if (!result.label) {
-        result.label = nameOf(element.get());
-        // A drop-down's own name that is its current entry (a GTK combo box's) says what it
-        // shows, not which setting it is: it is read as one with no name.
-        if (dropdown && result.label && result.label == selectedEntryOf(element.get())) result.label.reset();
-    }
-    if (!result.label && namedByLabel && !dropdown && result.frame) result.label = rowLabel(element.get(), *result.frame);
-    if (!result.label) {
-        result.label = text(atspi_accessible_get_description(element.get(), &error));
-        clear(error);
-    }
-    if (!result.label && (role == QLatin1String("AXStaticText") || role == QLatin1String("AXLink"))) {
-        if (AtspiText* value = atspi_accessible_get_text_iface(element.get())) {
-            result.label = text(atspi_text_get_text(value, 0, -1, &error));
-            clear(error);
-            g_object_unref(value);
-        }
-    }
     result.app = applicationName(element.get());
     if (outOfTime()) return std::nullopt;
     if (dropdown && result.label) {
@@ -966,7 +1095,7 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     return result;
 }
 
-std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogControls(
+std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::windowControls(
     QPointF point, const WindowStack::Window& window, const std::function<bool()>& wanted) {
     std::vector<Element> controls;
     if (window.pid <= 0 || window.popup) return controls;
@@ -978,16 +1107,30 @@ std::optional<std::vector<ElementLocator::Element>> AtspiElementLocator::dialogC
         Wanted& operator=(const Wanted&) = delete;
     } scope(wanted);
     const std::lock_guard lock(AtspiSession::mutex());
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kWindowControlsBudgetMs, "window controls", point);
     WindowFound found = windowAt(point, {window.pid, window.frame, false});
     if (outOfTime()) return std::nullopt;
     if (!found.window) return controls;
-    int budget = kDialogSearchNodes;
-    controlsWithin(found.window.get(), budget, controls);
-    const std::optional<QString> app = applicationName(found.window.get());
-    // A walk cut short may have missed a control that lies over another's place.
+    const GObjectPtr<AtspiAccessible> root = documentOf(std::move(found.window));
     if (outOfTime()) return std::nullopt;
-    if (budget <= 0) return std::vector<Element>{};
+    std::optional<std::vector<GObjectPtr<AtspiAccessible>>> matches = controlsAsked(root.get(), kWindowControls);
+    if (!matches) {
+        int budget = kWindowSearchNodes;
+        matches.emplace();
+        controlsWalked(root.get(), budget, *matches);
+        if (budget <= 0 && !outOfTime()) return controls;
+    }
+    if (int(matches->size()) > kWindowControls) return controls;
+    for (const GObjectPtr<AtspiAccessible>& match : *matches) {
+        if (outOfTime()) break;
+        // A control outside the window (scrolled out of a page, a hidden menu's) is no press's.
+        if (std::optional<Element> control = controlNamed(match.get(), roleOfAccessible(match.get()));
+            control && control->frame->intersects(QRectF(window.frame)))
+            controls.push_back(std::move(*control));
+    }
+    const std::optional<QString> app = applicationName(root.get());
+    // A read cut short may have missed a control that lies over another's place.
+    if (outOfTime()) return std::nullopt;
     for (Element& control : controls)
         control.app = app;
     return controls;
@@ -1029,7 +1172,7 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
 std::optional<QRectF> AtspiElementLocator::typingSpot() {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     std::lock_guard lock(AtspiSession::mutex());
-    const LookUpTime time(kLookUpBudgetMs);
+    const LookUpTime time(kLookUpBudgetMs, "typing spot", QPointF());
     GObjectPtr<AtspiAccessible> window = activeWindow();
     if (!window) return std::nullopt;
     int budget = kFocusSearchNodes;

@@ -63,10 +63,17 @@ public:
     // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
-    // A window with more than this many elements (a browser's) is no dialog: its controls are none.
-    std::optional<std::vector<Element>> dialogControls(QPointF globalPoint, const WindowStack::Window& window,
+    // Asked of the window's application in one call (AT-SPI's Collection, which walks its own
+    // tree), then a few calls a control; where that cannot be asked, its first kWindowSearchNodes
+    // elements are walked through instead. A window with more than kWindowControls controls (a
+    // long web page), or more elements than that walk reaches, has none worth their calls.
+    std::optional<std::vector<Element>> windowControls(QPointF globalPoint, const WindowStack::Window& window,
                                                       const std::function<bool()>& wanted) override;
-    static constexpr int kDialogSearchNodes = 120;
+    static constexpr int kWindowSearchNodes = 120;
+    static constexpr int kWindowControls = 60;
+    // Read ahead of the presses it names, it may take longer than one press's look-up: a
+    // browser busy as a take begins lets a call time out now and then.
+    static constexpr int kWindowControlsBudgetMs = 2500;
 
     void exposeTrees() override;
     void restoreTrees() override;
