@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include <atspi/atspi.h>
 #include <unistd.h>
@@ -749,68 +750,65 @@ std::optional<ElementLocator::Element> controlNamed(AtspiAccessible* accessible,
     return control;
 }
 
-// The showing controls below `window`, asked of its application in one call (its Collection
-// interface walks its own tree; a walk from here costs a call a node, hundreds in a browser); at
-// most `limit` and one more, which says there are more. None where the application has no such
-// interface or gives no answer.
-std::optional<std::vector<GObjectPtr<AtspiAccessible>>> controlsAsked(AtspiAccessible* window, int limit) {
-    AtspiCollection* collection = atspi_accessible_get_collection_iface(window);
+// The showing elements below `root` that have one of `roles`, at most `count`, asked of its
+// application in one call (its Collection interface walks its own tree; a walk from here costs a
+// call a node, hundreds in a browser). None where it has no such interface, or gives no answer
+// (then `unanswered` is set); `what` names them in the log.
+std::optional<std::vector<GObjectPtr<AtspiAccessible>>> showingWithRoles(AtspiAccessible* root,
+                                                                         std::span<const AtspiRole> roles, int count,
+                                                                         const char* what, bool& unanswered) {
+    unanswered = false;
+    AtspiCollection* collection = atspi_accessible_get_collection_iface(root);
     if (!collection) return std::nullopt;
     GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
     atspi_state_set_add(states.get(), ATSPI_STATE_SHOWING);
-    GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
-    for (const AtspiRole role : kControlRoles)
-        g_array_append_val(roles, role);
+    GArray* roleSet = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
+    for (const AtspiRole role : roles)
+        g_array_append_val(roleSet, role);
     GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
-                                                         ATSPI_Collection_MATCH_NONE, roles, ATSPI_Collection_MATCH_ANY,
+                                                         ATSPI_Collection_MATCH_NONE, roleSet, ATSPI_Collection_MATCH_ANY,
                                                          nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
-    g_array_free(roles, TRUE);
+    g_array_free(roleSet, TRUE);
     GError* error = nullptr;
     const auto begun = std::chrono::steady_clock::now();
-    GArray* matches = atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL,
-                                                   limit + 1, TRUE, &error);
+    GArray* matches =
+        atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, count, TRUE, &error);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     if (error)
-        qCDebug(lookUpLog, "the window's controls could not be asked at once (%.3f s): %s", took, error->message);
+        qCDebug(lookUpLog, "%s could not be asked at once (%.3f s): %s", what, took, error->message);
     else
-        qCDebug(lookUpLog, "the window's controls asked at once: %u in %.3f s", matches ? matches->len : 0u, took);
-    const bool answered = !error;
+        qCDebug(lookUpLog, "%s asked at once: %u in %.3f s", what, matches ? matches->len : 0u, took);
+    unanswered = error != nullptr;
     clear(error);
     g_object_unref(collection);
-    if (!answered) return std::nullopt;
     std::vector<GObjectPtr<AtspiAccessible>> found;
-    if (!matches) return found;
-    for (guint i = 0; i < matches->len; ++i)
-        if (AtspiAccessible* match = g_array_index(matches, AtspiAccessible*, i)) found.emplace_back(match);
-    g_array_free(matches, TRUE);
+    if (matches) {
+        for (guint i = 0; i < matches->len; ++i)
+            if (AtspiAccessible* match = g_array_index(matches, AtspiAccessible*, i)) found.emplace_back(match);
+        g_array_free(matches, TRUE);
+    }
+    if (unanswered) return std::nullopt;
     return found;
+}
+
+// The showing controls below `window`, in one call: at most `limit` and one more, which says there
+// are more. None where the application cannot be asked so.
+std::optional<std::vector<GObjectPtr<AtspiAccessible>>> controlsAsked(AtspiAccessible* window, int limit) {
+    bool unanswered = false;
+    return showingWithRoles(window, kControlRoles, limit + 1, "the window's controls", unanswered);
 }
 
 // The document a window holds (a browser's page), asked of its application in one call: the
 // window's own bars and menus are no page's controls, and the browser is asked to walk only the
-// page. Else the window itself.
+// page. Else the window itself; an unanswered call cuts the look-up short.
 GObjectPtr<AtspiAccessible> documentOf(GObjectPtr<AtspiAccessible> window) {
-    AtspiCollection* collection = atspi_accessible_get_collection_iface(window.get());
-    if (!collection) return window;
-    GObjectPtr<AtspiStateSet> states(atspi_state_set_new(nullptr));
-    atspi_state_set_add(states.get(), ATSPI_STATE_SHOWING);
-    GArray* roles = g_array_new(FALSE, FALSE, sizeof(AtspiRole));
-    for (const AtspiRole role : {ATSPI_ROLE_DOCUMENT_WEB, ATSPI_ROLE_DOCUMENT_FRAME})
-        g_array_append_val(roles, role);
-    GObjectPtr<AtspiMatchRule> rule(atspi_match_rule_new(states.get(), ATSPI_Collection_MATCH_ALL, nullptr,
-                                                         ATSPI_Collection_MATCH_NONE, roles, ATSPI_Collection_MATCH_ANY,
-                                                         nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
-    g_array_free(roles, TRUE);
-    GError* error = nullptr;
-    GArray* matches =
-        atspi_collection_get_matches(collection, rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, &error);
-    clearNotingUnanswered(error);
-    g_object_unref(collection);
-    if (!matches) return window;
-    GObjectPtr<AtspiAccessible> document;
-    if (matches->len > 0) document = GObjectPtr<AtspiAccessible>(g_array_index(matches, AtspiAccessible*, 0));
-    g_array_free(matches, TRUE);
-    return document ? std::move(document) : std::move(window);
+    constexpr AtspiRole kDocumentRoles[] = {ATSPI_ROLE_DOCUMENT_WEB, ATSPI_ROLE_DOCUMENT_FRAME};
+    bool unanswered = false;
+    std::optional<std::vector<GObjectPtr<AtspiAccessible>>> documents =
+        showingWithRoles(window.get(), kDocumentRoles, 1, "the window's document", unanswered);
+    if (unanswered && lookUpEnds) walkCutShort = true;
+    if (!documents || documents->empty()) return window;
+    return std::move(documents->front());
 }
 
 // The showing controls below `root`, depth first, not looking into one, each child fetched
