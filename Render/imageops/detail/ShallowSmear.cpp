@@ -12,9 +12,11 @@
 namespace vistrel::imageops::detail {
 namespace {
 
-// Columns come and go in blocks of this many: a block's transposes stay within a few cache lines
-// of the image on every row.
-constexpr int kBlock = 32;
+// Columns come and go in blocks of this many: a block's transposes read and write one cache line
+// of every row of the image, and the ring of columns, the block going back and the smear's own
+// rows stay within a core's L2 cache together at the renderer's radii (with 32 they filled it,
+// and the smear took 10 % longer at short radii).
+constexpr int kBlock = 16;
 
 int roundUpToBlock(int count) {
     return (count + kBlock - 1) / kBlock * kBlock;
