@@ -74,10 +74,11 @@ const uint8_t* bytesOf(const uint32_t* pixels) {
     return reinterpret_cast<const uint8_t*>(pixels);
 }
 
-// The rows' samples at the ends of the box: output row u takes row u + radius into its sums,
-// row u + radius + 1 as its far end, and row u - radius - 1 as its near end, the one that leaves
-// its sums. Each row is sampled once, over the lines of the three windows that read it, and kept
-// until the last has, in a ring of one buffer.
+// The rows' samples: output row u takes row u + radius into its sums, row u + radius + 1 as its
+// far end and row u - radius - 1 as its near end, the one that leaves its sums; the sums made
+// afresh read the rows in between. Each row is sampled once, when first asked for, over the
+// lines of every window that reads it, and kept until the last has, in a ring of one buffer: so
+// the rows are sampled in increasing order, each once.
 class BoxEnds {
 public:
     BoxEnds(const ShearedRows& rows, int height, int radius, int count)
@@ -92,14 +93,13 @@ public:
         const size_t slot = size_t(((v % slots_) + slots_) % slots_);
         uint32_t* pixels = pixels_.data() + slot * stride_;
         if (rowOf_[slot] != v) {
-            // Row v is read by outputs v - radius - 1, v - radius and v + radius + 1, those that
-            // exist.
+            // Row v is read by outputs v - radius - 1 ... v + radius + 1, those that exist; their
+            // windows move one way only, so the first and the last span them all.
             int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
-            for (const int u : {v - radius_ - 1, v - radius_, v + radius_ + 1})
-                if (u >= 0 && u < height_) {
-                    lowest = std::min(lowest, windowStart(u));
-                    highest = std::max(highest, windowStart(u) + count_);
-                }
+            for (const int u : {std::max(v - radius_ - 1, 0), std::min(v + radius_ + 1, height_ - 1)}) {
+                lowest = std::min(lowest, windowStart(u));
+                highest = std::max(highest, windowStart(u) + count_);
+            }
             rowOf_[slot] = v;
             firstOf_[slot] = lowest;
             rows_.sample(v, lowest, highest - lowest, pixels);
@@ -133,24 +133,22 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
     const int lowest = std::min(windowStart(0), windowStart(height - 1));
     const int highest = std::max(windowStart(0), windowStart(height - 1)) + count;
     std::vector<Sum> allSums(size_t(highest - lowest) * 4);
-    std::vector<uint32_t> fresh(count);
     std::vector<uint16_t> averages;
 
     int previousStart = 0;
     for (int u = 0; u < height; ++u) {
         const int start = windowStart(u);
         Sum* sums = allSums.data() + size_t(start - lowest) * 4;
+        // Rows are asked for in increasing order (BoxEnds): the near end before the first sums.
+        const uint8_t* nearEnd = bytesOf(ends.at(u - radius - 1, start));
         if (u == 0) {
             std::fill(sums, sums + size_t(count) * 4, Sum(0));
-            for (int v = u - radius; v <= u + radius; ++v) {
-                rows.sample(v, start, count, fresh.data());
-                moveSums(sums, bytesOf(fresh.data()), nullptr, count * 4);
-            }
+            for (int v = u - radius; v <= u + radius; ++v)
+                moveSums(sums, bytesOf(ends.at(v, start)), nullptr, count * 4);
         }
         // Lines in both windows move down one row as their averages are made: row u + radius
         // (the previous row's far end) comes in, row u - radius - 1 (this row's near end) goes out.
         const uint8_t* entering = u == 0 ? nullptr : bytesOf(ends.at(u + radius, start));
-        const uint8_t* nearEnd = bytesOf(ends.at(u - radius - 1, start));
         const uint8_t* farEnd = bytesOf(ends.at(u + radius + 1, start));
         if (u > 0) {
             // The lines outside lo ... hi - 1 (at most one at either end) are new to the window:
@@ -162,8 +160,7 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
                 for (int ch = 0; ch < 4; ++ch)
                     sum[ch] = Sum(Sum(nearEnd[at + size_t(ch)]) - Sum(entering[at + size_t(ch)]));
                 for (int v = u - radius; v <= u + radius; ++v) {
-                    uint32_t sample = 0;
-                    rows.sample(v, c, 1, &sample);
+                    const uint32_t sample = *ends.at(v, c);
                     for (int ch = 0; ch < 4; ++ch)
                         sum[ch] = Sum(sum[ch] + ((sample >> (8 * ch)) & 0xff));
                 }
