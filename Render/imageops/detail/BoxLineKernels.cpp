@@ -3,6 +3,8 @@
 #include "Render/imageops/detail/Avx2Kernels.h"
 #include "Render/imageops/detail/SmearKernels.h"
 
+#include <type_traits>
+
 namespace vistrel::imageops::detail {
 namespace {
 
@@ -78,15 +80,17 @@ struct PixelPairs {
 };
 
 // Sixteen-bit sums: the end samples add in 16-bit lanes and unpack beside their sums, and one
-// madd by (edge weight, 256) weighs both. madd takes the sum as a signed lane, so its top bit is
-// flipped and 32768 * 256 added back.
+// madd by (edge weight, 256) weighs both. madd takes the sum as a signed lane, so where a sum
+// may reach 2^15 its top bit is flipped and 32768 * 256 added back; a box of fewer than 128
+// samples (ShortBox) never sums that high, and needs neither step.
 VISTREL_AVX2 inline __m256i pairWeights(const uint16_t*, uint32_t edgeWeight) {
     return _mm256_set1_epi32(int32_t(edgeWeight | 256u << 16));
 }
 
+template <bool ShortBox>
 VISTREL_AVX2 inline __m256i averagesOfPairs(__m256i endsAndSums, __m256i weights, __m256 scale) {
-    const __m256i weighted =
-        _mm256_add_epi32(_mm256_madd_epi16(endsAndSums, weights), _mm256_set1_epi32(32768 * 256));
+    __m256i weighted = _mm256_madd_epi16(endsAndSums, weights);
+    if constexpr (!ShortBox) weighted = _mm256_add_epi32(weighted, _mm256_set1_epi32(32768 * 256));
     return _mm256_cvttps_epi32(
         _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(weighted), scale), _mm256_set1_ps(0.5f)));
 }
@@ -97,7 +101,7 @@ VISTREL_AVX2 inline __m256i sixteenBytes(const uint8_t* at) {
 
 // With Moving, the sums move by the entering bytes less the near end's first, in wrapping lanes
 // as moveSums does, and go back to memory.
-template <bool Moving>
+template <bool Moving, bool ShortBox>
 VISTREL_AVX2 inline PixelPairs sixteenAverages(uint16_t* sums, const uint8_t* entering, const uint8_t* nearEnd,
                                                const uint8_t* farEnd, __m256i weights, __m256 scale) {
     __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
@@ -106,10 +110,10 @@ VISTREL_AVX2 inline PixelPairs sixteenAverages(uint16_t* sums, const uint8_t* en
         raw = _mm256_add_epi16(raw, _mm256_sub_epi16(sixteenBytes(entering), nearBytes));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), raw);
     }
-    const __m256i flipped = _mm256_xor_si256(raw, _mm256_set1_epi16(int16_t(0x8000)));
+    if constexpr (!ShortBox) raw = _mm256_xor_si256(raw, _mm256_set1_epi16(int16_t(0x8000)));
     const __m256i ends = _mm256_add_epi16(nearBytes, sixteenBytes(farEnd));
-    return {averagesOfPairs(_mm256_unpacklo_epi16(ends, flipped), weights, scale),
-            averagesOfPairs(_mm256_unpackhi_epi16(ends, flipped), weights, scale)};
+    return {averagesOfPairs<ShortBox>(_mm256_unpacklo_epi16(ends, raw), weights, scale),
+            averagesOfPairs<ShortBox>(_mm256_unpackhi_epi16(ends, raw), weights, scale)};
 }
 
 // Thirty-two-bit sums (boxes too long for 16 bits): eight entries at a time, then paired.
@@ -126,7 +130,7 @@ VISTREL_AVX2 inline void moveEightSums(uint32_t* sums, const uint8_t* entering, 
                         _mm256_add_epi32(sumsAt(sums), _mm256_sub_epi32(eightBytes(entering), eightBytes(nearEnd))));
 }
 
-template <bool Moving>
+template <bool Moving, bool>
 VISTREL_AVX2 inline PixelPairs sixteenAverages(uint32_t* sums, const uint8_t* entering, const uint8_t* nearEnd,
                                                const uint8_t* farEnd, __m256i edge, __m256 scale) {
     if constexpr (Moving) {
@@ -141,7 +145,7 @@ VISTREL_AVX2 inline PixelPairs sixteenAverages(uint32_t* sums, const uint8_t* en
 // The averages never reach a buffer. With the pixels in pairs, pixels 0 and 2 mix with 1 and 3
 // lane by lane, and 1 and 3 with 2 and 4 after one permute, 4 carried over from the next step;
 // the packs put them back in order. Moving, each sixteen sums move as they are read, once.
-template <bool Moving, typename Sum>
+template <bool Moving, bool ShortBox, typename Sum>
 VISTREL_AVX2 void boxAveragesToPixelsAvx2(Sum* sums, const uint8_t* entering, const uint8_t* nearEnd,
                                           const uint8_t* farEnd, uint32_t edgeWeight, float scale,
                                           uint32_t toCurrent, uint32_t toPrevious, uint8_t* out, int width,
@@ -155,15 +159,15 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(Sum* sums, const uint8_t* entering, co
     // Each step reads the sixteen entries past its 32; the averages run four entries past the
     // last pixel's, for the line beyond it.
     if (entries >= 44) {
-        PixelPairs next = sixteenAverages<Moving>(sums, entering, nearEnd, farEnd, weights, scales);
+        PixelPairs next = sixteenAverages<Moving, ShortBox>(sums, entering, nearEnd, farEnd, weights, scales);
         for (; k + 44 <= entries; k += 32) {
             __m256i fourPixels[2];
 #pragma GCC unroll 2
             for (int j = 0; j < 2; ++j) {
                 const int at = k + 16 * j + 16;
                 const PixelPairs these = next;
-                next = sixteenAverages<Moving>(sums + at, entering + at, nearEnd + at, farEnd + at, weights,
-                                               scales);
+                next = sixteenAverages<Moving, ShortBox>(sums + at, entering + at, nearEnd + at, farEnd + at,
+                                                         weights, scales);
                 const __m256i even = mixLines(these.odd, these.even, current, previous);
                 const __m256i odd = mixLines(_mm256_permute2x128_si256(these.even, next.even, 0x21),
                                              these.odd, current, previous);
@@ -211,12 +215,17 @@ void boxAveragesToPixelsOf(Sum* sums, const uint8_t* entering, const uint8_t* ne
                            uint8_t* out, int width, std::vector<uint16_t>& scratch) {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
+        // The scale is 256 over the box's weight in 256ths, at least 256 a sample: above 1 / 128
+        // the box has fewer than 128 samples.
+        const auto run = [&]<bool Moving, bool ShortBox>() {
+            boxAveragesToPixelsAvx2<Moving, ShortBox>(sums, entering, nearEnd, farEnd, edgeWeight, scale,
+                                                      toCurrent, toPrevious, out, width, scratch);
+        };
+        const bool shortBox = std::is_same_v<Sum, uint16_t> && scale > 1.0f / 128;
         if (entering)
-            boxAveragesToPixelsAvx2<true>(sums, entering, nearEnd, farEnd, edgeWeight, scale, toCurrent,
-                                          toPrevious, out, width, scratch);
+            shortBox ? run.template operator()<true, true>() : run.template operator()<true, false>();
         else
-            boxAveragesToPixelsAvx2<false>(sums, entering, nearEnd, farEnd, edgeWeight, scale, toCurrent,
-                                           toPrevious, out, width, scratch);
+            shortBox ? run.template operator()<false, true>() : run.template operator()<false, false>();
         return;
     }
 #endif
