@@ -3,16 +3,20 @@
 #include "Render/imageops/detail/Avx2Kernels.h"
 #include "Render/imageops/detail/SmearKernels.h"
 
+#include <type_traits>
+
 namespace vistrel::imageops::detail {
 namespace {
 
-// Entries begin ... begin + 4 * pixels - 1 through the two plain loops.
+// Entries begin ... begin + 4 * pixels - 1 through the two plain loops, the sums they read moved
+// first where there is an entering row.
 template <typename Sum>
-void averagesThenPixels(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
-                        float scale, uint32_t toCurrent, uint32_t toPrevious, uint8_t* out, int begin,
-                        int end, std::vector<uint16_t>& scratch) {
+void averagesThenPixels(Sum* sums, const uint8_t* entering, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious, uint8_t* out,
+                        int begin, int end, std::vector<uint16_t>& scratch) {
     const int count = end - begin;
     if (count <= 0) return;
+    if (entering) moveSums(sums + begin, entering + begin, nearEnd + begin, count + 4);
     scratch.resize(size_t(count) + 4);
     boxAverages(sums + begin, nearEnd + begin, farEnd + begin, edgeWeight, scale, scratch.data(), count + 4);
     linesToPixels(scratch.data() + 4, scratch.data(), toCurrent, toPrevious, out + begin, count);
@@ -76,28 +80,40 @@ struct PixelPairs {
 };
 
 // Sixteen-bit sums: the end samples add in 16-bit lanes and unpack beside their sums, and one
-// madd by (edge weight, 256) weighs both. madd takes the sum as a signed lane, so its top bit is
-// flipped and 32768 * 256 added back.
+// madd by (edge weight, 256) weighs both. madd takes the sum as a signed lane, so where a sum
+// may reach 2^15 its top bit is flipped and 32768 * 256 added back; a box of fewer than 128
+// samples (ShortBox) never sums that high, and needs neither step.
 VISTREL_AVX2 inline __m256i pairWeights(const uint16_t*, uint32_t edgeWeight) {
     return _mm256_set1_epi32(int32_t(edgeWeight | 256u << 16));
 }
 
+template <bool ShortBox>
 VISTREL_AVX2 inline __m256i averagesOfPairs(__m256i endsAndSums, __m256i weights, __m256 scale) {
-    const __m256i weighted =
-        _mm256_add_epi32(_mm256_madd_epi16(endsAndSums, weights), _mm256_set1_epi32(32768 * 256));
+    __m256i weighted = _mm256_madd_epi16(endsAndSums, weights);
+    if constexpr (!ShortBox) weighted = _mm256_add_epi32(weighted, _mm256_set1_epi32(32768 * 256));
     return _mm256_cvttps_epi32(
         _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(weighted), scale), _mm256_set1_ps(0.5f)));
 }
 
-VISTREL_AVX2 inline PixelPairs sixteenAverages(const uint16_t* sums, const uint8_t* nearEnd,
+VISTREL_AVX2 inline __m256i sixteenBytes(const uint8_t* at) {
+    return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+
+// With Moving, the sums move by the entering bytes less the near end's first, in wrapping lanes
+// as moveSums does, and go back to memory.
+template <bool Moving, bool ShortBox>
+VISTREL_AVX2 inline PixelPairs sixteenAverages(uint16_t* sums, const uint8_t* entering, const uint8_t* nearEnd,
                                                const uint8_t* farEnd, __m256i weights, __m256 scale) {
-    const __m256i flipped = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums)),
-                                             _mm256_set1_epi16(int16_t(0x8000)));
-    const __m256i ends =
-        _mm256_add_epi16(_mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(nearEnd))),
-                         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(farEnd))));
-    return {averagesOfPairs(_mm256_unpacklo_epi16(ends, flipped), weights, scale),
-            averagesOfPairs(_mm256_unpackhi_epi16(ends, flipped), weights, scale)};
+    __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
+    const __m256i nearBytes = sixteenBytes(nearEnd);
+    if constexpr (Moving) {
+        raw = _mm256_add_epi16(raw, _mm256_sub_epi16(sixteenBytes(entering), nearBytes));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums), raw);
+    }
+    if constexpr (!ShortBox) raw = _mm256_xor_si256(raw, _mm256_set1_epi16(int16_t(0x8000)));
+    const __m256i ends = _mm256_add_epi16(nearBytes, sixteenBytes(farEnd));
+    return {averagesOfPairs<ShortBox>(_mm256_unpacklo_epi16(ends, raw), weights, scale),
+            averagesOfPairs<ShortBox>(_mm256_unpackhi_epi16(ends, raw), weights, scale)};
 }
 
 // Thirty-two-bit sums (boxes too long for 16 bits): eight entries at a time, then paired.
@@ -105,8 +121,22 @@ VISTREL_AVX2 inline __m256i pairWeights(const uint32_t*, uint32_t edgeWeight) {
     return _mm256_set1_epi32(int32_t(edgeWeight));
 }
 
-VISTREL_AVX2 inline PixelPairs sixteenAverages(const uint32_t* sums, const uint8_t* nearEnd,
+VISTREL_AVX2 inline __m256i eightBytes(const uint8_t* at) {
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+}
+
+VISTREL_AVX2 inline void moveEightSums(uint32_t* sums, const uint8_t* entering, const uint8_t* nearEnd) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums),
+                        _mm256_add_epi32(sumsAt(sums), _mm256_sub_epi32(eightBytes(entering), eightBytes(nearEnd))));
+}
+
+template <bool Moving, bool>
+VISTREL_AVX2 inline PixelPairs sixteenAverages(uint32_t* sums, const uint8_t* entering, const uint8_t* nearEnd,
                                                const uint8_t* farEnd, __m256i edge, __m256 scale) {
+    if constexpr (Moving) {
+        moveEightSums(sums, entering, nearEnd);
+        moveEightSums(sums + 8, entering + 8, nearEnd + 8);
+    }
     const __m256i first = averagesOf(sums, nearEnd, farEnd, edge, scale);
     const __m256i second = averagesOf(sums + 8, nearEnd + 8, farEnd + 8, edge, scale);
     return {_mm256_permute2x128_si256(first, second, 0x20), _mm256_permute2x128_si256(first, second, 0x31)};
@@ -114,29 +144,30 @@ VISTREL_AVX2 inline PixelPairs sixteenAverages(const uint32_t* sums, const uint8
 
 // The averages never reach a buffer. With the pixels in pairs, pixels 0 and 2 mix with 1 and 3
 // lane by lane, and 1 and 3 with 2 and 4 after one permute, 4 carried over from the next step;
-// the packs put them back in order.
-template <typename Sum>
-VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                                          uint32_t edgeWeight, float scale, uint32_t toCurrent,
-                                          uint32_t toPrevious, uint8_t* out, int width,
+// the packs put them back in order. Moving, each sixteen sums move as they are read, once.
+template <bool Moving, bool ShortBox, typename Sum>
+VISTREL_AVX2 void boxAveragesToPixelsAvx2(Sum* sums, const uint8_t* entering, const uint8_t* nearEnd,
+                                          const uint8_t* farEnd, uint32_t edgeWeight, float scale,
+                                          uint32_t toCurrent, uint32_t toPrevious, uint8_t* out, int width,
                                           std::vector<uint16_t>& scratch) {
     const __m256i weights = pairWeights(sums, edgeWeight);
     const __m256 scales = _mm256_set1_ps(scale);
     const __m256i current = _mm256_set1_epi32(int32_t(toCurrent)),
                   previous = _mm256_set1_epi32(int32_t(toPrevious));
     const int entries = width * 4;
-    int k = 0;
+    int k = 0, moved = 0;
     // Each step reads the sixteen entries past its 32; the averages run four entries past the
     // last pixel's, for the line beyond it.
     if (entries >= 44) {
-        PixelPairs next = sixteenAverages(sums, nearEnd, farEnd, weights, scales);
+        PixelPairs next = sixteenAverages<Moving, ShortBox>(sums, entering, nearEnd, farEnd, weights, scales);
         for (; k + 44 <= entries; k += 32) {
             __m256i fourPixels[2];
 #pragma GCC unroll 2
             for (int j = 0; j < 2; ++j) {
                 const int at = k + 16 * j + 16;
                 const PixelPairs these = next;
-                next = sixteenAverages(sums + at, nearEnd + at, farEnd + at, weights, scales);
+                next = sixteenAverages<Moving, ShortBox>(sums + at, entering + at, nearEnd + at, farEnd + at,
+                                                         weights, scales);
                 const __m256i even = mixLines(these.odd, these.even, current, previous);
                 const __m256i odd = mixLines(_mm256_permute2x128_si256(these.even, next.even, 0x21),
                                              these.odd, current, previous);
@@ -144,8 +175,10 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEn
             }
             storePixels(fourPixels[0], fourPixels[1], out + k);
         }
+        moved = k + 16;
     }
-    averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, k, entries,
+    if constexpr (Moving) moveSums(sums + moved, entering + moved, nearEnd + moved, entries + 4 - moved);
+    averagesThenPixels(sums, nullptr, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, k, entries,
                        scratch);
 }
 
@@ -177,18 +210,27 @@ VISTREL_AVX2 void boxAveragesToBytesAvx2(const Sum* sums, const uint8_t* nearEnd
 #endif
 
 template <typename Sum>
-void boxAveragesToPixelsOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+void boxAveragesToPixelsOf(Sum* sums, const uint8_t* entering, const uint8_t* nearEnd, const uint8_t* farEnd,
                            uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
                            uint8_t* out, int width, std::vector<uint16_t>& scratch) {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
-        boxAveragesToPixelsAvx2(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
-                                scratch);
+        // The scale is 256 over the box's weight in 256ths, at least 256 a sample: above 1 / 128
+        // the box has fewer than 128 samples.
+        const auto run = [&]<bool Moving, bool ShortBox>() {
+            boxAveragesToPixelsAvx2<Moving, ShortBox>(sums, entering, nearEnd, farEnd, edgeWeight, scale,
+                                                      toCurrent, toPrevious, out, width, scratch);
+        };
+        const bool shortBox = std::is_same_v<Sum, uint16_t> && scale > 1.0f / 128;
+        if (entering)
+            shortBox ? run.template operator()<true, true>() : run.template operator()<true, false>();
+        else
+            shortBox ? run.template operator()<false, true>() : run.template operator()<false, false>();
         return;
     }
 #endif
-    averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, 0, width * 4,
-                       scratch);
+    averagesThenPixels(sums, entering, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, 0,
+                       width * 4, scratch);
 }
 
 template <typename Sum>
@@ -205,18 +247,18 @@ void boxAveragesToBytesOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t
 
 } // namespace
 
-void boxAveragesToPixels(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+void boxAveragesToPixels(uint16_t* sums, const uint8_t* entering, const uint8_t* nearEnd, const uint8_t* farEnd,
                          uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
                          uint8_t* out, int width, std::vector<uint16_t>& scratch) {
-    boxAveragesToPixelsOf(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
-                          scratch);
+    boxAveragesToPixelsOf(sums, entering, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out,
+                          width, scratch);
 }
 
-void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+void boxAveragesToPixels(uint32_t* sums, const uint8_t* entering, const uint8_t* nearEnd, const uint8_t* farEnd,
                          uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
                          uint8_t* out, int width, std::vector<uint16_t>& scratch) {
-    boxAveragesToPixelsOf(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
-                          scratch);
+    boxAveragesToPixelsOf(sums, entering, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out,
+                          width, scratch);
 }
 
 void boxAveragesToBytes(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,

@@ -2,6 +2,7 @@
 
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/Rounding.h"
 #include "Render/imageops/detail/RowMixKernels.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCo
         // integer conversion in range.
         const double position = std::clamp(start + o * step, -2.0, sourceCount + 1.0);
         int first = int(std::floor(position));
-        uint32_t secondWeight = uint32_t(std::lround((position - first) * 256));
+        uint32_t secondWeight = roundedNonNegative((position - first) * 256);
         if (secondWeight == 256) {
             ++first;
             secondWeight = 0;

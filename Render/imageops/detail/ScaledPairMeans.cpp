@@ -2,6 +2,7 @@
 
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/Resampling.h"
+#include "Render/imageops/detail/Rounding.h"
 #include "Render/imageops/detail/RowMixKernels.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ ScaledColumns scaledColumns(int width, double start, double step) {
     for (int o = 0; o < width; ++o) {
         const double position = std::clamp(start + o * step, -2.0, width + 1.0);
         int first = int(std::floor(position));
-        uint32_t far = uint32_t(std::lround((position - first) * 256));
+        uint32_t far = roundedNonNegative((position - first) * 256);
         if (far == 256) {
             ++first;
             far = 0;

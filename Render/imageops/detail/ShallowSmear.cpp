@@ -1,7 +1,6 @@
 #include "Render/imageops/detail/ShallowSmear.h"
 
 #include "Render/imageops/detail/HeldRows.h"
-#include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SteepSmear.h"
 #include "Render/imageops/detail/TransposeKernels.h"
 
@@ -12,13 +11,11 @@
 namespace vistrel::imageops::detail {
 namespace {
 
-// Columns come and go in blocks of this many: a block's transposes stay within a few cache lines
-// of the image on every row.
-constexpr int kBlock = 32;
-
-int roundUpToBlock(int count) {
-    return (count + kBlock - 1) / kBlock * kBlock;
-}
+// Columns come and go in blocks of this many: a block's transposes read and write one cache line
+// of every row of the image, and the two blocks and the smear's own rows stay within a core's L2
+// cache together at the renderer's radii (with 32 they filled it, and the smear took 10 % longer
+// at short radii).
+constexpr int kBlock = 16;
 
 const uint32_t* pixelsOf(const QImage& image) {
     return reinterpret_cast<const uint32_t*>(image.constBits());
@@ -30,14 +27,14 @@ ptrdiff_t strideOf(const QImage& image) {
     return image.bytesPerLine() / 4;
 }
 
-// The source's columns as rows, transposed a block at a time as the smear first asks for them
-// and kept in a ring just long enough for the rows it reads around the one it makes.
+// The source's columns as rows, transposed a block at a time as the smear first asks for them.
+// The smear asks for its rows in increasing order, each once (the first and last again for the
+// rows it repeats past the image's edges), so one block is all it keeps.
 class TransposedColumns final : public SmearSource {
 public:
-    TransposedColumns(const QImage& source, int reach)
+    explicit TransposedColumns(const QImage& source)
         : SmearSource(source.height(), source.width()), source_(source),
-          ringRows_(roundUpToBlock(std::min(2 * reach + 1 + kBlock - 1, source.width()))),
-          ring_(size_t(ringRows_) * size_t(source.height())) {}
+          block_(size_t(kBlock) * size_t(source.height())) {}
 
     const uint32_t* row(int y) override {
         for (; made_ <= y; made_ += kBlock) {
@@ -49,11 +46,10 @@ public:
     }
 
 private:
-    uint32_t* slot(int y) { return ring_.data() + size_t(y % ringRows_) * size_t(width); }
+    uint32_t* slot(int y) { return block_.data() + size_t(y % kBlock) * size_t(width); }
 
     const QImage& source_;
-    const int ringRows_;
-    std::vector<uint32_t> ring_;
+    std::vector<uint32_t> block_;
     int made_ = 0;
 };
 
@@ -99,7 +95,7 @@ private:
 // smeared rows go back a block at a time: both stay in the cache between the transposes, and
 // the result may go into the source itself, with no second image.
 void smearAlongRows(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out) {
-    TransposedColumns columns(source, SmearBox(halfLength).radius + 1);
+    TransposedColumns columns(source);
     TransposedBack smeared(out);
     smearAlongColumns(columns, slope, halfLength, edges, smeared);
 }

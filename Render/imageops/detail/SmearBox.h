@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Render/imageops/detail/Rounding.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -32,7 +34,7 @@ struct LineOffset {
     static LineOffset at(int step, double slope) {
         const double position = step * slope;
         LineOffset offset{int(std::floor(position)), 0};
-        offset.fraction = uint32_t(std::lround((position - offset.whole) * 256));
+        offset.fraction = roundedNonNegative((position - offset.whole) * 256);
         if (offset.fraction == 256) {
             ++offset.whole;
             offset.fraction = 0;

@@ -74,15 +74,17 @@ const uint8_t* bytesOf(const uint32_t* pixels) {
     return reinterpret_cast<const uint8_t*>(pixels);
 }
 
-// The rows' samples at the ends of the box: output row u takes row u + radius + 1 into its sums
-// and its far end, and row u - radius - 1 as its near end. Each row is sampled once, over the
-// lines of both windows that read it, and kept until the second has, in a ring of one buffer.
+// The rows' samples: output row u takes row u + radius into its sums, row u + radius + 1 as its
+// far end and row u - radius - 1 as its near end, the one that leaves its sums; the sums made
+// afresh read the rows in between. Each row is sampled once, when first asked for, over the
+// lines of every window that reads it, and kept until the last has, in a ring of one buffer: so
+// the rows are sampled in increasing order, each once.
 class BoxEnds {
 public:
     BoxEnds(const ShearedRows& rows, int height, int radius, int count)
         : rows_(rows), height_(height), radius_(radius), count_(count), slots_(2 * radius + 3),
-          // The two windows that read a row start 2 radius + 2 rows apart, so at most that many
-          // lines apart and one more where an offset's fraction rounds up to a whole line.
+          // The windows that read a row start at most 2 radius + 2 rows apart, so at most that
+          // many lines apart and one more where an offset's fraction rounds up to a whole line.
           stride_(size_t(count) + 2 * size_t(radius) + 3), pixels_(size_t(slots_) * stride_),
           rowOf_(size_t(slots_), std::numeric_limits<int>::min()), firstOf_(size_t(slots_), 0) {}
 
@@ -91,13 +93,13 @@ public:
         const size_t slot = size_t(((v % slots_) + slots_) % slots_);
         uint32_t* pixels = pixels_.data() + slot * stride_;
         if (rowOf_[slot] != v) {
-            // Row v is read by outputs v - radius - 1 and v + radius + 1, those that exist.
+            // Row v is read by outputs v - radius - 1 ... v + radius + 1, those that exist; their
+            // windows move one way only, so the first and the last span them all.
             int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
-            for (const int u : {v - radius_ - 1, v + radius_ + 1})
-                if (u >= 0 && u < height_) {
-                    lowest = std::min(lowest, windowStart(u));
-                    highest = std::max(highest, windowStart(u) + count_);
-                }
+            for (const int u : {std::max(v - radius_ - 1, 0), std::min(v + radius_ + 1, height_ - 1)}) {
+                lowest = std::min(lowest, windowStart(u));
+                highest = std::max(highest, windowStart(u) + count_);
+            }
             rowOf_[slot] = v;
             firstOf_[slot] = lowest;
             rows_.sample(v, lowest, highest - lowest, pixels);
@@ -131,32 +133,34 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
     const int lowest = std::min(windowStart(0), windowStart(height - 1));
     const int highest = std::max(windowStart(0), windowStart(height - 1)) + count;
     std::vector<Sum> allSums(size_t(highest - lowest) * 4);
-    std::vector<uint32_t> fresh(count);
     std::vector<uint16_t> averages;
 
     int previousStart = 0;
     for (int u = 0; u < height; ++u) {
         const int start = windowStart(u);
         Sum* sums = allSums.data() + size_t(start - lowest) * 4;
+        // Rows are asked for in increasing order (BoxEnds): the near end before the first sums.
+        const uint8_t* nearEnd = bytesOf(ends.at(u - radius - 1, start));
         if (u == 0) {
             std::fill(sums, sums + size_t(count) * 4, Sum(0));
-            for (int v = u - radius; v <= u + radius; ++v) {
-                rows.sample(v, start, count, fresh.data());
-                moveSums(sums, bytesOf(fresh.data()), nullptr, count * 4);
-            }
-        } else {
-            // Lines in both windows move down one row: row u + radius (the previous row's far
-            // end) comes in, row u - radius - 1 (this row's near end) goes out.
+            for (int v = u - radius; v <= u + radius; ++v)
+                moveSums(sums, bytesOf(ends.at(v, start)), nullptr, count * 4);
+        }
+        // Lines in both windows move down one row as their averages are made: row u + radius
+        // (the previous row's far end) comes in, row u - radius - 1 (this row's near end) goes out.
+        const uint8_t* entering = u == 0 ? nullptr : bytesOf(ends.at(u + radius, start));
+        const uint8_t* farEnd = bytesOf(ends.at(u + radius + 1, start));
+        if (u > 0) {
+            // The lines outside lo ... hi - 1 (at most one at either end) are new to the window:
+            // summed afresh, less the move the others make, which brings them back to their sums.
             const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
-            moveSums(sums + size_t(lo - start) * 4, bytesOf(ends.at(u + radius, lo)),
-                     bytesOf(ends.at(u - radius - 1, lo)), (hi - lo) * 4);
-            // The lines outside lo ... hi - 1 (at most one at either end) are new to the window.
             const auto sumAfresh = [&](int c) {
-                Sum* sum = sums + size_t(c - start) * 4;
-                std::fill(sum, sum + 4, Sum(0));
+                const size_t at = size_t(c - start) * 4;
+                Sum* sum = sums + at;
+                for (int ch = 0; ch < 4; ++ch)
+                    sum[ch] = Sum(Sum(nearEnd[at + size_t(ch)]) - Sum(entering[at + size_t(ch)]));
                 for (int v = u - radius; v <= u + radius; ++v) {
-                    uint32_t sample = 0;
-                    rows.sample(v, c, 1, &sample);
+                    const uint32_t sample = *ends.at(v, c);
                     for (int ch = 0; ch < 4; ++ch)
                         sum[ch] = Sum(sum[ch] + ((sample >> (8 * ch)) & 0xff));
                 }
@@ -170,9 +174,8 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
         // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
-        boxAveragesToPixels(sums, bytesOf(ends.at(u - radius - 1, start)),
-                            bytesOf(ends.at(u + radius + 1, start)), box.edgeWeight, scale, 256 - fraction,
-                            fraction, out.next(u), width, averages);
+        boxAveragesToPixels(sums, entering, nearEnd, farEnd, box.edgeWeight, scale, 256 - fraction, fraction,
+                            out.next(u), width, averages);
         // Later rows read the source from row u - radius on.
         out.release(u - radius);
         previousStart = start;

@@ -17,7 +17,9 @@ struct Box {
 
 // The smear's last step, averaging and mixing at once, against its two plain loops one after the
 // other: rows shorter and longer than the vector steps, boxes from a single line to the longest
-// the sums' width holds, edge weights and fractions at their ends.
+// the sums' width holds, edge weights and fractions at their ends. Moving the sums down a row in
+// the same pass must leave every sum as moveSums would and the pixels as if moved first; the
+// sums before the move wrap around where the entering bytes outweigh them.
 template <typename Sum> void expectAveragesThenPixels(std::initializer_list<Box> boxes) {
     std::mt19937 random(11);
     for (const int width : {1, 7, 8, 9, 10, 11, 17, 480})
@@ -43,15 +45,30 @@ template <typename Sum> void expectAveragesThenPixels(std::initializer_list<Box>
                 linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction, expected.data(),
                               width * 4);
 
-                std::vector<uint8_t> out(size_t(width) * 4 + 1, 0x5a);
-                std::vector<uint16_t> scratch;
-                boxAveragesToPixels(sums.data(), nearEnd.data(), farEnd.data(), box.edgeWeight, scale,
-                                    256 - fraction, fraction, out.data(), width, scratch);
-                for (size_t k = 0; k < expected.size(); ++k)
-                    ASSERT_EQ(out[k], expected[k])
-                        << sizeof(Sum) * 8 << "-bit sums, " << width << " pixels, box of " << box.lines
-                        << ", edge " << box.edgeWeight << ", fraction " << fraction << ", byte " << k;
-                EXPECT_EQ(out.back(), 0x5a) << "written past the end";
+                std::vector<uint8_t> entering(entries);
+                std::vector<Sum> unmoved(sums);
+                for (size_t k = 0; k < entries; ++k) {
+                    entering[k] = uint8_t(random());
+                    unmoved[k] = Sum(sums[k] - entering[k] + nearEnd[k]);
+                }
+                for (const bool moving : {false, true}) {
+                    std::vector<Sum> given = moving ? unmoved : sums;
+                    std::vector<uint8_t> out(size_t(width) * 4 + 1, 0x5a);
+                    std::vector<uint16_t> scratch;
+                    boxAveragesToPixels(given.data(), moving ? entering.data() : nullptr, nearEnd.data(),
+                                        farEnd.data(), box.edgeWeight, scale, 256 - fraction, fraction,
+                                        out.data(), width, scratch);
+                    const auto where = [&] {
+                        return ::testing::Message()
+                               << sizeof(Sum) * 8 << "-bit sums" << (moving ? " moving, " : ", ") << width
+                               << " pixels, box of " << box.lines << ", edge " << box.edgeWeight << ", fraction "
+                               << fraction;
+                    };
+                    for (size_t k = 0; k < expected.size(); ++k)
+                        ASSERT_EQ(out[k], expected[k]) << where() << ", byte " << k;
+                    EXPECT_EQ(out.back(), 0x5a) << where() << ": written past the end";
+                    ASSERT_EQ(given, sums) << where();
+                }
             }
 }
 
