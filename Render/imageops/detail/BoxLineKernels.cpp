@@ -166,8 +166,9 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(Sum* sums, const uint8_t* entering, co
             for (int j = 0; j < 2; ++j) {
                 const int at = k + 16 * j + 16;
                 const PixelPairs these = next;
-                next = sixteenAverages<Moving, ShortBox>(sums + at, entering + at, nearEnd + at, farEnd + at,
-                                                         weights, scales);
+                // No entering row when not moving: nothing to offset.
+                next = sixteenAverages<Moving, ShortBox>(sums + at, Moving ? entering + at : nullptr, nearEnd + at,
+                                                         farEnd + at, weights, scales);
                 const __m256i even = mixLines(these.odd, these.even, current, previous);
                 const __m256i odd = mixLines(_mm256_permute2x128_si256(these.even, next.even, 0x21),
                                              these.odd, current, previous);
