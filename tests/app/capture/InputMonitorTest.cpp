@@ -1181,7 +1181,9 @@ struct BusyFormLocator : ElementLocator {
         changed.notify_all();
         if (asked.pid != kForm.pid || asked.frame != kForm.frame || asked.title != kForm.title)
             return std::vector<Element>{};
-        return controls;
+        std::vector<Element> shown = controls;
+        for (Element& control : shown) control.frame = control.frame->translated(0, -scrolledBy);
+        return shown;
     }
     std::optional<QRectF> typingSpot() override { return std::nullopt; }
     bool waitForControls() {
@@ -1198,6 +1200,9 @@ struct BusyFormLocator : ElementLocator {
     bool listOpen = false;
     int controlReads = 0;
     int pressReads = 0;
+    // How far the page has scrolled down since the first read: a read after it finds its
+    // controls moved up by as much.
+    double scrolledBy = 0;
     // A row of a list holds a button of its own; the list comes first, as a tree lists them.
     std::vector<Element> controls = {control("AXTextField", "Full name", {100, 100, 300, 30}),
                                      control("AXPopUpButton", "Role", {400, 580, 300, 40}),
@@ -1208,9 +1213,10 @@ struct BusyFormLocator : ElementLocator {
 
 // A press whose own read would come after its effect is named, with no read of its own, by the
 // smallest control of its window read where the pointer rested there before; not once that
-// window has moved, shows another page, or has scrolled, nor on an open list over it (one the
-// pointer rested on, closed before the press was noted, too), but on the box whose list it
-// opened where the pointer rested.
+// window has moved, shows another page, or has scrolled (whether or not its controls are read
+// again before the take ends, the scroll has moved the field from under the press), nor on an
+// open list over it (one the pointer rested on, closed before the press was noted, too), but on
+// the box whose list it opened where the pointer rested.
 TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest) {
     WindowStack::Window moved = BusyFormLocator::kForm;
     moved.frame.translate(40, 0);
@@ -1252,6 +1258,7 @@ TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest)
             std::lock_guard lock(locator.mutex);
             locator.window = c.atPress;
             locator.listOpen = c.listOpen;
+            if (c.scrolled) locator.scrolledBy = 120;
         }
         if (c.scrolled) looking.recordScroll({RecordingClock::hostTime(), BusyFormLocator::kRestAt, 0, -120});
         // Stamped a minute behind: a read of its own would come after the press's effect.
