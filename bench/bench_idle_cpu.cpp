@@ -1,8 +1,10 @@
 // The application's CPU while nothing happens, as a share of one core over 10 s: with only the
 // Hub open after launch, then with a take's Studio open and untouched, on the test rig's private
 // desktop (1920 × 1080, with sound, the real settings: meters and hot keys as the user has them).
-// Idle should mean under 1 %: nothing repaints, polls or meters what no one sees. Given a folder,
-// each idle span is also recorded with perf there (perf-hub.data, perf-studio.data).
+// Idle should mean under 1 %: nothing repaints, polls or meters what no one sees. Beside them, a
+// first launch left at its welcome tour, whose reactor art keeps moving: what that animation
+// costs. Given a folder, each idle span is also recorded with perf there (perf-tour.data,
+// perf-hub.data, perf-studio.data).
 //
 //     build/bench/bench_idle_cpu [rounds] [perf folder]
 
@@ -54,6 +56,13 @@ int main(int argc, char** argv) {
     const auto profile = [&](const char* name, int round) {
         return profiles.isEmpty() || round > 0 ? QString() : profiles + QStringLiteral("/perf-%1.data").arg(name);
     };
+    std::vector<double> tour;
+    {
+        bench::RigApp first(VISTREL_APP_EXECUTABLE, bench::RigApp::Launch::first);
+        if (!first.waitForHub()) return 1;
+        QThread::msleep(kSettleMs);
+        for (int round = 0; round < rounds; ++round) tour.push_back(idleShare(first, profile("tour", round)));
+    }
     bench::RigApp app(VISTREL_APP_EXECUTABLE);
     if (!app.waitForHub()) return 1;
     QThread::msleep(kSettleMs);
@@ -71,5 +80,7 @@ int main(int argc, char** argv) {
     };
     report("the Hub alone", hub);
     report("a Studio open", studio);
+    std::printf("  %-22s median %5.2f %% of a core   max %5.2f %%   (its art moving, seen)\n", "the welcome tour open",
+                bench::median(tour), *std::max_element(tour.begin(), tour.end()));
     return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The application as a user runs it, on the test rig's private desktop (openbox, PulseAudio with
-// its sine source): a fresh home whose first-run tours are done, so the Hub is all that shows,
-// the real settings otherwise (no testing mode: meters and hot keys as the user has them), takes
+// its sine source): a fresh home whose first-run tours are done, so the Hub is all that shows
+// (or, asked for, a first launch with its welcome tour over the Hub), the real settings otherwise (no testing mode: meters and hot keys as the user has them), takes
 // started and stopped over its desktop actions, and what the kernel says the process holds and
 // has spent.
 
@@ -71,11 +71,14 @@ inline double processCpuSeconds(qint64 pid) {
 
 class RigApp {
 public:
-    explicit RigApp(const char* executable)
+    enum class Launch { toursDone, first };
+    explicit RigApp(const char* executable, Launch launch = Launch::toursDone)
         : rig_(DesktopRig::Options{.sound = true, .windowManager = true}), screen_(rig_.display()) {
-        IniSettingsSuite settings(home_.filePath(QStringLiteral("config/vistrel.ini")));
-        settings.setText(AppState::onboardingDoneKey, QStringLiteral("true"));
-        settings.setText(EditorTour::doneKey, QStringLiteral("true"));
+        if (launch == Launch::toursDone) {
+            IniSettingsSuite settings(home_.filePath(QStringLiteral("config/vistrel.ini")));
+            settings.setText(AppState::onboardingDoneKey, QStringLiteral("true"));
+            settings.setText(EditorTour::doneKey, QStringLiteral("true"));
+        }
         QProcessEnvironment env = rig_.environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), home_.path());

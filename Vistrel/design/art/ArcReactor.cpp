@@ -82,7 +82,17 @@ void ArcReactor::paintEvent(QPaintEvent*) {
     painter.scale(scale, scale);
     painter.translate(-square.center());
     const double t = artTime();
-    ReactorArt::paintRings(painter, square, phase_, t, charge_ ? charge_(t) : 0, hover_, ThemeContext::of(this));
+    const double charge = charge_ ? charge_(t) : 0; // asked once a frame, whatever the phase
+    // Booted and idle, it redraws from its still parts (a welcome screen shows it so for as long
+    // as it is open, hovered: every display frame).
+    if (phase_ == ReactorPhase::idle && b >= 1)
+        return idleRings_.paint(painter, size(), devicePixelRatioF(), square, t, hover_, ThemeContext::of(this));
+    ReactorArt::paintRings(painter, square, phase_, t, charge, hover_, ThemeContext::of(this));
+}
+
+bool ArcReactor::event(QEvent* event) {
+    if (event->type() == ThemeContext::themeChangedEvent()) idleRings_.clear();
+    return QWidget::event(event);
 }
 
 } // namespace vistrel

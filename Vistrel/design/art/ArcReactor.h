@@ -5,6 +5,7 @@
 // when not running. `boot` scales and fades it in. Hidden from assistive technologies: the
 // button hosting it carries the name.
 
+#include "Vistrel/design/art/ArtLayers.h"
 #include "Vistrel/design/art/ReactorArt.h"
 
 #include <QTimer>
@@ -38,6 +39,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     double boot_ = 1;
     AnimationClock* clock_;
     QTimer frames_;
+    IdleRingLayers idleRings_;
 };
 
 } // namespace vistrel

@@ -53,8 +53,8 @@ QColor tickColor(int index, ReactorPhase phase, double charge, const RingState& 
 void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, double t, double charge, bool hover,
                 const ResolvedTheme& theme);
 
-// The idle rings (paintRings in ReactorPhase::idle) in parts, for a widget that draws them 20
-// times a second and keeps what stands still. The halo, the outer ring and the ticks only change
+// The idle rings (paintRings in ReactorPhase::idle) in parts, for a widget that redraws them many
+// times a second and keeps what stands still (IdleRingLayers). The halo, the outer ring and the ticks only change
 // in strength: each is drawn once at full strength (paintIdleRingsStill) and laid down at its
 // strength for the time and hover (idleRingStrengths; the outer ring's is always 1). The dashed
 // ring and the orbiting arcs move and are drawn at the time (paintIdleRingsMoving). No two parts

@@ -5,6 +5,7 @@
 
 #include "Vistrel/design/art/ReactorArt.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace vistrel {
@@ -24,6 +25,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -31,6 +33,7 @@ private:
     std::optional<int> countdown_;
     bool hover_ = false;
     std::optional<QString> label_;
+    QImage drawn_;
 };
 
 } // namespace vistrel

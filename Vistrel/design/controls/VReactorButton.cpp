@@ -61,7 +61,7 @@ QSize VReactorButton::sizeHint() const {
 bool VReactorButton::event(QEvent* event) {
     if (event->type() == ThemeContext::themeChangedEvent()) {
         core_ = QImage();
-        stillRings_ = {};
+        rings_.clear();
     }
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         hover_ = event->type() == QEvent::HoverEnter;
@@ -76,27 +76,12 @@ bool VReactorButton::hitButton(const QPoint& pos) const {
     return std::hypot(d.x(), d.y()) <= std::min(width(), height()) / 2.0;
 }
 
-QImage VReactorButton::layer(const std::function<void(QPainter&)>& paint) const {
-    const qreal scale = devicePixelRatioF();
-    QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paint(painter);
-    return image;
-}
-
-bool VReactorButton::fits(const QImage& image) const {
-    return !image.isNull() && image.devicePixelRatio() == devicePixelRatioF() &&
-           image.size() == (QSizeF(size()) * devicePixelRatioF()).toSize();
-}
-
 const QImage& VReactorButton::core(const QRectF& frame) {
-    if (fits(core_) && coreHover_ == hover_ && coreLabel_ == text()) return core_;
+    if (layerFits(core_, size(), devicePixelRatioF()) && coreHover_ == hover_ && coreLabel_ == text()) return core_;
     coreHover_ = hover_;
     coreLabel_ = text();
     const ResolvedTheme& theme = ThemeContext::of(this);
-    core_ = layer([&](QPainter& painter) {
+    core_ = paintedLayer(size(), devicePixelRatioF(), [&](QPainter& painter) {
         if (hover_) {
             QPainterPath disc;
             disc.addEllipse(frame);
@@ -107,32 +92,12 @@ const QImage& VReactorButton::core(const QRectF& frame) {
     return core_;
 }
 
-void VReactorButton::makeStillRings(const QRectF& square) {
-    if (fits(stillRings_.front())) return;
-    const ResolvedTheme& theme = ThemeContext::of(this);
-    for (const auto part : {ReactorArt::IdleRingPart::halo, ReactorArt::IdleRingPart::outline,
-                            ReactorArt::IdleRingPart::ticks})
-        stillRings_[std::size_t(part)] =
-            layer([&](QPainter& painter) { ReactorArt::paintIdleRingsStill(painter, square, part, theme); });
-}
-
 void VReactorButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const double side = std::min(width(), height());
     const QRectF square(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    const double t = seconds();
-    makeStillRings(square);
-    const ReactorArt::IdleRingStrengths strengths = ReactorArt::idleRingStrengths(t, hover_, theme);
     QPainter painter(this);
-    const auto lay = [&](ReactorArt::IdleRingPart part, double strength) {
-        painter.setOpacity(strength);
-        painter.drawImage(QPointF(0, 0), stillRings_[std::size_t(part)]);
-    };
-    lay(ReactorArt::IdleRingPart::halo, strengths.halo);
-    lay(ReactorArt::IdleRingPart::outline, 1);
-    lay(ReactorArt::IdleRingPart::ticks, strengths.ticks);
-    painter.setOpacity(1);
-    ReactorArt::paintIdleRingsMoving(painter, square, t, hover_, theme);
+    rings_.paint(painter, size(), devicePixelRatioF(), square, seconds(), hover_, theme);
     const double core = ReactorArt::kCoreSide;
     const QRectF frame(square.center() - QPointF(core / 2, core / 2), QSizeF(core, core));
     painter.drawImage(QPointF(0, 0), this->core(frame));

@@ -3,12 +3,11 @@
 // The round record button: the ring assembly with the centre disc and a label, glowing in the
 // accent while the pointer is over it. It only reports clicks; what they do is the caller's.
 
+#include "Vistrel/design/art/ArtLayers.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QTimer>
-
-#include <array>
-#include <functional>
 
 namespace vistrel {
 
@@ -37,13 +36,9 @@ private:
     void schedule();
     // The rings' time: the clock's less the spans they stood still for.
     double seconds() const;
-    // What stands still between frames, drawn once for the size and theme: the rings' still
-    // parts at full strength, and the centre disc with its label and glows (for the hover and
-    // label too), whose soft shadows cost more than all the rest.
-    QImage layer(const std::function<void(QPainter&)>& paint) const;
-    bool fits(const QImage& image) const;
+    // The centre disc with its label and glows, drawn once for the size, theme, hover and
+    // label: its soft shadows cost more than all the rest.
     const QImage& core(const QRectF& frame);
-    void makeStillRings(const QRectF& square);
 
     double side_;
     bool running_ = true;
@@ -55,7 +50,7 @@ private:
     QImage core_;
     bool coreHover_ = false;
     QString coreLabel_;
-    std::array<QImage, 3> stillRings_; // by ReactorArt::IdleRingPart
+    IdleRingLayers rings_;
 };
 
 } // namespace vistrel

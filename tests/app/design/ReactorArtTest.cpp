@@ -1,7 +1,9 @@
 // Pixel probes of the record-button art, the level gauge, the brand mark and the logo.
 
 #include "Vistrel/design/theme/BrandColors.h"
+#include "Vistrel/design/art/ArtLayers.h"
 #include "Vistrel/design/art/ReactorArt.h"
+#include "Vistrel/design/art/ReactorCore.h"
 #include "Vistrel/design/art/VBrandMark.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/design/art/VLogo.h"
@@ -135,7 +137,7 @@ TEST(ReactorArt, BootScalesAndTheLooksDrawTheirCores) {
     EXPECT_GT(live.red(), live.blue() + 30);
 }
 
-// The idle rings laid down from their parts, the still ones drawn once at full strength, look as
+// The idle rings laid down from their layers, the still parts drawn once at full strength, look as
 // the rings drawn whole at that time, in every theme's look, hovered or not, at rest and mid-pulse.
 TEST(ReactorArt, IdleRingsFromTheirPartsMatchTheWholeRings) {
     const QRectF square(0, 0, 250, 250);
@@ -151,22 +153,9 @@ TEST(ReactorArt, IdleRingsFromTheirPartsMatchTheWholeRings) {
                 }
                 QImage parts = canvas(250, 250);
                 {
-                    const ReactorArt::IdleRingStrengths strengths = ReactorArt::idleRingStrengths(t, hover, theme);
-                    const std::pair<ReactorArt::IdleRingPart, double> still[] = {
-                        {ReactorArt::IdleRingPart::halo, strengths.halo},
-                        {ReactorArt::IdleRingPart::outline, 1},
-                        {ReactorArt::IdleRingPart::ticks, strengths.ticks}};
+                    IdleRingLayers layers;
                     QPainter painter(&parts);
-                    for (const auto& [part, strength] : still) {
-                        QImage layer = canvas(250, 250);
-                        QPainter layerPainter(&layer);
-                        ReactorArt::paintIdleRingsStill(layerPainter, square, part, theme);
-                        layerPainter.end();
-                        painter.setOpacity(strength);
-                        painter.drawImage(0, 0, layer);
-                    }
-                    painter.setOpacity(1);
-                    ReactorArt::paintIdleRingsMoving(painter, square, t, hover, theme);
+                    layers.paint(painter, parts.size(), 1, square, t, hover, theme);
                 }
                 int worst = 0;
                 for (int y = 0; y < 250; ++y)
@@ -209,6 +198,24 @@ TEST(ReactorArt, TheLiveWordStandsOutFromTheDiscInEveryTheme) {
             }
         EXPECT_GT(strokes, 40);
     }
+}
+
+// The centre disc keeps its drawing between frames, and draws anew what it is given next: a
+// label, a countdown, the hover.
+TEST(ReactorArt, TheCoreWidgetDrawsWhatItIsGivenNext) {
+    ReactorCore core;
+    core.resize(core.sizeHint());
+    const auto drawn = [&] { return core.grab().toImage(); };
+    const QImage plain = drawn();
+    EXPECT_EQ(drawn(), plain);
+    core.setLabel(QStringLiteral("VISTREL"));
+    const QImage labelled = drawn();
+    EXPECT_NE(labelled, plain);
+    core.setCountdown(3);
+    const QImage counting = drawn();
+    EXPECT_NE(counting, labelled);
+    core.setHover(true);
+    EXPECT_NE(drawn(), counting);
 }
 
 TEST(LevelArc, ColourAndExtent) {
