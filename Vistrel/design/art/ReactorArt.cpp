@@ -128,7 +128,10 @@ void paintOrbits(QPainter& painter, QPointF c, double u, double t, bool live, co
     const double orbitOpacity = s.ringsLike ? 0.9 : std::min(1.0, s.glow) * 0.3 + 0.5;
     painter.setPen(ringPen(hexColor(p.reactorArc, orbitOpacity), 3 * u));
     const double rotation = t * (live ? 0.9 : 0.35);
-    for (int k = 1; k <= 3; ++k) painter.drawPath(arc(c, 75 * u, rotation + k * 2 * kPi / 3, 0.9));
+    // One path: each stroke is handed to the painting engine's threads, the three at once cost one.
+    QPainterPath arcs;
+    for (int k = 1; k <= 3; ++k) arcs.addPath(arc(c, 75 * u, rotation + k * 2 * kPi / 3, 0.9));
+    painter.drawPath(arcs);
 }
 
 bool hasHalo(const ResolvedTheme& theme) {
