@@ -182,7 +182,6 @@ void OnboardingSheet::paintEvent(QPaintEvent* event) {
     // Only what is repainted is filled: the intro's art repaints its own square many times a
     // second, and the glow filled over the whole sheet each time cost a share of a core.
     const QRect dirty = event->rect();
-    if (qEnvironmentVariableIsSet("EXP_NOSHEET")) return;
     painter.fillRect(dirty, ThemeContext::windowBackground(theme));
     painter.fillRect(dirty, VColor::window.color(theme.palette));
     const QPointF top(width() / 2.0, 0);

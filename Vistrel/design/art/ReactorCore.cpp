@@ -13,32 +13,37 @@ ReactorCore::ReactorCore(QWidget* parent) : QWidget(parent) {
 }
 
 void ReactorCore::setPhase(ReactorPhase phase) {
+    if (phase_ == phase) return;
     phase_ = phase;
-    drawn_ = QImage();
-    update();
+    redraw();
 }
 
 void ReactorCore::setCountdown(std::optional<int> countdown) {
+    if (countdown_ == countdown) return;
     countdown_ = countdown;
-    drawn_ = QImage();
-    update();
+    redraw();
 }
 
 void ReactorCore::setHover(bool hover) {
+    if (hover_ == hover) return;
     hover_ = hover;
-    drawn_ = QImage();
-    update();
+    redraw();
 }
 
 void ReactorCore::setLabel(std::optional<QString> label) {
+    if (label_ == label) return;
     label_ = std::move(label);
-    drawn_ = QImage();
-    update();
+    redraw();
 }
 
 QSize ReactorCore::sizeHint() const {
     const int side = int(ReactorArt::kCoreSide) + 2 * kGlowMargin;
     return {side, side};
+}
+
+void ReactorCore::redraw() {
+    drawn_ = QImage();
+    update();
 }
 
 bool ReactorCore::event(QEvent* event) {

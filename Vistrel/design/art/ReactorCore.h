@@ -29,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What it shows has changed: drawn anew at the next paint.
+    void redraw();
+
     ReactorPhase phase_ = ReactorPhase::idle;
     std::optional<int> countdown_;
     bool hover_ = false;
