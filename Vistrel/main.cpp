@@ -59,6 +59,7 @@
 #include "Vistrel/shotlibrary/ShotPins.h"
 #include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
+#include "Vistrel/support/LaunchStages.h"
 #include "Vistrel/teleprompter/NotesPanelWindow.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "Vistrel/teleprompter/VoiceFollower.h"
@@ -83,6 +84,7 @@
 
 int main(int argc, char* argv[]) {
     using namespace vistrel;
+    markLaunchStage("main");
     shareThreadHeaps();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -97,6 +99,7 @@ int main(int argc, char* argv[]) {
 
     readFontConfigurationEarly();
     QApplication app(argc, argv);
+    markLaunchStage("application");
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);
     LaunchPool::narrow();
@@ -161,6 +164,7 @@ int main(int argc, char* argv[]) {
                                              ? std::function<std::unique_ptr<InputEventSource>()>()
                                              : [&backends] { return backends.makeClickWatch(); },
                             .launcher = &backends.launcher()});
+    markLaunchStage("shell made");
     shell.setUpdater(updater);
     shell.setOrganizerBackends(backends.powerSource(), backends.languageModel());
     shell.setSettingsParts({.settings = standardSettingsSuite(),
@@ -514,6 +518,7 @@ int main(int argc, char* argv[]) {
         &app, &QGuiApplication::commitDataRequest, &shell.delegate(),
         [&shell](QSessionManager&) { shell.delegate().requestQuit(); }, Qt::DirectConnection);
     shell.start();
+    markLaunchStage("hub shown");
     if (!(messages.size() == 1 && messages.front() == SingleInstance::activateMessage))
         shell.receive(messages);
     return QApplication::exec();

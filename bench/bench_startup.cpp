@@ -27,6 +27,8 @@
 // Then the cold start: before each, every file the program had mapped (its program, libraries,
 // fonts, caches) is dropped from the page cache, as after a reboot; pages that other running
 // processes map stay, and the share of them is printed.
+// Where the application's wait goes: it logs the moments of its launch (`vistrel.launch`, turned
+// on here), and the medians of those stages are printed beside the complete first screen.
 //
 //     build/bench/bench_startup [rounds] [earlier vistrel-app]
 //
@@ -59,6 +61,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -71,6 +74,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -150,6 +154,9 @@ struct Start {
     double coveredMs = 0;  // all of the window drawn at least once (the tour's card too)
     double changingShare = 0; // of the window, left out as still changing
     bool settled = true;      // nothing but the changing areas drawn in its last stretch
+    // The moments of its launch the program logged (the application's only), in its order, in
+    // milliseconds from its start.
+    std::vector<std::pair<QString, double>> stages;
     Loaded loaded; // at the first map
     std::set<std::string> mapped; // every file it had mapped once complete
 };
@@ -212,6 +219,7 @@ QProcessEnvironment childEnvironment(const DesktopRig& rig, const QTemporaryDir&
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vistrel.launch.debug=true"));
     return env;
 }
 
@@ -256,6 +264,27 @@ TextsFile readTexts(const QString& path) {
     return read;
 }
 
+double monotonicMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The launch stages a program logged to `file` ("vistrel.launch: <stage> at <ms> ms", on the
+// monotonic clock), from `startedMs` on; the rest of what it wrote is passed on to our own.
+std::vector<std::pair<QString, double>> launchStages(const QString& file, double startedMs) {
+    static const QRegularExpression stageLine(QStringLiteral("^vistrel\\.launch: (.+) at ([0-9.]+) ms$"));
+    std::vector<std::pair<QString, double>> stages;
+    QFile log(file);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return stages;
+    while (!log.atEnd()) {
+        QString line = QString::fromUtf8(log.readLine());
+        if (line.endsWith(u'\n')) line.chop(1);
+        const QRegularExpressionMatch stage = stageLine.match(line);
+        if (stage.hasMatch()) stages.emplace_back(stage.captured(1), stage.captured(2).toDouble() - startedMs);
+        else std::fprintf(stderr, "%s\n", qPrintable(line));
+    }
+    return stages;
+}
+
 // Milliseconds from the start of `program` until a named window is viewable on `screen`, and
 // until the screen under it changes, with what it had loaded then; nothing when none shows
 // within 30 s.
@@ -271,10 +300,12 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     QRect windowArea;
     QProcess child;
     child.setProcessEnvironment(childEnvironment(rig, home));
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString errors = home.filePath(QStringLiteral("errors.txt"));
+    child.setStandardErrorFile(errors);
     child.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
+    const double startedMs = monotonicMs();
     child.start(program, arguments);
     std::optional<Start> shown;
     std::set<std::string> libraries;
@@ -302,7 +333,9 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     }
     if (shown) shown->mapped = mappedFiles(child.processId());
     stop(child);
+    const std::vector<std::pair<QString, double>> stages = launchStages(errors, startedMs);
     if (!shown || shown->paintedMs == 0) return std::nullopt;
+    shown->stages = stages;
     shown->loaded = loadedFrom(libraries, program);
     // Drawing that counts is not all inside what still changes at the end. The screen is complete
     // once all of the window has been drawn and the burst of drawing that did it has ended (the
@@ -585,6 +618,24 @@ int main(int argc, char** argv) {
     if (!earlier.path.isEmpty()) completeLine("earlier build", before);
     std::printf("  to the text window  %5.2f x wall, %.2f x CPU   (goal: at most 1.5)\n",
                 ratio(ours.completeMs, text.completeMs), ratio(ours.completeCpuMs, text.completeCpuMs));
+    // Where that wait goes: the stages the application logged, each the median of its rounds.
+    const auto stagesLine = [](const char* name, const Program& program, const Figures& f) {
+        std::vector<std::pair<QString, std::vector<double>>> stages;
+        for (const Start& start : program.starts)
+            for (const auto& [stage, ms] : start.stages) {
+                auto found = std::find_if(stages.begin(), stages.end(), [&](const auto& s) { return s.first == stage; });
+                if (found == stages.end()) found = stages.insert(stages.end(), {stage, {}});
+                found->second.push_back(ms);
+            }
+        if (stages.empty()) return;
+        QStringList parts;
+        for (const auto& [stage, times] : stages) parts << QStringLiteral("%1 %2").arg(stage).arg(median(times), 0, 'f', 1);
+        std::printf("  %-16s ms from its start: %s; window shown %.1f, first frame %.1f, complete %.1f\n", name,
+                    qPrintable(parts.join(QStringLiteral(", "))), f.ms, f.paintedMs, f.completeMs);
+    };
+    std::printf("where the application's wait goes (the moments it logs, median of %d rounds)\n", rounds);
+    stagesLine("vistrel-app", vistrel, ours);
+    if (!earlier.path.isEmpty()) stagesLine("earlier build", earlier, before);
 
     // Cold: nothing the program maps is in the page cache, as after a reboot or a long while.
     std::printf("cold start: every file the program had mapped dropped from the page cache first, median of %d "

@@ -71,6 +71,7 @@
 #include "Vistrel/studio/props/PropThumbs.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
+#include "Vistrel/support/LaunchStages.h"
 #include "Vistrel/webshot/WebCaptureSheet.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -345,6 +346,7 @@ void ShellApplication::start() {
     // first screen is painted.
     const auto finish = [this, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
+        markLaunchStage("launched");
         LaunchPool::widen();
         state_->markLaunched();
         trayIcon();

@@ -25,6 +25,7 @@
 #include "Vistrel/hub/HubLinks.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/shots/ShotClipboard.h"
+#include "Vistrel/support/LaunchStages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -406,10 +407,12 @@ void HubView::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(HubSidebar::kWidth, 0, 1, height()), VColor::line.color(theme.palette));
     if (!painted_) {
         painted_ = true;
+        markLaunchStage("hub painting");
         QMetaObject::invokeMethod(
             this,
             [this] {
                 // Below the fold at the window's first size: not on the way to its first paint.
+                markLaunchStage("hub painted");
                 home_->looks();
                 updateMeter();
                 emit firstPainted();
