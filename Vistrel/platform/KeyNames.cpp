@@ -27,6 +27,10 @@ constexpr std::array<std::pair<std::uint32_t, const char16_t*>, 11> kNamed = {{
     {kDown, u"↓"},
 }};
 
+// The modifier marks of the input log's stored chords (U+2303, U+2325, U+21E7, U+2318). Saved
+// projects hold them, so they stay as they are; people read chords through chordLabel.
+constexpr char16_t kStoredControl = 0x2303, kStoredAlt = 0x2325, kStoredShift = 0x21e7, kStoredSuper = 0x2318;
+
 } // namespace
 
 QString name(std::uint32_t keysym) {
@@ -49,10 +53,10 @@ bool isModifier(std::uint32_t keysym) {
 
 QString chordText(Modifiers modifiers, std::uint32_t keysym) {
     QString text;
-    if (modifiers.control) text += QStringLiteral("⌃");
-    if (modifiers.alt) text += QStringLiteral("⌥");
-    if (modifiers.shift) text += QStringLiteral("⇧");
-    if (modifiers.super) text += QStringLiteral("⌘");
+    if (modifiers.control) text += QChar(kStoredControl);
+    if (modifiers.alt) text += QChar(kStoredAlt);
+    if (modifiers.shift) text += QChar(kStoredShift);
+    if (modifiers.super) text += QChar(kStoredSuper);
     return text + name(keysym);
 }
 

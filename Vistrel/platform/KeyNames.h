@@ -24,8 +24,9 @@ struct Modifiers {
     bool super = false;
     bool operator==(const Modifiers&) const = default;
 };
-// The chord as the input log stores it: the modifier marks in their fixed order "⌃⌥⇧⌘"
-// (Control, Alt, Shift, Super), then the key's name. A stored spelling, never shown as is.
+// The chord as the input log stores it: the modifier marks in their fixed order (Control, Alt,
+// Shift, Super: U+2303, U+2325, U+21E7, U+2318), then the key's name. A stored spelling, never
+// shown as is.
 QString chordText(Modifiers modifiers, std::uint32_t keysym);
 // The chord as people read it here: "Ctrl+Alt+Shift+Super+R".
 QString chordLabel(Modifiers modifiers, std::uint32_t keysym);
