@@ -28,7 +28,9 @@
 // fonts, caches) is dropped from the page cache, as after a reboot; pages that other running
 // processes map stay, and the share of them is printed.
 // Where the application's wait goes: it logs the moments of its launch (`vistrel.launch`, turned
-// on here), and the medians of those stages are printed beside the complete first screen.
+// on here), and the medians of those stages are printed beside the complete first screen. With
+// VISTREL_BENCH_CHANGES set, every start also lists the screen's changes from its window's showing
+// to its completion, with their times and areas (what drew late, and where).
 //
 //     build/bench/bench_startup [rounds] [earlier vistrel-app]
 //
@@ -285,6 +287,21 @@ std::vector<std::pair<QString, double>> launchStages(const QString& file, double
     return stages;
 }
 
+// The screen's changes from the window's showing up to its completion (and a little after), each
+// with its time and area: what the complete first screen waited for. Those inside what was still
+// changing at the end of the watch (the animated art) are marked, since they do not count.
+void printChanges(const QString& program, const Start& shown, const std::vector<bench::ScreenDamage::Change>& changes,
+                  const QRegion& changing) {
+    std::fprintf(stderr, "screen changes of %s (ms from its start):\n", qPrintable(QFileInfo(program).fileName()));
+    for (const bench::ScreenDamage::Change& change : changes) {
+        if (change.ms < shown.ms || change.ms > shown.completeMs + 50) continue;
+        const QRect& area = change.area;
+        std::fprintf(stderr, "  %7.1f  %4d,%4d %4dx%-4d%s%s\n", change.ms, area.x(), area.y(), area.width(),
+                     area.height(), (QRegion(area) - changing).isEmpty() ? "  (still changing)" : "",
+                     change.ms == shown.completeMs ? "  <- complete" : "");
+    }
+}
+
 // Milliseconds from the start of `program` until a named window is viewable on `screen`, and
 // until the screen under it changes, with what it had loaded then; nothing when none shows
 // within 30 s.
@@ -365,6 +382,7 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
         }
         shown->revealedMs = changes[i].ms;
     }
+    if (qEnvironmentVariableIsSet("VISTREL_BENCH_CHANGES")) printChanges(program, *shown, changes, changing);
     shown->settled = shown->revealedMs < changingFrom - 300;
     shown->coveredMs = coveredMs;
     if (!windowArea.isEmpty())
