@@ -40,6 +40,8 @@ void MicLevelMonitor::start(const std::optional<QString>& deviceID, const std::o
         const std::size_t keep = std::size_t(std::max(1, recentSampleRate_ * kPollIntervalMs / 1000));
         while (recentSamples_.size() > keep) recentSamples_.pop_front();
     };
+    // The level is read once a poll: sound in buffers of that length wakes its thread no more.
+    stream_->setAudioBufferMs(kPollIntervalMs);
     stream_->start(std::move(callbacks));
     setActive(true);
     pollTimer_.start();

@@ -41,6 +41,11 @@ public:
     };
 
     virtual ~CaptureStream() = default;
+    // Microphones: about how much sound each audio callback brings, asked before start(). Takes
+    // keep the stream's default (about 20 ms, for fine stamps); a meter that reads its level
+    // every so often asks for that much, so the sound thread wakes no more often than it reads.
+    // Cameras ignore it.
+    virtual void setAudioBufferMs(int) {}
     virtual void start(Callbacks callbacks) = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;

@@ -18,6 +18,9 @@ public:
     void start(Callbacks callbacks) override;
     void stop() override;
     bool isRunning() const override { return running_; }
+    void setAudioBufferMs(int ms) override { audioBufferMs_ = ms; }
+    // What the capture asked for before starting; 0 when it kept the default.
+    int audioBufferMs() const { return audioBufferMs_; }
 
     void push(AudioSample sample);
     void push(const QImage& image, SampleTime hostTime);
@@ -28,6 +31,7 @@ private:
     QString id_;
     QStringList& log_;
     Callbacks callbacks_;
+    int audioBufferMs_ = 0;
     bool running_ = false;
 };
 

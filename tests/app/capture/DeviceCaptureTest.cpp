@@ -68,6 +68,7 @@ TEST_F(DeviceCaptureTest, MicrophoneBuffersAreMeteredAlwaysButWrittenOnlyOnTheRu
     microphone.audioListener = [&](const AudioSample&) { ++heard; };
     microphone.start();
     FakeCaptureStream& stream = *devices.opened.at(kBuiltIn.id);
+    EXPECT_EQ(stream.audioBufferMs(), 0) << "a take keeps the short default buffers, for fine stamps";
 
     stream.push(test::sine(9.9, 960)); // before the first screen frame
     EXPECT_GT(microphone.smoothedLevel(), 0.8f);
@@ -156,6 +157,8 @@ TEST_F(DeviceCaptureTest, ThePreviewMeterSmoothsAndStops) {
 
     monitor.start(kHeadset.id);
     ASSERT_TRUE(monitor.isActive());
+    EXPECT_EQ(devices.opened.at(kHeadset.id)->audioBufferMs(), MicLevelMonitor::kPollIntervalMs)
+        << "the meter's sound comes once a poll";
     const std::vector<double> rising = {0.4, 0.6, 0.7, 0.75};
     for (const double expected : rising) {
         monitor.applyPoll(-12);

@@ -4,6 +4,7 @@
 #include "Vistrel/capture/RecordingClock.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -13,8 +14,13 @@ namespace vistrel::PulseMicrophones {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// Buffers of about 20 ms keep the meter lively and the stamps fine.
-constexpr std::uint32_t kFragmentBytes = kSampleRate / 50 * sizeof(float);
+// Buffers of about 20 ms keep a take's stamps fine; a meter asks for longer ones.
+constexpr int kDefaultBufferMs = 20;
+constexpr int kLongestBufferMs = 200;
+
+std::uint32_t fragmentBytes(int bufferMs) {
+    return std::uint32_t(kSampleRate / 1000 * std::clamp(bufferMs, 1, kLongestBufferMs)) * sizeof(float);
+}
 
 struct SourceList {
     PulseConnection* connection = nullptr;
@@ -41,6 +47,8 @@ public:
     explicit PulseRecordStream(CaptureDeviceInfo device) : device_(std::move(device)) {}
     ~PulseRecordStream() override { stop(); }
 
+    void setAudioBufferMs(int ms) override { bufferMs_ = ms; }
+
     void start(Callbacks callbacks) override {
         callbacks_ = std::move(callbacks);
         PulseConnection::Lock lock(connection_);
@@ -58,7 +66,7 @@ public:
         pa_operation_unref(pa_context_subscribe(connection_.context(), PA_SUBSCRIPTION_MASK_SOURCE, nullptr, nullptr));
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
-        attributes.fragsize = kFragmentBytes;
+        attributes.fragsize = fragmentBytes(bufferMs_);
         // Without moving, the stream ends when its source goes away instead of recording another.
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
         if (pa_stream_connect_record(stream_, device_.id.toUtf8().constData(), &attributes, flags) < 0)
@@ -147,6 +155,7 @@ private:
     pa_stream* stream_ = nullptr;
     std::uint32_t deviceIndex_ = PA_INVALID_INDEX;
     std::optional<double> nextFrameHost_;
+    int bufferMs_ = kDefaultBufferMs;
     std::atomic<bool> running_ = false;
     std::atomic<bool> reported_ = false;
 };
