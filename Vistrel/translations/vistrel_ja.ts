@@ -9136,9 +9136,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>編集した %n 個の手順は置き換えられます。</numerusform>
+            <numerusform>手順への %n 件の変更は置き換えられます。</numerusform>
         </translation>
     </message>
     <message>

@@ -9136,9 +9136,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你编辑过的 %n 个步骤将被替换。</numerusform>
+            <numerusform>你对步骤的 %n 处更改将被替换。</numerusform>
         </translation>
     </message>
     <message>

@@ -9136,9 +9136,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你編輯過的 %n 個步驟將被取代。</numerusform>
+            <numerusform>你對步驟的 %n 處更改將被取代。</numerusform>
         </translation>
     </message>
     <message>

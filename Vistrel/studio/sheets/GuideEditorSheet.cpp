@@ -392,9 +392,10 @@ void GuideEditorSheet::showListMenu(const QPoint& at) {
 void GuideEditorSheet::rebuild(GuideJob::Wording wording) {
     const EditorDocument& document = model_.document();
     if (const std::optional<Guide>& guide = document.project().guide) {
-        const int edited = GuideSteps::editedSteps(*guide, GuideBuilder::guide(document.log(), document.project()));
-        if (edited > 0 && !askDestructive(this, tr("Rebuild the guide from the clicks?"),
-                                          tr("Your %n edited steps will be replaced.", nullptr, edited), tr("Rebuild")))
+        const int changes = GuideSteps::lostChanges(*guide, GuideBuilder::guide(document.log(), document.project()));
+        if (changes > 0 && !askDestructive(this, tr("Rebuild the guide from the clicks?"),
+                                           tr("Your %n changes to the steps will be replaced.", nullptr, changes),
+                                           tr("Rebuild")))
             return;
     }
     GuideJob::start(model_, wording);

@@ -49,7 +49,7 @@ public:
     GuideShots& shots() const { return *shots_; }
     QWidget* bar() const { return bar_; }
 
-    // "Rebuild from clicks" and the polish item: asks first when the writer's edited steps
+    // "Rebuild from clicks" and the polish item: asks first when the writer's changes to the steps
     // would be replaced.
     void rebuild(GuideJob::Wording wording);
 

@@ -29,7 +29,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QJsonObject>
 #include <QMimeData>
@@ -324,6 +326,36 @@ TEST_F(ExportSheetTest, TheQueueViewStepsAsideOnceEveryJobHasEnded) {
     EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("exports.row")).size(), 2);
     ASSERT_TRUE(pumpUntil([&] { return laterView->isVisibleTo(&later); }));
     ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
+}
+
+// A sheet over the Studio shows the exports in its own panel: the Studio's gives way while the
+// sheet is open, so the list is never drawn twice; a long title wraps inside the card.
+TEST_F(ExportSheetTest, OnePanelShowsAtATimeAndLongTitlesWrapInsideIt) {
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1200, 800);
+    auto* under = new ExportQueueView(queue, nullptr, &window, ExportQueueView::editorInsets);
+    window.show();
+    QDialog sheet(&window);
+    sheet.setAttribute(Qt::WA_DontShowOnScreen);
+    sheet.resize(1000, 700);
+    auto* over = new ExportQueueView(queue, nullptr, &sheet, ExportQueueView::Insets{16, 84});
+    HeldWork held;
+    const QString title = QStringLiteral("Sign up for the monthly newsletter and confirm the address - Interactive guide.html");
+    queue.enqueueFile({title}, held.work());
+    ASSERT_TRUE(pumpUntil([&] { return under->isVisible(); }));
+    sheet.show();
+    ASSERT_TRUE(pumpUntil([&] { return over->isVisible() && !under->isVisible(); })) << "both panels show";
+    auto* label = over->findChild<QLabel*>(QStringLiteral("exports.title"));
+    ASSERT_TRUE(label);
+    const QRect shown(label->mapTo(over, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(QRect(over->rect()).adjusted(24, 24, -24, -24).contains(shown)) << "the title leaves the card";
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the title is cut off";
+    EXPECT_GE(label->width(), 200);
+    sheet.hide();
+    EXPECT_TRUE(pumpUntil([&] { return under->isVisible(); })) << "the Studio's panel stayed away";
+    held.open();
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
 }
 
 TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {
