@@ -80,6 +80,7 @@ private:
     std::unique_ptr<GuideCopyExport> commands_;
     QLineEdit* title_;
     // How to have a browser's pages read, shown when a take's clicks there named nothing.
+    QWidget* browserNoteRow_ = nullptr;
     VLabel* browserNote_ = nullptr;
     QLineEdit* intro_;
     QStackedWidget* content_;

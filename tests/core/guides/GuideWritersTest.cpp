@@ -269,7 +269,7 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
     EXPECT_FALSE(page.contains("<img src=x"));
     EXPECT_EQ(page.count(escapedScript), 2); // the step's title and its picture's alternative text
-    EXPECT_EQ(page.count(escapedImage), 3); // the title twice and the alternative text
+    EXPECT_EQ(page.count(escapedImage), 4); // the title twice, the alternative text and the application note
     EXPECT_TRUE(page.contains("&lt;/p&gt;&lt;script&gt;alert(3)"));
 
     const QString demo = GuideBuilder::interactiveHTML(guide, pictures());
@@ -277,7 +277,7 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_EQ(demo.count("</script"), 1);
     EXPECT_FALSE(demo.contains("<img src=x"));
     EXPECT_EQ(demo.count(escapedScript), 2); // the step's title, and the first picture's alternative text
-    EXPECT_EQ(demo.count(escapedImage), 3);  // the title twice, and in that alternative text
+    EXPECT_EQ(demo.count(escapedImage), 4);  // the title twice, that alternative text and the application note
     EXPECT_FALSE(demo.contains("<script>alert")) << "the alternative text closes no script";
 
     const QString markdown = GuideBuilder::markdown(guide, nullptr);

@@ -4,6 +4,7 @@
 
 #include "SheetTestSupport.h"
 
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -146,6 +147,31 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
     EXPECT_TRUE(s.isVisible());
     QTest::keyClick(&s, Qt::Key_Escape);
     EXPECT_FALSE(s.isVisible());
+}
+
+// A step's highlight comes off with one undoable edit; at the sheet's own size the Crop and
+// Redact row is in sight without scrolling.
+TEST_F(GuideEditorSheetTest, TheHighlightComesOffAndTheCropRowIsInSight) {
+    model->edits().editGuide(QStringLiteral("Edit guide"),
+                             [](Guide& g) { g.steps[0].highlight = NRect{0.1, 0.1, 0.2, 0.05}; });
+    GuideEditorSheet& s = open();
+    ASSERT_EQ(s.detail()->step(), guide().steps[0].id);
+    ASSERT_TRUE(shotShown(s));
+    const auto inSight = [](QWidget* control) {
+        return control->isVisible() && control->visibleRegion().boundingRect() == control->rect();
+    };
+    EXPECT_TRUE(inSight(s.detail()->cropToggle())) << "the crop toggle is below the fold";
+    EXPECT_TRUE(inSight(s.detail()->redactButton()));
+    VButton* remove = s.detail()->removeHighlightButton();
+    ASSERT_TRUE(remove->isVisible());
+    const std::size_t steps = model->document().undoStack().size();
+    remove->click();
+    EXPECT_FALSE(guide().steps[0].highlight);
+    EXPECT_EQ(model->document().undoStack().size(), steps + 1);
+    EXPECT_FALSE(remove->isVisible()) << "nothing left to remove";
+    model->document().undo();
+    EXPECT_EQ(guide().steps[0].highlight, (NRect{0.1, 0.1, 0.2, 0.05}));
+    EXPECT_TRUE(remove->isVisible());
 }
 
 TEST_F(GuideEditorSheetTest, MergeAndDeleteFromTheListAndTheSelectionThatIsGone) {
