@@ -2,6 +2,8 @@
 
 #include "VistrelCore/inputs/ChordLabel.h"
 #include "VistrelCore/project/Project.h"
+#include "VistrelCore/support/DocumentTitle.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/MostFrequent.h"
 
 #include <algorithm>
@@ -58,7 +60,12 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
                        click.element ? click.element->frame : std::nullopt,
                        GuideBuilder::phrase(click, typingFollows, options), QString());
         if (click.element) step.control = click.element->role;
-        if (click.window) step.window = click.window->frame;
+        if (click.window) {
+            step.window = click.window->frame;
+            if (click.window->title)
+                if (const auto title = documentTitle(*click.window->title, click.window->appName.value_or(QString())))
+                    if (QString place = OutsideText::clean(*title); !place.isEmpty()) step.place = place;
+        }
         // An open list or menu may reach past its window: the picture keeps the window and the
         // entry chosen.
         const bool inMenu = click.element && click.element->role == QLatin1StringView("AXMenuItem");

@@ -58,12 +58,13 @@ void mergeWithNext(Guide& guide, int index) {
 }
 
 int lostChanges(const Guide& current, const Guide& rebuilt) {
-    // The role and the window are the builder's notes, not the writer's; steps kept before they
+    // The role, the window and its title are the builder's notes, not the writer's; steps kept before they
     // were noted differ by them.
     const auto sameButId = [](GuideStep a, const GuideStep& b) {
         a.id = b.id;
         a.control = b.control;
         a.window = b.window;
+        a.place = b.place;
         return a == b;
     };
     // Each kept step paired with the first rebuilt step it equals that no earlier one took.
