@@ -1,4 +1,5 @@
 #include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/support/RelativeAges.h"
 
 #include "Vistrel/brands/CatalogNames.h"
 
@@ -53,7 +54,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     setObjectName(QStringLiteral("hub.project.card"));
     setRadius(12);
     const Project& project = item_->project;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = RelativeAges::now();
     setAccessibleName(item_->displayTitle());
     setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, shownTags(), now));
     // Titles are the user's text: never read as markup.
@@ -86,6 +87,13 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     auto* detail = new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now), {.size = 11.5, .color = VColor::faint}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
+    // "14 minutes ago" stays true while the card is on screen.
+    RelativeAges::follow(detail, [this, detail] {
+        const Project& shown = item_->project;
+        const QDateTime at = RelativeAges::now();
+        detail->setText(LibraryTexts::metaLine(hub_.detailLine(shown), shown, at));
+        setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(shown), shown, shownTags(), at));
+    });
     if (const int steps = LibraryTexts::guideSteps(project)) {
         meta->addWidget(new SymbolView(QStringLiteral("list.number"), 12, VColor::faint, this));
         meta->addWidget(new VLabel(QString::number(steps), {.size = 11.5, .color = VColor::faint}, this));

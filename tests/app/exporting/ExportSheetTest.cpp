@@ -137,6 +137,41 @@ TEST_F(ExportSheetTest, TheSavePanelOpensInTheExportFolder) {
     else standardSettingsSuite()->remove(ExportSheet::lastDirectoryKey);
 }
 
+// Captions are documents: their save dialog starts in the documents folder (made if missing),
+// then where the last document went, while videos keep to their own last folder.
+TEST_F(ExportSheetTest, EachKindOfFileStartsInItsOwnFolder) {
+    const std::optional<QString> videosSaved = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
+    const std::optional<QString> documentsSaved = standardSettingsSuite()->text(ExportAllBatch::lastDocumentsKey);
+    standardSettingsSuite()->remove(ExportAllBatch::lastDocumentsKey);
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    const QString videos = QDir(output.path()).filePath(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(videos));
+    standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, videos);
+    auto export_ = sheet();
+    export_->choice().setSettings(small());
+
+    folders.clear();
+    export_->saveCaptions(false, std::nullopt); // cancelled
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(QDir(folders[0]), QDir(documents.front()));
+    EXPECT_TRUE(QFileInfo(documents.front()).isDir()) << "the documents folder was not made";
+
+    answers << QStringLiteral("Sample.srt");
+    export_->saveCaptions(false, std::nullopt);
+    export_->saveCaptions(false, std::nullopt);
+    export_->startExport();
+    ASSERT_EQ(folders.size(), 4);
+    EXPECT_EQ(QDir(folders[2]), QDir(output.path())) << "the next document starts where the last one went";
+    EXPECT_EQ(QDir(folders[3]), QDir(videos)) << "a video starts in the videos' own last folder";
+
+    for (const auto& [key, saved] : {std::pair{ExportSheet::lastDirectoryKey, videosSaved},
+                                     std::pair{ExportAllBatch::lastDocumentsKey, documentsSaved}}) {
+        if (saved) standardSettingsSuite()->setText(key, *saved);
+        else standardSettingsSuite()->remove(key);
+    }
+}
+
 TEST_F(ExportSheetTest, StartingAskForTheFileQueuesTheExportAndRemembersTheFolder) {
     auto export_ = sheet();
     export_->choice().setSettings(small());

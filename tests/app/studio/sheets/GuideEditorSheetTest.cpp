@@ -439,8 +439,9 @@ TEST_F(GuideEditorSheetTest, TheSaveDialogStartsInDocumentsThenInTheLastFolderUs
     standardSettingsSuite()->remove(GuideCopyExport::lastFolderKey);
     s.commands().exportGuide(GuideRenderer::Format::pdf, &s);
     ASSERT_EQ(folders.size(), 1);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_TRUE(folders[0] == documents || folders[0] == QDir::homePath()) << folders[0].toStdString();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    EXPECT_EQ(QDir(folders[0]), QDir(documents.front())) << "made if missing";
     EXPECT_NE(QDir(folders[0]), QDir(QDir::currentPath()));
 
     answers << QStringLiteral("guide.pdf");

@@ -74,6 +74,33 @@ TEST(StorySceneView, LaysOutItsWordsAtEveryWidthAndMeasuresNewWords) {
     EXPECT_GT(view.heightForWidth(200), int(narrow.back().bottom()));
 }
 
+// A scene's title too long for its row ends before the scene's time, with room between them.
+TEST(StorySceneView, ALongTitleEndsBeforeItsTime) {
+    StorySceneView view({});
+    std::vector<Transcript::Word> words{{QStringLiteral("Hello"), 0, 0.5}};
+    const StoryText::Scene scene{QStringLiteral("a"),
+                                 QStringLiteral("Click the Full name field and type your name and address"), 0, {0}};
+    view.show(scene, &words, {{StoryText::Token::Kind::word, 0, 0, false}}, 15, std::nullopt, {});
+    view.resize(280, view.heightForWidth(280));
+    // Grabbed, so the text is drawn at the widget's own resolution.
+    view.setAttribute(Qt::WA_TranslucentBackground);
+    const QImage image = view.grab().toImage();
+    QRect time;
+    for (const PaintedElement& element : view.paintedElements())
+        if (element.key == QLatin1String("time")) time = element.rect;
+    ASSERT_FALSE(time.isEmpty());
+    int titleEnd = -1, timeStart = image.width();
+    for (int y = 0; y < time.bottom(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 60) continue;
+            if (x < time.left() - 4) titleEnd = std::max(titleEnd, x);
+            else timeStart = std::min(timeStart, x);
+        }
+    EXPECT_GT(titleEnd, 100) << "the title is drawn";
+    EXPECT_GE(timeStart, time.left()) << "the time is drawn outside its box";
+    EXPECT_GE(timeStart - titleEnd, 6) << "the title runs into the time";
+}
+
 TEST(StoryTab, APlayheadMoveRepaintsOnlyTheWordsItLeavesAndReaches) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
