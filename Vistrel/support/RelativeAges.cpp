@@ -11,7 +11,12 @@ RelativeAges& RelativeAges::shared() {
 
 RelativeAges::RelativeAges() {
     timer_.setInterval(kTickMs);
-    connect(&timer_, &QTimer::timeout, this, &RelativeAges::ticked);
+    // The timer runs only while something shows an age; asked here, never while a follower goes
+    // (that is inside its connections' lock).
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (isSignalConnected(QMetaMethod::fromSignal(&RelativeAges::ticked))) emit ticked();
+        else timer_.stop();
+    });
 }
 
 QDateTime RelativeAges::now() {
@@ -20,20 +25,13 @@ QDateTime RelativeAges::now() {
 }
 
 void RelativeAges::follow(QObject* owner, std::function<void()> refresh) {
-    connect(&shared(), &RelativeAges::ticked, owner, std::move(refresh));
+    RelativeAges& ages = shared();
+    connect(&ages, &RelativeAges::ticked, owner, std::move(refresh));
+    if (!ages.timer_.isActive()) ages.timer_.start();
 }
 
 void RelativeAges::setClock(std::function<QDateTime()> clock) {
     clock_ = std::move(clock);
-}
-
-// The timer runs only while something shows an age.
-void RelativeAges::connectNotify(const QMetaMethod& signal) {
-    if (signal == QMetaMethod::fromSignal(&RelativeAges::ticked) && !timer_.isActive()) timer_.start();
-}
-
-void RelativeAges::disconnectNotify(const QMetaMethod& signal) {
-    if (signal == QMetaMethod::fromSignal(&RelativeAges::ticked) && !isSignalConnected(signal)) timer_.stop();
 }
 
 } // namespace vistrel

@@ -32,8 +32,6 @@ signals:
 
 private:
     RelativeAges();
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
 
     QTimer timer_;
     std::function<QDateTime()> clock_;

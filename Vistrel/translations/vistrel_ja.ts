@@ -9272,6 +9272,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>墨消しをクリア</translation>
     </message>
     <message>
+        <source>Remove highlight</source>
+        <translation>ハイライトを外す</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>この手順のスクリーンショットからコントロールの枠を外します</translation>
+    </message>
+    <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
         <source>Use frame at playhead</source>
         <translation>再生位置のフレームを使う</translation>

@@ -9272,6 +9272,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>清除遮盖</translation>
     </message>
     <message>
+        <source>Remove highlight</source>
+        <translation>移除高亮</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>从此步骤的截图中移除控件的轮廓</translation>
+    </message>
+    <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
         <source>Use frame at playhead</source>
         <translation>使用播放头处的画面</translation>

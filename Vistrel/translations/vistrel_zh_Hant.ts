@@ -9272,6 +9272,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <translation>清除遮蔽</translation>
     </message>
     <message>
+        <source>Remove highlight</source>
+        <translation>移除醒目提示</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>從此步驟的截圖中移除控制項的外框</translation>
+    </message>
+    <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
         <source>Use frame at playhead</source>
         <translation>使用播放頭處的影格</translation>
