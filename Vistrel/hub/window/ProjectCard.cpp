@@ -88,11 +88,11 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
     // "14 minutes ago" stays true while the card is on screen.
-    RelativeAges::follow(detail, [this, detail] {
-        const Project& shown = item_->project;
+    // The texts around the age are taken now: the card's texts never change otherwise.
+    RelativeAges::follow(detail, [this, detail, line = hub_.detailLine(project), tags = shownTags()] {
         const QDateTime at = RelativeAges::now();
-        detail->setText(LibraryTexts::metaLine(hub_.detailLine(shown), shown, at));
-        setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(shown), shown, shownTags(), at));
+        detail->setText(LibraryTexts::metaLine(line, item_->project, at));
+        setAccessibleDescription(LibraryTexts::summary(line, item_->project, tags, at));
     });
     if (const int steps = LibraryTexts::guideSteps(project)) {
         meta->addWidget(new SymbolView(QStringLiteral("list.number"), 12, VColor::faint, this));
