@@ -24,6 +24,8 @@
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/onboarding/OnboardingSheet.h"
+#include "Vistrel/onboarding/OnboardingTryIt.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
@@ -33,6 +35,8 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
@@ -61,6 +65,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -246,6 +251,54 @@ TEST_P(LanguageWalkTest, HubPages) {
         walk(fixture.window.get(), QStringLiteral("Hub ") + HubModel::name(page));
         if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub"));
     }
+}
+
+// Counts scroll bars shown and hidden while it lives: a settled window shows and hides none.
+class ScrollBarFlips final : public QObject {
+public:
+    ScrollBarFlips() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// Every step of the first launch's tour, and the try-it step once Nilo has answered: each settles
+// in one layout pass (no scroll bar keeps coming and going) and draws the language's texts.
+TEST_P(LanguageWalkTest, WelcomeTourSteps) {
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    AppState state{settings, false, nullptr, {.createSampleProject = [] { return QString(); }, .importArchive = {}}};
+    auto probes = std::make_shared<FakePermissionProbes>();
+    probes->granted = {{PermissionKind::screen, true}};
+    Permissions permissions{probes};
+    permissions.refresh();
+    RecordingController recorder{{}};
+    OnboardingSheet sheet{state, permissions, {.recorder = &recorder, .takeShot = [](std::function<void(bool)>) {}},
+                          OnboardingIntro::Motion::reduced};
+    sheet.show();
+    // The request is the user's to change; its sample stays the language's.
+    const auto step = [&](const QString& where) {
+        settle();
+        ScrollBarFlips flips;
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        EXPECT_EQ(flips.count, 0) << where.toStdString() << ": its scroll bars keep coming and going";
+        walk(&sheet, where);
+    };
+    step(QStringLiteral("Tour welcome"));
+    sheet.goTo(OnboardingSheet::Step::permissions);
+    step(QStringLiteral("Tour permissions"));
+    sheet.goTo(OnboardingSheet::Step::tryIt);
+    step(QStringLiteral("Tour try it"));
+    picture(&sheet, QStringLiteral("tour-try-it"));
+    sheet.tryIt()->ask();
+    step(QStringLiteral("Tour try it answered"));
 }
 
 TEST_P(LanguageWalkTest, HUDInBothModes) {
