@@ -22561,4 +22561,239 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>Vistrel に接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>メディアの処理中に内部エラーが起きました</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>動画や音声として読めないか、データが壊れています</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>この形式には対応していません</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>映像や音声のトラックが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>「%1」をデコードできませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスクの割り当てを超えました</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>同じ名前の項目がすでにあります</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>「%1」を読むデコーダが見つかりませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>「%1」に映像や音声のトラックが見つかりませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>ディスクの読み書きでエラーが起きました</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>同じ名前のフォルダがあります</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ファイルまたはフォルダがありません</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>パスの途中にフォルダではない項目があります</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>「%1」を開けませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>この操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>「%1」を読み込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>「%1」の音声を変換できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>「%1」を保存できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>「%1」の再生位置を移動できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>システムエラーが起きました（エラー %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>「%1」を書き込めませんでした（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>ファイル「%1」は大きすぎるため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>「%1」は通常のファイルではないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>ファイル「%1」が見つからないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>ファイル「%1」を表示するアクセス権がないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>ファイル「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>フォルダ「%2」がないため、ファイル「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>ファイル「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>フォルダ「%1」の中身を見るアクセス権がないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>フォルダ「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>フォルダ「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>フォルダ「%2」にファイル「%1」を保存するアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>「%1」を「%2」にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>同じ名前の項目がすでにあるため、「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>「%1」を「%2」に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>「%1」は通常のファイルではないため、Vistrel は置き換えません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>各ステップには動作をちょうど 1 つ書きます（open、wait、click、hover、type、key、scroll のいずれか）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>スクリプトが正しくありません: %1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前後の余白は 0〜60 秒にしてください。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>ステップ %1: クリック位置は画面に対する 0〜1 の割合で書きます。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>ステップ %1: 「%2」というキーはありません。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>ステップ %1: 待ち時間は 0〜60 秒にしてください。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>スクリプトにステップがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 の値がありません（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>正しい JSON ではありません（%1 文字目）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 の値が正しくありません</translation>
+    </message>
+</context>
 </TS>

@@ -22561,4 +22561,239 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>无法连接到 Vistrel。请检查网络连接后重试。</translation>
     </message>
 </context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>文件提前结束</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>媒体处理时发生内部错误</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>无法作为视频或音频读取，或数据已损坏</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支持此格式</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>找不到视频或音频轨道</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>无法解码“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>已超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>已存在同名项目</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>找不到可读取“%1”的解码器：%2。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>在“%1”中找不到视频或音频轨道：%2。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>磁盘读写出错</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>路径中有一项不是文件夹</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>无法打开“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>无法读取“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>无法转换“%1”的音频：%2。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>无法保存“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>无法在“%1”中跳转：%2。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>系统出错（错误 %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>无法写入“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>文件“%1”过大，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>“%1”不是普通文件，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>找不到文件“%1”，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>你没有查看文件“%1”的权限，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>无法打开文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>文件夹“%2”不存在，无法保存文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>无法保存文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>你没有查看文件夹“%1”内容的权限，无法打开。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>无法打开文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>你没有在文件夹“%2”中保存文件“%1”的权限。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>无法将“%1”复制到“%2”。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>已存在同名项目，无法创建“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>无法将“%1”移动到“%2”。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>“%1”不是普通文件，Vistrel 不会替换它。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>每个步骤只能有一个操作（open、wait、click、hover、type、key 或 scroll）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>脚本无效：%1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前后留白须为 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>第 %1 步：点击位置须为屏幕的 0–1 比例。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>第 %1 步：未知按键“%2”。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>第 %1 步：等待时间须为 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>脚本没有任何步骤。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 处缺少值（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>缺少“%1”。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>不是有效的 JSON（第 %1 个字符处）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 处的值有误</translation>
+    </message>
+</context>
 </TS>

@@ -22561,4 +22561,239 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>無法連線到 Vistrel。請檢查你的網路連線，然後再試一次。</translation>
     </message>
 </context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>檔案提前結束</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>媒體處理時發生內部錯誤</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>無法作為影片或音訊讀取，或資料已損毀</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支援此格式</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>找不到影片或音訊軌道</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>無法解碼「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>已超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>已有同名項目</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名稱過長</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案過大</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>找不到可讀取「%1」的解碼器：%2。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>在「%1」中找不到影片或音訊軌道：%2。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>磁碟讀寫出錯</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁碟空間已滿</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>檔案或資料夾不存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>路徑中有一項不是資料夾</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>無法開啟「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允許此操作</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>無法讀取「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>無法轉換「%1」的音訊：%2。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>無法儲存「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>無法在「%1」中跳轉：%2。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>系統出錯（錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>無法寫入「%1」：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>檔案「%1」過大，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>「%1」不是一般檔案，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>找不到檔案「%1」，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>你沒有檢視檔案「%1」的權限，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>無法開啟檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>資料夾「%2」不存在，無法儲存檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>無法儲存檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>你沒有檢視資料夾「%1」內容的權限，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>無法開啟資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>你沒有在資料夾「%2」中儲存檔案「%1」的權限。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>無法將「%1」拷貝到「%2」。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>已有同名項目，無法建立「%1」。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>無法將「%1」移動到「%2」。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>「%1」不是一般檔案，Vistrel 不會取代它。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>每個步驟只能有一個動作（open、wait、click、hover、type、key 或 scroll）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>腳本無效：%1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前後留白須為 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>第 %1 步：點按位置須為螢幕的 0–1 比例。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>第 %1 步：未知按鍵「%2」。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>第 %1 步：等待時間須為 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>腳本沒有任何步驟。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 處缺少值（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>缺少「%1」。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>不是有效的 JSON（第 %1 個字元處）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 處的值有誤</translation>
+    </message>
+</context>
 </TS>

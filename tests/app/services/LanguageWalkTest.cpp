@@ -15,6 +15,7 @@
 #include "tests/app/support/ForeignWords.h"
 #include "tests/support/TestPaths.h"
 
+#include "Render/media/MediaError.h"
 #include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/cloud/VistrelCloud.h"
@@ -24,6 +25,7 @@
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/hub/VideoImport.h"
 #include "Vistrel/onboarding/OnboardingSheet.h"
 #include "Vistrel/onboarding/OnboardingTryIt.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
@@ -50,8 +52,12 @@
 #include "Vistrel/teleprompter/NotesPanelView.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/inputs/RecordingScript.h"
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/UserFacingError.h"
 #include "VistrelCore/look/props/PropLibrary.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/tools/PropTools.h"
 
@@ -75,7 +81,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+extern "C" {
+#include <libavutil/error.h>
+}
 
 namespace vistrel {
 namespace {
@@ -299,6 +310,60 @@ TEST_P(LanguageWalkTest, WelcomeTourSteps) {
     picture(&sheet, QStringLiteral("tour-try-it"));
     sheet.tryIt()->ask();
     step(QStringLiteral("Tour try it answered"));
+}
+
+// What the user reads when the system or the media library says no: an export into a folder they
+// may not write, a script of the wrong shape, a file that isn't a video. Each sentence is ours,
+// in the language, and names the user's own file, never a copy of it.
+TEST_P(LanguageWalkTest, ErrorsOfTheSystemAndTheMediaLibrary) {
+    QTemporaryDir temp;
+    const auto failure = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            return describe(error);
+        }
+        ADD_FAILURE() << "it did not fail";
+        return QString();
+    };
+    // The script's keys are written as they are in every language.
+    for (const char* key : {"open", "wait", "click", "hover", "type", "key", "scroll", "steps", "JSON"})
+        foreign_.allowName(QString::fromLatin1(key));
+    // The user's own names: the files, the folder and the button the script clicks.
+    for (const char* name : {"walkthrough.mp4", "test.mp4", "ro", "Save"})
+        foreign_.allowUserContent(QString::fromLatin1(name));
+    const QString readOnly = temp.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const QString movie = temp.filePath(QStringLiteral("walkthrough.mp4"));
+    QFile notAVideo(movie);
+    ASSERT_TRUE(notAVideo.open(QIODevice::WriteOnly));
+    notAVideo.write("these are words, not a video\n");
+    notAVideo.close();
+    const QString projects = temp.filePath(QStringLiteral("Projects"));
+    ASSERT_TRUE(QDir().mkpath(projects));
+    const std::vector<std::pair<const char*, QString>> errors = {
+        // Whoever runs the test may write anywhere: the system's answers are handed in.
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EACCES); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EROFS); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), ENOSPC); })},
+        {"export", failure([&] { throw MediaError::fromCode(QStringLiteral("Writing"), readOnly + QStringLiteral("/test.mp4"),
+                                                             AVERROR(EACCES)); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"click": "Save", "wait": 1}]})"); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"wait": 90}]})"); })},
+        {"script", failure([] { RecordingScript::parse("{steps"); })},
+        {"import", failure([&] { VideoImport::importVideo(movie, projects); })},
+    };
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const auto& [what, text] : errors) {
+        const QString where = QStringLiteral("Error of ") + QString::fromLatin1(what);
+        if (const QStringList english = foreign_.englishWords(text); !english.isEmpty())
+            problems_ << QStringLiteral("%1: English \"%2\" (%3)").arg(where, text, english.join(u' '));
+        EXPECT_FALSE(text.contains(QStringLiteral("screen."))) << "names the app's own copy: " << text.toStdString();
+    }
+    EXPECT_TRUE(errors.back().second.contains(QStringLiteral("walkthrough.mp4"))) << errors.back().second.toStdString();
+    EXPECT_TRUE(ProjectStore::listProjectsOrEmpty(projects).empty()) << "a file that isn't a video made a project";
+    ++walked_;
 }
 
 TEST_P(LanguageWalkTest, HUDInBothModes) {
