@@ -4209,7 +4209,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/AngleCards.cpp" line="130"/>
-        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or Ǐlat zooms only”.</source>
+        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”.</source>
         <translation>「ズームを立体的に」「保存のズームを左から傾けて」「ズームは平面だけ」などと試してみてください。</translation>
     </message>
     <message>
@@ -10812,8 +10812,8 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
-        <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>クリックしたオーバーレイを少しずつ動かす (⇧ = 10 倍)</translation>
+        <source>Nudge the overlay you clicked (Shift = 10×)</source>
+        <translation>クリックしたオーバーレイを少しずつ動かす (Shift = 10 倍)</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -22794,6 +22794,51 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Wrong value at %1</source>
         <translation>%1 の値が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCandidates</name>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>How to %1</source>
+        <translation>「%1」の使い方</translation>
+    </message>
+</context>
+<context>
+    <name>ClipFinder</name>
+    <message>
+        <source>dense narration</source>
+        <translation>ナレーションが多い</translation>
+    </message>
+    <message>
+        <source>lots of on-screen action</source>
+        <translation>画面の操作が多い</translation>
+    </message>
+    <message>
+        <source>close-up zooms</source>
+        <translation>クローズアップのズーム</translation>
+    </message>
+    <message>
+        <source>strong opening line</source>
+        <translation>印象的な第一声</translation>
+    </message>
+    <message>
+        <source>steady walkthrough</source>
+        <translation>落ち着いた操作説明</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>EndCard</name>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>ご視聴ありがとうございました</translation>
     </message>
 </context>
 </TS>

@@ -4209,7 +4209,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/AngleCards.cpp" line="130"/>
-        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or Ǐlat zooms only”.</source>
+        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”.</source>
         <translation>试试“让缩放有 3D 感”“保存处的缩放从左侧倾斜”或“只用平面缩放”。</translation>
     </message>
     <message>
@@ -10812,8 +10812,8 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
-        <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>微调你点击的叠加层（⇧ = 10×）</translation>
+        <source>Nudge the overlay you clicked (Shift = 10×)</source>
+        <translation>微调你点击的叠加层（Shift = 10×）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -22794,6 +22794,51 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Wrong value at %1</source>
         <translation>%1 处的值有误</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCandidates</name>
+    <message>
+        <source>Highlights</source>
+        <translation>精彩片段</translation>
+    </message>
+    <message>
+        <source>How to %1</source>
+        <translation>如何使用“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ClipFinder</name>
+    <message>
+        <source>dense narration</source>
+        <translation>解说密集</translation>
+    </message>
+    <message>
+        <source>lots of on-screen action</source>
+        <translation>屏幕操作丰富</translation>
+    </message>
+    <message>
+        <source>close-up zooms</source>
+        <translation>特写缩放</translation>
+    </message>
+    <message>
+        <source>strong opening line</source>
+        <translation>开场白有力</translation>
+    </message>
+    <message>
+        <source>steady walkthrough</source>
+        <translation>平稳的操作演示</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>EndCard</name>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>感谢观看</translation>
     </message>
 </context>
 </TS>
