@@ -1035,7 +1035,7 @@
     <message>
         <location filename="../editor/editing/ItemAdding.cpp" line="93"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../editor/editing/ItemAdding.cpp" line="101"/>
@@ -1640,7 +1640,7 @@
     <message>
         <location filename="../editor/editing/PropEditing.cpp" line="158"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../editor/editing/PropEditing.cpp" line="168"/>
@@ -7932,7 +7932,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="60"/>
         <source>Click the background or screen for Frame, the cursor for Cursor, the camera for Camera and the captions for Captions. Every tool is also in the bar along the top.</source>
-        <translation>背景や画面をクリックするとフレーム、カーソルでカーソル、カメラでカメラ、字幕で字幕のツールが開きます。すべてのツールは上部のバーにもあります。</translation>
+        <translation>背景や画面をクリックすると「フレーム」、カーソルをクリックすると「カーソル」、カメラなら「カメラ」、字幕なら「字幕」のツールが開きます。すべてのツールは上部のバーにもあります。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
@@ -8169,7 +8169,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>%1 を書き出す</translation>
+        <translation>%1 件を書き出す</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8540,7 +8540,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>%1 を書き出す</translation>
+        <translation>%1 件を書き出す</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -10503,7 +10503,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/HubModel.cpp" line="86"/>
         <source>%1 of recording left</source>
-        <translation>あと %1 録画できます</translation>
+        <translation>あと %1録画できます</translation>
     </message>
     <message>
         <location filename="../hub/HubModel.cpp" line="226"/>
@@ -11197,7 +11197,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/LayoutAddButton.cpp" line="30"/>
         <source>Add %1 at the playhead</source>
-        <translation>再生位置に %1 を追加</translation>
+        <translation>再生位置に%1を追加</translation>
     </message>
 </context>
 <context>
@@ -11530,12 +11530,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
         <source>%1 look, default</source>
-        <translation>%1 のルック、デフォルト</translation>
+        <translation>「%1」のルック、デフォルト</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
         <source>%1 look</source>
-        <translation>%1 のルック</translation>
+        <translation>「%1」のルック</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="61"/>
@@ -12116,7 +12116,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="88"/>
         <source>This take has %1.</source>
-        <translation>このテイクには %1 があります。</translation>
+        <translation>このテイクには%1があります。</translation>
     </message>
 </context>
 <context>
@@ -14538,7 +14538,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="59"/>
         <source>Records with the %1 look</source>
-        <translation>%1 のルックで録画します</translation>
+        <translation>「%1」のルックで録画します</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="73"/>
@@ -15204,12 +15204,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="42"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="43"/>
         <source>Add %1 at the playhead</source>
-        <translation>再生位置に %1 を追加</translation>
+        <translation>再生位置に%1を追加</translation>
     </message>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="117"/>
@@ -17459,7 +17459,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="187"/>
         <source>Copied to the clipboard. Without a clipboard manager the copy goes when Vistrel quits; the shot stays in Shots.</source>
-        <translation>クリップボードにコピーしました。クリップボードマネージャーがない場合、コピーは Vistrel の終了時に消えますが、ショットはショットに残ります。</translation>
+        <translation>クリップボードにコピーしました。クリップボードマネージャーがない場合、コピーは Vistrel の終了時に消えますが、ショットは「ショット」ページに残ります。</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="302"/>
@@ -22839,6 +22839,24 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Thanks for watching</source>
         <translation>ご視聴ありがとうございました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
     </message>
 </context>
 </TS>

@@ -1210,7 +1210,7 @@
     <message>
         <location filename="../studio/timeline/LanePainting.cpp" line="51"/>
         <source>Proposed cut, </source>
-        <translation>建议剪切， </translation>
+        <translation>建议剪掉， </translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="178"/>
         <source>Restore cut</source>
-        <translation>恢复剪切</translation>
+        <translation>恢复剪掉的部分</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="195"/>
@@ -3130,12 +3130,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="25"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>剪切：修剪、停顿、语气词、已移除部分和速度</translation>
+        <translation>剪辑：修剪、停顿、语气词、已移除部分和速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3445,7 +3445,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/jobs/TranscriptionJob.cpp" line="13"/>
         <source>Transcribing on this computer…</source>
-        <translation>正在此电脑上转写…</translation>
+        <translation>正在这台电脑上转写…</translation>
     </message>
     <message>
         <location filename="../editor/jobs/TranscriptionJob.cpp" line="41"/>
@@ -3509,12 +3509,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="175"/>
         <source>Cut at </source>
-        <translation>剪切于 </translation>
+        <translation>剪辑于 </translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="176"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="183"/>
@@ -3692,7 +3692,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
-        <translation>红色为剪切的 %1</translation>
+        <translation>红色为剪掉的 %1</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="55"/>
@@ -4082,7 +4082,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>该录像会连同其修剪、剪切、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录像会加上黑边。</translation>
+        <translation>该录像会连同其修剪、剪辑、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录像会加上黑边。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
@@ -7768,7 +7768,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CutPanel.cpp" line="24"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
 </context>
 <context>
@@ -7937,7 +7937,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
         <source>Cut, split and speed up</source>
-        <translation>剪切、拆分和加速</translation>
+        <translation>剪掉、拆分和加速</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="63"/>
@@ -7952,7 +7952,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>“故事”按场景显示你的旁白，并标出停顿和语气词。删除文字即可剪切视频；一键剪掉所有停顿，再一键移除所有语气词。</translation>
+        <translation>“故事”按场景显示你的旁白，并标出停顿和语气词。删除文字即可剪掉视频；一键剪掉所有停顿，再一键移除所有语气词。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -8169,7 +8169,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>导出 %1</translation>
+        <translation>导出 %1 项</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8540,7 +8540,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>导出 %1</translation>
+        <translation>导出 %1 项</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -8978,12 +8978,12 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>录制时 HUD 显示战斗模式胶囊。“经典”则保留普通的控制栏。</translation>
+        <translation>录制时 HUD 显示精简的状态胶囊。“经典”则保留普通的控制栏。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>录制时 HUD 显示战斗模式胶囊。“经典”则保留普通的控制栏。随时按 %1 打开 HUD。</translation>
+        <translation>录制时 HUD 显示精简的状态胶囊。“经典”则保留普通的控制栏。随时按 %1 打开 HUD。</translation>
     </message>
 </context>
 <context>
@@ -10204,7 +10204,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="102"/>
         <source>Tell Nilo, pick a project type below, or press the reactor to open the HUD and record straight away. Vistrel zooms, captions and writes the guide for you.</source>
-        <translation>告诉 Nilo，在下方选择项目类型，或按下反应堆打开 HUD 立即录制。Vistrel 会为你添加缩放、字幕并撰写指南。</translation>
+        <translation>告诉 Nilo，在下方选择项目类型，或按下录制按钮打开 HUD 立即录制。Vistrel 会为你添加缩放、字幕并撰写指南。</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="124"/>
@@ -12129,7 +12129,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="88"/>
         <source>Transcribing on this computer…</source>
-        <translation>正在此电脑上转写…</translation>
+        <translation>正在这台电脑上转写…</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="96"/>
@@ -12535,7 +12535,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="143"/>
         <source>Transcribed on this computer. Delete words to cut the video.</source>
-        <translation>在此电脑上转写。删除文字即可剪切视频。</translation>
+        <translation>在这台电脑上转写。删除文字即可剪掉视频。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="144"/>
@@ -13365,7 +13365,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="56"/>
         <source>Transcribes narration on this computer for captions and transcript editing.</source>
-        <translation>在此电脑上转写旁白，用于字幕和文字稿编辑。</translation>
+        <translation>在这台电脑上转写旁白，用于字幕和文字稿编辑。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="65"/>
@@ -14140,7 +14140,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录像中剪切掉。</translation>
+        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录像中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -16466,7 +16466,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="83"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="87"/>
@@ -20218,7 +20218,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="254"/>
         <source>, cut</source>
-        <translation>，已剪切</translation>
+        <translation>，已剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="255"/>
@@ -20236,7 +20236,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="41"/>
         <source>delete words to cut</source>
-        <translation>删除文字即可剪切</translation>
+        <translation>删除文字即可剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="42"/>
@@ -20276,7 +20276,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="96"/>
         <source>Transcribe your narration on this computer, then edit the video like a document.</source>
-        <translation>在此电脑上转写旁白，然后像编辑文档一样编辑视频。</translation>
+        <translation>在这台电脑上转写旁白，然后像编辑文档一样编辑视频。</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="100"/>
@@ -20617,7 +20617,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
         <source>Story: your words by scene; delete words to cut the video</source>
-        <translation>故事：按场景显示你说的话；删除文字即可剪切视频</translation>
+        <translation>故事：按场景显示你说的话；删除文字即可剪掉视频</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="74"/>
@@ -20995,7 +20995,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="50"/>
         <source>Split the clip at the playhead (B). Click a clip to select it, then Delete it or change its speed in Cut.</source>
-        <translation>在播放头处拆分片段 (B)。点击片段即可选中，然后将其删除或在剪切中更改速度。</translation>
+        <translation>在播放头处拆分片段 (B)。点击片段即可选中，然后将其删除或在“剪辑”中更改速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="55"/>
@@ -21010,7 +21010,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="61"/>
         <source>Trim the start or end, or restore everything you cut</source>
-        <translation>修剪开头或结尾，或恢复所有剪切内容</translation>
+        <translation>修剪开头或结尾，或恢复所有剪掉的内容</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="67"/>
@@ -21102,7 +21102,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="194"/>
         <source>Restore all cuts</source>
-        <translation>恢复所有剪切</translation>
+        <translation>恢复所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="201"/>
@@ -21168,7 +21168,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
         <source>%n proposed cuts</source>
         <translation>
-            <numerusform>%n 处建议剪切</numerusform>
+            <numerusform>%n 处建议剪掉</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21250,7 +21250,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="303"/>
         <source>%n cuts in red</source>
         <translation>
-            <numerusform>红色为 %n 处剪切</numerusform>
+            <numerusform>红色标出 %n 处剪辑</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21300,7 +21300,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="329"/>
         <source>%n cuts</source>
         <translation>
-            <numerusform>%n 处剪切</numerusform>
+            <numerusform>%n 处剪辑</numerusform>
         </translation>
     </message>
     <message>
@@ -22839,6 +22839,24 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Thanks for watching</source>
         <translation>感谢观看</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
     </message>
 </context>
 </TS>

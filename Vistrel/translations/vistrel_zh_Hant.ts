@@ -1197,12 +1197,12 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="88"/>
         <source>Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first</source>
-        <translation>剪下停頓和贅字：Nilo 會先用紅色標出「嗯」、「呃」和長停頓</translation>
+        <translation>剪掉停頓和贅字：Nilo 會先用紅色標出「嗯」、「呃」和長停頓</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="89"/>
         <source>Cut the pauses: Nilo finds them in your narration and shows them in red first</source>
-        <translation>剪下停頓：Nilo 會找出旁白中的停頓，並先用紅色標出</translation>
+        <translation>剪掉停頓：Nilo 會找出旁白中的停頓，並先用紅色標出</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1210,7 @@
     <message>
         <location filename="../studio/timeline/LanePainting.cpp" line="51"/>
         <source>Proposed cut, </source>
-        <translation>建議剪下， </translation>
+        <translation>建議剪掉， </translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="178"/>
         <source>Restore cut</source>
-        <translation>還原剪下的部分</translation>
+        <translation>還原剪掉的部分</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="195"/>
@@ -3135,7 +3135,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>剪下：修剪、停頓、贅字、移除的部分和速度</translation>
+        <translation>剪輯：修剪、停頓、贅字、移除的部分和速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3407,12 +3407,12 @@ Team 65%</source>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="27"/>
         <source>Transcription stopped responding. Try again, or restart this computer if it keeps happening.</source>
-        <translation>轉寫停止回應。請再試一次；若一再發生，請重新啟動電腦。</translation>
+        <translation>轉錄停止回應。請再試一次；若一再發生，請重新啟動電腦。</translation>
     </message>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="32"/>
         <source>This recording has no narration to transcribe.</source>
-        <translation>此錄影沒有可轉寫的旁白。</translation>
+        <translation>此錄影沒有可轉錄的旁白。</translation>
     </message>
 </context>
 <context>
@@ -3509,7 +3509,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="175"/>
         <source>Cut at </source>
-        <translation>剪下於 </translation>
+        <translation>剪輯於 </translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="176"/>
@@ -3692,7 +3692,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
-        <translation>紅色標示 %1 處剪下</translation>
+        <translation>紅色標示 %1 處剪輯</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="55"/>
@@ -4082,7 +4082,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>該錄影會連同修剪、剪下、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄影會加上黑邊。</translation>
+        <translation>該錄影會連同修剪、剪輯、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄影會加上黑邊。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
@@ -6640,7 +6640,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="155"/>
         <source>Sales outreach</source>
         <comment>Built-in project type</comment>
-        <translation>業務開發</translation>
+        <translation>銷售簡報</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="156"/>
@@ -7937,12 +7937,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
         <source>Cut, split and speed up</source>
-        <translation>剪下、分割和加速</translation>
+        <translation>剪掉、分割和加速</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="63"/>
         <source>Drag across the Video lane to select a range, then press Delete to cut it or pick a speed. B splits the clip at the playhead; click a clip to select it. Scenes along the top show your words.</source>
-        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪下或選擇速度。按 B 在播放頭處分割片段；點擊片段即可選取。頂端的場景會顯示你說的話。</translation>
+        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪掉或選擇速度。按 B 在播放頭處分割片段；點擊片段即可選取。頂端的場景會顯示你說的話。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="65"/>
@@ -7952,7 +7952,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪下影片；點擊可剪掉所有停頓，再點擊可移除所有贅字。</translation>
+        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪掉影片；點擊可剪掉所有停頓，再點擊可移除所有贅字。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -8169,7 +8169,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>匯出 %1</translation>
+        <translation>匯出 %1 項</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8342,7 +8342,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="166"/>
         <source>Destination presets</source>
-        <translation>目的地預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="189"/>
@@ -8540,7 +8540,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>匯出 %1</translation>
+        <translation>匯出 %1 項</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -8978,12 +8978,12 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>錄製時 HUD 會顯示戰鬥模式膠囊。「經典」則保留簡單的控制列。</translation>
+        <translation>錄製時 HUD 會顯示精簡的狀態膠囊。「經典」則保留簡單的控制列。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>錄製時 HUD 會顯示戰鬥模式膠囊。「經典」則保留簡單的控制列。隨時可用 %1 開啟 HUD。</translation>
+        <translation>錄製時 HUD 會顯示精簡的狀態膠囊。「經典」則保留簡單的控制列。隨時可用 %1 開啟 HUD。</translation>
     </message>
 </context>
 <context>
@@ -10204,7 +10204,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="102"/>
         <source>Tell Nilo, pick a project type below, or press the reactor to open the HUD and record straight away. Vistrel zooms, captions and writes the guide for you.</source>
-        <translation>告訴 Nilo、從下方選擇專案類型，或按下反應爐開啟 HUD 立即錄製。Vistrel 會幫你縮放、上字幕並撰寫指南。</translation>
+        <translation>告訴 Nilo、從下方選擇專案類型，或按下錄製按鈕開啟 HUD 立即錄製。Vistrel 會幫你縮放、上字幕並撰寫指南。</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="124"/>
@@ -12535,7 +12535,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="143"/>
         <source>Transcribed on this computer. Delete words to cut the video.</source>
-        <translation>在這部電腦上轉錄。刪除文字即可剪下影片。</translation>
+        <translation>在這部電腦上轉錄。刪除文字即可剪掉影片。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="144"/>
@@ -13810,7 +13810,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
         <source>Pre-flight checks</source>
-        <translation>起飛前檢查</translation>
+        <translation>錄製前檢查</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
@@ -14140,7 +14140,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄影中剪下。</translation>
+        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄影中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -20218,7 +20218,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="254"/>
         <source>, cut</source>
-        <translation>，已剪下</translation>
+        <translation>，已剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="255"/>
@@ -20236,7 +20236,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="41"/>
         <source>delete words to cut</source>
-        <translation>刪除文字即可剪下</translation>
+        <translation>刪除文字即可剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="42"/>
@@ -20271,7 +20271,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="87"/>
         <source>Click a word to jump there. Shift+click to select a run, then Delete to cut it from the video.</source>
-        <translation>點擊字詞即可跳到該處。按住 Shift 點擊以選取一段，然後按 Delete 從影片中剪下。</translation>
+        <translation>點擊字詞即可跳到該處。按住 Shift 點擊以選取一段，然後按 Delete 從影片中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="96"/>
@@ -20617,7 +20617,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
         <source>Story: your words by scene; delete words to cut the video</source>
-        <translation>故事：依場景顯示你說的話；刪除文字即可剪下影片</translation>
+        <translation>故事：依場景顯示你說的話；刪除文字即可剪掉影片</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="74"/>
@@ -20995,7 +20995,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="50"/>
         <source>Split the clip at the playhead (B). Click a clip to select it, then Delete it or change its speed in Cut.</source>
-        <translation>在播放頭處分割片段 (B)。點擊片段即可選取，然後刪除或在「剪下」中變更速度。</translation>
+        <translation>在播放頭處分割片段 (B)。點擊片段即可選取，然後刪除或在「剪輯」中變更速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="55"/>
@@ -21010,7 +21010,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="61"/>
         <source>Trim the start or end, or restore everything you cut</source>
-        <translation>修剪開頭或結尾，或還原所有剪下的部分</translation>
+        <translation>修剪開頭或結尾，或還原所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="67"/>
@@ -21102,7 +21102,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="194"/>
         <source>Restore all cuts</source>
-        <translation>還原所有剪下的部分</translation>
+        <translation>還原所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="201"/>
@@ -21168,7 +21168,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
         <source>%n proposed cuts</source>
         <translation>
-            <numerusform>%n 個建議剪下</numerusform>
+            <numerusform>%n 個建議剪掉</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21250,7 +21250,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="303"/>
         <source>%n cuts in red</source>
         <translation>
-            <numerusform>紅色標示 %n 處剪下</numerusform>
+            <numerusform>紅色標示 %n 處剪輯</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21300,7 +21300,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="329"/>
         <source>%n cuts</source>
         <translation>
-            <numerusform>%n 處剪下</numerusform>
+            <numerusform>%n 處剪輯</numerusform>
         </translation>
     </message>
     <message>
@@ -21457,7 +21457,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="41"/>
         <source>On-device transcription doesn&apos;t support %1 on this computer, so %2 was used.</source>
-        <translation>這部電腦上的本機轉寫不支援%1，因此改用%2。</translation>
+        <translation>這部電腦上的本機轉錄不支援%1，因此改用%2。</translation>
     </message>
 </context>
 <context>
@@ -22762,7 +22762,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <source>Step %1: click positions are 0–1 fractions of the screen.</source>
-        <translation>第 %1 步：點按位置須為螢幕的 0–1 比例。</translation>
+        <translation>第 %1 步：點擊位置須為螢幕的 0–1 比例。</translation>
     </message>
     <message>
         <source>Step %1: unknown key “%2”.</source>
@@ -22839,6 +22839,24 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Thanks for watching</source>
         <translation>感謝收看</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
     </message>
 </context>
 </TS>
