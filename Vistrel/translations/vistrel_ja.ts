@@ -22859,4 +22859,107 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>%1 分 %2 秒</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>使い方: vistrel &lt;コマンド&gt; [オプション]
+
+Vistrel はソフトウェアの操作を録画して、動画、ガイド、スクリーンショットに
+仕上げます。このツールは画面なしでプロジェクトパッケージを扱います。
+
+コマンド:
+  sample [--into DIR]                         組み込みのサンプルプロジェクトを作り、そのパスを表示します。
+  demo [--into DIR] [--quiet]                 サンプルを MP4、GIF、SRT、HTML ガイドに書き出し、
+                                              1 つのフォルダにまとめます (既定は ./vistrel-demo)。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              編集した動画を書き出します。Ctrl-C で中止すると
+                                              書きかけのファイルは残りません。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              録画のステップごとのガイド。形式の既定は --out の
+                                              拡張子、なければ html です。拡張子のない名前には
+                                              形式の拡張子が付きます。Markdown のガイドはフォルダです。
+  info PACKAGE                                プロジェクトの概要を JSON で表示します。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              プロジェクトの字幕をファイルにします。文字起こしの
+                                              ないプロジェクトは、まずこのコンピューターで
+                                              ナレーションを文字起こしし、その結果を残します。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              編集した動画の 1 フレーム。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             英語、日本語、中国語のリクエストに対する組み込み
+                                              アシスタントの計画と、変わる内容を表示します。
+                                              --apply で編集したプロジェクトを保存します。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              Web ページ (または HTML ファイル) を縦長の 1 枚の
+                                              画像にし、ショットとして保存する (パスを表示) か、
+                                              --out に書き出します。--allow-local を付けない限り、
+                                              ページはこのコンピューターやローカルネットワークに
+                                              アクセスできません。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              このコンピューターの画面のショットをショット
+                                              パッケージとして保存し (既定はショット)、そのパスを
+                                              表示します。DISPLAY が必要です。コピーはしません。
+  help                                        この説明を表示します。
+
+PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内のプロジェクトの名前または ID です。
+
+オプション:
+  -h, --help   この説明を表示します。
+  -q, --quiet  demo、export、guide で進み具合を表示しません。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>「%1」というコマンドはありません。「vistrel --help」でコマンドの一覧を表示できます。</translation>
+    </message>
+</context>
 </TS>

@@ -22859,4 +22859,102 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>%1 分 %2 秒</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>用法：vistrel &lt;命令&gt; [选项]
+
+Vistrel 把软件操作演示的录像制作成视频、指南和截图。
+此工具无需界面即可处理项目包。
+
+命令：
+  sample [--into DIR]                         创建内置的示例项目，并显示其路径。
+  demo [--into DIR] [--quiet]                 把示例导出为 MP4、GIF、SRT 和 HTML 指南，
+                                              放在同一个文件夹中（默认为 ./vistrel-demo）。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              导出剪辑后的视频。按 Ctrl-C 取消，
+                                              不会留下不完整的文件。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              录像的分步指南；格式默认取 --out 的扩展名，
+                                              没有则为 html；没有扩展名的文件名会加上
+                                              该格式的扩展名。Markdown 指南是一个文件夹。
+  info PACKAGE                                以 JSON 显示项目摘要。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              把项目的字幕存为文件。没有转写稿的项目
+                                              会先在这台电脑上转写旁白，并保留转写稿。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              剪辑后视频的一帧。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             内置助手对英文、日文或中文请求的计划，
+                                              以及它会改动的内容；--apply 保存编辑后的项目。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              把网页（或 HTML 文件）截成一张长图，存为截图
+                                              （显示其路径）或用 --out 写出。除非指定
+                                              --allow-local，网页无法访问这台电脑或局域网。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              把这台电脑的屏幕截图存为截图包（默认存入“截图”），
+                                              并显示其路径。需要 DISPLAY；不会复制到剪贴板。
+  help                                        显示此说明。
+
+PACKAGE 是项目包文件夹，或项目文件夹中项目的名称或 ID。
+
+选项：
+  -h, --help   显示此说明。
+  -q, --quiet  用于 demo、export 和 guide：不显示进度。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>未知命令“%1”。运行“vistrel --help”查看命令列表。</translation>
+    </message>
+</context>
 </TS>

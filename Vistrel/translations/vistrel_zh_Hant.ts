@@ -22859,4 +22859,102 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>%1 分 %2 秒</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>用法：vistrel &lt;命令&gt; [選項]
+
+Vistrel 把軟體操作示範的錄影製作成影片、指南和截圖。
+此工具不需介面即可處理專案包。
+
+命令：
+  sample [--into DIR]                         建立內建的範例專案，並顯示其路徑。
+  demo [--into DIR] [--quiet]                 把範例匯出為 MP4、GIF、SRT 和 HTML 指南，
+                                              放在同一個資料夾中（預設為 ./vistrel-demo）。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              匯出剪輯後的影片。按 Ctrl-C 取消，
+                                              不會留下不完整的檔案。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              錄影的逐步指南；格式預設取 --out 的副檔名，
+                                              沒有則為 html；沒有副檔名的檔名會加上
+                                              該格式的副檔名。Markdown 指南是一個資料夾。
+  info PACKAGE                                以 JSON 顯示專案摘要。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              把專案的字幕存為檔案。沒有逐字稿的專案
+                                              會先在這部電腦上轉錄旁白，並保留逐字稿。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              剪輯後影片的一個影格。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             內建助理對英文、日文或中文請求的計畫，
+                                              以及它會變更的內容；--apply 儲存編輯後的專案。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              把網頁（或 HTML 檔案）擷取成一張長圖，存為截圖
+                                              （顯示其路徑）或用 --out 寫出。除非指定
+                                              --allow-local，網頁無法存取這部電腦或區域網路。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              把這部電腦的螢幕截圖存為截圖包（預設存入「截圖」），
+                                              並顯示其路徑。需要 DISPLAY；不會拷貝到剪貼簿。
+  help                                        顯示此說明。
+
+PACKAGE 是專案包資料夾，或專案資料夾中專案的名稱或 ID。
+
+選項：
+  -h, --help   顯示此說明。
+  -q, --quiet  用於 demo、export 和 guide：不顯示進度。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>未知命令「%1」。執行「vistrel --help」查看命令列表。</translation>
+    </message>
+</context>
 </TS>
