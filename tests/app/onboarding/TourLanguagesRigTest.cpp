@@ -1,8 +1,9 @@
 // The first launch's welcome tour in the real application on a private desktop, started in
 // Japanese and Chinese by the desktop's LANG and LANGUAGE: Continue twice reaches the try-it step,
 // and at every step the window answers a screen reader within a second, keeps its main thread
-// mostly idle, and says nothing in English but names. Pictures of each step are written under the
-// build folder ("screenshots/languages/").
+// mostly idle, and says nothing in English but names. After the tour, a recording script of the
+// wrong shape shows its fault on the Hub's Scripts page in the language. Pictures of each step
+// are written under the build folder ("screenshots/languages/").
 
 #include "tests/app/services/LanguageTexts.h"
 #include "tests/app/support/ForeignWords.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace vistrel {
@@ -65,6 +67,12 @@ protected:
 TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
     ASSERT_TRUE(home.isValid());
     ASSERT_TRUE(rig.switchAccessibilityOn());
+    // A script whose step has two actions, waiting in the Scripts folder.
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Projects/Scripts"))));
+    QFile script(home.filePath(QStringLiteral("Projects/Scripts/bad.json")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"({"steps": [{"click": "Save", "wait": 1}]})");
+    script.close();
     const LanguageTexts language(code());
     const QString title = text("vistrel::OnboardingSheet", "Welcome to Vistrel");
     const QString next = text("vistrel::OnboardingSheet", "Continue");
@@ -87,11 +95,30 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
     }
 
     testing::ForeignWords foreign;
-    foreign.allowUserContent(QString::fromLocal8Bit(qgetenv("USER")));
+    // The greeting names the user as the system knows them, in capitals.
+    if (const passwd* user = ::getpwuid(::getuid())) {
+        foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name));
+        foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name).toUpper());
+    }
+    // Japanese writes a web page "Web ページ".
+    foreign.allowName(QStringLiteral("Web"));
     const QString folder = testpaths::build(u"/screenshots/languages");
     QDir().mkpath(folder);
-    const auto check = [&](const QString& where, const AtspiReader::Match& arrived) {
-        ASSERT_TRUE(pollUntil([&] { return shows(arrived); }, 20000)) << where.toStdString() << " never showed";
+    // The script's keys and file name are written as they are in every language.
+    for (const char* name : {"open", "wait", "click", "hover", "type", "key", "scroll", "bad.json"})
+        foreign.allowName(QString::fromLatin1(name));
+    foreign.allowUserContent(QStringLiteral("bad"));
+    // The Hub's formats are named by the sites they are made for.
+    for (const char* site : {"Reels", "Shorts", "TikTok", "YouTube", "LinkedIn", "Instagram"})
+        foreign.allowName(QString::fromLatin1(site));
+    const auto check = [&](const QString& where, const AtspiReader::Match& arrived,
+                           const AtspiReader& window) {
+        const auto showsIn = [&] {
+            for (const AtspiReader::Element& element : window.elements())
+                if (arrived(element)) return true;
+            return false;
+        };
+        ASSERT_TRUE(pollUntil(showsIn, 20000)) << where.toStdString() << " never showed";
         // A screen reader's reading of the whole window, answered within a second (the best of
         // three, so that a busy machine's one slow turn is not taken for the app's).
         qint64 best = std::numeric_limits<qint64>::max();
@@ -99,7 +126,7 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             QElapsedTimer timer;
             timer.start();
-            read = tour.elements();
+            read = window.elements();
             best = std::min(best, timer.elapsed());
         }
         EXPECT_LT(best, 1000) << where.toStdString() << ": the window took " << best << " ms to answer";
@@ -116,15 +143,22 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
         EXPECT_TRUE(X11Windows(rig.display()).grabScreen().save(
             QStringLiteral("%1/%2-launched-%3.png").arg(folder, code(), where)));
     };
-    check(QStringLiteral("tour-welcome"), button(next));
+    check(QStringLiteral("tour-welcome"), button(next), tour);
     ASSERT_TRUE(tour.perform(button(next), QStringLiteral("Press")));
-    check(QStringLiteral("tour-permissions"), button(text("vistrel::OnboardingSheet", "Back")));
+    check(QStringLiteral("tour-permissions"), button(text("vistrel::OnboardingSheet", "Back")), tour);
     ASSERT_TRUE(tour.perform(button(next), QStringLiteral("Press")));
     const QString finish = text("vistrel::OnboardingSheet", "Start using Vistrel");
-    check(QStringLiteral("tour-try-it"), button(finish));
+    check(QStringLiteral("tour-try-it"), button(finish), tour);
     // The step's last button still closes the tour.
     ASSERT_TRUE(tour.perform(button(finish), QStringLiteral("Press")));
     EXPECT_TRUE(pollUntil([&] { return !shows(button(finish)); }, 20000)) << "the tour stayed open";
+
+    // The Scripts page names the bad script and what is wrong with it, in the language.
+    const AtspiReader hub(pid, [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Vistrel"); });
+    const QString scripts = text("vistrel::HubModel", "Scripts");
+    ASSERT_TRUE(hub.perform(button(scripts), QStringLiteral("Press"))) << "no " << scripts.toStdString() << " page";
+    check(QStringLiteral("hub-bad-script"),
+          [](const AtspiReader::Element& e) { return e.name.contains(QStringLiteral("bad.json")); }, hub);
     app.quit();
 }
 
