@@ -20,4 +20,9 @@ QString durationLabel(double seconds) {
     return unit.arg(QLocale().toString(seconds, 'f', 1));
 }
 
+QString secondsText(double seconds) {
+    // "0.35 s" never breaks between the figure and its unit.
+    return QCoreApplication::translate("DurationLabel", "%1 s").arg(QLocale().toString(seconds)).replace(u' ', QChar::Nbsp);
+}
+
 } // namespace vistrel

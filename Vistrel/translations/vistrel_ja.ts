@@ -13275,7 +13275,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/PausesCard.cpp" line="81"/>
         <source>%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.</source>
-        <translation>%1 は %2 を超える間を削除し、%3 を残します。削除する前に赤で表示されます。</translation>
+        <translation>「%1」は %2を超える間を削除し、前後に %3を残します。削除する前に赤で表示されます。</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/tools/PausesCard.cpp" line="95"/>
@@ -21655,7 +21655,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="76"/>
         <source>Nilo suggests trimming %1.</source>
-        <translation>Nilo は %1 のトリムを提案しています。</translation>
+        <translation>Nilo は%1のトリムを提案しています。</translation>
     </message>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="78"/>
