@@ -496,7 +496,7 @@ TEST_P(LanguageWalkTest, StudioTabsToolsAndNotices) {
     studio.allowContent(foreign_);
     StudioState& state = studio.window->studio();
     for (const auto& [tab, name] : {std::pair(StudioTab::nilo, "nilo"), std::pair(StudioTab::story, "story"),
-                                    std::pair(StudioTab::tools, "tools")}) {
+                                    std::pair(StudioTab::tools, "tools"), std::pair(StudioTab::props, "props")}) {
         state.setTab(tab);
         walk(studio.window, QStringLiteral("Studio ") + QString::fromLatin1(name));
         if (tab == StudioTab::nilo) picture(studio.window, QStringLiteral("studio"));
