@@ -1378,6 +1378,10 @@
 <context>
     <name>OrganizeNames</name>
     <message>
+        <source>Shot %1</source>
+        <translation>ショット %1</translation>
+    </message>
+    <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
         <translation>録画 %1</translation>
@@ -22926,12 +22930,14 @@ Vistrel はソフトウェアの操作を録画して、動画、ガイド、ス
   guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
                                               録画のステップごとのガイド。形式の既定は --out の
                                               拡張子、なければ html です。拡張子のない名前には
-                                              形式の拡張子が付きます。Markdown のガイドはフォルダです。
+                                              形式の拡張子が付きます。
+                                              Markdown のガイドはフォルダです。
   info PACKAGE                                プロジェクトの概要を JSON で表示します。
   captions PACKAGE --format srt|vtt [--out FILE]
-                                              プロジェクトの字幕をファイルにします。文字起こしの
-                                              ないプロジェクトは、まずこのコンピューターで
-                                              ナレーションを文字起こしし、その結果を残します。
+                                              プロジェクトの字幕をファイルにします。
+                                              文字起こしのないプロジェクトは、まず
+                                              このコンピューターでナレーションを文字起こしし、
+                                              その結果を残します。
   frame PACKAGE --time SECONDS --out FILE.png [--height N]
                                               編集した動画の 1 フレーム。
   ask PACKAGE &quot;REQUEST&quot; [--apply]             英語、日本語、中国語のリクエストに対する組み込み

@@ -1378,6 +1378,10 @@
 <context>
     <name>OrganizeNames</name>
     <message>
+        <source>Shot %1</source>
+        <translation>截图 %1</translation>
+    </message>
+    <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
         <translation>录像 %1</translation>
@@ -22925,24 +22929,31 @@ Vistrel 把软件操作演示的录像制作成视频、指南和截图。
                                               不会留下不完整的文件。
   guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
                                               录像的分步指南；格式默认取 --out 的扩展名，
-                                              没有则为 html；没有扩展名的文件名会加上
-                                              该格式的扩展名。Markdown 指南是一个文件夹。
+                                              没有则为 html；没有扩展名的文件名
+                                              会加上该格式的扩展名。
+                                              Markdown 指南是一个文件夹。
   info PACKAGE                                以 JSON 显示项目摘要。
   captions PACKAGE --format srt|vtt [--out FILE]
-                                              把项目的字幕存为文件。没有转写稿的项目
-                                              会先在这台电脑上转写旁白，并保留转写稿。
+                                              把项目的字幕存为文件。
+                                              没有转写稿的项目
+                                              会先在这台电脑上转写旁白，
+                                              并保留转写稿。
   frame PACKAGE --time SECONDS --out FILE.png [--height N]
                                               剪辑后视频的一帧。
   ask PACKAGE &quot;REQUEST&quot; [--apply]             内置助手对英文、日文或中文请求的计划，
-                                              以及它会改动的内容；--apply 保存编辑后的项目。
+                                              以及它会改动的内容；
+                                              --apply 保存编辑后的项目。
   shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
        [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
-                                              把网页（或 HTML 文件）截成一张长图，存为截图
-                                              （显示其路径）或用 --out 写出。除非指定
-                                              --allow-local，网页无法访问这台电脑或局域网。
+                                              把网页（或 HTML 文件）截成一张长图，
+                                              存为截图（显示其路径）
+                                              或用 --out 写出。
+                                              除非指定 --allow-local，
+                                              网页无法访问这台电脑或局域网。
   shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
-                                              把这台电脑的屏幕截图存为截图包（默认存入“截图”），
-                                              并显示其路径。需要 DISPLAY；不会复制到剪贴板。
+                                              把这台电脑的屏幕截图存为截图包
+                                              （默认存入“截图”），并显示其路径。
+                                              需要 DISPLAY；不会复制到剪贴板。
   help                                        显示此说明。
 
 PACKAGE 是项目包文件夹，或项目文件夹中项目的名称或 ID。

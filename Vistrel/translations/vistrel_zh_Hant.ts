@@ -1378,6 +1378,10 @@
 <context>
     <name>OrganizeNames</name>
     <message>
+        <source>Shot %1</source>
+        <translation>截圖 %1</translation>
+    </message>
+    <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
         <translation>錄影 %1</translation>
@@ -22925,24 +22929,31 @@ Vistrel 把軟體操作示範的錄影製作成影片、指南和截圖。
                                               不會留下不完整的檔案。
   guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
                                               錄影的逐步指南；格式預設取 --out 的副檔名，
-                                              沒有則為 html；沒有副檔名的檔名會加上
-                                              該格式的副檔名。Markdown 指南是一個資料夾。
+                                              沒有則為 html；沒有副檔名的檔名
+                                              會加上該格式的副檔名。
+                                              Markdown 指南是一個資料夾。
   info PACKAGE                                以 JSON 顯示專案摘要。
   captions PACKAGE --format srt|vtt [--out FILE]
-                                              把專案的字幕存為檔案。沒有逐字稿的專案
-                                              會先在這部電腦上轉錄旁白，並保留逐字稿。
+                                              把專案的字幕存為檔案。
+                                              沒有逐字稿的專案
+                                              會先在這部電腦上轉錄旁白，
+                                              並保留逐字稿。
   frame PACKAGE --time SECONDS --out FILE.png [--height N]
                                               剪輯後影片的一個影格。
   ask PACKAGE &quot;REQUEST&quot; [--apply]             內建助理對英文、日文或中文請求的計畫，
-                                              以及它會變更的內容；--apply 儲存編輯後的專案。
+                                              以及它會變更的內容；
+                                              --apply 儲存編輯後的專案。
   shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
        [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
-                                              把網頁（或 HTML 檔案）擷取成一張長圖，存為截圖
-                                              （顯示其路徑）或用 --out 寫出。除非指定
-                                              --allow-local，網頁無法存取這部電腦或區域網路。
+                                              把網頁（或 HTML 檔案）擷取成一張長圖，
+                                              存為截圖（顯示其路徑）
+                                              或用 --out 寫出。
+                                              除非指定 --allow-local，
+                                              網頁無法存取這部電腦或區域網路。
   shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
-                                              把這部電腦的螢幕截圖存為截圖包（預設存入「截圖」），
-                                              並顯示其路徑。需要 DISPLAY；不會拷貝到剪貼簿。
+                                              把這部電腦的螢幕截圖存為截圖包
+                                              （預設存入「截圖」），並顯示其路徑。
+                                              需要 DISPLAY；不會拷貝到剪貼簿。
   help                                        顯示此說明。
 
 PACKAGE 是專案包資料夾，或專案資料夾中專案的名稱或 ID。
