@@ -112,6 +112,13 @@ void PatternWindow::hide() {
     sync(state_->connection);
 }
 
+void PatternWindow::setPlain(QRgb colour) {
+    const std::uint32_t pixel = colour & 0xffffff;
+    xcb_change_window_attributes(state_->connection, state_->window, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(state_->connection, 0, state_->window, 0, 0, 0, 0);
+    sync(state_->connection);
+}
+
 QRgb PatternWindow::colourAt(QPoint local) {
     const int width = kCellWidth * kColumns;
     const int height = kCellHeight * kRows;

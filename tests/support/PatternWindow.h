@@ -50,6 +50,9 @@ public:
     // Moves and resizes; returns when the server has done it.
     void setFrame(const QRect& frame);
     void hide();
+    // Paints the whole window one colour from now on (its background); returns when the server
+    // has drawn it.
+    void setPlain(QRgb colour);
 
     // The pattern's colour at a window-local point.
     static QRgb colourAt(QPoint local);
