@@ -173,6 +173,11 @@ TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) 
         std::vector<int>& points = seenUnder.emplace_back();
         for (const QPoint& point : under) points.push_back(colourIndex(picture.pixel(point)));
     }
+    // For review: the middle frame around our bar.
+    const QString folder = testpaths::build(u"/screenshots/recording");
+    QDir().mkpath(folder);
+    frameAt(frames / 2)->image().copy(ours->adjusted(-120, -40, 120, 40))
+        .save(folder + QStringLiteral("/under-our-bar-%1-middle.png").arg(QString::fromLatin1(GetParam().name)));
     std::set<int> shownUnder;
     int stale = 0;
     for (int i = 0; i < frames && stale <= 3; ++i) {
@@ -192,8 +197,6 @@ TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) 
                 continue;
             }
             if (++stale == 1) {
-                const QString folder = testpaths::build(u"/screenshots/recording");
-                QDir().mkpath(folder);
                 frameAt(i)->image().copy(ours->adjusted(-40, -40, 40, 40))
                     .save(folder + QStringLiteral("/under-our-bar-%1.png").arg(QString::fromLatin1(GetParam().name)));
             }
