@@ -38,6 +38,9 @@ public:
         std::optional<QRgb> plain;
         // _NET_WM_WINDOW_OPACITY, 0…1; none leaves it out.
         std::optional<double> opacity;
+        // A 32-bit window with an alpha channel (a plain colour only, its alpha as given, the
+        // colour premultiplied as the server keeps it) instead of one of the root's depth.
+        bool translucent = false;
     };
 
     // Maps the window and waits until the server shows it; throws std::runtime_error.

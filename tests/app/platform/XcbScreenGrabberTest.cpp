@@ -256,6 +256,33 @@ TEST_F(XcbScreenGrabberTest, WhatLiesBeneathOurWindowIsCurrentInEveryPicture) {
     stream->stop();
 }
 
+// A 32-bit window with an alpha channel beneath ours shows there as the screen shows it beside
+// ours (the server, with no compositing manager, draws it ignoring its alpha).
+TEST_F(XcbScreenGrabberTest, ATranslucentWindowBeneathOursShowsAsTheScreenShowsIt) {
+    const QRect translucentFrame(200, 150, 640, 360);
+    PatternWindow translucent(rig.display(), {.frame = translucentFrame, .plain = qRgba(255, 128, 0, 160), .translucent = true});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage before = frames.next(1);
+    ASSERT_FALSE(before.isNull());
+    const QRgb shown = before.pixel(translucentFrame.center());
+    const QRect oursFrame(300, 200, 200, 150);
+    PatternWindow ours(rig.display(), {.frame = {0, 0, 1, 1}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ours.setFrame(oursFrame);
+    const QImage during = frames.next(3);
+    ASSERT_FALSE(during.isNull());
+    EXPECT_FALSE(holdsColour(during, kMagenta));
+    for (const QPoint at : {oursFrame.center(), oursFrame.topLeft() + QPoint(2, 2), oursFrame.bottomRight() - QPoint(2, 2)})
+        EXPECT_TRUE(near(during.pixel(at), shown, 0)) << std::hex << during.pixel(at) << " against " << shown;
+    stream->stop();
+}
+
 // The server writes display pictures straight into shared memory: one still held (queued for the
 // writer, say) must not change while the grab reads on, nor go when the grab ends.
 TEST_F(XcbScreenGrabberTest, AHeldPictureKeepsItsPixelsWhileTheGrabGoesOnAndAfterItEnds) {
