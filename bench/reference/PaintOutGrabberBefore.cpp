@@ -94,13 +94,20 @@ private:
 } // namespace
 
 PaintOutGrabberBefore::PaintOutGrabberBefore(OwnWindows& ownWindows, const QString& display)
-    : ownWindows_(ownWindows), display_(display), current_(std::make_unique<XcbScreenGrabber>(ownWindows, display)) {}
+    : ownWindows_(ownWindows), display_(display),
+      current_(std::make_unique<XcbScreenGrabber>(ownWindows, display)) {}
 
 PaintOutGrabberBefore::~PaintOutGrabberBefore() = default;
 
-std::vector<ScreenDisplay> PaintOutGrabberBefore::displays() { return current_->displays(); }
-std::vector<ScreenWindow> PaintOutGrabberBefore::windows() { return current_->windows(); }
-QRect PaintOutGrabberBefore::screenFrame() { return current_->screenFrame(); }
+std::vector<ScreenDisplay> PaintOutGrabberBefore::displays() {
+    return current_->displays();
+}
+std::vector<ScreenWindow> PaintOutGrabberBefore::windows() {
+    return current_->windows();
+}
+QRect PaintOutGrabberBefore::screenFrame() {
+    return current_->screenFrame();
+}
 
 std::unique_ptr<ScreenGrabStream> PaintOutGrabberBefore::open(const Request& request) {
     return std::make_unique<Stream>(display_, request, ownWindows_);

@@ -63,8 +63,8 @@ bool compositorRuns(const QString& display) {
         return false;
     }
     const QByteArray name = QByteArrayLiteral("_NET_WM_CM_S0");
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
     bool owned = false;
     if (atom) {
         xcb_get_selection_owner_reply_t* owner =
@@ -82,15 +82,20 @@ struct Case {
     const char* style; // recorder.style
     bool compositor;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UnderOurWindowsRigTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         IniSettingsSuite settings(home.filePath(QStringLiteral("config/vistrel.ini")));
-        for (const auto& [key, value] : {std::pair{"onboarding.done", "true"}, {"rec.countdown", "0"},
-                                         {"rec.useMic", "false"}, {"rec.systemAudio", "false"}, {"rec.h264", "true"}})
+        for (const auto& [key, value] : {std::pair{"onboarding.done", "true"},
+                                         {"rec.countdown", "0"},
+                                         {"rec.useMic", "false"},
+                                         {"rec.systemAudio", "false"},
+                                         {"rec.h264", "true"}})
             settings.setText(QString::fromLatin1(key), QString::fromLatin1(value));
         settings.setText(QStringLiteral("rec.fps"), QString::number(kFrameRate));
         settings.setText(QStringLiteral("recorder.style"), QString::fromLatin1(GetParam().style));
@@ -115,14 +120,16 @@ protected:
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
     // A full launch, as a user starts the app: its hot keys are live (a testing launch has none).
-    LaunchedApp app{rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
+    LaunchedApp app{
+        rig, home.path(), {.uiTesting = false, .projects = home.filePath(QStringLiteral("Projects"))}};
     QProcess compositor;
 };
 
 TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) {
     ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 60000)) << "the Hub never showed";
     PatternWindow clock(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight),
-                                        .title = QStringLiteral("Clock"), .plain = kColours[0]});
+                                        .title = QStringLiteral("Clock"),
+                                        .plain = kColours[0]});
     const X11Windows windows(rig.display());
     std::optional<X11Windows::Window> shown = windows.waitFor(QStringLiteral("Clock"), 15000);
     ASSERT_TRUE(shown) << "the window never showed";
@@ -164,20 +171,26 @@ TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) 
     std::vector<std::vector<int>> seenUnder;
     const int frames = int(project.sourceDuration * kFrameRate) - 1;
     ASSERT_GT(frames, 3 * kFrameRate);
-    const auto frameAt = [&](int i) { return decoder.frameAt(*MediaTime::fromSeconds((i + 0.5) / kFrameRate)); };
+    const auto frameAt = [&](int i) {
+        return decoder.frameAt(*MediaTime::fromSeconds((i + 0.5) / kFrameRate));
+    };
     for (int i = 0; i < frames; ++i) {
         const std::shared_ptr<const VideoFrame> frame = frameAt(i);
         ASSERT_TRUE(frame) << "frame " << i;
         const QImage picture = frame->image();
         seenBeside.push_back(colourIndex(picture.pixel(beside)));
         std::vector<int>& points = seenUnder.emplace_back();
-        for (const QPoint& point : under) points.push_back(colourIndex(picture.pixel(point)));
+        for (const QPoint& point : under)
+            points.push_back(colourIndex(picture.pixel(point)));
     }
     // For review: the middle frame around our bar.
     const QString folder = testpaths::build(u"/screenshots/recording");
     QDir().mkpath(folder);
-    frameAt(frames / 2)->image().copy(ours->adjusted(-120, -40, 120, 40))
-        .save(folder + QStringLiteral("/under-our-bar-%1-middle.png").arg(QString::fromLatin1(GetParam().name)));
+    frameAt(frames / 2)
+        ->image()
+        .copy(ours->adjusted(-120, -40, 120, 40))
+        .save(folder +
+              QStringLiteral("/under-our-bar-%1-middle.png").arg(QString::fromLatin1(GetParam().name)));
     std::set<int> shownUnder;
     int stale = 0;
     for (int i = 0; i < frames && stale <= 3; ++i) {
@@ -197,8 +210,11 @@ TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) 
                 continue;
             }
             if (++stale == 1) {
-                frameAt(i)->image().copy(ours->adjusted(-40, -40, 40, 40))
-                    .save(folder + QStringLiteral("/under-our-bar-%1.png").arg(QString::fromLatin1(GetParam().name)));
+                frameAt(i)
+                    ->image()
+                    .copy(ours->adjusted(-40, -40, 40, 40))
+                    .save(folder +
+                          QStringLiteral("/under-our-bar-%1.png").arg(QString::fromLatin1(GetParam().name)));
             }
             std::string around;
             for (int j = std::max(0, i - kBehindFrames); j <= std::min(frames - 1, i + kAheadFrames); ++j)
@@ -210,14 +226,17 @@ TEST_P(UnderOurWindowsRigTest, EveryFrameShowsTheWindowBeneathOurBarAsItIsThen) 
         }
     }
     EXPECT_EQ(stale, 0);
-    EXPECT_EQ(int(shownUnder.size()), kColourCount) << "the window's colours did not all show beneath our bar";
+    EXPECT_EQ(int(shownUnder.size()), kColourCount)
+        << "the window's colours did not all show beneath our bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, UnderOurWindowsRigTest,
                          ::testing::Values(Case{"pill", "hud", false}, Case{"classic", "classic", false},
                                            Case{"pillComposited", "hud", true},
                                            Case{"classicComposited", "classic", true}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace vistrel

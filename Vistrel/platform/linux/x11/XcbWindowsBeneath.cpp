@@ -23,14 +23,16 @@ XcbWindowsBeneath::XcbWindowsBeneath(XcbConnection& connection, XcbImageReader& 
     const XcbReply<xcb_composite_query_version_reply_t> version(
         xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr));
     if (!version || (version->major_version == 0 && version->minor_version < 2)) return;
-    const XcbReply<xcb_generic_error_t> error(xcb_request_check(
-        c, xcb_composite_redirect_subwindows_checked(c, connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC)));
+    const XcbReply<xcb_generic_error_t> error(
+        xcb_request_check(c, xcb_composite_redirect_subwindows_checked(c, connection_.root(),
+                                                                       XCB_COMPOSITE_REDIRECT_AUTOMATIC)));
     redirected_ = !error;
 }
 
 XcbWindowsBeneath::~XcbWindowsBeneath() {
     if (!redirected_) return;
-    xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
+                                        XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     xcb_flush(connection_.get());
 }
 
@@ -60,9 +62,9 @@ QRegion XcbWindowsBeneath::paint(QImage& image, QPoint origin, const QRegion& re
         const bool translucent = blend && window.depth == 32;
         painter.setCompositionMode(translucent ? QPainter::CompositionMode_SourceOver
                                                : QPainter::CompositionMode_Source);
-        const std::vector<QRect> reads =
-            part.rectCount() > kMostReadsPerWindow ? std::vector<QRect>{part.boundingRect()}
-                                                   : std::vector<QRect>(part.begin(), part.end());
+        const std::vector<QRect> reads = part.rectCount() > kMostReadsPerWindow
+                                             ? std::vector<QRect>{part.boundingRect()}
+                                             : std::vector<QRect>(part.begin(), part.end());
         for (const QRect& rect : reads) {
             const QImage shown = reader_.read(pixmap, rect.translated(-window.frame.topLeft()));
             if (shown.isNull()) {
@@ -72,9 +74,10 @@ QRegion XcbWindowsBeneath::paint(QImage& image, QPoint origin, const QRegion& re
             if (!any) scratch_.fill(Qt::black);
             any = true;
             // A 32-bit window's pixels are premultiplied; the server's own drawing ignores the alpha.
-            const QImage pixels = translucent ? QImage(shown.constBits(), shown.width(), shown.height(),
-                                                       shown.bytesPerLine(), QImage::Format_ARGB32_Premultiplied)
-                                              : shown;
+            const QImage pixels = translucent
+                                      ? QImage(shown.constBits(), shown.width(), shown.height(),
+                                               shown.bytesPerLine(), QImage::Format_ARGB32_Premultiplied)
+                                      : shown;
             painter.drawImage(rect.topLeft() - bounds.topLeft(), pixels);
             had += QRegion(rect).intersected(part);
         }
