@@ -86,7 +86,9 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
                 const auto after = std::upper_bound(clickTimes.begin(), clickTimes.end(), steps.back().time + 0.1);
                 if (after != clickTimes.begin()) previousApp = appName(clicks[size_t(after - clickTimes.begin()) - 1]);
             }
-            if (previousApp != app) step.detail = QStringLiteral("In ") + *app + QStringLiteral(".");
+            if (previousApp != app)
+                if (const QString name = OutsideText::clean(*app); !name.isEmpty())
+                    step.detail = QStringLiteral("In ") + name + QStringLiteral(".");
         }
         steps.push_back(std::move(step));
         stepClicks.push_back(click);

@@ -207,6 +207,8 @@ TEST(GuideBuilderBuild, ApplicationNotesAndATitleFromThePageWhenItIsKnown) {
     for (const auto& step : guide.steps)
         details.push_back(step.detail);
     EXPECT_EQ(details, (std::vector<QString>{"In Files.", "", "In Mail.", "", "In Mail.", ""}));
+    const Guide odd = GuideBuilder::build({click(1, 0.1, 0.1, element("AXButton", "A", "Mail\u202E\nbox"))}, {}, project());
+    EXPECT_EQ(odd.steps[0].detail, "In Mail box.") << "the application's name is cleaned as outside text";
     EXPECT_EQ(guide.steps[0].highlight, frame);
     EXPECT_FALSE(guide.steps[1].highlight);
     EXPECT_EQ(guide.title, "How to use Files"); // two each: the first seen wins
