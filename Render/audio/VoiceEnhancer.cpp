@@ -92,6 +92,8 @@ void enhance(const QString& input, const QString& output, const std::function<vo
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::m4a;
     settings.audio = MediaWriter::AudioSettings{1, bitRate};
+    // The package's own file, read whole on this computer: no second pass to move its index.
+    settings.indexInFront = false;
     RemovedUnlessKept partial{PartialFile::createBeside(QFileInfo(output).absoluteFilePath())};
     MediaWriter writer(partial.path, settings);
     TruePeakLimiter limiter(kLimiterCeiling, AudioDecoder::kSampleRate);
