@@ -4,7 +4,9 @@
 // A closed Studio and a finished take should give their memory back: the figure after the last
 // close (read once the process has stopped giving memory back) stays near the one after the first. Each take also says how long its Stop took to show
 // its Studio, and to show the take's first picture on its stage, read from the screen (what the
-// user waits for; VISTREL_BENCH_PICTURES names a folder that gets each such grab, to look at). Last, the sample project's Studio (its 12 s recording with the sample's zooms,
+// user waits for; VISTREL_BENCH_PICTURES names a folder that gets each such grab, to look at),
+// and what the application wrote from the take's start to its Studio settled, against what the
+// take's package keeps. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
 // captions and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
@@ -127,6 +129,12 @@ int main(int argc, char** argv) {
         std::printf("  stop → its stage's picture %3d   %8.2f s (load %.1f)\n", take, app.lastPictureSeconds(),
                     bench::loadAverage());
         QThread::msleep(kSettleMs);
+        // What the take and the work after it (the voice levelled, the picture read) wrote
+        // against what its package keeps, per recorded minute.
+        const double kept = double(package->diskSize());
+        const double written = double(app.writtenSinceTake());
+        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx\n", take,
+                    written / 1e6 * 60 / seconds, kept / 1e6 * 60 / seconds, kept > 0 ? written / kept : 0.0);
         print("Studio open", take, bench::processMemory(app.pid()), app.pid());
         if (!app.closeStudio(*package)) return 1;
         QThread::msleep(kSettleMs);

@@ -50,6 +50,15 @@ struct ProcessMemory {
     int threads = 0;
 };
 
+// Bytes a process has handed to write() and its kin ("wchar" of /proc/<pid>/io); -1 unread.
+inline qint64 bytesWritten(qint64 pid) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 inline ProcessMemory processMemory(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     ProcessMemory memory;
@@ -131,6 +140,7 @@ public:
         if (!pattern_)
             pattern_ = std::make_unique<PatternWindow>(rig_.display(),
                                                        PatternWindow::Options{.frame = kPatternFrame, .plain = kGreen});
+        writtenBeforeTake_ = bytesWritten(pid());
         if (!action(QStringLiteral("StartRecording")).contains("Recording started"))
             return complain("StartRecording was refused"), std::nullopt;
         if (!screen_.waitFor(QStringLiteral("Recording controls"), 180000))
@@ -186,6 +196,9 @@ public:
         if (lastPictureSeconds_ < 0) return complain("the take's Studio never showed its picture"), std::nullopt;
         return ready;
     }
+
+    // What the application has written since just before the last take started.
+    qint64 writtenSinceTake() const { return bytesWritten(pid()) - writtenBeforeTake_; }
 
     // From the last take's StopRecording to its Studio's window on the screen (looked for every
     // 0.1 s), in seconds.
@@ -270,6 +283,7 @@ private:
     std::unique_ptr<PatternWindow> pattern_;
     double lastStopSeconds_ = 0;
     double lastPictureSeconds_ = 0;
+    qint64 writtenBeforeTake_ = 0;
     int pictures_ = 0;
 };
 
