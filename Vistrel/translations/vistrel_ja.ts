@@ -8888,7 +8888,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>HUD では録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
@@ -8987,7 +8987,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>HUD は録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
     </message>
 </context>
 <context>
