@@ -22967,5 +22967,57 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>「%1」というコマンドはありません。「vistrel --help」でコマンドの一覧を表示できます。</translation>
     </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」には引数が %2 個必要です。「vistrel --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>プロジェクト「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format には mp4、mov、gif のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec には h264 か hevc を指定してください。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 には %2 から %3 までの整数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format には srt か vtt を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format には md、html、interactive、pdf のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time には秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height には 16 から 4320 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>--out で書き出す PNG ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>書き出しを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>このプロジェクトにバージョン「%1」はありません。</translation>
+    </message>
 </context>
 </TS>

@@ -22967,5 +22967,57 @@ PACKAGE 是项目包文件夹，或项目文件夹中项目的名称或 ID。
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>未知命令“%1”。运行“vistrel --help”查看命令列表。</translation>
     </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>“vistrel %1”需要 %2 个参数；请参阅“vistrel --help”。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到项目“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必须是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必须是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必须是 %2 到 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必须是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必须是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必须是秒数。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必须在 16 到 4320 之间。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>请用 --out 指定要写入的 PNG 文件。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>导出已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>该项目没有版本“%1”。</translation>
+    </message>
 </context>
 </TS>

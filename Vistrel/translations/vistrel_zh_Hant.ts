@@ -22967,5 +22967,57 @@ PACKAGE 是專案包資料夾，或專案資料夾中專案的名稱或 ID。
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>未知命令「%1」。執行「vistrel --help」查看命令列表。</translation>
     </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」需要 %2 個引數；請參閱「vistrel --help」。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到專案「%1」。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必須是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必須是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必須是 %2 到 %3 之間的整數。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必須是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必須是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必須是秒數。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必須介於 16 到 4320 之間。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>請用 --out 指定要寫入的 PNG 檔案。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>匯出已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>此專案沒有版本「%1」。</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace vistrel::cli {
@@ -68,7 +69,7 @@ int captions(const QStringList& arguments) {
 
     const QString kind = parser.value(format);
     if (kind != u"srt" && kind != u"vtt")
-        throw CommandError(QStringLiteral("--format must be srt or vtt."), CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate("CommandLine", "--format must be srt or vtt."), CommandError::usageExitCode);
     const OpenedPackage opened = openPackage(positional.first());
     std::vector<CaptionLine> lines = Captions::lines(opened.project);
     if (lines.empty() && !opened.project.transcript) lines = Captions::lines(transcribed(opened, progressChosen(parser)));

@@ -24,7 +24,7 @@ QStringList parseArguments(QCommandLineParser& parser, const QString& command, c
     if (parser.isSet(help)) throw HelpRequested{usageText(parser, command)};
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != positionalCount)
-        throw CommandError(QStringLiteral("\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
+        throw CommandError(QCoreApplication::translate("CommandLine", "\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
                                .arg(command)
                                .arg(positionalCount),
                            CommandError::usageExitCode);
@@ -60,11 +60,11 @@ OpenedPackage openPackage(const QString& reference) {
         package = ProjectPackage(QFileInfo(reference).absoluteFilePath());
     else
         package = ProjectStore::findPackage(reference);
-    if (!package) throw CommandError(QStringLiteral("No project \"%1\" was found.").arg(reference));
+    if (!package) throw CommandError(QCoreApplication::translate("CommandLine", "No project \"%1\" was found.").arg(reference));
     try {
         return {*package, package->load()};
     } catch (const UserFacingError& error) {
-        throw CommandError(QStringLiteral("%1 could not be opened: %2")
+        throw CommandError(QCoreApplication::translate("CommandLine", "%1 could not be opened: %2")
                                .arg(QFileInfo(package->url).fileName(), error.description()));
     }
 }

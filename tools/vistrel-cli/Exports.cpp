@@ -5,6 +5,7 @@
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/support/CancellationError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -69,7 +70,7 @@ std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettin
     try {
         return Exporter::exportProject(opened.project, opened.package, settings, path, progress, stop).warnings;
     } catch (const CancellationError&) {
-        throw CommandError(QStringLiteral("The export was cancelled; nothing was written."));
+        throw CommandError(QCoreApplication::translate("CommandLine", "The export was cancelled; nothing was written."));
     }
 }
 

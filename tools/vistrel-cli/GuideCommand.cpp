@@ -6,6 +6,7 @@
 
 #include "VistrelCore/project/ExportFileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -63,7 +64,7 @@ int guide(const QStringList& arguments) {
     const std::optional<Format> chosen =
         parser.isSet(format) ? formatNamed(parser.value(format)) : named.value_or(Format::html);
     if (!chosen)
-        throw CommandError(QStringLiteral("--format must be md, html, interactive or pdf."),
+        throw CommandError(QCoreApplication::translate("CommandLine", "--format must be md, html, interactive or pdf."),
                            CommandError::usageExitCode);
     // A Markdown guide is a folder (guide.md and its images); a path naming a file would
     // otherwise become a folder of that name without its extension.
