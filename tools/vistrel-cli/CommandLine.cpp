@@ -18,7 +18,8 @@ QStringList parseArguments(QCommandLineParser& parser, const QString& command, c
     parser.addOption(help);
     if (!parser.parse(QStringList{command} + arguments)) {
         QString error = parser.errorText();
-        if (!error.endsWith(u'.')) error += u'.';
+        // Qt's own sentence, in the language: a full stop where it has none of its own.
+        if (!error.endsWith(u'.') && !error.endsWith(u'\u3002')) error += u'.';
         throw CommandError(error, CommandError::usageExitCode);
     }
     if (parser.isSet(help)) throw HelpRequested{usageText(parser, command)};

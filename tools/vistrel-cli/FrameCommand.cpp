@@ -41,7 +41,7 @@ int frame(const QStringList& arguments) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
-        throw CommandError(QStringLiteral("The frame could not be drawn."));
+        throw CommandError(QCoreApplication::translate("CommandLine", "The frame could not be drawn."));
     writeOutput(parser.value(out), png);
     return 0;
 }

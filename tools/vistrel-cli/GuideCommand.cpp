@@ -70,14 +70,14 @@ int guide(const QStringList& arguments) {
     // otherwise become a folder of that name without its extension.
     if (*chosen == Format::markdown && named)
         throw CommandError(
-            QStringLiteral("A Markdown guide is a folder holding guide.md and its images: give --out "
+            QCoreApplication::translate("CommandLine", "A Markdown guide is a folder holding guide.md and its images: give --out "
                            "the folder to write, such as --out \"%1\".")
                 .arg(QFileInfo(requested).completeBaseName()),
             CommandError::usageExitCode);
     // The extension says what the file holds: one naming another format is refused.
     if (named && extensionOf(*named) != extensionOf(*chosen))
         throw CommandError(
-            QStringLiteral("--out names a .%1 file, but a guide in %2 is a %3 file: give --out that "
+            QCoreApplication::translate("CommandLine", "--out names a .%1 file, but a guide in %2 is a %3 file: give --out that "
                            "extension or leave out --format.")
                 .arg(QFileInfo(requested).suffix(), parser.value(format), extensionOf(*chosen)),
             CommandError::usageExitCode);
