@@ -186,7 +186,8 @@ bool TrayPanel::event(QEvent* event) {
     // Links set in the theme's font may wrap onto another line once shown: the panel grows with
     // them rather than squeezing the recent rows under them.
     if (event->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth())
-        if (const int needed = layout()->totalHeightForWidth(width()); needed > height()) resize(width(), needed);
+        if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+            resize(width(), needed);
     return handled;
 }
 

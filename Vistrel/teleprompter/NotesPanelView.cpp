@@ -18,8 +18,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -467,7 +467,8 @@ void NotesPanelView::fitSwitcher() {
         } else {
             titleGroup_->removeWidget(saved_);
             // On its own line the note needs no separator from the title.
-            saved_->setText(tr("· Saved on this computer").remove(QRegularExpression(QStringLiteral("^·\\s*"))));
+            saved_->setText(
+                tr("· Saved on this computer").remove(QRegularExpression(QStringLiteral("^·\\s*"))));
             stack->insertWidget(1, saved_);
         }
     }

@@ -146,10 +146,12 @@ int ask(const QStringList& arguments) {
     } catch (const UserFacingError& error) {
         const auto* fileError = dynamic_cast<const FileSystemError*>(&error);
         if (fileError && fileError->path() == opened.package.backupFile())
-            throw CommandError(QCoreApplication::translate(
-                                   "CommandLine", "Nothing was applied: the previous project could not be kept as %1. %2")
-                                   .arg(ProjectPackage::backupFileName, error.description()));
-        throw CommandError(QCoreApplication::translate("CommandLine", "Nothing was applied: the project could not be saved. %1")
+            throw CommandError(
+                QCoreApplication::translate(
+                    "CommandLine", "Nothing was applied: the previous project could not be kept as %1. %2")
+                    .arg(ProjectPackage::backupFileName, error.description()));
+        throw CommandError(QCoreApplication::translate(
+                               "CommandLine", "Nothing was applied: the project could not be saved. %1")
                                .arg(error.description()));
     }
     writeOutput(QString(), (NiloL10n::text("Applied. The previous project is kept as %1.")

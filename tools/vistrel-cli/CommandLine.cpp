@@ -25,10 +25,12 @@ QStringList parseArguments(QCommandLineParser& parser, const QString& command, c
     if (parser.isSet(help)) throw HelpRequested{usageText(parser, command)};
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != positionalCount)
-        throw CommandError(QCoreApplication::translate("CommandLine", "\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
-                               .arg(command)
-                               .arg(positionalCount),
-                           CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine",
+                                        "\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
+                .arg(command)
+                .arg(positionalCount),
+            CommandError::usageExitCode);
     return positional;
 }
 
@@ -61,7 +63,9 @@ OpenedPackage openPackage(const QString& reference) {
         package = ProjectPackage(QFileInfo(reference).absoluteFilePath());
     else
         package = ProjectStore::findPackage(reference);
-    if (!package) throw CommandError(QCoreApplication::translate("CommandLine", "No project \"%1\" was found.").arg(reference));
+    if (!package)
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "No project \"%1\" was found.").arg(reference));
     try {
         return {*package, package->load()};
     } catch (const UserFacingError& error) {

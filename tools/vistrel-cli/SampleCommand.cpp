@@ -26,7 +26,9 @@ QString folderChosen(const QCommandLineParser& parser, const QString& fallback) 
 }
 
 ProjectPackage makeSample(const QString& folder) {
-    if (!QDir().mkpath(folder)) throw CommandError(QCoreApplication::translate("CommandLine", "The folder %1 could not be created.").arg(folder));
+    if (!QDir().mkpath(folder))
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "The folder %1 could not be created.").arg(folder));
     return createSampleProject(folder, PresetStore().defaultPreset());
 }
 

@@ -84,8 +84,9 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     auto* meta = new QHBoxLayout;
     meta->setSpacing(8);
     // Wraps rather than shortens: a narrow card in a language of long words keeps its age whole.
-    auto* detail = new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now),
-                              {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, this);
+    auto* detail =
+        new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now),
+                   {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
     if (const int steps = LibraryTexts::guideSteps(project)) {
