@@ -23089,7 +23089,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>No display is connected (is DISPLAY set?).</source>
-        <translation>ディスプレイが接続されていません (DISPLAY は設定されていますか?)。</translation>
+        <translation>ディスプレイが接続されていません（DISPLAY は設定されていますか？）。</translation>
     </message>
     <message>
         <source>There is no display &quot;%1&quot;; this computer has %2.</source>
