@@ -17,14 +17,16 @@ struct Span {
     double length;
 };
 
-// The zoomed window's start along one axis. Larger than `outer` (the screen region), it is
-// centred on it; once it fits `inner` (the recording), it is centred on the focus and kept
-// inside; in between it is pinned, sliding from the one alignment to the other as it shrinks.
+// The zoomed window's start along one axis: centred on the focus as far as it may be. It stays
+// inside `outer` (the screen region) and, once it fits `inner` (the recording), inside that;
+// while wider, it keeps the whole recording in it. The bounds meet as the window shrinks past
+// each size, so the window moves evenly toward the focus from the first frame of a zoom.
 double placeWindow(double focus, double window, Span outer, Span inner) {
     if (window >= outer.length) return outer.low + (outer.length - window) / 2;
-    if (window <= inner.length) return std::clamp(focus - window / 2, inner.low, inner.low + inner.length - window);
-    const double progress = (outer.length - window) / (outer.length - inner.length);
-    return outer.low + progress * (inner.low - outer.low);
+    const double innerHigh = inner.low + inner.length - window;
+    const double low = std::max(outer.low, std::min(inner.low, innerHigh));
+    const double high = std::min(outer.low + outer.length - window, std::max(inner.low, innerHigh));
+    return std::clamp(focus - window / 2, low, std::max(low, high));
 }
 
 constexpr double kFullCover = 0.999;

@@ -4,6 +4,7 @@
 #include "Render/frame/RenderSceneData.h"
 #include "VistrelCore/engine/Captions.h"
 #include "VistrelCore/engine/MotionBaker.h"
+#include "VistrelCore/engine/PauseFinder.h"
 #include "VistrelCore/engine/ProjectZooms.h"
 #include "VistrelCore/look/AspectRatio.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr double kShortestBake = 0.1;
 constexpr double kPortraitFollowAspect = 1.2;
 constexpr double kPortraitZoomShare = 0.5;
+// How long a typed key or a wheel step holds a camera that follows the action, at most.
+constexpr double kTypingCueSeconds = 1.0;
+constexpr double kScrollCueSeconds = 0.6;
 
 double bakeDurationFor(const Project& project, const std::optional<double>& mediaDuration) {
     double duration = std::isfinite(project.sourceDuration) ? std::max(project.sourceDuration, kShortestBake)
@@ -39,6 +43,45 @@ MotionBaker::CameraFlags cameraFlags(const Project& project) {
     flags.viewWidth = std::min(AspectRatios::ratio(aspect).value_or(1) / source, 1.0);
     flags.zoomShare = kPortraitZoomShare;
     return flags;
+}
+
+// Where a camera following the action looks while it lasts: the text each typed key put on
+// screen until the next key (a second at most), the content each wheel step moved.
+std::vector<MotionBaker::ActionCue> actionCues(const InputLog& log) {
+    std::vector<MotionBaker::ActionCue> cues;
+    std::vector<const KeyEvent*> typed;
+    for (const KeyEvent& key : log.keys)
+        if (key.isTyping && key.textFocus) typed.push_back(&key);
+    std::stable_sort(typed.begin(), typed.end(), [](const KeyEvent* a, const KeyEvent* b) { return a->t < b->t; });
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        double end = typed[k]->t + kTypingCueSeconds;
+        if (k + 1 < typed.size()) end = std::min(end, typed[k + 1]->t);
+        if (end > typed[k]->t) cues.push_back({typed[k]->t, end, *typed[k]->textFocus});
+    }
+    std::vector<const ScrollEvent*> scrolls;
+    for (const ScrollEvent& scroll : log.scrolls)
+        if (scroll.contentFocus) scrolls.push_back(&scroll);
+    std::stable_sort(scrolls.begin(), scrolls.end(), [](const ScrollEvent* a, const ScrollEvent* b) { return a->t < b->t; });
+    for (std::size_t k = 0; k < scrolls.size(); ++k) {
+        double end = scrolls[k]->t + kScrollCueSeconds;
+        if (k + 1 < scrolls.size()) end = std::min(end, scrolls[k + 1]->t);
+        if (end > scrolls[k]->t) cues.push_back({scrolls[k]->t, end, *scrolls[k]->contentFocus});
+    }
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const MotionBaker::ActionCue& a, const MotionBaker::ActionCue& b) { return a.start < b.start; });
+    return cues;
+}
+
+// The source stretches the edit leaves out, by start.
+std::vector<TimeRange> removedRanges(const TimeMap& map, double duration) {
+    std::vector<TimeRange> removed;
+    double from = 0;
+    for (const TimeRange& kept : PauseFinder::keptSourceRanges(map)) {
+        if (kept.start > from) removed.emplace_back(from, kept.start);
+        from = std::max(from, kept.end);
+    }
+    if (from < duration && from > 0) removed.emplace_back(from, duration);
+    return removed;
 }
 
 template <typename T, typename Time> bool nonDecreasing(const std::vector<T>& items, Time time) {
@@ -111,8 +154,12 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
     data->cursor = MotionBaker::bakePath(log, data->bakeDuration, look.cursor.smoothing);
     const std::vector<ZoomSegment> zooms = ProjectZooms::renderedZooms(project);
     data->clickTimes = leftClicksByTime(log.clicks);
+    const MotionBaker::CameraFlags flags = cameraFlags(project);
+    const std::vector<MotionBaker::ActionCue> actions =
+        flags.alwaysFollow ? actionCues(log) : std::vector<MotionBaker::ActionCue>{};
     data->camera = MotionBaker::bakeCamera(zooms, log.cursor, data->cursor, project.autoZoom.follow,
-                                           data->bakeDuration, cameraFlags(project), data->clickTimes);
+                                           data->bakeDuration, flags, data->clickTimes, actions,
+                                           removedRanges(data->timeMap, data->bakeDuration));
     data->angles = project.angleTrack(log);
     data->captionLines = Captions::lines(project);
 
@@ -130,6 +177,11 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
     for (const ClickEvent& click : log.clicks)
         allTimes.push_back(click.t);
     data->allClicks = EventTimeIndex(allTimes);
+    std::vector<double> scrollTimes;
+    scrollTimes.reserve(log.scrolls.size());
+    for (const ScrollEvent& scroll : log.scrolls)
+        scrollTimes.push_back(scroll.t);
+    data->scrolls = EventTimeIndex(scrollTimes);
 
     data->shortcutsOrdered = nonDecreasing(data->shortcuts, [](const KeyEvent& k) { return k.t; });
     data->captionsOrdered = captionsInOrder(data->captionLines);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -117,7 +118,8 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
                                     ZoomFollow follow, double durationSeconds, CameraFlags flags,
-                                    std::span<const ClickEvent> clicks) {
+                                    std::span<const ClickEvent> clicks, std::span<const ActionCue> actions,
+                                    std::span<const TimeRange> removed) {
     std::vector<const ZoomSegment*> sorted;
     sorted.reserve(segments.size());
     for (const ZoomSegment& segment : segments)
@@ -127,10 +129,25 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
     });
     const bool useSmoothed = smoothedCursor && !smoothedCursor->values.empty();
 
+    // A camera that follows the action opens on the first of it.
+    std::optional<NPoint> firstAction;
+    double firstActionTime = std::numeric_limits<double>::infinity();
+    if (flags.alwaysFollow) {
+        if (!clicks.empty()) {
+            firstAction = clicks.front().point();
+            firstActionTime = clicks.front().t;
+        }
+        if (!actions.empty() && actions.front().start < firstActionTime) {
+            firstAction = actions.front().point;
+            firstActionTime = actions.front().start;
+        }
+    }
+
     Spring scale{1, 0, 1, angularFrequency(kScaleResponseSeconds)};
     const double centreFrequency = angularFrequency(ZoomFollowMotion::response(follow));
-    Spring x{0.5, 0, 0.5, centreFrequency};
-    Spring y{0.5, 0, 0.5, centreFrequency};
+    const NPoint opening = firstAction.value_or(NPoint::center);
+    Spring x{opening.x, 0, opening.x, centreFrequency};
+    Spring y{opening.y, 0, opening.y, centreFrequency};
     const double deadZone = ZoomFollowMotion::deadZone(follow);
     double currentScale = 1;
     CursorPlayhead rawCursor(cursor);
@@ -140,18 +157,38 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
     track.values.reserve(count);
     std::size_t next = 0;
     std::size_t nextClick = 0;
+    std::size_t nextAction = 0;
+    std::size_t nextRemoved = 0;
     for (std::size_t j = 0; j < count; ++j) {
         const double t = sampleTime(j);
         while (next < sorted.size() && sorted[next]->range.end <= t)
             ++next;
         while (nextClick < clicks.size() && !(clicks[nextClick].t + kClickHoldSeconds > t))
             ++nextClick;
-        const ClickEvent* nearClick = flags.alwaysFollow && nextClick < clicks.size() &&
-                                              clicks[nextClick].t - t < zoomSettleSeconds
-                                          ? &clicks[nextClick]
-                                          : nullptr;
+        while (nextAction < actions.size() && actions[nextAction].end <= t)
+            ++nextAction;
+        while (nextRemoved < removed.size() && removed[nextRemoved].end <= t)
+            ++nextRemoved;
+        if (!track.values.empty() && nextRemoved < removed.size() && removed[nextRemoved].start <= t) {
+            track.values.push_back(track.values.back());
+            continue;
+        }
         const ZoomSegment* active =
             next < sorted.size() && sorted[next]->range.start <= t ? sorted[next] : nullptr;
+        // A zoom following the cursor looks at its first click from its start, then turns to
+        // each next one as a portrait slice does everywhere.
+        const bool followingZoom = active && active->focus.isFollowingCursor();
+        const bool opening = followingZoom && nextClick < clicks.size() && clicks[nextClick].t < active->range.end &&
+                             (nextClick == 0 || clicks[nextClick - 1].t < active->range.start);
+        const bool turnsToClicks = flags.alwaysFollow || followingZoom;
+        const ClickEvent* nearClick =
+            nextClick < clicks.size() && (opening || (turnsToClicks && clicks[nextClick].t - t < zoomSettleSeconds))
+                ? &clicks[nextClick]
+                : nullptr;
+        const ActionCue* action = flags.alwaysFollow && nextAction < actions.size() &&
+                                          actions[nextAction].start <= t
+                                      ? &actions[nextAction]
+                                      : nullptr;
 
         NPoint pointer = NPoint::center;
         if (useSmoothed)
@@ -165,14 +202,21 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             targetScale = active->scale;
             wanted = active->focus.fixedPoint.value_or(pointer);
         }
-        // Only a followed pointer gets the dead zone: a fixed focus is where the zoom must look,
-        // however close to it the camera already is.
-        const bool followsPointer = !active || active->focus.isFollowingCursor();
+        // Only a followed pointer or action gets the dead zone: a fixed focus is where the zoom
+        // must look, however close to it the camera already is.
+        bool followsPointer = !active || active->focus.isFollowingCursor();
+        if (action) {
+            wanted = action->point;
+            followsPointer = true;
+        }
         // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
         // the click wins.
         if (nearClick) {
             x.target = nearClick->x;
             y.target = nearClick->y;
+        } else if (firstAction && t < firstActionTime) {
+            x.target = firstAction->x;
+            y.target = firstAction->y;
         } else if (followsPointer && (flags.alwaysFollow || (active && currentScale > kZoomedInScale))) {
             const double shown = (currentScale - 1) * flags.zoomShare + 1;
             retargetOutsideDeadZone(x, wanted.x, (0.5 * flags.viewWidth / shown) * deadZone);
