@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "VistrelCore/engine/MotionBaker.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -115,6 +117,24 @@ TEST(RenderScene, ShortcutsShowForOnePointThreeSecondsAndClickWindowsExcludeThei
     EXPECT_EQ(scene->lastLeftClick(2.3)->t, 2.0);
     EXPECT_EQ(scene->lastClickTime(2.3), 2.2);
     EXPECT_FALSE(scene->lastLeftClick(0.5));
+}
+
+// The wheel turning under a resting pointer is the hand at work: the pointer stays shown.
+TEST(RenderScene, TheWheelKeepsAStillPointerShown) {
+    InputLog log;
+    log.cursor = {{0, 0.4, 0.4, 0}, {20, 0.4, 0.4, 0}};
+    log.clicks.push_back({1.0, 0.4, 0.4, MouseButton::left, 1, std::nullopt});
+    for (double t = 5; t <= 9; t += 0.25) log.scrolls.push_back({t, 0.4, 0.4, 0, 1});
+    const auto scene = RenderScene::make(fixtureProject(), QString(), log);
+    const CursorStyle& style = scene->project().look().cursor;
+    const auto opacity = [&](double t) {
+        return MotionBaker::cursorOpacity(t, log.cursor, [&](double s) { return scene->lastClickTime(s); }, style);
+    };
+    EXPECT_EQ(scene->lastClickTime(6.1), 6.0);
+    EXPECT_EQ(scene->lastClickTime(4.0), 1.0);
+    EXPECT_LT(opacity(4.5), 0.01) << "idle before the scroll";
+    for (const double t : {5.0, 7.0, 9.0, 9.0 + style.idleDelay - 0.01}) EXPECT_EQ(opacity(t), 1) << t;
+    EXPECT_LT(opacity(9.0 + style.idleDelay + 0.5), 0.01) << "idle after it";
 }
 
 TEST(RenderScene, ClicksWithATimeThatIsNotANumberAreScannedWithTheSameResults) {
