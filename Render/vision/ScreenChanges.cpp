@@ -148,9 +148,9 @@ void readLooks(InputLog& log, const std::vector<Look>& looks, std::size_t first,
         }
         const Look& wanted = looks[request.look];
         if (wanted.kind == Look::Kind::scroll) {
-            if (const std::optional<NPoint> middle = changedMiddle(*look.before, *frame))
+            if (const std::optional<NRect> moved = changedBox(*look.before, *frame))
                 for (std::size_t s = wanted.index; s < wanted.index + wanted.count; ++s)
-                    log.scrolls[s].contentFocus = middle;
+                    log.scrolls[s].contentBox = moved;
             look = {std::nullopt, true};
             continue;
         }
@@ -222,23 +222,6 @@ std::optional<ChangedBlocks> changedBlocks(const QImage& before, const QImage& a
 }
 
 } // namespace
-
-std::optional<NPoint> changedMiddle(const QImage& before, const QImage& after) {
-    const std::optional<ChangedBlocks> blocks = changedBlocks(before, after);
-    if (!blocks) return std::nullopt;
-    double sumX = 0, sumY = 0;
-    std::size_t changed = 0;
-    for (int row = 0; row < blocks->rows; ++row)
-        for (int c = 0; c < blocks->columns; ++c) {
-            if (!blocks->at(c, row)) continue;
-            const NRect block = blocks->box(c, row, c, row);
-            sumX += block.center().x;
-            sumY += block.center().y;
-            ++changed;
-        }
-    if (changed == 0) return std::nullopt;
-    return NPoint{sumX / double(changed), sumY / double(changed)};
-}
 
 std::optional<NRect> changedBox(const QImage& before, const QImage& after) {
     const std::optional<ChangedBlocks> blocks = changedBlocks(before, after);

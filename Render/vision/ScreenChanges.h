@@ -22,10 +22,6 @@ using FrameAt = std::function<std::optional<QImage>(double seconds)>;
 // The box around what differs between two pictures of the same size (video noise aside);
 // absent when they look alike or their sizes differ.
 std::optional<NRect> changedBox(const QImage& before, const QImage& after);
-// The middle of what differs (each changed block counted alike, so it lies where most changed:
-// the text of a page that scrolled rather than the middle of its margins); absent when they look
-// alike or their sizes differ.
-std::optional<NPoint> changedMiddle(const QImage& before, const QImage& after);
 // The boxes around each place that differs on its own (changes a block or so apart are one
 // place), top to bottom; none when the pictures look alike or their sizes differ.
 std::vector<NRect> changedPlaces(const QImage& before, const QImage& after);
@@ -36,7 +32,7 @@ using FrameSource = std::function<FrameAt()>;
 // Gives each typing key the desktop left without a text focus the centre of what changed on
 // screen as it went in (a change the size of a few words, not a page that scrolled), says of
 // each left click whether the picture changed within a second of it, and gives the wheel steps
-// of each scroll the middle of what it moved. The frames are asked for in
+// of each scroll the box around what it moved. The frames are asked for in
 // time order, each once, so a video decoder behind `frameAt` only ever moves forward.
 void read(InputLog& log, const FrameAt& frameAt);
 // The same, the take cut into up to `threads` stretches read side by side, each by a reader of

@@ -20,6 +20,8 @@ constexpr double kScaleResponseSeconds = 0.55;
 constexpr double kZoomedInScale = 1.05;
 // While always following, the camera holds on a click this long after it.
 constexpr double kClickHoldSeconds = 0.3;
+// What an action cue must keep in view lies within this share of the view's half size.
+constexpr double kKeepInView = 0.75;
 
 // Cursor path: response range, and how the path is pulled onto clicks.
 constexpr double kFastestPathResponse = 0.02;
@@ -138,7 +140,7 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             firstActionTime = clicks.front().t;
         }
         if (!actions.empty() && actions.front().start < firstActionTime) {
-            firstAction = actions.front().point;
+            firstAction = actions.front().box.center();
             firstActionTime = actions.front().start;
         }
     }
@@ -206,7 +208,13 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
         // must look, however close to it the camera already is.
         bool followsPointer = !active || active->focus.isFollowingCursor();
         if (action) {
-            wanted = action->point;
+            // As much of the box as the view holds, around what must stay in it.
+            const double shown = (std::max(currentScale, 1.0) - 1) * flags.zoomShare + 1;
+            const double reachX = kKeepInView * 0.5 * flags.viewWidth / shown;
+            const double reachY = kKeepInView * 0.5 * flags.viewHeight / shown;
+            const NPoint middle = action->box.center();
+            wanted = {std::clamp(middle.x, action->keep.x - reachX, action->keep.x + reachX),
+                      std::clamp(middle.y, action->keep.y - reachY, action->keep.y + reachY)};
             followsPointer = true;
         }
         // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:

@@ -9,6 +9,7 @@
 #include "VistrelCore/engine/MotionTrack.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/look/CursorStyle.h"
+#include "VistrelCore/project/NRect.h"
 #include "VistrelCore/project/TimeRange.h"
 #include "VistrelCore/project/ZoomFollow.h"
 #include "VistrelCore/project/ZoomSegment.h"
@@ -58,12 +59,14 @@ struct CameraFlags {
     double zoomShare = 1;
 };
 
-// Where the action is for a while, for a camera that follows it: the text going in as a key is
-// typed, the content a scroll moves.
+// Where the action is for a while, for a camera that follows it: the text typed so far as a key
+// goes in, the content a scroll moves. The camera looks at the middle of `box` as far as it can
+// while `keep` (the caret; where a scrolled page's lines begin) stays in view.
 struct ActionCue {
     double start = 0;
     double end = 0;
-    NPoint point;
+    NRect box;
+    NPoint keep;
 };
 
 // The camera that follows `segments`: the scale springs towards each zoom's scale, the centre

@@ -15,15 +15,15 @@ std::optional<ScrollEvent> ScrollEvent::fromJson(const QJsonValue& value) {
     scroll.y = decodeFiniteIfPresent(object, u"y").value_or(scroll.y);
     scroll.dx = decodeFiniteIfPresent(object, u"dx").value_or(0);
     scroll.dy = decodeFiniteIfPresent(object, u"dy").value_or(0);
-    const QJsonValue focus = object.value(QStringLiteral("contentFocus"));
-    if (focus.isObject()) scroll.contentFocus = NPoint::fromJson(focus);
+    const QJsonValue box = object.value(QStringLiteral("contentBox"));
+    if (box.isObject()) scroll.contentBox = NRect::fromJson(box);
     return scroll;
 }
 
 QJsonObject ScrollEvent::toJson() const {
     QJsonObject object{{QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}, {QStringLiteral("t"), t},
                        {QStringLiteral("x"), x},   {QStringLiteral("y"), y}};
-    if (contentFocus) object.insert(QStringLiteral("contentFocus"), contentFocus->toJson());
+    if (contentBox) object.insert(QStringLiteral("contentBox"), contentBox->toJson());
     return object;
 }
 

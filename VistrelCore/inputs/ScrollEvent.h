@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VistrelCore/project/NPoint.h"
+#include "VistrelCore/project/NRect.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -19,9 +19,9 @@ struct ScrollEvent {
     // How far, in wheel steps: positive scrolls down and right.
     double dx = 0;
     double dy = 0;
-    // Where the content it moved is (the middle of what changed on screen as it went), when the
+    // Where the content it moved is (the box around what changed on screen as it went), when the
     // take's picture has been read.
-    std::optional<NPoint> contentFocus;
+    std::optional<NRect> contentBox;
 
     bool operator==(const ScrollEvent&) const = default;
 

@@ -208,8 +208,8 @@ TEST(MotionBaker, APortraitSliceFollowsTheTypingAndTheScrolledContent) {
     const MotionBaker::CameraFlags portrait{
         .alwaysFollow = true, .clampToFrame = false, .viewWidth = 0.32, .viewHeight = 1, .zoomShare = 0.5};
     const std::vector<MotionBaker::ActionCue> actions = {
-        {1.0, 3.0, {0.15, 0.12}}, // a line typed at the top left
-        {5.0, 8.0, {0.3, 0.5}},   // the page's text as it scrolls
+        {1.0, 3.0, {0.1, 0.1, 0.1, 0.04}, {0.2, 0.12}}, // a line typed at the top left
+        {5.0, 8.0, {0.0, 0.1, 0.6, 0.8}, {0.0, 0.5}},   // the page's text as it scrolls, wider than the slice
     };
     const auto track = MotionBaker::bakeCamera({}, stillCursor({0.9, 0.8}), std::nullopt, ZoomFollow::calm, 12,
                                                portrait, {}, actions);
@@ -218,7 +218,7 @@ TEST(MotionBaker, APortraitSliceFollowsTheTypingAndTheScrolledContent) {
         double x;
         const char* what;
     } cases[] = {{0, 0.15, "opens on the first action"}, {2.9, 0.15, "the typing"},
-                 {7.9, 0.3, "the scrolled content"},      {11.9, 0.9, "the cursor after them"}};
+                 {7.9, 0.12, "where the scrolled lines begin"}, {11.9, 0.9, "the cursor after them"}};
     for (const auto& c : cases) EXPECT_NEAR(at(track, c.t).center.x, c.x, 0.16 * 0.55) << c.what;
 }
 

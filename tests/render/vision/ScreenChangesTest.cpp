@@ -135,9 +135,9 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     EXPECT_EQ(log.clicks[2].screenChanged, true);
     EXPECT_EQ(log.clicks[3].screenChanged, std::nullopt) << "only left clicks start zooms";
     for (const ScrollEvent& scroll : log.scrolls) {
-        ASSERT_TRUE(scroll.contentFocus) << scroll.t;
-        EXPECT_LT(scroll.contentFocus->x, 0.3) << "the text it moved, not the pointer's empty spot";
-        EXPECT_EQ(scroll.contentFocus, log.scrolls.front().contentFocus) << "one scroll, one place";
+        ASSERT_TRUE(scroll.contentBox) << scroll.t;
+        EXPECT_LT(scroll.contentBox->maxX(), 0.3) << "the text it moved, not the pointer's empty spot";
+        EXPECT_EQ(scroll.contentBox, log.scrolls.front().contentBox) << "one scroll, one place";
     }
 
     InputLog unread = log;
@@ -199,8 +199,8 @@ InputLog readOneByOne(InputLog log, const QString& video) {
             if (click.t > log.scrolls[last].t) after = std::min(after, std::max(click.t - 0.05, log.scrolls[last].t));
         const std::optional<QImage> before = frameAt(log.scrolls[first].t - 0.05), later = frameAt(after);
         if (before && later)
-            if (const auto middle = ScreenChanges::changedMiddle(*before, *later))
-                for (std::size_t k = first; k <= last; ++k) log.scrolls[k].contentFocus = middle;
+            if (const auto moved = ScreenChanges::changedBox(*before, *later))
+                for (std::size_t k = first; k <= last; ++k) log.scrolls[k].contentBox = moved;
         first = last + 1;
     }
     return log;
@@ -280,7 +280,7 @@ TEST(ScreenChanges, ReadingInTimeOrderAndInStretchesGivesWhatEachReadAloneGives)
         for (std::size_t i = 0; i < read.clicks.size(); ++i)
             EXPECT_EQ(read.clicks[i].screenChanged, expected.clicks[i].screenChanged) << c.label << ", click " << i;
         for (std::size_t i = 0; i < read.scrolls.size(); ++i)
-            EXPECT_EQ(read.scrolls[i].contentFocus, expected.scrolls[i].contentFocus) << c.label << ", scroll " << i;
+            EXPECT_EQ(read.scrolls[i].contentBox, expected.scrolls[i].contentBox) << c.label << ", scroll " << i;
     }
 
     InputLog unread = log;
