@@ -47,7 +47,8 @@ MotionBaker::CameraFlags cameraFlags(const Project& project) {
 
 // Where a camera following the action looks while it lasts: the text typed so far in its burst
 // as each key goes in (until the next key, a second at most), keeping the caret in view; the
-// content each wheel step moved, keeping where its lines begin in view.
+// content each wheel step moved, keeping where its lines begin in view. A burst or a scroll is
+// looked at from a zoom's lead before it, so the camera is there by its first key or step.
 std::vector<MotionBaker::ActionCue> actionCues(const InputLog& log) {
     std::vector<MotionBaker::ActionCue> cues;
     std::vector<const KeyEvent*> typed;
@@ -57,12 +58,16 @@ std::vector<MotionBaker::ActionCue> actionCues(const InputLog& log) {
     NRect burst;
     for (std::size_t k = 0; k < typed.size(); ++k) {
         const NPoint caret = *typed[k]->textFocus;
-        if (k == 0 || typed[k]->t - typed[k - 1]->t > kTypingCueSeconds) burst = NRect{caret.x, caret.y, 0, 0};
+        double start = typed[k]->t;
+        if (k == 0 || typed[k]->t - typed[k - 1]->t > kTypingCueSeconds) {
+            burst = NRect{caret.x, caret.y, 0, 0};
+            start = std::max(start - MotionBaker::zoomSettleSeconds, k == 0 ? 0.0 : typed[k - 1]->t + kTypingCueSeconds);
+        }
         const double x0 = std::min(burst.x, caret.x), y0 = std::min(burst.y, caret.y);
         burst = NRect{x0, y0, std::max(burst.maxX(), caret.x) - x0, std::max(burst.maxY(), caret.y) - y0};
         double end = typed[k]->t + kTypingCueSeconds;
         if (k + 1 < typed.size()) end = std::min(end, typed[k + 1]->t);
-        if (end > typed[k]->t) cues.push_back({typed[k]->t, end, burst, caret});
+        if (end > start) cues.push_back({start, end, burst, caret});
     }
     std::vector<const ScrollEvent*> scrolls;
     for (const ScrollEvent& scroll : log.scrolls)
@@ -70,9 +75,12 @@ std::vector<MotionBaker::ActionCue> actionCues(const InputLog& log) {
     std::stable_sort(scrolls.begin(), scrolls.end(), [](const ScrollEvent* a, const ScrollEvent* b) { return a->t < b->t; });
     for (std::size_t k = 0; k < scrolls.size(); ++k) {
         const NRect& box = *scrolls[k]->contentBox;
+        double start = scrolls[k]->t;
+        if (k == 0 || scrolls[k]->t - scrolls[k - 1]->t > kScrollCueSeconds)
+            start = std::max(start - MotionBaker::zoomSettleSeconds, k == 0 ? 0.0 : scrolls[k - 1]->t + kScrollCueSeconds);
         double end = scrolls[k]->t + kScrollCueSeconds;
         if (k + 1 < scrolls.size()) end = std::min(end, scrolls[k + 1]->t);
-        if (end > scrolls[k]->t) cues.push_back({scrolls[k]->t, end, box, NPoint{box.x, box.center().y}});
+        if (end > start) cues.push_back({start, end, box, NPoint{box.x, box.center().y}});
     }
     std::stable_sort(cues.begin(), cues.end(),
                      [](const MotionBaker::ActionCue& a, const MotionBaker::ActionCue& b) { return a.start < b.start; });

@@ -215,14 +215,16 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             const NPoint middle = action->box.center();
             wanted = {std::clamp(middle.x, action->keep.x - reachX, action->keep.x + reachX),
                       std::clamp(middle.y, action->keep.y - reachY, action->keep.y + reachY)};
-            followsPointer = true;
+            // Typed text and scrolled content move in small steps: followed closely, with no
+            // dead zone for them to outrun.
+            followsPointer = false;
         }
         // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
         // the click wins.
         if (nearClick) {
             x.target = nearClick->x;
             y.target = nearClick->y;
-        } else if (firstAction && t < firstActionTime) {
+        } else if (firstAction && t < firstActionTime && !action) {
             x.target = firstAction->x;
             y.target = firstAction->y;
         } else if (followsPointer && (flags.alwaysFollow || (active && currentScale > kZoomedInScale))) {

@@ -76,8 +76,8 @@ struct ActionCue {
 // follows the cursor, so a zoom looks where its click is however the pointer came there. While
 // always following, it does so everywhere, even within a zoom on a fixed point, so that the
 // clicked control is in the middle of the view when it is pressed; between clicks it follows
-// the `actions` (by start) while they last, and the cursor otherwise, and until the first click
-// or action it looks at that one. Over the `removed` stretches (by start, cut from the video)
+// the `actions` (by start) while they last, closely, and the cursor otherwise, and until the
+// first click or action it looks at that one. Over the `removed` stretches (by start, cut from the video)
 // the camera holds still, so that it never jumps where a cut joins two moments.
 MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
