@@ -137,6 +137,23 @@ TEST(RenderScene, TheWheelKeepsAStillPointerShown) {
     EXPECT_LT(opacity(9.0 + style.idleDelay + 0.5), 0.01) << "idle after it";
 }
 
+// A pause cut that ends inside a zoom's lead: the next shot starts from the camera the cut left,
+// zooming in from there, not halfway into the zoom.
+TEST(RenderScene, AZoomWhoseLeadACutRemovesMovesInAfterTheCut) {
+    Project project = fixtureProject();
+    project.timeline.zooms.push_back(
+        ZoomSegment({5.46, 8}, 2, ZoomSegment::Focus::fixed({0.7, 0.6}), ZoomSegment::Source::autoClick));
+    project.timeline.cuts.push_back(Cut(TimeRange(5.18, 5.61), Cut::Reason::silence));
+    const auto scene = RenderScene::make(project, QString(), InputLog::empty);
+    const TimeMap& map = scene->timeMap();
+    const double join = map.outputTime(5.61);
+    const CameraState before = *scene->camera().value(map.sourceTime(join - 0.001));
+    const CameraState after = *scene->camera().value(map.sourceTime(join + 0.001));
+    EXPECT_NEAR(after.scale, before.scale, 0.01);
+    EXPECT_NEAR(after.scale, 1, 0.01);
+    EXPECT_GT(scene->camera().value(6.6)->scale, 1.9) << "zoomed in after it";
+}
+
 TEST(RenderScene, ClicksWithATimeThatIsNotANumberAreScannedWithTheSameResults) {
     InputLog log;
     for (const double t : {1.0, std::nan(""), 2.0, 2.5})
