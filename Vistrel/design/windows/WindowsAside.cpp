@@ -3,7 +3,6 @@
 #include "Vistrel/design/windows/WindowStacking.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTimer>
 #include <QWindow>
 
@@ -85,31 +84,7 @@ WindowsAside::~WindowsAside() {
 void WindowsAside::bringBack(Focus focus) {
     QPointer<QWidget> active = std::exchange(active_, nullptr);
     if (focus == Focus::none) active = nullptr;
-    std::vector<Hidden> hidden = std::exchange(hidden_, {});
-    // A window of ours that stays (the layers an area is chosen on) has the keyboard: a window
-    // manager puts windows mapped now right after it in its order of focus, and hands one of them
-    // the keyboard when it goes, in place of the window the user had. They come back once it has
-    // let go, a moment after.
-    const QPointer<QWidget> holder = QApplication::activeWindow();
-    const bool held = holder && std::none_of(hidden.begin(), hidden.end(),
-                                             [&holder](const Hidden& h) { return h.window == holder; });
-    if (hidden.empty() || !held) return showAgain(hidden, active);
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(kUnmapMs);
-    const QDeadlineTimer limit(WindowStacking::kShownLimitMs);
-    auto letGo = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, limit, letGo, holder, hidden, active] {
-        // A tick after it let go, for the window manager to give the keyboard back.
-        if (*letGo || limit.hasExpired()) return finish(poll, hidden, active);
-        *letGo = !holder || !holder->isVisible() || QApplication::activeWindow() != holder;
-    });
-    poll->start();
-}
-
-void WindowsAside::finish(QTimer* poll, const std::vector<Hidden>& hidden, const QPointer<QWidget>& active) {
-    poll->stop();
-    poll->deleteLater();
-    showAgain(hidden, active);
+    showAgain(std::exchange(hidden_, {}), active);
 }
 
 void WindowsAside::showAgain(const std::vector<Hidden>& hidden, const QPointer<QWidget>& active) {

@@ -13,7 +13,6 @@
 
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -50,8 +49,7 @@ public:
     WindowsAside(const WindowsAside&) = delete;
     WindowsAside& operator=(const WindowsAside&) = delete;
 
-    // Shows the hidden windows again (while another window of ours has the keyboard, once it has
-    // let go, within WindowStacking::kShownLimitMs); later calls do nothing.
+    // Shows the hidden windows again; later calls do nothing.
     void bringBack(Focus focus = Focus::asBefore);
     bool hidAny() const { return !hidden_.empty(); }
 
@@ -66,7 +64,6 @@ private:
     // Shows the window; `withoutFocus`: as one that asks the window manager for no focus.
     static void showWithoutTheFocus(QWidget& window, bool withoutFocus);
     static void showAgain(const std::vector<Hidden>& hidden, const QPointer<QWidget>& active);
-    static void finish(QTimer* poll, const std::vector<Hidden>& hidden, const QPointer<QWidget>& active);
 
     std::vector<Hidden> hidden_; // bottom to top
     QPointer<QWidget> active_;
