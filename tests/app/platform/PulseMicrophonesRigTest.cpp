@@ -19,7 +19,8 @@ bool pactl(const DesktopRig& rig, const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(rig.environment());
     process.start(QStringLiteral("pactl"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 TEST(PulseMicrophonesRigTest, OnlyAnOutputsMonitorIsOfferedNamedAsWhatItRecords) {
@@ -39,8 +40,10 @@ TEST(PulseMicrophonesRigTest, OnlyAnOutputsMonitorIsOfferedNamedAsWhatItRecords)
         10000));
     ASSERT_EQ(monitors.size(), 1u);
     EXPECT_EQ(monitors.front().id, DesktopRig::sinkName + QStringLiteral(".monitor"));
-    EXPECT_TRUE(monitors.front().name.startsWith(QStringLiteral("Monitor of "))) << monitors.front().name.toStdString();
-    EXPECT_TRUE(monitors.front().name.endsWith(QStringLiteral(" (the sound this computer plays)"))) << monitors.front().name.toStdString();
+    EXPECT_TRUE(monitors.front().name.startsWith(QStringLiteral("Monitor of ")))
+        << monitors.front().name.toStdString();
+    EXPECT_TRUE(monitors.front().name.endsWith(QStringLiteral(" (the sound this computer plays)")))
+        << monitors.front().name.toStdString();
     // Offered, never chosen unasked: a take would record the computer's sound as its narration.
     EXPECT_FALSE(PulseMicrophones::defaultDevice());
 }

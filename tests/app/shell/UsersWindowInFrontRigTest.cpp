@@ -65,14 +65,16 @@ protected:
     bool otherInFrontWithTheKeyboard() const {
         const std::optional<X11Windows::Window> hub = screen.find(kHub);
         const std::optional<X11Windows::Window> shown = screen.find(kOther);
-        return hub && shown && shown->stackingOrder > hub->stackingOrder && screen.activeWindow() == shown->id;
+        return hub && shown && shown->stackingOrder > hub->stackingOrder &&
+               screen.activeWindow() == shown->id;
     }
 
     // Once the Hub is back: the other window over it with the keyboard, and so it stays while our
     // windows settle (a window manager stacks a window it maps when it maps it, and our restacking
     // waits up to two seconds for every window to show).
     void expectOtherStillInFront(const char* after) {
-        ASSERT_TRUE(pollUntil([&] { return screen.find(kHub).has_value(); }, 20000)) << "the Hub never came back " << after;
+        ASSERT_TRUE(pollUntil([&] { return screen.find(kHub).has_value(); }, 20000))
+            << "the Hub never came back " << after;
         const QDeadlineTimer settled(3000);
         bool held = pollUntil([&] { return otherInFrontWithTheKeyboard(); }, 5000);
         while (held && !settled.hasExpired()) {
@@ -86,9 +88,10 @@ protected:
             if (window.viewable)
                 windows += " [" + window.name.toStdString() + " " + std::to_string(window.id) + " at " +
                            std::to_string(window.stackingOrder) + "]";
-        EXPECT_TRUE(held) << "after " << after << ": Hub at " << (hub ? hub->stackingOrder : -1) << ", the other at "
-                          << (shown ? shown->stackingOrder : -1) << ", the keyboard with " << screen.activeWindow()
-                          << " (the other is " << (shown ? shown->id : 0) << "); shown:" << windows;
+        EXPECT_TRUE(held) << "after " << after << ": Hub at " << (hub ? hub->stackingOrder : -1)
+                          << ", the other at " << (shown ? shown->stackingOrder : -1)
+                          << ", the keyboard with " << screen.activeWindow() << " (the other is "
+                          << (shown ? shown->id : 0) << "); shown:" << windows;
     }
 
     const X11Windows screen{rig.display()};
@@ -124,7 +127,8 @@ TEST_F(UsersWindowInFrontRigTest, AfterADiscardedTake) {
     // Started as a desktop action (or a link) starts it, the other window keeping the keyboard.
     ASSERT_EQ(callAction(QStringLiteral("StartRecording")).toStdString(), "('Recording started.',)");
     ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "no take was prepared";
-    ASSERT_TRUE(launcher.waitForWindow(QStringLiteral("Recording controls"), 180000)) << "the take never recorded";
+    ASSERT_TRUE(launcher.waitForWindow(QStringLiteral("Recording controls"), 180000))
+        << "the take never recorded";
     ASSERT_FALSE(screen.find(kHub)) << "the Hub stays out of the take";
     input.keys({kControl, kAlt, kSuper, kD});
     ASSERT_TRUE(pollUntil([&] { return packages().empty(); }, 30000)) << "the discarded take stayed";
