@@ -68,9 +68,8 @@ void WindowsAside::showWithoutTheFocus(QWidget& window, bool withoutFocus) {
     // A window manager gives a window it maps the focus, and the top of the stack, when the
     // application's last input is newer than the focused window's (the hot key that began the
     // shot is): the window the user works in would lose both. Mapped as one that asks for
-    // neither (a user time of 0), it goes below the focused window; the windows that were in
-    // front are raised once shown. The native window reads this at each show, the widget's
-    // attribute only when it is made.
+    // neither (a user time of 0), it leaves the focus where it is; showAgain() restacks it. The
+    // native window reads this at each show, the widget's attribute only when it is made.
     const QVariant before = handle->property("_q_showWithoutActivating");
     handle->setProperty("_q_showWithoutActivating", true);
     window.show();
