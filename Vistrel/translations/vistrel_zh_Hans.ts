@@ -2278,6 +2278,14 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseMicrophones</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseMicrophones.cpp" line="48"/>
+        <source>%1 (the sound this computer plays)</source>
+        <translation>%1（这台电脑播放的声音）</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
