@@ -5,6 +5,8 @@
 #include "Commands.h"
 #include "ShotOptions.h"
 
+#include "Vistrel/support/DateTimeText.h"
+
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
 #include "VistrelCore/shots/Shot.h"
@@ -119,8 +121,8 @@ int shotFromURL(const QStringList& arguments) {
     const QString scheme = page.url.scheme().toLower();
     const QUrl address = (scheme == u"http" || scheme == u"https") ? page.url : request.url;
     Shot shot;
-    shot.title = WebCapturePolicy::shotTitle(page.title, address);
     shot.created = QDateTime::currentDateTime();
+    shot.title = WebCapturePolicy::shotTitle(page.title, address, shotTime(shot.created));
     shot.capture = ShotCapture::web(address.toString(), request.options, page.image.width(), page.image.height(), page.scale);
     const ShotPackage package = ShotStore::create(png, shot, ShotStore::folderURL());
     QTextStream(stdout) << package.url << '\n';

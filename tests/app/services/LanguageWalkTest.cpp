@@ -15,6 +15,7 @@
 #include "tests/app/support/ForeignWords.h"
 #include "tests/support/TestPaths.h"
 
+#include "Render/media/MediaError.h"
 #include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/cloud/VistrelCloud.h"
@@ -24,6 +25,9 @@
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/hub/VideoImport.h"
+#include "Vistrel/onboarding/OnboardingSheet.h"
+#include "Vistrel/onboarding/OnboardingTryIt.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
@@ -33,6 +37,8 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
@@ -46,8 +52,12 @@
 #include "Vistrel/teleprompter/NotesPanelView.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/inputs/RecordingScript.h"
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/UserFacingError.h"
 #include "VistrelCore/look/props/PropLibrary.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/tools/PropTools.h"
 
@@ -61,6 +71,7 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,7 +81,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+extern "C" {
+#include <libavutil/error.h>
+}
 
 namespace vistrel {
 namespace {
@@ -248,6 +264,108 @@ TEST_P(LanguageWalkTest, HubPages) {
     }
 }
 
+// Counts scroll bars shown and hidden while it lives: a settled window shows and hides none.
+class ScrollBarFlips final : public QObject {
+public:
+    ScrollBarFlips() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// Every step of the first launch's tour, and the try-it step once Nilo has answered: each settles
+// in one layout pass (no scroll bar keeps coming and going) and draws the language's texts.
+TEST_P(LanguageWalkTest, WelcomeTourSteps) {
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    AppState state{settings, false, nullptr, {.createSampleProject = [] { return QString(); }, .importArchive = {}}};
+    auto probes = std::make_shared<FakePermissionProbes>();
+    probes->granted = {{PermissionKind::screen, true}};
+    Permissions permissions{probes};
+    permissions.refresh();
+    RecordingController recorder{{}};
+    OnboardingSheet sheet{state, permissions, {.recorder = &recorder, .takeShot = [](std::function<void(bool)>) {}},
+                          OnboardingIntro::Motion::reduced};
+    sheet.show();
+    // The request is the user's to change; its sample stays the language's.
+    const auto step = [&](const QString& where) {
+        settle();
+        ScrollBarFlips flips;
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        EXPECT_EQ(flips.count, 0) << where.toStdString() << ": its scroll bars keep coming and going";
+        walk(&sheet, where);
+    };
+    step(QStringLiteral("Tour welcome"));
+    sheet.goTo(OnboardingSheet::Step::permissions);
+    step(QStringLiteral("Tour permissions"));
+    sheet.goTo(OnboardingSheet::Step::tryIt);
+    step(QStringLiteral("Tour try it"));
+    picture(&sheet, QStringLiteral("tour-try-it"));
+    sheet.tryIt()->ask();
+    step(QStringLiteral("Tour try it answered"));
+}
+
+// What the user reads when the system or the media library says no: an export into a folder they
+// may not write, a script of the wrong shape, a file that isn't a video. Each sentence is ours,
+// in the language, and names the user's own file, never a copy of it.
+TEST_P(LanguageWalkTest, ErrorsOfTheSystemAndTheMediaLibrary) {
+    QTemporaryDir temp;
+    const auto failure = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            return describe(error);
+        }
+        ADD_FAILURE() << "it did not fail";
+        return QString();
+    };
+    // The script's keys are written as they are in every language.
+    for (const char* key : {"open", "wait", "click", "hover", "type", "key", "scroll", "steps", "JSON"})
+        foreign_.allowName(QString::fromLatin1(key));
+    // The user's own names: the files, the folder and the button the script clicks.
+    for (const char* name : {"walkthrough.mp4", "test.mp4", "ro", "Save"})
+        foreign_.allowUserContent(QString::fromLatin1(name));
+    const QString readOnly = temp.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const QString movie = temp.filePath(QStringLiteral("walkthrough.mp4"));
+    QFile notAVideo(movie);
+    ASSERT_TRUE(notAVideo.open(QIODevice::WriteOnly));
+    notAVideo.write("these are words, not a video\n");
+    notAVideo.close();
+    const QString projects = temp.filePath(QStringLiteral("Projects"));
+    ASSERT_TRUE(QDir().mkpath(projects));
+    const std::vector<std::pair<const char*, QString>> errors = {
+        // Whoever runs the test may write anywhere: the system's answers are handed in.
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EACCES); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EROFS); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), ENOSPC); })},
+        {"export", failure([&] { throw MediaError::fromCode(QStringLiteral("Writing"), readOnly + QStringLiteral("/test.mp4"),
+                                                             AVERROR(EACCES)); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"click": "Save", "wait": 1}]})"); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"wait": 90}]})"); })},
+        {"script", failure([] { RecordingScript::parse("{steps"); })},
+        {"import", failure([&] { VideoImport::importVideo(movie, projects); })},
+    };
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const auto& [what, text] : errors) {
+        const QString where = QStringLiteral("Error of ") + QString::fromLatin1(what);
+        if (const QStringList english = foreign_.englishWords(text); !english.isEmpty())
+            problems_ << QStringLiteral("%1: English \"%2\" (%3)").arg(where, text, english.join(u' '));
+        EXPECT_FALSE(text.contains(QStringLiteral("screen."))) << "names the app's own copy: " << text.toStdString();
+    }
+    EXPECT_TRUE(errors.back().second.contains(QStringLiteral("walkthrough.mp4"))) << errors.back().second.toStdString();
+    EXPECT_TRUE(ProjectStore::listProjectsOrEmpty(projects).empty()) << "a file that isn't a video made a project";
+    ++walked_;
+}
+
 TEST_P(LanguageWalkTest, HUDInBothModes) {
     hudtest::HUDFixture fixture;
     fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
@@ -378,7 +496,7 @@ TEST_P(LanguageWalkTest, StudioTabsToolsAndNotices) {
     studio.allowContent(foreign_);
     StudioState& state = studio.window->studio();
     for (const auto& [tab, name] : {std::pair(StudioTab::nilo, "nilo"), std::pair(StudioTab::story, "story"),
-                                    std::pair(StudioTab::tools, "tools")}) {
+                                    std::pair(StudioTab::tools, "tools"), std::pair(StudioTab::props, "props")}) {
         state.setTab(tab);
         walk(studio.window, QStringLiteral("Studio ") + QString::fromLatin1(name));
         if (tab == StudioTab::nilo) picture(studio.window, QStringLiteral("studio"));
