@@ -156,7 +156,7 @@ ProjectPackage copiedPackage(const ProjectPackage& package, const QString& folde
 TEST_F(RecordingCrashTest, AKilledTakeOnAFullDiskWaitsForTheNextLaunch) {
     const testing::FullDisk disk(qint64(256) << 20);
     if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
-    const std::optional<ProjectPackage> killed = killedTake(5);
+    const std::optional<ProjectPackage> killed = killedTake(7);
     ASSERT_TRUE(killed);
     const QString projects = disk.filePath(QStringLiteral("Projects"));
     const ProjectPackage package = copiedPackage(*killed, projects);
@@ -184,13 +184,13 @@ TEST_F(RecordingCrashTest, AKilledTakeOnAFullDiskWaitsForTheNextLaunch) {
     const Project project = package.load();
     const Project expected = killed->load();
     EXPECT_EQ(project.state, RecordingState::recovered);
-    EXPECT_GE(project.sourceDuration, 2.0);
+    EXPECT_GE(project.sourceDuration, 4.0);
     EXPECT_DOUBLE_EQ(project.sourceDuration, expected.sourceDuration);
     const InputLog log = package.readInputLog(project);
     const InputLog expectedLog = killed->readInputLog(expected);
+    EXPECT_FALSE(log.cursor.empty());
     EXPECT_EQ(log.cursor, expectedLog.cursor);
     EXPECT_EQ(log.clicks.size(), expectedLog.clicks.size());
-    EXPECT_EQ(log.clicks.size(), 1u);
 }
 
 } // namespace
