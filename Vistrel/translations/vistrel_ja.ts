@@ -8921,7 +8921,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>HUD では録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
@@ -9020,7 +9020,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>HUD は録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
     </message>
 </context>
 <context>
@@ -22999,6 +22999,162 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     <message>
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>「%1」というコマンドはありません。「vistrel --help」でコマンドの一覧を表示できます。</translation>
+    </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」には引数が %2 個必要です。「vistrel --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>プロジェクト「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format には mp4、mov、gif のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec には h264 か hevc を指定してください。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 には %2 から %3 までの整数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format には srt か vtt を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format には md、html、interactive、pdf のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time には秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height には 16 から 4320 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>--out で書き出す PNG ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>書き出しを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>このプロジェクトにバージョン「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>何も適用していません：以前のプロジェクトを %1 として残せませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>何も適用していません：プロジェクトを保存できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>このプロジェクトにはまだ文字起こしがなく、このコンピューターには音声認識が入っていません。pocketsphinx-en-us パッケージを入れるか、スタジオの字幕パネルで文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>文字起こしをプロジェクトに残せませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>このプロジェクトには字幕がありません。ナレーションに音声が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown のガイドは guide.md と画像を入れたフォルダです。--out には書き出すフォルダを指定してください (例: --out &quot;%1&quot;)。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out は .%1 ファイルを指していますが、%2 のガイドは %3 ファイルです。--out をその拡張子にするか、--format を省いてください。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>文字起こしを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>このプロジェクトにはまだ文字起こしがなく、作成もできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>このプロジェクトにはガイドにできるクリックがありません。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>ガイドの書き出しを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>フレームを描画できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>フォルダ %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>--display、--window、--area のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>画面を読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>ディスプレイが接続されていません (DISPLAY は設定されていますか?)。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>ディスプレイ「%1」はありません。このコンピューターのディスプレイは %2 台です。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area には画面のピクセルで X,Y,WxH を指定します (例: 0,0,800x600)。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width には mobile、tablet、desktop か、320 から 3840 までのピクセル数を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 はこのコンピューターかローカルネットワーク上にあります。撮るには --allow-local を付けてください。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>撮れるのは http と https のページだけです (%1: は不可)。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>Web アドレスでもファイルでもありません：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>--url で撮る Web ページか HTML ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout には 0 から 600 までの秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale には 1 から 3 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>ページを画像にできませんでした。</translation>
     </message>
 </context>
 </TS>

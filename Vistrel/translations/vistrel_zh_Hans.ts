@@ -23000,5 +23000,161 @@ PACKAGE 是项目包文件夹，或项目文件夹中项目的名称或 ID。
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>未知命令“%1”。运行“vistrel --help”查看命令列表。</translation>
     </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>“vistrel %1”需要 %2 个参数；请参阅“vistrel --help”。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到项目“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必须是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必须是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必须是 %2 到 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必须是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必须是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必须是秒数。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必须在 16 到 4320 之间。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>请用 --out 指定要写入的 PNG 文件。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>导出已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>该项目没有版本“%1”。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>未应用任何更改：无法将之前的项目保留为 %1。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>未应用任何更改：无法保存项目。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>该项目还没有转录，而这台电脑上没有安装语音识别：请安装 pocketsphinx-en-us 软件包，或在工作室的字幕面板中转录。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>无法将转录保存在项目中：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>该项目没有字幕：旁白中没有找到语音。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown 指南是包含 guide.md 及其图片的文件夹：请用 --out 指定要写入的文件夹，例如 --out &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out 指定的是 .%1 文件，但 %2 格式的指南是 %3 文件：请让 --out 使用该扩展名，或省略 --format。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>转录已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>该项目还没有转录，也无法生成：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>该项目没有可用于制作指南的点击。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>指南导出已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>无法绘制该帧。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>请指定 --display、--window 或 --area 之一。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>无法读取屏幕：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>没有连接显示器（是否设置了 DISPLAY？）。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>没有显示器“%1”；这台电脑有 %2 台显示器。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area 接受以屏幕像素表示的 X,Y,WxH，例如 0,0,800x600。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width 必须是 mobile、tablet、desktop 或 320 到 3840 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 位于这台电脑或你的局域网上；要截取它，请加上 --allow-local。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>只能截取 http 和 https 页面（不支持 %1:）。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>这不是网址，也不是文件：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>请用 --url 指定要截取的网页或 HTML 文件。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout 必须在 0 到 600 秒之间。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale 必须在 1 到 3 之间。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>无法编码该页面。</translation>
+    </message>
 </context>
 </TS>

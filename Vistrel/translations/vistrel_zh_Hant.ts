@@ -23000,5 +23000,161 @@ PACKAGE 是專案包資料夾，或專案資料夾中專案的名稱或 ID。
         <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
         <translation>未知命令「%1」。執行「vistrel --help」查看命令列表。</translation>
     </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」需要 %2 個引數；請參閱「vistrel --help」。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到專案「%1」。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必須是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必須是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必須是 %2 到 %3 之間的整數。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必須是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必須是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必須是秒數。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必須介於 16 到 4320 之間。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>請用 --out 指定要寫入的 PNG 檔案。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>匯出已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>此專案沒有版本「%1」。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>未套用任何變更：無法將先前的專案保留為 %1。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>未套用任何變更：無法儲存專案。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>此專案還沒有轉錄，而這部電腦上沒有安裝語音辨識：請安裝 pocketsphinx-en-us 套件，或在工作室的字幕面板中轉錄。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>無法將轉錄保存在專案中：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>此專案沒有字幕：旁白中找不到語音。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown 指南是包含 guide.md 及其圖片的資料夾：請用 --out 指定要寫入的資料夾，例如 --out &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out 指定的是 .%1 檔案，但 %2 格式的指南是 %3 檔案：請讓 --out 使用該副檔名，或省略 --format。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>轉錄已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>此專案還沒有轉錄，也無法產生：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>此專案沒有可用來製作指南的點擊。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>指南匯出已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>無法繪製該影格。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>請指定 --display、--window 或 --area 其中之一。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>無法讀取螢幕：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>沒有連接顯示器（是否設定了 DISPLAY？）。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>沒有顯示器「%1」；這部電腦有 %2 台顯示器。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area 接受以螢幕像素表示的 X,Y,WxH，例如 0,0,800x600。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width 必須是 mobile、tablet、desktop 或 320 到 3840 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 位於這部電腦或你的區域網路上；要擷取它，請加上 --allow-local。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>只能擷取 http 和 https 網頁（不支援 %1:）。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>這不是網址，也不是檔案：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>請用 --url 指定要擷取的網頁或 HTML 檔案。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout 必須介於 0 到 600 秒之間。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale 必須介於 1 到 3 之間。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>無法編碼該網頁。</translation>
+    </message>
 </context>
 </TS>

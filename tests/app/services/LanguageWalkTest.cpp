@@ -42,7 +42,11 @@
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/hub/window/RecentRecordingsList.h"
+#include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleView.h"
@@ -50,6 +54,7 @@
 #include "Vistrel/studio/window/SheetPresenter.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/teleprompter/NotesPanelView.h"
+#include "Vistrel/teleprompter/NotesPanelWindow.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/inputs/RecordingScript.h"
@@ -70,6 +75,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
@@ -250,17 +256,51 @@ TEST_P(LanguageWalkTest, HubPages) {
     HubHomeFixture fixture;
     allowDesktop(fixture);
     foreign_.allowUserContent(HubFixture::NewProject().targetDescription);
+    // A card with all its marks (guide steps, captions) and an age of more than a word.
     fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .createdAt = QDateTime::currentDateTime().addDays(-3),
                          .seconds = 95,
+                         .guideSteps = 2,
+                         .captions = true,
                          .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
     fixture.open();
-    fixture.window->resize(HubWindow::kMinimumSize);
-    for (const HubModel::Page page :
-         {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
-          HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
-        fixture.hub().setPage(page);
-        walk(fixture.window.get(), QStringLiteral("Hub ") + HubModel::name(page));
-        if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub"));
+    for (const auto& [size, name] : {std::pair(HubWindow::kMinimumSize, "smallest"),
+                                     std::pair(HubWindow::kDefaultSize, "default")}) {
+        fixture.window->resize(size);
+        for (const HubModel::Page page :
+             {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
+              HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
+            fixture.hub().setPage(page);
+            walk(fixture.window.get(), QStringLiteral("Hub %1 %2").arg(HubModel::name(page), QLatin1String(name)));
+            if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub-") + QLatin1String(name));
+        }
+    }
+}
+
+// The tray's panel, its recent rows as long as a recording's and a shot's ages run.
+TEST_P(LanguageWalkTest, TrayPanel) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .createdAt = QDateTime::currentDateTime().addDays(-3),
+                         .seconds = 95,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QStringLiteral("Ctrl+Alt+Super+H"));
+    foreign_.allowName(QStringLiteral("Vistrel"));
+    // Japanese software writes a web page as "Web ページ".
+    if (code() == QStringLiteral("ja")) foreign_.allowName(QStringLiteral("Web"));
+    panel.show();
+    ASSERT_TRUE(pumpUntil([&] { return !panel.findChildren<RecentRow*>().isEmpty(); }));
+    walk(&panel, QStringLiteral("Tray panel"));
+    picture(&panel, QStringLiteral("tray"));
+    // Every row shows whole: the panel is tall enough for its list, which scrolls only past
+    // its tallest, and the list's frame holds each row.
+    const auto* list = panel.findChild<RecentRecordingsList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->height(), list->sizeHint().height()) << "the panel squeezes its recent rows";
+    for (const RecentRow* row : list->rows()) {
+        const QWidget* frame = row->parentWidget()->parentWidget();
+        EXPECT_TRUE(frame->rect().contains(QRect(row->mapTo(frame, QPoint()), row->size()))) << "a row is cut";
     }
 }
 
@@ -437,6 +477,14 @@ TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
     // The type size control shows a sample of Latin letters in every language.
     foreign_.allowName(QStringLiteral("Aa"));
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+    // The panel's own window opens at its default size and shrinks to the view's smallest.
+    const QSize defaultSize = NotesPanelWindow::kDefaultSize;
+    NotesPanelView wide(model);
+    wide.resize(defaultSize);
+    wide.show();
+    walk(&wide, QStringLiteral("Teleprompter default size"));
+    picture(&wide, QStringLiteral("teleprompter-default"));
+    wide.hide();
     for (const Teleprompter::Mode mode : {Teleprompter::Mode::edit, Teleprompter::Mode::prompt}) {
         model.setMode(mode);
         NotesPanelView view(model);
@@ -444,6 +492,10 @@ TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
         view.show();
         const bool prompting = mode == Teleprompter::Mode::prompt;
         walk(&view, prompting ? QStringLiteral("Teleprompter prompt") : QStringLiteral("Teleprompter edit"));
+        // Whole, on a line of its own where the header's row has no room for it.
+        const auto* saved = view.findChild<VLabel*>(QStringLiteral("notes.saved"));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_GE(saved->width(), saved->sizeHint().width()) << "the saved note is cut";
         if (!prompting) continue;
         picture(&view, QStringLiteral("teleprompter"));
         // Every piece of the script stays inside the column, on more rows than one.
