@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Render/audio/TruePeakLimiter.h"
+
 #include <QString>
 
 #include <functional>
@@ -20,7 +22,7 @@ inline const QString filterChain = QStringLiteral(
     "agate=threshold=-55dB:ratio=3:attack=4:release=120,"
     "acompressor=threshold=-22dB:ratio=4:attack=4:release=120:makeup=4dB");
 inline constexpr double targetLoudness = -14; // LUFS
-inline constexpr double truePeakCeiling = -1; // dBTP, in the encoded file
+inline constexpr double truePeakCeiling = kEncodedTruePeakCeiling; // dBTP, in the encoded file
 inline constexpr double maximumGain = 16;
 inline constexpr int bitRate = 128'000;
 
