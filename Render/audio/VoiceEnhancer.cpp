@@ -67,7 +67,9 @@ void filtered(const QString& input, const MediaInfo::Track& track, std::stop_tok
 } // namespace
 
 double levellingGain(double loudness) {
-    return std::isfinite(loudness) ? std::min(maximumGain, std::pow(10.0, (targetLoudness - loudness) / 20)) : 1.0;
+    return std::isfinite(loudness)
+               ? std::min(maximumGain, std::pow(10.0, (targetLoudness - onBothChannels - loudness) / 20))
+               : 1.0;
 }
 
 void enhance(const QString& input, const QString& output, const std::function<void(double)>& progress,

@@ -1,7 +1,7 @@
-// The voice enhancer on a noisy narration: it comes out at the narration's loudness with its true
-// peak under -1 dBTP, measured by ffmpeg's own meters, and one loud clap in it changes neither;
-// the gain rule; and a narration file cut short, which fails and leaves the earlier enhanced file
-// as it was.
+// The voice enhancer on a noisy narration: it comes out at the narration's loudness (3 dB under
+// what a video playing it on both channels reads) with its true peak under -1 dBTP, measured by
+// ffmpeg's own meters, and one loud clap in it changes neither; the gain rule; and a narration
+// file cut short, which fails and leaves the earlier enhanced file as it was.
 
 #include "Render/audio/VoiceEnhancer.h"
 #include "Render/media/MediaError.h"
@@ -39,13 +39,15 @@ bool run(const QStringList& arguments) {
 }
 
 TEST(VoiceEnhancerFaultsTest, TheGainBringsTheNarrationToItsLoudness) {
+    // The file is aimed 3 dB under the target: a video plays it on both channels.
     const struct {
         double loudness, gain;
-    } cases[] = {{-20, std::pow(10.0, 6 / 20.0)},
-                 {-8, std::pow(10.0, -6 / 20.0)},
+    } cases[] = {{-23.0103, std::pow(10.0, 6 / 20.0)},
+                 {-11.0103, std::pow(10.0, -6 / 20.0)},
                  {-60, 16},
                  {-std::numeric_limits<double>::infinity(), 1}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(VoiceEnhancer::levellingGain(c.loudness), c.gain) << c.loudness;
+    for (const auto& c : cases)
+        EXPECT_NEAR(VoiceEnhancer::levellingGain(c.loudness), c.gain, 1e-9) << c.loudness;
 }
 
 TEST(VoiceEnhancerFaultsTest, AClapIsLimitedAndTheNarrationKeepsItsLoudness) {
@@ -68,7 +70,8 @@ TEST(VoiceEnhancerFaultsTest, AClapIsLimitedAndTheNarrationKeepsItsLoudness) {
         std::printf("%s enhanced: true peak %.2f dBTP, integrated loudness %.2f LUFS\n",
                     qPrintable(QFileInfo(input).baseName()), meters->truePeak, meters->loudness);
         EXPECT_LE(meters->truePeak, VoiceEnhancer::truePeakCeiling) << input.toStdString();
-        EXPECT_NEAR(meters->loudness, VoiceEnhancer::targetLoudness, 1.0) << input.toStdString();
+        EXPECT_NEAR(meters->loudness, VoiceEnhancer::targetLoudness - VoiceEnhancer::onBothChannels, 1.0)
+            << input.toStdString();
         enhanced[input] = *meters;
     }
     EXPECT_NEAR(enhanced[clapped].loudness, enhanced[plain].loudness, 1.0);

@@ -85,5 +85,8 @@ TEST(ExportLoudnessTest, AClapKeepsTheExportsLoudnessAndNoExportPeaksOverTheCeil
             readings[clap] = reading;
         }
         EXPECT_NEAR(readings[true].loudness, readings[false].loudness, 1.0) << shape.name;
+        if (shape.micVolume == 1) {
+            EXPECT_NEAR(readings[false].loudness, VoiceEnhancer::targetLoudness, 1.0) << shape.name;
+        }
     }
 }
