@@ -15797,13 +15797,6 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自動編集</translation>
-    </message>
-</context>
-<context>
     <name>vistrel::RecordingPill</name>
     <message>
         <location filename="../recording/hud/RecordingPill.cpp" line="79"/>
