@@ -606,6 +606,13 @@
             <numerusform>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n interrupted recordings couldn't be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>%n interrupted recording couldn't be recovered now: %1 It is kept as it was and tried again at the next launch.</numerusform>
+            <numerusform>%n interrupted recordings couldn't be recovered now: %1 They are kept as they were and tried again at the next launch.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CardsLane</name>

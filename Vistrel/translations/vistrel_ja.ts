@@ -2282,6 +2282,32 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseMicrophones</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseMicrophones.cpp" line="48"/>
+        <source>%1 (the sound this computer plays)</source>
+        <translation>%1（このコンピューターで再生中の音）</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScreenCapture</name>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="134"/>
+        <source>The system sound was lost during the recording.</source>
+        <translation>録画中にシステムの音声が失われました。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="136"/>
+        <source>The system sound stopped during the recording: %1.</source>
+        <translation>録画中にシステムの音声が止まりました: %1。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="137"/>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2635,6 +2661,13 @@ Team 65%</source>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
             <numerusform>中断された %n 件の録画を復元できませんでした。ファイルはプロジェクトフォルダの「%1」に残してあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../capture/RecordingRecovery.cpp" line="136"/>
+        <source>%n interrupted recordings couldn&apos;t be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>中断された %n 件の録画を今は復元できませんでした: %1 元のまま残してあり、次回の起動時にもう一度復元します。</numerusform>
         </translation>
     </message>
 </context>
