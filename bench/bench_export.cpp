@@ -22,11 +22,13 @@
 //              exported whole as the recorder left the project (its own input log, the zooms its
 //              clicks made, the default look and cursor); x264 alone takes the recording at the
 //              clip's size and rate. --take=PACKAGE exports a take recorded before instead.
-// Beside each export the limit it can come to is measured: decoding the recording alone, plus x264
-// alone on the export's own frames (decoded by another process and piped raw, encoded with the
-// settings x264 wrote into the export: preset, quality, key-frame interval, threads), since zooms
-// and a moving pointer cost x264 more than a still recording; "<scenario> vs own frames" is the
-// export's CPU over that sum, and its time over the time of that decoding and encoding piped.
+// Beside each export the limits it can come to are measured on the same cores: x264 alone on the
+// export's own frames (decoded by another process and piped raw, encoded with the settings x264
+// wrote into the export: preset, quality, key-frame interval, threads), since zooms and a moving
+// pointer cost x264 more than a still recording; and that with the recording decoded at the same
+// time, as an export decodes while it encodes. Against each, the export's wall and CPU are printed
+// side by side, per round and as medians with the cores and the load (run it under taskset to
+// see how it scales with the cores).
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
 // on the same recording: the script once to make its fixtures, then its styled command alone in
 // every round after our exports, its CPU and wall time beside ours. It draws the fixture's look
@@ -58,6 +60,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace vistrel;
@@ -315,6 +319,29 @@ std::optional<bench::ChildRun> runX264OnOwnFrames(const QString& output, const Q
     return decoded ? encoded : std::nullopt;
 }
 
+// A scenario's recording: how long x264 alone and the decoding read of it, and whether they
+// bring it to the clip's size and rate first; for the take, its package.
+struct Source {
+    QString recording;
+    double seconds = 0;
+    bool conformed = false;
+    QString package;
+};
+
+// Decoding the recording and x264 alone on our own frames at once, on the same cores, as an
+// export decodes and encodes at once: the wall until both have ended, and both CPU times.
+std::optional<bench::ChildRun> runDecodeAndX264OnOwnFrames(const Source& from, const QString& output,
+                                                           const QString& folder) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<bench::ChildRun> decode;
+    std::thread decoding([&] { decode = runDecodeAlone(from.recording, from.seconds, from.conformed); });
+    const std::optional<bench::ChildRun> own = runX264OnOwnFrames(output, folder);
+    decoding.join();
+    if (!decode || !own) return std::nullopt;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return bench::ChildRun{elapsed.count(), decode->cpuSeconds + own->cpuSeconds, std::max(decode->peakMiB, own->peakMiB)};
+}
+
 struct PeerTimes {
     double bare = 0;
     double styled = 0;
@@ -354,15 +381,6 @@ std::optional<bench::ChildRun> runPeerStyled(const QString& folder) {
          "[out]", "-t", "60", "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p",
          in.filePath("styled.mp4")});
 }
-
-// A scenario's recording: how long x264 alone and the decoding read of it, and whether they
-// bring it to the clip's size and rate first; for the take, its package.
-struct Source {
-    QString recording;
-    double seconds = 0;
-    bool conformed = false;
-    QString package;
-};
 
 // The desktop take: the one named with --take, or one recorded now on the test rig (in a child,
 // so the recorder's memory stays out of this process and so out of the exports' peaks).
@@ -465,8 +483,18 @@ int main(int argc, char** argv) {
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
-    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, ownFrameTimeRatios, ourSeconds,
-        ownFrameSeconds, peerRatios, peerCpuRatios;
+    std::map<QString, std::vector<double>> ratios, cpuRatios, peerRatios, peerCpuRatios;
+    // Each scenario's export against a limit it can come to, per round: wall and CPU.
+    struct AgainstLimit {
+        std::vector<double> wall, cpu, ours, limit;
+        void add(const bench::ChildRun& export_, const bench::ChildRun& alone) {
+            wall.push_back(export_.seconds / alone.seconds);
+            cpu.push_back(export_.cpuSeconds / alone.cpuSeconds);
+            ours.push_back(export_.seconds);
+            limit.push_back(alone.seconds);
+        }
+    };
+    std::map<QString, AgainstLimit> ownFrames, decodingAndOwnFrames;
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -506,22 +534,21 @@ int main(int argc, char** argv) {
                 ratios[name].push_back(styled->seconds / alone->seconds);
                 cpuRatios[name].push_back(styled->cpuSeconds / alone->cpuSeconds);
             }
-            // The limit an export can come to: decoding the recording, and x264 on the frames
-            // the look made, each in a process of its own.
-            const auto decode = runDecodeAlone(source, from.seconds, from.conformed);
+            // The limit an export can come to, on the same cores: x264 alone on the frames the
+            // look made, and that with the recording decoded at the same time.
             const auto own = runX264OnOwnFrames(output, folder.path());
-            if (decode && own) {
-                const double limit = decode->cpuSeconds + own->cpuSeconds;
-                std::printf("  decoding the recording alone: %.1f CPU s; x264 alone on this export's own frames piped "
-                            "raw: %.1f s, %.1f CPU s (%.2fx its CPU on the recording); %s vs own frames: %.2fx the "
-                            "CPU, %.2fx the time\n",
-                            decode->cpuSeconds, own->seconds, own->cpuSeconds,
-                            x264[source] ? own->cpuSeconds / x264[source]->cpuSeconds : 0.0, qPrintable(name),
-                            styled->cpuSeconds / limit, styled->seconds / own->seconds);
-                ownFrameRatios[name].push_back(styled->cpuSeconds / limit);
-                ownFrameTimeRatios[name].push_back(styled->seconds / own->seconds);
-                ourSeconds[name].push_back(styled->seconds);
-                ownFrameSeconds[name].push_back(own->seconds);
+            const auto both = runDecodeAndX264OnOwnFrames(from, output, folder.path());
+            if (own && both) {
+                std::printf("  x264 alone on this export's own frames piped raw: %.1f s, %.1f CPU s (%.2fx its CPU on the "
+                            "recording); %s: %.2fx its wall, %.2fx its CPU\n",
+                            own->seconds, own->cpuSeconds, x264[source] ? own->cpuSeconds / x264[source]->cpuSeconds : 0.0,
+                            qPrintable(name), styled->seconds / own->seconds, styled->cpuSeconds / own->cpuSeconds);
+                std::printf("  decoding the recording and x264 on our frames at once: %.1f s, %.1f CPU s; %s: %.2fx its "
+                            "wall, %.2fx its CPU\n",
+                            both->seconds, both->cpuSeconds, qPrintable(name), styled->seconds / both->seconds,
+                            styled->cpuSeconds / both->cpuSeconds);
+                ownFrames[name].add(*styled, *own);
+                decodingAndOwnFrames[name].add(*styled, *both);
             } else {
                 std::fprintf(stderr, "x264 alone on the %s export's own frames failed\n", qPrintable(name));
             }
@@ -555,17 +582,25 @@ int main(int argc, char** argv) {
                     qPrintable(name), median(each), median(cpuRatios[name]), each.size(),
                     *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()), lowLoad, highLoad);
     }
-    // Our CPU and time against decoding plus x264 on our own frames (goal: realistic and take at
-    // most 1.12x).
-    for (auto& [name, each] : ownFrameRatios) {
-        const std::vector<double>& times = ownFrameTimeRatios[name];
-        std::printf("%s vs own frames: median %.2fx the CPU (%.2f-%.2f), %.2fx the time (%.2f-%.2f; ours %.1f s, "
-                    "decoding and x264 on our frames %.1f s) over %zu rounds, load %.1f-%.1f\n",
-                    qPrintable(name), median(each), *std::min_element(each.begin(), each.end()),
-                    *std::max_element(each.begin(), each.end()), median(times),
-                    *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()),
-                    median(ourSeconds[name]), median(ownFrameSeconds[name]), each.size(), lowLoad, highLoad);
-    }
+    // Our wall and CPU against x264 alone on our own frames (goal: wall at most 1.2x on the cores
+    // there are) and against decoding and x264 on them at once (goal: CPU at most 1.12x).
+    const auto range = [](const std::vector<double>& each, const char* what) {
+        return QStringLiteral("%1x the %4 (%2-%3)")
+            .arg(bench::median(each), 0, 'f', 2)
+            .arg(*std::min_element(each.begin(), each.end()), 0, 'f', 2)
+            .arg(*std::max_element(each.begin(), each.end()), 0, 'f', 2)
+            .arg(QLatin1String(what));
+    };
+    const auto summarise = [&](const std::map<QString, AgainstLimit>& against, const char* limit) {
+        for (const auto& [name, each] : against)
+            std::printf("%s vs %s: median %s, %s (ours %.1f s, %s %.1f s) over %zu rounds on %d "
+                        "cores, load %.1f-%.1f\n",
+                        qPrintable(name), limit, qPrintable(range(each.wall, "wall")), qPrintable(range(each.cpu, "CPU")),
+                        median(each.ours), limit, median(each.limit), each.wall.size(), QThread::idealThreadCount(),
+                        lowLoad, highLoad);
+    };
+    summarise(ownFrames, "x264 alone on own frames");
+    summarise(decodingAndOwnFrames, "decoding and x264 on own frames");
     // The peer against us (goals: at least 1.3x our CPU and 2x our time).
     for (const auto& [name, each] : peerRatios)
         std::printf("ffmpeg's styled export (%s): median %.2fx the CPU and %.2fx the time of our %s export%s over %zu "

@@ -16,6 +16,12 @@
 //   start. Beside it the stop as it was, when the finish also copied the whole file to put its
 //   index in front, and the take's scan once its Studio shows (what the picture showed of the
 //   clicks and typing and where it moved by itself, the zooms and the rest planned again).
+//   This is the file's part of the wait, in this process: not the Studio's picture. What the
+//   user waits for, Stop → the take's first picture on the Studio's stage read from the screen,
+//   is bench_takes_memory's (the application on the test rig, its takes of any length in real
+//   time: bench_takes_memory 1 300 for a 5-minute one). These takes are made faster than real
+//   time outside the application, so a Studio opened on one would skip the work after Stop that
+//   the stage's first picture has to yield to, and time a wait no user has.
 // - This process's resident memory after the take over the one before it (the writer, its
 //   encoder and the decoder gone).
 //
@@ -347,7 +353,8 @@ int main(int argc, char** argv) {
                     bench::loadAverage());
     }
     std::printf("media: screen.mov's size; whole take: every byte the take wrote (media, journal, final log); stop→frame: "
-                "the finish's start to the Studio decoder's first frame; former: the same take with the finish's "
+                "the finish's start to the first frame of a decoder as the Studio's, in this process (the Studio's "
+                "picture after Stop: bench_takes_memory); former: the same take with the finish's "
                 "whole-file copy (its stop→frame and its bytes); then scan: the take's "
                 "scan once its Studio shows, off the way from Stop to the first frame\n");
     return 0;

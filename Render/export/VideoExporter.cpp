@@ -33,7 +33,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 // at 1080p, 133 MB at 2160p, and each drawing thread keeps the high-water mark of its own malloc
 // arena. The encoder takes most of the processor, so past a few drawing threads more only wait
 // for it, holding their pictures: two at 1080p and above keep it fed (three took as long or
-// longer, 3-10 % more processor time beside other load and 30-50 MiB more at the peak).
+// longer, 3-10 % more processor time beside other load and 30-50 MiB more at the peak). Two
+// also on two cores: one there took longer and no less processor time.
 constexpr double kDrawingBudgetBytes = 70.0 * 1024 * 1024;
 constexpr double kPicturesPerDrawing = 4;
 constexpr int kFewestDrawingThreads = 2;
