@@ -1,4 +1,5 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include "Vistrel/editor/sync/FolderBookmark.h"
 #include "Vistrel/platform/FolderChangeWatch.h"
@@ -60,7 +61,9 @@ bool ShotEditorModel::isDefaultTitle(const QString& title) {
 void ShotEditorModel::applyOutsideTitle(const QString& title, OutsideTitle kind) {
     if (kind == OutsideTitle::smartName && !isDefaultTitle(shot_.title)) return;
     const QString name = kind == OutsideTitle::smartName ? tr("Smart name") : tr("Rename");
-    stepWithoutMerging(name, [&title](Shot& shot) { shot.title = title; });
+    const QString clean = OutsideText::clean(title);
+    if (clean.isEmpty()) return;
+    stepWithoutMerging(name, [&clean](Shot& shot) { shot.title = clean; });
 }
 
 void ShotEditorModel::loadBrandKits() {

@@ -1,4 +1,5 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -174,7 +175,7 @@ void ShotEditorTopBar::commitRename() {
     if (!renaming_) return;
     renaming_ = false;
     refresh();
-    const QString title = field_->text().trimmed();
+    const QString title = OutsideText::clean(field_->text());
     if (title.isEmpty() || title == model_.shot().title) return;
     model_.edit(tr("Rename"), ShotEditorModel::Merge::never, [&title](Shot& shot) { shot.title = title; });
 }

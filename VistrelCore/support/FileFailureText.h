@@ -13,4 +13,10 @@ QString fileFailureText(const QString& action, const QString& path, const QStrin
 // "Saving “Login page” failed: No space left on device."
 QString failureText(const QString& action, const QString& name, const QString& reason);
 
+// A name as a message shows it: cleaned as outside text is (no controls, no bidirectional
+// overrides, one line) and, past kLongestNameInMessage user-visible characters, shortened in the
+// middle with "…", so its start and its extension still show.
+constexpr qsizetype kLongestNameInMessage = 64;
+QString nameInMessage(const QString& name);
+
 } // namespace vistrel

@@ -107,10 +107,11 @@ struct PortalScreenGrabberRigTest : ::testing::Test {
         ASSERT_TRUE(rig.swaymsg({QStringLiteral("exec"),
                                  QStringLiteral("foot -o cursor.blink=no -o colors.background=203040 -a rigterm "
                                                 "sh -c 'printf \"\\033[41m   Vistrel rig   \\033[0m\\n\"; exec sleep 600'")}));
+        // A terminal starts in well under a second on an idle machine; the bound is for a loaded one.
         QElapsedTimer waited;
         waited.start();
         while (!rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("floating"), QStringLiteral("enable")})) {
-            ASSERT_LT(waited.elapsed(), 15000) << "the terminal did not appear";
+            ASSERT_LT(waited.elapsed(), 180'000) << "the terminal did not appear";
             QThread::msleep(100);
         }
         place(frame);
