@@ -64,7 +64,7 @@ TEST(IniSettingsSuite, WhatEitherWriterWritesTheOtherReads) {
     int round = 0;
     for (const QString& key : kAwkwardKeys) {
         for (const QVariant& value : kAwkwardValues) {
-            SCOPED_TRACE((key + u" = " + value.toString()).toStdString());
+            SCOPED_TRACE((key + QStringLiteral(" = ") + value.toString()).toStdString());
             const QString byQt = dir.filePath(QStringLiteral("qt-%1.ini").arg(++round));
             {
                 QSettings qt(byQt, QSettings::IniFormat);
@@ -92,7 +92,7 @@ TEST(IniSettingsSuite, WhatEitherWriterWritesTheOtherReads) {
 
 TEST(IniSettingsSuite, AWriteThatDoesNotFitLeavesTheFileWholeAndSaysSo) {
     // One block free: too little for the file's new copy beside the old one.
-    const testing::FullDisk disk;
+    const vistrel::testing::FullDisk disk;
     if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
     const QString file = disk.filePath(QStringLiteral("vistrel.ini"));
     IniSettingsSuite suite(file);
@@ -111,6 +111,6 @@ TEST(IniSettingsSuite, AWriteThatDoesNotFitLeavesTheFileWholeAndSaysSo) {
 
     EXPECT_FALSE(suite.setText(QStringLiteral("recorder.style"), QStringLiteral("classic")));
     EXPECT_EQ(FileOperations::readFile(file), before);
-    EXPECT_EQ(testing::FullDisk::entries(disk.path()), QStringList{QStringLiteral("vistrel.ini")});
+    EXPECT_EQ(vistrel::testing::FullDisk::entries(disk.path()), QStringList{QStringLiteral("vistrel.ini")});
     EXPECT_EQ(IniSettingsSuite(file).text(QStringLiteral("welcomeTourDone")), QStringLiteral("true"));
 }

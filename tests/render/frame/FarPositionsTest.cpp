@@ -29,7 +29,7 @@ Project projectRead(const QByteArray& focus, const QByteArray& scale) {
     Project project = fixtureProject();
     project.timeline.zooms.push_back(
         ZoomSegment({0, 10}, 2, ZoomSegment::Focus::fixed({0.5, 0.5}), ZoomSegment::Source::manual));
-    QByteArray text = QJsonDocument(project.toJson().toObject()).toJson(QJsonDocument::Compact);
+    QByteArray text = QJsonDocument(project.toJson()).toJson(QJsonDocument::Compact);
     text.replace(R"({"fixed":{"_0":{"x":0.5,"y":0.5}}})", R"({"fixed":{"_0":)" + focus + "}}");
     text.replace(R"("scale":2,)", R"("scale":)" + scale + ",");
     return Project::fromJson(QJsonDocument::fromJson(text).object());
@@ -60,7 +60,7 @@ TEST(FarPositions, ADocumentsFarPositionsAndScalesAreReadWithinReachAndDrawn) {
 
         QByteArray samples = "[";
         for (int i = 0; i < 50; ++i)
-            samples += QByteArray(i ? "," : "") + R"({"shape":0,"t":)" + (i ? QByteArray::number(i * 0.1) : c.cursorT) +
+            samples += QByteArray(i ? "," : "") + R"({"shape":0,"t":)" + (i ? QByteArray::number(i * 0.1) : QByteArray(c.cursorT)) +
                        R"(,"x":)" + c.cursorX + R"(,"y":)" + c.cursorX + "}";
         const QByteArray logText = R"({"clicks":[{"t":1,"x":1e308,"y":-1e308}],"cursor":)" + samples +
                                    R"(],"keys":[],"scrolls":[{"t":1e308,"x":1e308,"y":0,"dx":1e308,"dy":0}]})";

@@ -61,11 +61,14 @@ bool IniSettingsSuite::refresh() const {
     const Identity now{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
                        nanoseconds(status.st_ctim)};
     if (now == identity_) return true;
+    std::optional<IniText::Values> read;
     try {
-        values_ = IniText::parse(FileOperations::readFile(filePath_, kMaxSettingsBytes));
+        read = IniText::parse(FileOperations::readFile(filePath_, kMaxSettingsBytes));
     } catch (const FileSystemError&) {
         return false;
     }
+    if (!read) return false; // damaged: left as it is, never written over
+    values_ = std::move(*read);
     identity_ = now;
     return true;
 }

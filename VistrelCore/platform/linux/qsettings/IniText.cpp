@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vistrel::IniText {
 namespace {
 
@@ -197,7 +199,7 @@ QVariant itemValue(const QString& item) {
 
 } // namespace
 
-Values parse(const QByteArray& text) {
+std::optional<Values> parse(const QByteArray& text) {
     Values values;
     QString section;
     for (const QByteArray& rawLine : text.split('\n')) {
@@ -205,14 +207,17 @@ Values parse(const QByteArray& text) {
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[')) {
             const qsizetype end = line.indexOf(u']');
+            if (end < 0) return std::nullopt;
             section = unescapedKey(QStringView(line).mid(1, end < 0 ? -1 : end - 1).trimmed());
             if (section.compare(kGeneral, Qt::CaseInsensitive) == 0) section.clear();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0) continue;
-        const QString key = unescapedKey(QStringView(line).left(equals).trimmed());
-        if (key.isEmpty()) continue;
+        if (equals <= 0) return std::nullopt;
+        const QStringView rawKey = QStringView(line).left(equals).trimmed();
+        if (std::any_of(rawKey.begin(), rawKey.end(), [](QChar c) { return c.unicode() < 0x20; })) return std::nullopt;
+        const QString key = unescapedKey(rawKey);
+        if (key.isEmpty()) return std::nullopt;
         const QStringList items = unescapedItems(QStringView(line).mid(equals + 1).trimmed());
         QVariant value = items.size() == 1 ? itemValue(items.front()) : QVariant(items);
         if (!value.isValid()) continue;

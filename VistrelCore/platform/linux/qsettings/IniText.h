@@ -10,14 +10,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace vistrel::IniText {
 
 // Keys with their values: a QString or a QByteArray each.
 using Values = QMap<QString, QVariant>;
 
-// The values in `text`. Lines that are not settings are skipped, values of kinds the suite never
-// stores (lists, "@Variant(...)") read as their text.
-Values parse(const QByteArray& text);
+// The values in `text`; nothing when it is damaged (a section without its "]", a line that is no
+// setting, a key with a control character), which Qt's reader refuses too. Values of kinds the
+// suite never stores (lists, "@Variant(...)") read as their text.
+std::optional<Values> parse(const QByteArray& text);
 
 // The text of `values`: top-level keys under [General], the others grouped by their first part.
 QByteArray compose(const Values& values);
