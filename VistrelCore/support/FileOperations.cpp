@@ -103,7 +103,7 @@ Written writePartial(const QString& path, int mode, const QByteArray& bytes) {
     int error = mode >= 0 && ::fchmod(partial.descriptor, mode_t(mode)) != 0 ? errno : 0;
     if (error == 0) error = writeAndSync(partial.descriptor, bytes);
     // Taken before the writer's own descriptor closes, so the file is never seen unheld.
-    PartialFile::Hold hold(partial.path);
+    PartialFile::Hold hold(partial.descriptor);
     if (::close(partial.descriptor) != 0 && error == 0) error = errno;
     if (error != 0) {
         ::unlink(nativePath(partial.path).constData());

@@ -110,10 +110,8 @@ QString createBeside(const QString& path) {
     return created.path;
 }
 
-Hold::Hold(const QString& path)
-    : descriptor_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)) {
-    if (descriptor_ >= 0) ::flock(descriptor_, LOCK_SH);
-}
+// A duplicate shares the open file, and with it the lock, until the last of them is closed.
+Hold::Hold(int descriptor) : descriptor_(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0)) {}
 
 Hold& Hold::operator=(Hold&& other) noexcept {
     if (this != &other) {

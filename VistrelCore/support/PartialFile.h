@@ -47,7 +47,8 @@ QString createBeside(const QString& path);
 class Hold {
 public:
     Hold() = default;
-    explicit Hold(const QString& path);
+    // Shares the lock of `descriptor` (PartialFile::create's), which may then be closed.
+    explicit Hold(int descriptor);
     Hold(Hold&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     Hold& operator=(Hold&& other) noexcept;
     ~Hold();

@@ -158,11 +158,13 @@ QByteArray pngHeaderOf(quint32 width, quint32 height) {
         return ~c;
     };
     const auto big = [](quint32 v) {
-        return QByteArray{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
     };
     const QByteArray header = "IHDR" + big(width) + big(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + big(13) + header + big(crc(header)) + big(0) + "IEND" +
-           big(crc("IEND"));
+    const QByteArray data = "IDAT" + QByteArray(8, '\xff');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + big(13) + header + big(crc(header)) + big(8) + data + big(crc(data)) +
+           big(0) + "IEND" + big(crc("IEND"));
 }
 
 TEST_F(BrandLibraryTest, ALogoTooLargeToDrawOrUnreadableIsRefusedWithAMessage) {
