@@ -1,5 +1,4 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
-#include "VistrelCore/support/OutsideText.h"
 
 #include "Vistrel/editor/sync/FolderBookmark.h"
 #include "Vistrel/platform/FolderChangeWatch.h"
@@ -10,6 +9,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/shots/ShotPresetLooks.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/StepNumbering.h"
 #include "VistrelCore/support/FileOperations.h"

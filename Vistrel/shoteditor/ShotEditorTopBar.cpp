@@ -1,5 +1,4 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
-#include "VistrelCore/support/OutsideText.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -10,6 +9,7 @@
 #include "Vistrel/shoteditor/ShotExportPopover.h"
 #include "Vistrel/shoteditor/ShotVideoSheet.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "VistrelCore/project/Project.h"
-#include "VistrelCore/support/OutsideText.h"
 
 #include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 namespace vistrel {

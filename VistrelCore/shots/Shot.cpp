@@ -1,8 +1,8 @@
 #include "VistrelCore/shots/Shot.h"
-#include "VistrelCore/support/OutsideText.h"
 
 #include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/UnknownKeys.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <algorithm>
 
