@@ -7,6 +7,7 @@
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
 #include "Vistrel/platform/linux/x11/XcbRepaintWatch.h"
 #include "Vistrel/platform/linux/x11/XcbWindowPopups.h"
+#include "Vistrel/platform/linux/x11/XcbWindowsBeneath.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/ScreenCaptureError.h"
 
@@ -46,9 +47,13 @@ struct XcbGrabStream::State {
     std::unique_ptr<XcbConnection> connection;
     std::unique_ptr<XcbImageReader> reader;
     std::unique_ptr<XcbExclusions> exclusions;
+    // Takes: what lies beneath the windows left out, read from the windows there.
+    std::unique_ptr<XcbWindowsBeneath> beneath;
+    std::optional<std::pair<double, bool>> compositingSeen;
     const OwnWindows* ownWindows = nullptr;
     FramePool pool;
-    // The last picture handed on: where excluded windows are, the picture keeps what was there.
+    // The last picture handed on: where windows hidden on request are and nothing beneath them
+    // can be read, the picture keeps what was there.
     QImage previous;
     // Host time of the first tick of a rectangle grab, to bound the wait for our windows to go.
     std::optional<double> firstTick;
@@ -76,6 +81,7 @@ struct XcbGrabStream::State {
     ~State() {
         if (!connection) return;
         repaint.reset();
+        beneath.reset();
         if (pixmap != XCB_NONE) xcb_free_pixmap(connection->get(), pixmap);
         if (request.kind == ScreenGrabber::Request::Kind::window)
             xcb_composite_unredirect_window(connection->get(), request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
@@ -125,6 +131,10 @@ struct XcbGrabStream::State {
         exclusions = std::make_unique<XcbExclusions>(
             *connection, ownWindows,
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
+        // A still is grabbed once our windows are gone; redirecting every window for it would
+        // have them all draw their covered parts for nothing.
+        if (request.use == ScreenGrabber::Request::Use::take)
+            beneath = std::make_unique<XcbWindowsBeneath>(*connection, *reader);
     }
 
     // Before the first picture nothing shows what our windows cover (a console still collapsing,
@@ -195,11 +205,32 @@ struct XcbGrabStream::State {
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
         const QRegion desktop = excluded.desktop.intersected(request.rect);
-        QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
-        if (hasPrevious) hidden += ours;
-        if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
+        const QRegion others = excluded.others.intersected(request.rect).subtracted(desktop);
+        const QRegion had = paintBeneath(image, ours + others, excluded.stay, host);
+        // Ours over nothing that can be read are recorded as they are shown, never as a patch
+        // of an earlier picture.
+        if (const QRegion hidden = others.subtracted(had); !hidden.isEmpty())
+            paintOut(image, hidden.translated(-request.rect.topLeft()));
         if (!desktop.isEmpty()) paintBackground(image, desktop);
         return {image, {}};
+    }
+
+    // Where `region` (root coordinates) shows windows left out, what the windows beneath show
+    // there now, else the wallpaper where no window lies beneath; answers the part painted.
+    QRegion paintBeneath(QImage& image, const QRegion& region, const std::vector<XcbTopLevels::Shown>& stay,
+                         double host) {
+        if (region.isEmpty() || !beneath || !beneath->available()) return {};
+        QRegion had = beneath->paint(image, request.rect.topLeft(), region, stay, compositingAt(host));
+        QRegion bare = region;
+        for (const XcbTopLevels::Shown& window : stay) bare -= window.frame;
+        if (!bare.isEmpty() && paintBackground(image, bare)) had += bare;
+        return had;
+    }
+
+    // Whether a compositing manager draws the screen, asked again once a second at most.
+    bool compositingAt(double host) {
+        if (!compositingSeen || host - compositingSeen->first >= 1.0) compositingSeen.emplace(host, compositing());
+        return compositingSeen->second;
     }
 
     // Windows hidden on request with no earlier picture to take their place from are black.
@@ -216,15 +247,19 @@ struct XcbGrabStream::State {
     // the wallpaper pixmap the desktop publishes. A desktop that publishes none draws its
     // background only into its own window, so there the window stays as drawn rather than
     // turning black. `region` is in root coordinates.
-    void paintBackground(QImage& image, const QRegion& region) {
+    // Answers whether the wallpaper was painted there whole.
+    bool paintBackground(QImage& image, const QRegion& region) {
         const std::optional<xcb_pixmap_t> wallpaper = rootBackground();
-        if (!wallpaper) return;
+        if (!wallpaper) return false;
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
+        bool whole = true;
         for (const QRect& rect : region) {
             const QImage shown = reader->read(*wallpaper, rect);
             if (!shown.isNull()) painter.drawImage(rect.topLeft() - request.rect.topLeft(), shown);
+            else whole = false;
         }
+        return whole;
     }
 
     // The wallpaper pixmap under either name desktops publish it by, the newer one first.
