@@ -116,6 +116,7 @@ bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
         changed.insert(key, value);
     else
         changed.remove(key);
+    if (changed == values_) return true; // stored already: nothing to write, even on a full disk
     try {
         FileOperations::writeFileAtomically(filePath_, IniText::compose(changed));
     } catch (const FileSystemError&) {
