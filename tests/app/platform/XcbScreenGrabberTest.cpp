@@ -256,6 +256,36 @@ TEST_F(XcbScreenGrabberTest, WhatLiesBeneathOurWindowIsCurrentInEveryPicture) {
     stream->stop();
 }
 
+// A desktop that publishes no wallpaper: where no window lies beneath ours, the picture shows the
+// root as it was seen bare (the server's weave here), not our window; beside it, the window
+// beneath as it is.
+TEST_F(XcbScreenGrabberTest, OurWindowOverTheBareRootShowsTheRootAsItWasSeen) {
+    PatternWindow helper(rig.display(), {.frame = helperFrame});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage first = frames.next(1);
+    ASSERT_FALSE(first.isNull());
+    // Half over the window, half over the bare root.
+    const QRect oursFrame(helperFrame.right() - 119, 300, 240, 120);
+    const QRect overRoot = oursFrame.intersected(QRect(QPoint(helperFrame.right() + 1, 0), QPoint(1919, 1079)));
+    PatternWindow ours(rig.display(), {.frame = {0, 0, 1, 1}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ours.setFrame(oursFrame);
+    for (int round = 0; round < 3; ++round) {
+        const QImage picture = frames.next(3);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_FALSE(holdsColour(picture.copy(oursFrame), kMagenta)) << "round " << round << ": ours is in the picture";
+        EXPECT_EQ(picture.copy(overRoot), first.copy(overRoot)) << "round " << round << ": the root beneath ours differs";
+        EXPECT_EQ(mismatchedCells(picture, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0) << "round " << round;
+    }
+    stream->stop();
+}
+
 // A 32-bit window with an alpha channel beneath ours shows there as the screen shows it beside
 // ours (the server, with no compositing manager, draws it ignoring its alpha).
 TEST_F(XcbScreenGrabberTest, ATranslucentWindowBeneathOursShowsAsTheScreenShowsIt) {

@@ -27,6 +27,9 @@ namespace {
 constexpr std::uint8_t kBadMatch = 8;
 constexpr std::uint8_t kBadDrawable = 9;
 constexpr std::uint8_t kBadWindow = 3;
+// How far round our windows the bare root is watched each frame: further than ours move between
+// two frames when dragged, and small enough to keep the copy cheap.
+constexpr int kBareRootMargin = 160;
 
 using Clock = FrameClock;
 
@@ -50,6 +53,11 @@ struct XcbGrabStream::State {
     // Takes: what lies beneath the windows left out, read from the windows there.
     std::unique_ptr<XcbWindowsBeneath> beneath;
     std::optional<std::pair<double, bool>> compositingSeen;
+    // Takes on a desktop that publishes no wallpaper: the root's own background where it was
+    // last seen bare, in the first picture and around our windows since. A plain root changes
+    // only when it is set anew, so it stands in where no window lies beneath ours.
+    QImage bareRoot;
+    QRegion bareRootSeen; // root coordinates
     const OwnWindows* ownWindows = nullptr;
     FramePool pool;
     // The last picture handed on: where windows hidden on request are and nothing beneath them
@@ -206,6 +214,10 @@ struct XcbGrabStream::State {
         const QRegion ours = excluded.ours.intersected(request.rect);
         const QRegion desktop = excluded.desktop.intersected(request.rect);
         const QRegion others = excluded.others.intersected(request.rect).subtracted(desktop);
+        if (beneath && beneath->available()) {
+            if (!hasPrevious) noteBareRoot(image, exclusions->visible(), request.rect);
+            else if (!ours.isEmpty()) noteBareRoot(image, excluded, around(ours));
+        }
         const QRegion had = paintBeneath(image, ours + others, excluded.stay, host);
         // Ours over nothing that can be read are recorded as they are shown, never as a patch
         // of an earlier picture.
@@ -223,8 +235,43 @@ struct XcbGrabStream::State {
         QRegion had = beneath->paint(image, request.rect.topLeft(), region, stay, compositingAt(host));
         QRegion bare = region;
         for (const XcbTopLevels::Shown& window : stay) bare -= window.frame;
-        if (!bare.isEmpty() && paintBackground(image, bare)) had += bare;
-        return had;
+        if (bare.isEmpty()) return had;
+        if (paintBackground(image, bare)) return had + bare;
+        return had + paintBareRoot(image, bare);
+    }
+
+    // Where the root showed bare in this picture (`within`, root coordinates, less every window),
+    // keeps its pixels for when ours come over it.
+    void noteBareRoot(const QImage& image, const XcbExclusions::Visible& seen, const QRegion& within) {
+        QRegion bare = within.intersected(request.rect);
+        for (const XcbTopLevels::Shown& window : seen.stay) bare -= window.frame;
+        bare -= seen.ours;
+        bare -= seen.others;
+        bare -= seen.desktop;
+        if (bare.isEmpty()) return;
+        if (bareRoot.size() != image.size() || bareRoot.format() != image.format())
+            bareRoot = QImage(image.size(), image.format());
+        QPainter painter(&bareRoot);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : bare.translated(-request.rect.topLeft())) painter.drawImage(rect.topLeft(), image, rect);
+        bareRootSeen += bare;
+    }
+
+    // Paints the root as last seen bare over `region` (root coordinates); answers the part it had.
+    QRegion paintBareRoot(QImage& image, const QRegion& region) const {
+        const QRegion known = region.intersected(bareRootSeen);
+        if (known.isEmpty() || bareRoot.size() != image.size()) return {};
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : known.translated(-request.rect.topLeft())) painter.drawImage(rect.topLeft(), bareRoot, rect);
+        return known;
+    }
+
+    // Our windows and a margin round them: where the root that ours may move over is watched.
+    static QRegion around(const QRegion& ours) {
+        QRegion near;
+        for (const QRect& rect : ours) near += rect.adjusted(-kBareRootMargin, -kBareRootMargin, kBareRootMargin, kBareRootMargin);
+        return near;
     }
 
     // Whether a compositing manager draws the screen, asked again once a second at most.
