@@ -516,10 +516,10 @@
 <context>
     <name>GuideEditorSheet</name>
     <message numerus="yes">
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>Your %n edited step will be replaced.</numerusform>
-            <numerusform>Your %n edited steps will be replaced.</numerusform>
+            <numerusform>Your %n change to the steps will be replaced.</numerusform>
+            <numerusform>Your %n changes to the steps will be replaced.</numerusform>
         </translation>
     </message>
 </context>

@@ -9140,9 +9140,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>編集した %n 個の手順は置き換えられます。</numerusform>
+            <numerusform>手順への %n 件の変更は置き換えられます。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9274,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>墨消しをクリア</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>ハイライトを外す</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>この手順のスクリーンショットからコントロールの枠を外します</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15794,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>録画中にクリックとキーを保存できませんでした (%1)。内容は保持され、停止したときに保存されます。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自動編集</translation>
     </message>
 </context>
 <context>
@@ -23081,7 +23082,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>No display is connected (is DISPLAY set?).</source>
-        <translation>ディスプレイが接続されていません (DISPLAY は設定されていますか?)。</translation>
+        <translation>ディスプレイが接続されていません（DISPLAY は設定されていますか？）。</translation>
     </message>
     <message>
         <source>There is no display &quot;%1&quot;; this computer has %2.</source>

@@ -9140,9 +9140,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你编辑过的 %n 个步骤将被替换。</numerusform>
+            <numerusform>你对步骤的 %n 处更改将被替换。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9274,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>清除遮盖</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>移除高亮</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>从此步骤的截图中移除控件的轮廓</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15794,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>录制期间无法保存点击和按键（%1）。它们会被保留，并在停止时保存。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自动编辑</translation>
     </message>
 </context>
 <context>

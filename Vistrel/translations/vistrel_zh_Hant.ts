@@ -9140,9 +9140,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你編輯過的 %n 個步驟將被取代。</numerusform>
+            <numerusform>你對步驟的 %n 處更改將被取代。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9274,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>清除遮蔽</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>移除醒目提示</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>從此步驟的截圖中移除控制項的外框</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15794,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>錄製期間無法儲存點擊和按鍵（%1）。它們會被保留，並在停止時儲存。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自動編輯</translation>
     </message>
 </context>
 <context>
