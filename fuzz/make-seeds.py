@@ -66,6 +66,23 @@ def archives():
     yield package_zip([("Demo.vistrel/link", b"/etc/passwd", 0o120777)])
 
 
+def received_projects():
+    """Each fixture project with each fixture log, and the far values a hostile one holds."""
+    import json
+    projects = [json.loads(p) for p in fixtures("project.json")] or [{}]
+    logs = [json.loads(l) for l in fixtures("inputs.json")] or [{}]
+    for project in projects:
+        for log in logs:
+            yield json.dumps({"project": project, "inputs": log}).encode("utf-8")
+    far = {"x": 1e308, "y": -1e308}
+    yield json.dumps({
+        "project": {"sourceDuration": 4, "timeline": {"zooms": [
+            {"range": {"start": 0, "end": 4}, "scale": 1e308, "focus": {"fixed": {"_0": far}}}]}},
+        "inputs": {"cursor": [{"t": 0.1 * i, "x": 1e308, "y": -1e308, "shape": 0} for i in range(40)],
+                   "clicks": [{"t": 1, "x": 1e308, "y": 0.5}], "keys": []},
+    }).encode("utf-8")
+
+
 seeds = {
     "project_document": [*fixtures("project.json"), b'{"id":0,"sourceDuration":1e7}',
                          *raw_strings(["core/project/*.cpp", "core/look/*.cpp"])],
@@ -75,6 +92,7 @@ seeds = {
                   b'            "t": 0.5,\n            "x": 0.25,\n            "y": 0.75\n        },\n'
                   b'        {\n            "shape": 0,\n            "t": 1,\n            "x": -1.25e-7,\n'
                   b'            "y": 3\n        }\n    ],\n    "keys": [\n    ]\n}\n'],
+    "frame_render": [*received_projects()],
     "brand_kit": [*raw_strings(["core/look/Brand*.cpp"])],
     "presets": [*raw_strings(["core/library/*.cpp"])],
     "archive": [*archives()],

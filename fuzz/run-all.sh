@@ -10,7 +10,7 @@ seconds=$2
 shift 2
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || harnesses=(project_document input_log brand_kit presets archive recording_script remote_link script_steps picture
-    storage_reply model_server_reply organize_record cloud_reply outside_text desktop_entry)
+    storage_reply model_server_reply organize_record cloud_reply outside_text desktop_entry frame_render)
 
 "$here/make-seeds.py" "$build/corpus"
 mkdir -p "$build/findings" "$build/logs"

@@ -131,7 +131,9 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     std::int64_t repeated = 0;
     const auto writeOldest = [&] {
         if (!writer.addFrame(encoding.takeOldest())) {
-            if (file.error() != QFileDevice::NoError) throw FileSystemError::writing(path, errno);
+            // A full disk names itself with the system's reason, as the other exports say it.
+            if (writer.writeError() != 0) throw FileSystemError::writing(path, writer.writeError());
+            if (file.error() != QFileDevice::NoError) throw FileSystemError::writing(path, EIO);
             throw VistrelError::exportFailed(QStringLiteral("A GIF frame couldn't be encoded."));
         }
         ++written;
@@ -180,7 +182,8 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     if (written != frames)
         throw VistrelError::exportFailed(
             QStringLiteral("Only %1 of %2 GIF frames were rendered.").arg(written).arg(frames));
-    if (!writer.finish() || !file.flush()) throw FileSystemError::writing(path, errno);
+    if (!writer.finish()) throw FileSystemError::writing(path, writer.writeError());
+    if (!file.flush()) throw FileSystemError::writing(path, errno != 0 ? errno : EIO);
     file.close();
 
     std::vector<QString> warnings = plan.notes;

@@ -1,12 +1,14 @@
 #include "Render/export/GIFWriter.h"
 
+#include <cerrno>
+
 #include <algorithm>
 
 namespace vistrel {
 
 GIFWriter::GIFWriter(QIODevice& device, int width, int height)
     : device_(device) {
-    ok_ = device_.write("GIF89a", 6) == 6;
+    write("GIF89a", 6);
     writeWord(std::clamp(width, 1, 65535));
     writeWord(std::clamp(height, 1, 65535));
     writeByte(0); // no global colour table
@@ -16,7 +18,7 @@ GIFWriter::GIFWriter(QIODevice& device, int width, int height)
     writeByte(0x21);
     writeByte(0xFF);
     writeByte(11);
-    ok_ = ok_ && device_.write("NETSCAPE2.0", 11) == 11;
+    write("NETSCAPE2.0", 11);
     writeByte(3);
     writeByte(1);
     writeWord(0);
@@ -25,7 +27,7 @@ GIFWriter::GIFWriter(QIODevice& device, int width, int height)
 
 bool GIFWriter::addFrame(const QByteArray& encodedFrame) {
     if (encodedFrame.isEmpty()) return false;
-    ok_ = ok_ && device_.write(encodedFrame) == encodedFrame.size();
+    write(encodedFrame.constData(), encodedFrame.size());
     return ok_;
 }
 
@@ -34,9 +36,17 @@ bool GIFWriter::finish() {
     return ok_;
 }
 
+void GIFWriter::write(const char* data, qint64 size) {
+    if (!ok_) return;
+    errno = 0;
+    if (device_.write(data, size) == size) return;
+    ok_ = false;
+    writeError_ = errno != 0 ? errno : EIO;
+}
+
 void GIFWriter::writeByte(int value) {
     const char byte = char(value & 0xFF);
-    ok_ = ok_ && device_.write(&byte, 1) == 1;
+    write(&byte, 1);
 }
 
 void GIFWriter::writeWord(int value) {

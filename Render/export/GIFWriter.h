@@ -20,12 +20,20 @@ public:
     // Writes the trailer. False when any write of the file failed.
     bool finish();
 
+    // The system's reason (errno) for the first write that failed, EIO when it gave none; 0 while
+    // every write went through. A frame refused for being empty is no failed write.
+    int writeError() const { return writeError_; }
+
 private:
     void writeByte(int value);
     void writeWord(int value);
 
     QIODevice& device_;
     bool ok_ = true;
+    int writeError_ = 0;
+
+    // Writes `size` bytes, noting the first failure.
+    void write(const char* data, qint64 size);
 };
 
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileFailureText.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/VistrelError.h"
 
@@ -101,8 +102,15 @@ public:
         QFile file(path);
         // The staged file's name and folder are those the user will see; the reason is the
         // staging's own.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush())
-            throw FileSystemError::writing(path, errno);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush()) {
+            // A picture's name alone does not say which guide it belongs to: its folder is named.
+            const FileSystemError failed = FileSystemError::writing(path, errno);
+            throw FileSystemError(failed.kind(), path,
+                                  QStringLiteral("Saving “%1” in the guide’s folder “%2” failed: %3.")
+                                      .arg(nameInMessage(name), nameInMessage(QFileInfo(folder_).fileName()),
+                                           failed.reason()),
+                                  failed.reason());
+        }
         names_.push_back(name);
     }
 

@@ -59,7 +59,7 @@ CameraPicture asDrawn(const CameraPicture& camera, CameraStyle::BackgroundEffect
 
 void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, const Look& look,
                                     const QRectF& cameraRect, double radiusFraction) {
-    if (camera.image.isNull() || frame.isNull()) return;
+    if (camera.image.isNull() || frame.isNull() || !isDrawableRect(cameraRect)) return;
     const QSize canvas = frame.size();
     const CanvasSpace space{double(canvas.height())};
     const CameraStyle& style = look.camera;

@@ -42,4 +42,9 @@ inline QRectF lerpRect(const QRectF& a, const QRectF& b, double u) {
 // The smallest rectangle of whole pixels holding `rect` (edges rounded outwards).
 QRect integralRect(const QRectF& rect);
 
+// Whether a drawing may use `rect`: every coordinate finite and within the reach of whole pixel
+// numbers. What a damaged document makes of a position can be neither, and every primitive that
+// turns a rectangle into pixels draws nothing then.
+bool isDrawableRect(const QRectF& rect);
+
 } // namespace vistrel

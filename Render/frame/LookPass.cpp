@@ -65,6 +65,7 @@ QRect cropRect(QSize picture, const NRect& crop) {
 // Whole-pixel rectangles fully inside a rounded rectangle (image coordinates), where an opaque
 // picture hides everything beneath it.
 QRegion opaqueInterior(const QRectF& rect, double radius) {
+    if (!isDrawableRect(rect)) return {}; // drawn nowhere, so hiding nothing
     const auto inside = [](const QRectF& r) {
         const int left = int(std::ceil(r.left()));
         const int top = int(std::ceil(r.top()));

@@ -1,5 +1,6 @@
 #include "Render/frame/ScaledPicture.h"
 
+#include "Render/frame/CanvasSpace.h"
 #include "Render/frame/ImageCache.h"
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/GatherKernels.h"
@@ -204,7 +205,10 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                        const RoundedTarget& target) {
     const QRect source = crop.intersected(picture.rect());
     const QRectF& rect = target.rect;
-    if (source.isEmpty() || frame.isNull() || !(rect.width() > 0 && rect.height() > 0)) return;
+    if (source.isEmpty() || frame.isNull() || !isDrawableRect(rect) || !(rect.width() > 0 && rect.height() > 0))
+        return;
+    // A target so thin that its scale is not a number draws nothing either.
+    if (!std::isfinite(crop.width() / rect.width()) || !std::isfinite(crop.height() / rect.height())) return;
     if (frame.format() != QImage::Format_ARGB32_Premultiplied) return;
     const bool opaque = picture.format() == QImage::Format_RGB32;
     const QImage full = opaque ? picture : imageops::toPremultiplied(picture);

@@ -85,7 +85,7 @@ QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace spac
 
 QImage roundedRectangleImage(const QRectF& rect, double radius, const RGBAColor& color, QSize canvas) {
     QImage image = blankCanvas(canvas);
-    if (image.isNull() || !(rect.width() > 0 && rect.height() > 0)) return image;
+    if (image.isNull() || !isDrawableRect(rect) || !(rect.width() > 0 && rect.height() > 0)) return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(roundedRectPath(rect, radius, CanvasSpace{double(canvas.height())}), toQColor(color));
@@ -106,6 +106,7 @@ std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspec
 
 void FrameRenderer::tilt(QPainter& painter, const QImage& layer, QPointF layerOrigin, const QRectF& clip,
                          const Perspective::Quad& quad, CanvasSpace space) {
+    if (!isDrawableRect(clip)) return;
     const auto transform = perspectiveTransform(clip, quad, space);
     if (layer.isNull() || !transform) return;
     painter.save();

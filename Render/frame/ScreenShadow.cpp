@@ -47,14 +47,14 @@ std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, con
 
 QImage FrameRenderer::roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
                                         QSize canvas) {
-    if (look.shadowStyle == ShadowStyle::none) return {};
+    if (look.shadowStyle == ShadowStyle::none || !isDrawableRect(rect)) return {};
     const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
     return imageops::roundedRectShadow(canvas, shadowLayers(look, imageRect, radius, zoom, canvas));
 }
 
 void FrameRenderer::drawRoundedRectShadow(QImage& target, const QRect& area, const Look& look,
                                           const QRectF& rect, double radius, double zoom) {
-    if (look.shadowStyle == ShadowStyle::none) return;
+    if (look.shadowStyle == ShadowStyle::none || !isDrawableRect(rect)) return;
     const QSize canvas = target.size();
     const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
     imageops::drawRoundedRectShadow(target, area, shadowLayers(look, imageRect, radius, zoom, canvas));

@@ -3,11 +3,14 @@
 #include "Vistrel/editor/EditorModel.h"
 
 #include "Render/frame/FontMap.h"
+#include "Render/frame/PackageImage.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include "VistrelCore/look/EndCardText.h"
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -83,12 +86,29 @@ void BrandLibrary::remove(const BrandPreset& kit) {
 }
 
 std::optional<QString> BrandLibrary::importLogo(const QString& file) {
+    // A picture the renderer cannot decode would be drawn as a grey box in every video: it is
+    // refused here, saying why.
+    const QSize size = QImageReader(file).size();
+    if (size.isValid() &&
+        qint64(size.width()) * size.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+        fail(tr("Couldn't use that logo: the picture is too large (%1 × %2 pixels).")
+                 .arg(size.width())
+                 .arg(size.height()));
+        return std::nullopt;
+    }
+    QString logo;
     try {
-        return store_.importLogo(file);
+        logo = store_.importLogo(file);
     } catch (const std::exception& failure) {
         fail(tr("Couldn't use that logo: %1").arg(describe(failure)));
         return std::nullopt;
     }
+    if (!PackageImage::loadFile(logo)) {
+        QFile::remove(logo);
+        fail(tr("Couldn't use that logo: the picture can't be read."));
+        return std::nullopt;
+    }
+    return logo;
 }
 
 bool BrandLibrary::makeDefault(const QString& id) {

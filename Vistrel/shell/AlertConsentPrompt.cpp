@@ -1,10 +1,24 @@
 #include "Vistrel/shell/AlertConsentPrompt.h"
 
+#include "VistrelCore/support/FileFailureText.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace vistrel {
+namespace {
+
+// A word too long to wrap (a link of thousands of characters) would make the dialog as wide as
+// the screen: each is shortened in the middle, as names in messages are.
+QString withLongWordsShortened(const QString& message) {
+    QStringList words = message.split(u' ');
+    for (QString& word : words)
+        if (word.size() > kLongestNameInMessage) word = nameInMessage(word);
+    return words.join(u' ');
+}
+
+} // namespace
 
 AlertConsentPrompt::AlertConsentPrompt(bool uiTesting, std::function<void()> activate)
     : uiTesting_(uiTesting), activate_(std::move(activate)) {}
@@ -16,7 +30,7 @@ std::unique_ptr<QMessageBox> AlertConsentPrompt::makeAlert(const QString& messag
     // Requester text is shown as typed, never interpreted as markup.
     alert->setTextFormat(Qt::PlainText);
     alert->setText(QObject::tr("Allow this request?"));
-    alert->setInformativeText(message);
+    alert->setInformativeText(withLongWordsShortened(message));
     // The dialog shows its informative text as automatic (rich when it looks like markup).
     if (auto* informative = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);

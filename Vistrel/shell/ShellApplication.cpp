@@ -377,6 +377,12 @@ void ShellApplication::receive(const QStringList& messages) {
             delegate_->handleHotKey(delegateHotKey(*action));
             continue;
         }
+        if (message == SingleInstance::linkTooLongMessage) {
+            Toast::shared().show(tr("A link to Vistrel was too long to open (at most %1 KB).")
+                                     .arg(SingleInstance::kMaxMessageBytes / 1024),
+                                 Toast::Tone::problem, std::nullopt, 6);
+            continue;
+        }
         urls_->handle(QUrl(message));
     }
 }

@@ -138,8 +138,10 @@ QStringList SingleInstance::messagesFor(const QStringList& arguments, const QStr
         }
         if (argument.isEmpty()) continue;
         const QUrl url(argument);
-        if (url.scheme() == u"vistrel" || url.scheme() == u"file") messages << url.toString(QUrl::FullyEncoded);
-        else messages << QUrl::fromLocalFile(QDir(workingFolder).absoluteFilePath(argument)).toString(QUrl::FullyEncoded);
+        QString message;
+        if (url.scheme() == u"vistrel" || url.scheme() == u"file") message = url.toString(QUrl::FullyEncoded);
+        else message = QUrl::fromLocalFile(QDir(workingFolder).absoluteFilePath(argument)).toString(QUrl::FullyEncoded);
+        messages << (message.toUtf8().size() > kMaxMessageBytes ? linkTooLongMessage : message);
     }
     if (messages.isEmpty()) messages << activateMessage;
     return messages;

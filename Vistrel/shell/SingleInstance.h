@@ -28,6 +28,9 @@ public:
     static constexpr qsizetype kMaxMessageBytes = 64 * 1024;
     static constexpr int kMaxMessages = 256;
     static inline const QString activateMessage = QStringLiteral("activate");
+    // Stands for a link longer than a message may be, which the instance says it cannot open
+    // rather than dropping it unseen.
+    static inline const QString linkTooLongMessage = QStringLiteral("link-too-long");
 
     // "<runtime folder>/vistrel-app.socket"; the runtime folder is $XDG_RUNTIME_DIR, or a 0700
     // folder of our own under the temporary folder when it is unset.

@@ -9,6 +9,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/shots/ShotPresetLooks.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/StepNumbering.h"
 #include "VistrelCore/support/FileOperations.h"
@@ -60,7 +61,9 @@ bool ShotEditorModel::isDefaultTitle(const QString& title) {
 void ShotEditorModel::applyOutsideTitle(const QString& title, OutsideTitle kind) {
     if (kind == OutsideTitle::smartName && !isDefaultTitle(shot_.title)) return;
     const QString name = kind == OutsideTitle::smartName ? tr("Smart name") : tr("Rename");
-    stepWithoutMerging(name, [&title](Shot& shot) { shot.title = title; });
+    const QString clean = OutsideText::clean(title);
+    if (clean.isEmpty()) return;
+    stepWithoutMerging(name, [&clean](Shot& shot) { shot.title = clean; });
 }
 
 void ShotEditorModel::loadBrandKits() {

@@ -9,6 +9,7 @@
 #include "Vistrel/shoteditor/ShotExportPopover.h"
 #include "Vistrel/shoteditor/ShotVideoSheet.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -174,7 +175,7 @@ void ShotEditorTopBar::commitRename() {
     if (!renaming_) return;
     renaming_ = false;
     refresh();
-    const QString title = field_->text().trimmed();
+    const QString title = OutsideText::clean(field_->text());
     if (title.isEmpty() || title == model_.shot().title) return;
     model_.edit(tr("Rename"), ShotEditorModel::Merge::never, [&title](Shot& shot) { shot.title = title; });
 }

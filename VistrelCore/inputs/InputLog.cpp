@@ -35,7 +35,54 @@ void shiftEvents(std::vector<Event>& events, double offsetSeconds) {
     std::erase_if(events, [](const Event& event) { return !(event.t >= 0); });
 }
 
+// Clamps `value` into lo...hi, counting a change.
+void keep(double& value, double lo, double hi, std::size_t& changed) {
+    const double kept = clampFinite(value, lo, hi);
+    if (kept != value) {
+        value = kept;
+        ++changed;
+    }
+}
+
+void keepPosition(double& x, double& y, std::size_t& changed) {
+    keep(x, -InputLog::kFarthestPosition, InputLog::kFarthestPosition, changed);
+    keep(y, -InputLog::kFarthestPosition, InputLog::kFarthestPosition, changed);
+}
+
+void keepTime(double& t, std::size_t& changed) {
+    keep(t, -InputLog::kLatestSeconds, InputLog::kLatestSeconds, changed);
+}
+
 } // namespace
+
+std::size_t InputLog::keepInRange() {
+    std::size_t changed = 0;
+    for (CursorSample& sample : cursor) {
+        keepTime(sample.t, changed);
+        keepPosition(sample.x, sample.y, changed);
+    }
+    for (ClickEvent& click : clicks) {
+        keepTime(click.t, changed);
+        keepPosition(click.x, click.y, changed);
+    }
+    for (KeyEvent& key : keys) {
+        keepTime(key.t, changed);
+        if (key.textFocus) keepPosition(key.textFocus->x, key.textFocus->y, changed);
+    }
+    for (ScrollEvent& scroll : scrolls) {
+        keepTime(scroll.t, changed);
+        keepPosition(scroll.x, scroll.y, changed);
+        keepPosition(scroll.dx, scroll.dy, changed);
+    }
+    for (PictureChange& change : pictureChanges) keepTime(change.t, changed);
+    for (CursorShape& shape : cursorShapes) {
+        keep(shape.hotspotX, -kLargestCursorPoints, kLargestCursorPoints, changed);
+        keep(shape.hotspotY, -kLargestCursorPoints, kLargestCursorPoints, changed);
+        keep(shape.width, 0, kLargestCursorPoints, changed);
+        keep(shape.height, 0, kLargestCursorPoints, changed);
+    }
+    return changed;
+}
 
 std::optional<NPoint> InputLog::interpolatedCursor(std::span<const CursorSample> samples, double t) {
     if (samples.empty()) return std::nullopt;
@@ -75,6 +122,7 @@ std::optional<InputLog> InputLog::fromJson(const QJsonValue& value) {
     log.pictureChanges = decodeElements<PictureChange>(object, u"pictureChanges");
     log.cursorShapes = decodeElements<CursorShape>(object, u"cursorShapes");
     log.pressesUnreadable = object.value(u"pressesUnreadable").toBool();
+    log.keepInRange();
     return log;
 }
 

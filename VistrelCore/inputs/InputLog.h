@@ -47,6 +47,16 @@ struct InputLog {
     // there are no samples. Shapes switch exactly at a sample's time; there is no blending.
     int cursorShapeID(double t) const;
 
+    // A log received from someone else may hold any finite number. Positions farther than this
+    // many captured areas away, times beyond this many seconds and cursor sizes beyond this many
+    // points are only damage, and drawing them overflows; the readers bring them within reach.
+    static constexpr double kFarthestPosition = 1000;
+    static constexpr double kLatestSeconds = 1e7;
+    static constexpr double kLargestCursorPoints = 1e4;
+    // Clamps every position, time and cursor size into those ranges; answers how many values it
+    // changed. Every reader of a log file calls it.
+    std::size_t keepInRange();
+
     // Adds `offsetSeconds` to every event time, then drops the events that fall before 0.
     // Cursor shapes are left alone.
     void shift(double offsetSeconds);

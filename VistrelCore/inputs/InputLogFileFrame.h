@@ -17,4 +17,8 @@ namespace vistrel::InputLogFile {
 // take it (then the whole text decides).
 std::optional<InputLog> decodeWithCursorListAt(QByteArray json, std::size_t cursorListOffset);
 
+// Brings the log's values within reach (InputLog::keepInRange), saying so in the log when it
+// changed any: what every reader of the file hands out.
+void keepInRange(InputLog& log);
+
 } // namespace vistrel::InputLogFile

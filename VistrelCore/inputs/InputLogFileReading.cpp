@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 #include <simdjson.h>
 
@@ -21,6 +22,8 @@ namespace vistrel::InputLogFile {
 namespace {
 
 namespace json = simdjson::ondemand;
+
+Q_LOGGING_CATEGORY(inputsLog, "vistrel.inputs", QtWarningMsg)
 
 // Thrown where the fast reader meets text it does not take (not JSON, or numbers out of range);
 // the document is then read through the JSON tree, whose verdict stands.
@@ -123,6 +126,7 @@ std::optional<InputLog> readFast(const simdjson::padded_string_view text, const 
     // Past the object lies only the end of the text: anything else is not JSON.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) throw NotFastReadable{};
     if (cursorList && cursorLists != 1) return std::nullopt;
+    keepInRange(log);
     return log;
 }
 
@@ -134,6 +138,12 @@ simdjson::padded_string_view padded(QByteArray& json) {
 }
 
 } // namespace
+
+void keepInRange(InputLog& log) {
+    if (const std::size_t kept = log.keepInRange())
+        qCWarning(inputsLog).noquote() << "The input log held" << kept
+                                       << "positions, times or sizes out of reach; they were clamped.";
+}
 
 std::optional<InputLog> decodeWithCursorListAt(QByteArray json, std::size_t cursorListOffset) {
     try {
@@ -150,6 +160,7 @@ std::optional<InputLog> decode(QByteArray json) {
     } catch (const NotFastReadable&) {
         const JsonCoding::DecodeResult tree = JsonCoding::decode(json);
         if (!tree.value) return std::nullopt;
+        // The tree's reader brings the values within reach as well.
         return InputLog::fromJson(*tree.value);
     }
 }

@@ -168,7 +168,10 @@ std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceByt
     while (!ended)
         if (!readInto(device, frame, pieceBytes, ended)) return std::nullopt;
     std::optional<InputLog> log = decodeWithCursorListAt(std::move(frame), cursorList);
-    if (log) log->cursor = std::move(samples);
+    if (log) {
+        log->cursor = std::move(samples);
+        keepInRange(*log);
+    }
     return log;
 }
 

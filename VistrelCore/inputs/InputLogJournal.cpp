@@ -130,6 +130,7 @@ struct Rebuilding {
     InputLog finish() && {
         for (auto& [number, click] : clicks) log.clicks.push_back(std::move(click));
         for (auto& [number, key] : keys) log.keys.push_back(std::move(key));
+        log.keepInRange();
         return std::move(log);
     }
 };

@@ -38,6 +38,13 @@ QString fileNameSafeText(const QString& text) {
     return safe;
 }
 
+QString libraryFileTitle(const QString& name) {
+    QString title = fileNameSafeText(QString(name).replace(u':', u'.'));
+    title = prefixWithinUtf8Bytes(title, ExportFileNames::kMaxTitleBytes).trimmed();
+    while (title.startsWith(u'.') || title.startsWith(u' ')) title.remove(0, 1);
+    return title;
+}
+
 QString fileNameSuffixText(const QString& name) {
     QString suffix;
     suffix.reserve(name.size());

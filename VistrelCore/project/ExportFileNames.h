@@ -30,6 +30,11 @@ QString fileNameSafeText(const QString& text);
 QString exportTitle(const QString& title, const QString& name,
                     qsizetype maxBytes = ExportFileNames::kMaxTitleBytes);
 
+// A name the user knows as the name of a file or folder of the library (a project's package, a
+// shot's files): cleaned as fileNameSafeText does with ":" as ".", cut to kMaxTitleBytes at whole
+// characters and without leading dots or blanks, which would hide it. Empty when nothing is left.
+QString libraryFileTitle(const QString& name);
+
 // A version's name as a file-name suffix: ":" as "x", "/" as "-", control characters, line or
 // paragraph breaks and bidirectional controls removed.
 QString fileNameSuffixText(const QString& name);

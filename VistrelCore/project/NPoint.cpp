@@ -7,7 +7,8 @@ namespace vistrel {
 std::optional<NPoint> NPoint::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject object = value.toObject();
-    return NPoint{decodeDouble(object, u"x", 0), decodeDouble(object, u"y", 0)};
+    return NPoint{decodeClampedDouble(object, u"x", 0, -kFarthest, kFarthest),
+                  decodeClampedDouble(object, u"y", 0, -kFarthest, kFarthest)};
 }
 
 QJsonObject NPoint::toJson() const { return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}; }

@@ -15,12 +15,15 @@ struct NPoint {
     double y = 0;
 
     static const NPoint center;
+    // A point read from a document lies within this many frames of the picture: one farther is
+    // only damage, and drawing it would overflow.
+    static constexpr double kFarthest = 1000;
 
     double distance(const NPoint& other) const { return std::hypot(x - other.x, y - other.y); }
 
     bool operator==(const NPoint&) const = default;
 
-    // Fails only when `value` is not an object; bad coordinates read as 0.
+    // Fails only when `value` is not an object; bad coordinates read as 0, far ones as kFarthest.
     static std::optional<NPoint> fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
 };

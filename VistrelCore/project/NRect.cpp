@@ -1,4 +1,5 @@
 #include "VistrelCore/project/NRect.h"
+#include "VistrelCore/project/NPoint.h"
 
 #include "VistrelCore/support/TolerantDecoding.h"
 
@@ -47,8 +48,10 @@ NRect NRect::clampedCrop() const {
 std::optional<NRect> NRect::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject object = value.toObject();
-    return NRect{decodeDouble(object, u"x", 0), decodeDouble(object, u"y", 0), readSize(object, u"width"),
-                 readSize(object, u"height")};
+    // Origins as far out as a point's (NPoint::kFarthest), sizes up to 1000 frames.
+    return NRect{decodeClampedDouble(object, u"x", 0, -NPoint::kFarthest, NPoint::kFarthest),
+                 decodeClampedDouble(object, u"y", 0, -NPoint::kFarthest, NPoint::kFarthest),
+                 readSize(object, u"width"), readSize(object, u"height")};
 }
 
 QJsonObject NRect::toJson() const {

@@ -1,6 +1,7 @@
 #include "VistrelCore/project/Project.h"
 
 #include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 namespace vistrel {
@@ -32,8 +33,10 @@ QStringList readTags(const QJsonObject& object) {
 
 } // namespace
 
+// A project's name, typed or received, is shown and becomes a folder's name: one line without
+// controls or bidirectional overrides.
 Project::Project(const QString& name)
-    : name(name), createdAt(QDateTime::currentDateTimeUtc()), modifiedAt(createdAt) {}
+    : name(OutsideText::clean(name)), createdAt(QDateTime::currentDateTimeUtc()), modifiedAt(createdAt) {}
 
 void Project::setLook(const Look& look) {
     look_ = look;
@@ -110,7 +113,7 @@ QString Project::displayTitle() const {
 }
 
 void Project::rename(const QString& newName) {
-    const QString trimmed = newName.trimmed();
+    const QString trimmed = OutsideText::clean(newName);
     if (trimmed.isEmpty()) return;
     if (guide && guide->title == displayTitle()) guide->title = trimmed;
     name = trimmed;

@@ -1,4 +1,6 @@
 #include "VistrelCore/project/ProjectPackage.h"
+#include "VistrelCore/project/MediaFiles.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include "VistrelCore/inputs/InputLogFile.h"
 #include "VistrelCore/inputs/InputLogJournal.h"
@@ -60,11 +62,19 @@ bool isTaken(const QString& path) {
 
 QString ProjectPackage::fileURL(const QString& name) const { return url + u'/' + name; }
 
-Project ProjectPackage::load() const { return decodeProject(FileOperations::readFile(projectFile())); }
+void ProjectPackage::removeAbandonedPartials() const {
+    PartialFile::removeAbandoned(url, {projectFileName, backupFileName, MediaFiles{}.inputLog});
+}
+
+Project ProjectPackage::load() const {
+    removeAbandonedPartials();
+    return decodeProject(FileOperations::readFile(projectFile()));
+}
 
 QByteArray ProjectPackage::save(const Project& project, Backup backup) const {
     if (project.version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
     if (!QFileInfo::exists(url)) throw ProjectFileError::packageMissing(url);
+    removeAbandonedPartials();
 
     Project written = project;
     written.modifiedAt = QDateTime::currentDateTimeUtc();

@@ -35,6 +35,9 @@ struct ProjectPackage {
     QString backupFile() const { return fileURL(backupFileName); }
 
     Project load() const;
+    // Removes what killed saves of the document, its backup or its input log left in the package
+    // (PartialFile::removeAbandoned); load and save do it first.
+    void removeAbandonedPartials() const;
 
     // Whether a save may go ahead when the previous document could not be kept as the backup.
     enum class Backup { whenPossible, required };

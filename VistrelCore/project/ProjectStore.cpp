@@ -1,4 +1,5 @@
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/project/ExportFileNames.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/DecodingError.h"
@@ -45,8 +46,9 @@ bool isTaken(const QString& path) {
 }
 
 QString packageFileName(const QString& name, int number) {
-    QString safe = name;
-    safe.replace(u'/', u'-').replace(u':', u'.');
+    // Cut as the library's file names are, so a number and the extension always fit.
+    QString safe = libraryFileTitle(name);
+    if (safe.isEmpty()) safe = QStringLiteral("Untitled");
     if (number > 1) safe += u' ' + QString::number(number);
     return safe + u'.' + packageExtension;
 }

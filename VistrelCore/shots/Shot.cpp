@@ -2,6 +2,7 @@
 
 #include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/UnknownKeys.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <algorithm>
 
@@ -39,7 +40,8 @@ std::optional<Shot> Shot::fromJson(const QJsonValue& value) {
     Shot s;
     s.formatVersion = int(decodeTolerantInt(o, u"formatVersion", kCurrentFormatVersion, IntRange{0, 1 << 30}));
     s.id = decodeIdOrNew(o, u"id");
-    s.title = decodeString(o, u"title");
+    // Shown and made into file names: a received title is cleaned as typed ones are.
+    s.title = OutsideText::clean(decodeString(o, u"title"));
     s.created = decodeDate(o, u"created").value_or(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
     s.capture = ShotCapture::fromJson(o.value(u"capture")).value_or(ShotCapture());
     s.source = ShotSource::fromJson(o.value(u"source"));

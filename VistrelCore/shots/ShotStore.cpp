@@ -7,6 +7,7 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/Utf8Length.h"
@@ -59,17 +60,16 @@ QString makeTemporaryFolder(const QString& folder) {
     return temporary;
 }
 
+// What killed saves of the shot's document left beside it.
+void removeAbandonedPartials(const ShotPackage& package) {
+    PartialFile::removeAbandoned(package.url, {ShotPackage::shotFileName, ShotPackage::backupFileName});
+}
+
 } // namespace
 
 QString folderURL() { return QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("Shots")); }
 
-QString fileTitle(const QString& title) {
-    QString name = fileNameSafeText(QString(title).replace(u':', u'.'));
-    name = prefixWithinUtf8Bytes(name, ExportFileNames::kMaxTitleBytes).trimmed();
-    // A leading dot would hide the file.
-    while (name.startsWith(u'.') || name.startsWith(u' ')) name.remove(0, 1);
-    return name;
-}
+QString fileTitle(const QString& title) { return libraryFileTitle(title); }
 
 QString defaultTitle(const QString& when) {
     return OrganizeNames::shotName(when);
@@ -92,6 +92,7 @@ ShotPackage create(const QByteArray& originalPNG, const Shot& shot, const QStrin
 }
 
 Shot read(const ShotPackage& package) {
+    removeAbandonedPartials(package);
     QByteArray bytes;
     try {
         bytes = FileOperations::readFile(package.shotJSONURL());
@@ -107,6 +108,7 @@ Shot read(const ShotPackage& package) {
 QByteArray save(const Shot& shot, const ShotPackage& package) {
     if (shot.formatVersion > Shot::kCurrentFormatVersion) throw ShotFileError::newerVersion();
     if (!QFileInfo(package.url).isDir()) throw ShotFileError::packageMissing();
+    removeAbandonedPartials(package);
     const QByteArray bytes = encodeShot(shot);
     try {
         if (QFileInfo::exists(package.shotJSONURL())) {
@@ -133,7 +135,7 @@ Shot modify(const ShotPackage& package, const std::function<void(Shot&)>& change
 }
 
 Shot rename(const ShotPackage& package, const QString& title) {
-    const QString trimmed = title.trimmed();
+    const QString trimmed = OutsideText::clean(title);
     if (trimmed.isEmpty()) return read(package);
     return modify(package, [&](Shot& shot) { shot.title = trimmed; });
 }

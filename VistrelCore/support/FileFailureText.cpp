@@ -1,5 +1,8 @@
 #include "VistrelCore/support/FileFailureText.h"
 
+#include "VistrelCore/support/OutsideText.h"
+#include "VistrelCore/support/TextUnits.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -7,13 +10,28 @@
 
 namespace vistrel {
 
+QString nameInMessage(const QString& name) {
+    const QString clean = OutsideText::clean(name);
+    if (clean.size() <= kLongestNameInMessage) return clean;
+    const std::vector<QStringView> clusters = graphemeClusters(clean);
+    if (qsizetype(clusters.size()) <= kLongestNameInMessage) return clean;
+    const std::size_t head = std::size_t(kLongestNameInMessage) * 2 / 3;
+    const std::size_t tail = std::size_t(kLongestNameInMessage) - head - 1;
+    QString shown;
+    for (std::size_t i = 0; i < head; ++i) shown += clusters[i];
+    shown = shown.trimmed() + u'\u2026';
+    for (std::size_t i = clusters.size() - tail; i < clusters.size(); ++i) shown += clusters[i];
+    return shown;
+}
+
 QString fileFailureText(const QString& action, const QString& path, const QString& reason) {
     return failureText(action, QFileInfo(path).fileName(), reason);
 }
 
 QString failureText(const QString& action, const QString& name, const QString& reason) {
     // Whole sentences, so that each language puts the file and the reason where it needs them.
-    const auto sentence = [&](const char* text) { return QCoreApplication::translate("FileFailureText", text).arg(name, reason); };
+    const QString shown = nameInMessage(name);
+    const auto sentence = [&](const char* text) { return QCoreApplication::translate("FileFailureText", text).arg(shown, reason); };
     if (action == u"Saving") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Saving “%1” failed: %2."));
     if (action == u"Writing") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Writing “%1” failed: %2."));
     if (action == u"Opening") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Opening “%1” failed: %2."));
@@ -23,7 +41,7 @@ QString failureText(const QString& action, const QString& name, const QString& r
     if (action == u"Seeking in") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Seeking in “%1” failed: %2."));
     if (action == u"Finding a stream in") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Finding a stream in “%1” failed: %2."));
     if (action == u"Finding a decoder for") return sentence(QT_TRANSLATE_NOOP("FileFailureText", "Finding a decoder for “%1” failed: %2."));
-    return QStringLiteral("%1 “%2” failed: %3.").arg(action, name, reason);
+    return QStringLiteral("%1 “%2” failed: %3.").arg(action, shown, reason);
 }
 
 QString errorReason(int errorNumber) {

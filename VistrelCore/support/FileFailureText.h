@@ -19,4 +19,10 @@ QString failureText(const QString& action, const QString& name, const QString& r
 // such a sentence: "the disk is full", "you don't have permission".
 QString errorReason(int errorNumber);
 
+// A name as a message shows it: cleaned as outside text is (no controls, no bidirectional
+// overrides, one line) and, past kLongestNameInMessage user-visible characters, shortened in the
+// middle with "…", so its start and its extension still show.
+constexpr qsizetype kLongestNameInMessage = 64;
+QString nameInMessage(const QString& name);
+
 } // namespace vistrel

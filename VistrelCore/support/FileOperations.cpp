@@ -90,18 +90,26 @@ void movePartialInto(const QString& partial, const QString& path) {
     syncFolder(QFileInfo(path).absolutePath());
 }
 
+// A partial file written and synced, its lock held until it is moved into place.
+struct Written {
+    QString path;
+    PartialFile::Hold hold;
+};
+
 // Writes `bytes` into a new partial file beside `path`, synced to the disk and given `mode` (the
-// old file's permissions, or -1 for none); answers its path, or removes it and throws.
-QString writePartial(const QString& path, int mode, const QByteArray& bytes) {
+// old file's permissions, or -1 for none); answers it, or removes it and throws.
+Written writePartial(const QString& path, int mode, const QByteArray& bytes) {
     const PartialFile::Created partial = createPartial(path);
     int error = mode >= 0 && ::fchmod(partial.descriptor, mode_t(mode)) != 0 ? errno : 0;
     if (error == 0) error = writeAndSync(partial.descriptor, bytes);
+    // Taken before the writer's own descriptor closes, so the file is never seen unheld.
+    PartialFile::Hold hold(partial.descriptor);
     if (::close(partial.descriptor) != 0 && error == 0) error = errno;
     if (error != 0) {
         ::unlink(nativePath(partial.path).constData());
         throw FileSystemError::writing(path, error);
     }
-    return partial.path;
+    return {partial.path, std::move(hold)};
 }
 
 // What the regular file `source` holds, under a partial name of its own beside `destination`,
@@ -116,7 +124,7 @@ QString stageCopyOf(const QString& source, const QString& destination) {
     const int error = errno;
     if (error != EPERM && error != EOPNOTSUPP && error != EXDEV && error != EMLINK)
         throw FileSystemError::writing(destination, error);
-    return writePartial(destination, replaceableFileMode(source), readFile(source));
+    return writePartial(destination, replaceableFileMode(source), readFile(source)).path;
 }
 
 void copyLink(const QString& source, const QString& destination) {
@@ -210,7 +218,8 @@ void checkReplaceable(const QString& path, Replacing replacing) { replaceableMod
 
 void writeFileAtomically(const QString& requested, const QByteArray& bytes) {
     const QString path = QFileInfo(requested).absoluteFilePath();
-    movePartialInto(writePartial(path, replaceableFileMode(path), bytes), path);
+    const Written partial = writePartial(path, replaceableFileMode(path), bytes);
+    movePartialInto(partial.path, path);
 }
 
 void writeFileAtomically(const QString& requested, const QByteArray& bytes, const Backup& backup) {
@@ -225,13 +234,14 @@ void writeFileAtomically(const QString& requested, const QByteArray& bytes, cons
             if (backup.required) throw;
         }
     }
-    QString partial;
+    Written written;
     try {
-        partial = writePartial(path, mode, bytes);
+        written = writePartial(path, mode, bytes);
     } catch (...) {
         if (kept) ::unlink(nativePath(*kept).constData());
         throw;
     }
+    const QString& partial = written.path;
     if (kept) {
         try {
             movePartialInto(*kept, backupPath);

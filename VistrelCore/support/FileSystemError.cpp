@@ -11,9 +11,11 @@
 namespace vistrel {
 namespace {
 
-QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString nameOf(const QString& path) { return nameInMessage(QFileInfo(path).fileName()); }
 
-QString folderNameOf(const QString& path) { return QFileInfo(QFileInfo(path).absolutePath()).fileName(); }
+QString folderNameOf(const QString& path) {
+    return nameInMessage(QFileInfo(QFileInfo(path).absolutePath()).fileName());
+}
 
 bool existsOrDangles(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
 

@@ -9,8 +9,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vistrel::PartialFile {
@@ -88,7 +93,10 @@ Created create(const QString& path) {
         const QString candidate = folder.filePath(name(info.fileName(), randomToken()));
         const int descriptor = ::open(QFile::encodeName(candidate).constData(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor >= 0) return {candidate, descriptor};
+        if (descriptor >= 0) {
+            ::flock(descriptor, LOCK_SH);
+            return {candidate, descriptor};
+        }
         // Named as the file the user asked for: the partial file's name is no name of theirs.
         const int error = errno;
         if (error != EEXIST) throw FileSystemError::writing(path, error);
@@ -100,6 +108,48 @@ QString createBeside(const QString& path) {
     const Created created = create(path);
     ::close(created.descriptor);
     return created.path;
+}
+
+// A duplicate shares the open file, and with it the lock, until the last of them is closed.
+Hold::Hold(int descriptor) : descriptor_(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0)) {}
+
+Hold& Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+Hold::~Hold() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void removeAbandoned(const QString& folder, const QStringList& fileNames) {
+    // Between a new partial file's creation and its lock lies a moment; an empty file younger
+    // than this may be in it.
+    constexpr time_t kLockGraceSeconds = 60;
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const time_t now = ::time(nullptr);
+    for (const QString& entry : entries) {
+        if (!std::any_of(fileNames.begin(), fileNames.end(),
+                         [&](const QString& name) { return isNameOf(entry, name); }))
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(entry));
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat status {};
+        struct stat named {};
+        // Held while it is removed, so no writer can take it up meanwhile.
+        const bool abandoned = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                               ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+                               (status.st_nlink > 1 ? now - status.st_ctime > kStagedLinkSeconds
+                                                    : status.st_size > 0 || now - status.st_ctime > kLockGraceSeconds);
+        if (abandoned && ::lstat(path.constData(), &named) == 0 && named.st_ino == status.st_ino &&
+            named.st_dev == status.st_dev)
+            ::unlink(path.constData());
+        ::close(descriptor);
+    }
 }
 
 } // namespace vistrel::PartialFile

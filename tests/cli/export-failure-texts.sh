@@ -57,7 +57,7 @@ unshare --user --map-root-user --mount bash -euo pipefail -c '
 export PACKAGE --out out.mp4|Writing “out.mp4” failed: No space left on device.
 export PACKAGE --format gif --height 360 --out out.gif|Saving “out.gif” failed: No space left on device.
 guide PACKAGE --format html --out guide.html|Saving “guide.html” failed: No space left on device.
-guide PACKAGE --format md --out Guide|Saving “step-0?.png” failed: No space left on device.
+guide PACKAGE --format md --out Guide|Saving “step-0?.png” in the guide’s folder “Guide” failed: No space left on device.
 frame PACKAGE --time 1 --out frame.png|Saving “frame.png” failed: No space left on device.
 TABLE
 '

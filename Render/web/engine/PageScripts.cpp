@@ -18,7 +18,14 @@ QString probe() {
   // The title element's own text: document.title has turned control characters into blanks, which
   // would leave an escape sequence's text for the cleaning to keep.
   var element = document.getElementsByTagNameNS('http://www.w3.org/1999/xhtml', 'title')[0];
-  var title = ((element && element.textContent) || document.title || '').slice(0, 1000);
+  // Cut at whole characters: a cut inside an emoji sequence would leave a part of it showing.
+  var text = (element && element.textContent) || document.title || '';
+  var title = text.length <= 1000 ? text : '';
+  if (text.length > 1000)
+    for (var part of new Intl.Segmenter(undefined, {granularity: 'grapheme'}).segment(text)) {
+      if (title.length + part.segment.length > 1000) break;
+      title += part.segment;
+    }
   return JSON.stringify({ready: document.readyState, resources: resources, pending: pending, fonts: fonts,
                          height: height, title: title || null});
 })())JS");

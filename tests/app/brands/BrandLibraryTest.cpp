@@ -146,6 +146,49 @@ TEST_F(BrandLibraryTest, LogosArePicturesCopiedUnderFreshNames) {
                              "TIFF, GIF, WebP or BMP)."));
 }
 
+// A PNG whose header says `width` x `height` pixels, with no picture after it: what the reader
+// learns of a picture's size before it would decode it.
+QByteArray pngHeaderOf(quint32 width, quint32 height) {
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xffffffffu;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto big = [](quint32 v) {
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const QByteArray header = "IHDR" + big(width) + big(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray data = "IDAT" + QByteArray(8, '\xff');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + big(13) + header + big(crc(header)) + big(8) + data + big(crc(data)) +
+           big(0) + "IEND" + big(crc("IEND"));
+}
+
+TEST_F(BrandLibraryTest, ALogoTooLargeToDrawOrUnreadableIsRefusedWithAMessage) {
+    BrandLibrary library(store);
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QString said;
+    } cases[] = {
+        {"huge.png", pngHeaderOf(30000, 30000),
+         QStringLiteral("Couldn't use that logo: the picture is too large (30000 × 30000 pixels).")},
+        {"broken.png", pngHeaderOf(64, 64), QStringLiteral("Couldn't use that logo: the picture can't be read.")},
+    };
+    for (const auto& c : cases) {
+        QFile file(pictures.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_FALSE(library.importLogo(file.fileName())) << c.file;
+        EXPECT_EQ(library.error(), c.said);
+        EXPECT_TRUE(QDir(store.logosFolder()).entryList(QDir::Files).isEmpty()) << "nothing is kept of it";
+    }
+}
+
 TEST_F(BrandLibraryTest, ADamagedFileIsKeptAsideTheBuiltInKitListedAndEveryChangeRefused) {
     const QByteArray damaged = "[{\"id\": \"team\", \"name\": \"Team\"},";
     QFile file(brandsFile());

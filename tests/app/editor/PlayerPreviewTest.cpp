@@ -13,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include "VistrelCore/support/FileOperations.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace vistrel {
 namespace {
@@ -120,6 +125,53 @@ TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
     const double paused = model->playback().playhead();
     pumpUntil([] { return false; }, 200);
     EXPECT_EQ(model->playback().playhead(), paused);
+}
+
+// The sample package as a hostile sender would change it: cursor samples, a click and a zoom's
+// fixed focus at ±1e308, written into the files as text.
+class FarPositionsPreviewTest : public PlayerPreviewTest {
+protected:
+    void SetUp() override {
+        const ProjectPackage package(fixture.folder);
+        const QString logFile = package.fileURL(fixture.project.media.inputLog);
+        QByteArray log = FileOperations::readFile(logFile);
+        log.replace("\"x\": 0.", "\"x\": 1e308, \"was\": 0.");
+        FileOperations::writeFileAtomically(logFile, log);
+        QByteArray document = FileOperations::readFile(package.projectFile());
+        QJsonObject object = QJsonDocument::fromJson(document).object();
+        QJsonObject timeline = object.value(u"timeline").toObject();
+        QJsonArray zooms = timeline.value(u"zooms").toArray();
+        zooms.append(QJsonObject{{QStringLiteral("range"), QJsonObject{{QStringLiteral("start"), 0}, {QStringLiteral("end"), 8}}},
+                                 {QStringLiteral("scale"), 2},
+                                 {QStringLiteral("focus"),
+                                  QJsonObject{{QStringLiteral("fixed"),
+                                               QJsonObject{{QStringLiteral("_0"), QJsonObject{{QStringLiteral("x"), 0.5},
+                                                                                               {QStringLiteral("y"), 0.5}}}}}}}});
+        timeline.insert(QStringLiteral("zooms"), zooms);
+        object.insert(QStringLiteral("timeline"), timeline);
+        document = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        document.replace("\"_0\":{\"x\":0.5,\"y\":0.5}", "\"_0\":{\"x\":1e308,\"y\":-1e308}");
+        FileOperations::writeFileAtomically(package.projectFile(), document);
+        PlayerPreviewTest::SetUp();
+    }
+};
+
+TEST_F(FarPositionsPreviewTest, APackageWithFarPositionsOpensAndPlays) {
+    EXPECT_FALSE(model->playback().mediaError());
+    const std::vector<CursorSample>& cursor = model->document().log().cursor;
+    ASSERT_FALSE(cursor.empty());
+    for (const CursorSample& sample : cursor) ASSERT_EQ(sample.x, InputLog::kFarthestPosition) << "read clamped";
+    const ZoomSegment& zoom = model->document().project().timeline.zooms.back();
+    ASSERT_TRUE(zoom.focus.fixedPoint);
+    EXPECT_EQ(zoom.focus.fixedPoint->x, NPoint::kFarthest);
+    model->playback().seek(2);
+    ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 2.0; }, 20000));
+    const std::int64_t seeked = preview->player().currentFrame().serial;
+    model->playback().togglePlayback();
+    ASSERT_TRUE(pumpUntil([&] { return model->playback().playhead() > 2.5 && preview->player().currentFrame().serial != seeked; },
+                          20000));
+    model->playback().togglePlayback();
+    EXPECT_EQ(preview->player().currentFrame().image.size(), PlayerPreview::canvas(model->document().project()));
 }
 
 TEST_F(PlayerPreviewTest, AnEditAppearsInThePreviewAfterItsRebuild) {

@@ -171,7 +171,9 @@ TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessThe
         ASSERT_TRUE(finished.wait(20000));
         ASSERT_TRUE(finished.at(0).at(1).toBool());
         const std::vector<ZoomSegment> expected = c.followed ? asRead : withoutIds(before);
-        if (model) EXPECT_EQ(withoutIds(model->document().project().timeline.zooms), expected);
+        if (model) {
+            EXPECT_EQ(withoutIds(model->document().project().timeline.zooms), expected);
+        }
         EXPECT_EQ(withoutIds(package.load().timeline.zooms), expected) << "the saved project";
         if (!model || !c.followed) continue;
         EXPECT_EQ(model->document().undoStack().size(), steps) << "no undo step of its own";

@@ -57,19 +57,20 @@ TEST(LibraryActionsTest, RenameTrimsTheNameAndABlankNameChangesNothing) {
     actions.startRename(fixture.item(QStringLiteral("Draft")));
     EXPECT_EQ(fixture.hub.library().newName(), "Draft");
     ASSERT_TRUE(fixture.hub.library().renaming());
-    fixture.hub.library().setNewName(QStringLiteral("  \n Demo  take \t"));
+    // Cleaned as every name is: one line, runs of blanks as one, no bidirectional overrides.
+    fixture.hub.library().setNewName(QStringLiteral("  \n Demo \u202E take \t"));
     actions.commitRename();
     EXPECT_FALSE(fixture.hub.library().renaming());
-    EXPECT_EQ(ProjectPackage(folder).load().name, "Demo  take");
+    EXPECT_EQ(ProjectPackage(folder).load().name, "Demo take");
     EXPECT_TRUE(QFileInfo::exists(folder)) << "the folder keeps its name";
 
     fixture.relist();
     const qint64 version = fixture.state->libraryVersion();
-    actions.startRename(fixture.item(QStringLiteral("Demo  take")));
+    actions.startRename(fixture.item(QStringLiteral("Demo take")));
     fixture.hub.library().setNewName(QStringLiteral(" \n "));
     actions.commitRename();
     EXPECT_FALSE(fixture.hub.library().renaming());
-    EXPECT_EQ(ProjectPackage(folder).load().name, "Demo  take");
+    EXPECT_EQ(ProjectPackage(folder).load().name, "Demo take");
     EXPECT_EQ(fixture.state->libraryVersion(), version);
 }
 

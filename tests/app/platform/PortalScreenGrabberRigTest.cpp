@@ -17,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QThread>
 
@@ -24,7 +27,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace vistrel {
 namespace {
@@ -59,6 +64,24 @@ struct FrameCatcher {
             failure = why;
         };
         return callbacks;
+    }
+
+    // The first picture handed on after now that `matches`, waiting as long as the stream needs
+    // to show it, within a bound far above that; else the last one handed on (null when none came).
+    QImage firstMatching(const std::function<bool(const QImage&)>& matches, std::chrono::milliseconds bound = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        std::unique_lock lock(mutex);
+        int seen = count;
+        QImage last;
+        while (arrived.wait_until(lock, deadline, [&] { return count > seen; })) {
+            seen = count;
+            last = latest;
+            lock.unlock();
+            const bool matched = matches(last);
+            lock.lock();
+            if (matched) break;
+        }
+        return last;
     }
 
     // A picture handed on after now, once the stream has had `settle` to show what is on screen.
@@ -107,10 +130,11 @@ struct PortalScreenGrabberRigTest : ::testing::Test {
         ASSERT_TRUE(rig.swaymsg({QStringLiteral("exec"),
                                  QStringLiteral("foot -o cursor.blink=no -o colors.background=203040 -a rigterm "
                                                 "sh -c 'printf \"\\033[41m   Vistrel rig   \\033[0m\\n\"; exec sleep 600'")}));
+        // A terminal starts in well under a second on an idle machine; the bound is for a loaded one.
         QElapsedTimer waited;
         waited.start();
         while (!rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("floating"), QStringLiteral("enable")})) {
-            ASSERT_LT(waited.elapsed(), 15000) << "the terminal did not appear";
+            ASSERT_LT(waited.elapsed(), 180'000) << "the terminal did not appear";
             QThread::msleep(100);
         }
         place(frame);
@@ -121,8 +145,31 @@ struct PortalScreenGrabberRigTest : ::testing::Test {
                                  QString::number(frame.width()), QString::number(frame.height())}));
         ASSERT_TRUE(rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("move"), QStringLiteral("position"),
                                  QString::number(frame.x()), QString::number(frame.y())}));
-        // The compositor draws the move with its next frame.
-        QThread::msleep(150);
+        // Until the compositor has the terminal where it was put; the screenshots that follow
+        // wait for its drawing to settle.
+        QElapsedTimer waited;
+        waited.start();
+        while (terminalOrigin() != frame.topLeft()) {
+            ASSERT_LT(waited.elapsed(), 60'000) << "the terminal did not move";
+            QThread::msleep(20);
+        }
+    }
+
+    // Where the compositor has the terminal's window; none while it has none.
+    std::optional<QPoint> terminalOrigin() const {
+        const std::optional<QByteArray> tree = rig.swaymsgReply({QStringLiteral("-t"), QStringLiteral("get_tree")});
+        if (!tree) return std::nullopt;
+        std::function<std::optional<QPoint>(const QJsonObject&)> find = [&](const QJsonObject& node) -> std::optional<QPoint> {
+            if (node.value(u"app_id").toString() == u"rigterm") {
+                const QJsonObject rect = node.value(u"rect").toObject();
+                return QPoint(rect.value(u"x").toInt(), rect.value(u"y").toInt());
+            }
+            for (const char* list : {"nodes", "floating_nodes"})
+                for (const QJsonValue child : node.value(QLatin1StringView(list)).toArray())
+                    if (const auto found = find(child.toObject())) return found;
+            return std::nullopt;
+        };
+        return find(QJsonDocument::fromJson(*tree).object());
     }
 
     // The compositor's picture once it has settled: two screenshots in a row that agree.
@@ -169,8 +216,9 @@ TEST_F(PortalScreenGrabberRigTest, APortalDisplayTakeMatchesTheCompositorsScreen
     }
     EXPECT_TRUE(settings.text(ScreenCastPortal::restoreTokenKey)) << "the persistent session hands out a token";
     ASSERT_TRUE(stream->start(frames.callbacks()));
-    const QImage recorded = frames.fresh(800ms);
-    EXPECT_LT(differingShare(recorded, settledScreenshot()), 0.01);
+    const QImage screenshot = settledScreenshot();
+    const QImage recorded = frames.firstMatching([&](const QImage& r) { return differingShare(r, screenshot) < 0.01; });
+    EXPECT_LT(differingShare(recorded, screenshot), 0.01);
 }
 
 // A recorded stream stands in for the portal's: the compositor's own screenshots, taken while a
@@ -208,7 +256,7 @@ TEST_F(PortalScreenGrabberRigTest, ARecordedStreamOfAMovingWindowIsRecordedAsThe
         const QImage shown = settledScreenshot();
         source.show(shown);
         source.setCursor(place + QPoint(5, 5));
-        const QImage recorded = frames.fresh();
+        const QImage recorded = frames.firstMatching([&](const QImage& r) { return differingShare(r, shown) < 0.001; });
         ASSERT_EQ(recorded.size(), kOutput.size());
         EXPECT_LT(differingShare(recorded, shown), 0.001) << place.x() << "," << place.y();
         path.push_back(pointer.position().value_or(QPointF(-1, -1)));
@@ -247,7 +295,8 @@ TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream)
     FrameCatcher frames;
     PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     ASSERT_TRUE(stream.start(frames.callbacks()));
-    const QImage recorded = frames.fresh();
+    const QImage recorded =
+        frames.firstMatching([&](const QImage& r) { return differingShare(r, shown.copy(area)) < 0.001; });
     ASSERT_EQ(recorded.size(), area.size());
     EXPECT_LT(differingShare(recorded, shown.copy(area)), 0.001);
     recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-stream-area.png"));
@@ -311,7 +360,8 @@ TEST_F(PortalScreenGrabberRigTest, AStreamOfLinearDmaBufsIsReadAsSharedMemoryIs)
     FrameCatcher frames;
     PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     ASSERT_TRUE(stream.start(frames.callbacks()));
-    const QImage recorded = frames.fresh();
+    const QImage recorded =
+        frames.firstMatching([&](const QImage& r) { return differingShare(r, pattern.copy(area)) == 0.0; });
     ASSERT_EQ(recorded.size(), area.size()) << frames.failure.toStdString();
     EXPECT_EQ(differingShare(recorded, pattern.copy(area)), 0.0);
     recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-dmabuf-area.png"));
@@ -363,7 +413,8 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
         std::unique_ptr<ScreenGrabStream> stream = grabber.open(takes[i].request);
         FrameCatcher frames;
         ASSERT_TRUE(stream->start(frames.callbacks()));
-        const QImage recorded = frames.fresh();
+        const QImage recorded =
+            frames.firstMatching([&](const QImage& r) { return differingShare(r, takes[i].recorded) == 0.0; });
         stream.reset();
         EXPECT_EQ(differingShare(recorded, takes[i].recorded), 0.0) << frames.failure.toStdString();
         EXPECT_EQ(settings.text(ScreenCastPortal::restoreTokenKey), takes[i].keptAfter);

@@ -20,6 +20,8 @@ TEST(TellingSettingsSuite, ASettingThatCannotBeStoredIsToldOnceUntilAWriteGoesTh
     TellingSettingsSuite suite(std::make_shared<IniSettingsSuite>(disk.filePath(QStringLiteral("vistrel.ini"))),
                                [&told](const QString& text) { told << text; });
     EXPECT_TRUE(suite.setText(QStringLiteral("welcomeTourDone"), QStringLiteral("true")));
+    // Another setting, so that what is left after a removal still needs room.
+    EXPECT_TRUE(suite.setText(QStringLiteral("recorder.countdown"), QStringLiteral("3")));
     EXPECT_FALSE(suite.copy(QStringLiteral("nothing"), QStringLiteral("elsewhere"))) << "no write, nothing told";
     disk.fill();
 

@@ -125,6 +125,10 @@ TEST(SingleInstanceMessagesTest, ArgumentsBecomeLinksOrActivate) {
     EXPECT_EQ(SingleInstance::messagesFor({"--shortcut", "format-disk", "--shortcut", "shot-area"}, "/home/u"),
               QStringList{"shortcut:shot-area"});
     EXPECT_EQ(SingleInstance::messagesFor({"--shortcut", "nonsense"}, "/home/u"), QStringList{"activate"});
+    // A link longer than a message may be is not dropped unseen: the instance is told of it.
+    const QString huge = QStringLiteral("vistrel://record/start?title=") + QString(120 * 1024, u'a');
+    EXPECT_EQ(SingleInstance::messagesFor({huge, "vistrel://shot/take"}, "/home/u"),
+              (QStringList{SingleInstance::linkTooLongMessage, "vistrel://shot/take"}));
 }
 
 // A stand-in for the old instance during a relaunch: a process that listens on the socket for

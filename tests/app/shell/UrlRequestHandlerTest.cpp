@@ -257,6 +257,16 @@ TEST_F(UrlRequestHandlerTest, TheAlertRefusesByDefaultAndOnEscape) {
     const auto* informative = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     ASSERT_NE(informative, nullptr);
     EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+
+    // A requester's word too long to wrap is shortened in the middle rather than widening the
+    // dialog to the screen.
+    const QString link = QStringLiteral("vistrel://record/start?title=") + QString(5000, u'w') + QStringLiteral("end");
+    const auto wide = AlertConsentPrompt::makeAlert(QStringLiteral("Open ") + link + QStringLiteral(" now?"),
+                                                    QStringLiteral("Start Recording"));
+    const QString shown = wide->informativeText();
+    EXPECT_LT(shown.size(), 100);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Open vistrel://record/start?title=")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("wend now?")));
 }
 
 // Asks once and, while the dialog is up, receives another link: it waits its turn.

@@ -50,19 +50,24 @@ TEST_P(WaylandSheetDialogRigTest, TheSaveDialogOfTheExportSheetStaysInFrontAndTa
     const QString videos = desktop.home.filePath(QStringLiteral("Videos"));
     ASSERT_FALSE(QFileInfo::exists(videos));
     // As sway starts for a user: the focus follows the pointer into each window it enters.
-    if (tiling) ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("focus_follows_mouse"), QStringLiteral("yes")}));
+    if (tiling) {
+        ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("focus_follows_mouse"), QStringLiteral("yes")}));
+    }
     WaylandPointer pointer(desktop.rig);
     ASSERT_TRUE(desktop.launch({package}, kStudio)) << "the Studio never showed";
 
     // Under sway the Hub put away: the Studio's tile takes the output, its Export button in
     // sight. Weston puts the Studio, the window shown last, in front of the Hub.
-    if (tiling)
+    if (tiling) {
         ASSERT_TRUE(desktop.rig.swaymsg({QStringLiteral("[title=\"^Vistrel$\"]"), QStringLiteral("move"), QStringLiteral("scratchpad")}));
+    }
     const std::optional<Placed> whole = desktop.waitForWindow(titled(kStudio), 10000, [&](const Placed& placed) {
         return tiling ? placed.rect.width() == kOutput.width() : placed.focused;
     });
     ASSERT_TRUE(whole);
-    if (tiling) ASSERT_EQ(whole->rect.width(), kOutput.width()) << describe(*whole);
+    if (tiling) {
+        ASSERT_EQ(whole->rect.width(), kOutput.width()) << describe(*whole);
+    }
     ASSERT_TRUE(QRect(QPoint(), kOutput).contains(whole->rect.topRight())) << describe(*whole);
     const QPoint exportButton(whole->rect.right() + kExportButtonFromTopRight.x(), whole->rect.top() + kExportButtonFromTopRight.y());
     ASSERT_TRUE(desktop.waitUntilDrawn(exportButton, 10000));

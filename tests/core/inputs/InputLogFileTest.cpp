@@ -55,6 +55,12 @@ InputLog variedLog() {
     return log;
 }
 
+// `log` as every reader hands it out: values beyond reach clamped.
+InputLog inRange(InputLog log) {
+    log.keepInRange();
+    return log;
+}
+
 // The file reader's verdict on `text`: the log, or nothing when it throws DecodingError.
 std::optional<InputLog> readAsFile(const QByteArray& text) {
     const QTemporaryDir folder;
@@ -120,10 +126,10 @@ TEST(InputLogFile, StreamsTheWritersLayoutAndReadsEveryOtherFileAsBefore) {
     const InputLog log = variedLog();
     const QByteArray written = InputLogFile::encode(log).value();
     for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(100), std::size_t(8) << 20})
-        EXPECT_EQ(streamed(written, piece), log) << piece;
+        EXPECT_EQ(streamed(written, piece), inRange(log)) << piece;
     const QByteArray empty = InputLogFile::encode(InputLog::empty).value();
     EXPECT_EQ(streamed(empty, 3), InputLog::empty);
-    EXPECT_EQ(readAsFile(written), log);
+    EXPECT_EQ(readAsFile(written), inRange(log));
 
     InputLog small;
     small.cursor = {{0.5, 0.25, 0.75, 1}, {1, 0.125, -3, 0}, {1.5, 1e-7, 2e21, -2}};
@@ -173,7 +179,7 @@ TEST(InputLogFile, WritesWhatTheJsonWriterWritesAndReadsItBack) {
         const std::optional<QByteArray> written = InputLogFile::encode(log);
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, JsonCoding::encode(log.toJson()).value());
-        EXPECT_EQ(InputLogFile::decode(*written), log);
+        EXPECT_EQ(InputLogFile::decode(*written), inRange(log));
     }
 }
 
@@ -182,7 +188,7 @@ TEST(InputLogFile, ANumberJsonCannotHoldFailsTheWriteAndKeepsTheFile) {
     const QString path = folder.filePath(QStringLiteral("input.json"));
     const InputLog saved = variedLog();
     InputLogFile::write(saved, path);
-    EXPECT_EQ(InputLogFile::read(path), saved);
+    EXPECT_EQ(InputLogFile::read(path), inRange(saved));
 
     for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         InputLog log = saved;
@@ -193,5 +199,27 @@ TEST(InputLogFile, ANumberJsonCannotHoldFailsTheWriteAndKeepsTheFile) {
         log.clicks[0].y = bad;
         EXPECT_THROW(InputLogFile::write(log, path), EncodingError);
     }
-    EXPECT_EQ(InputLogFile::read(path), saved);
+    EXPECT_EQ(InputLogFile::read(path), inRange(saved));
+}
+
+TEST(InputLogFile, EveryReaderBringsFarValuesWithinReach) {
+    // A received log's finite but absurd numbers, through the streaming reader, the fast whole
+    // reader and the tree: each hands out the same clamped log.
+    InputLog far;
+    far.cursor = {{-1e308, 1e308, -1e308, 0}, {0.5, 5e-324, 1e300, 1}, {1e308, 0.5, 0.5, 0}};
+    far.clicks = {ClickEvent{1, 1e308, -1e308, MouseButton::left, 1, std::nullopt}};
+    far.scrolls = {ScrollEvent{1e308, 1e308, 0, -1e308, 0}};
+    far.cursorShapes = {CursorShape{1, QStringLiteral("c.png"), 1e308, -1e308, 1e308, 1e308}};
+    const QByteArray written = InputLogFile::encode(far).value();
+    const std::optional<InputLog> read = readAsFile(written);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read, InputLogFile::decode(written));
+    EXPECT_EQ(read, readThroughTree(written));
+    EXPECT_EQ(read->cursor[0].t, -InputLog::kLatestSeconds);
+    EXPECT_EQ(read->cursor[0].x, InputLog::kFarthestPosition);
+    EXPECT_EQ(read->cursor[1].x, 5e-324) << "a tiny value is in reach";
+    EXPECT_EQ(read->cursor[1].y, InputLog::kFarthestPosition);
+    EXPECT_EQ(read->clicks[0].y, -InputLog::kFarthestPosition);
+    EXPECT_EQ(read->scrolls[0].dx, -InputLog::kFarthestPosition);
+    EXPECT_EQ(read->cursorShapes[0].width, InputLog::kLargestCursorPoints);
 }

@@ -68,6 +68,8 @@ struct TwoFlushes {
         expected.scrolls = second.scrolls;
         expected.cursorShapes = {first.cursorShapes[0], second.cursorShapes[0]};
         expected.pressesUnreadable = false;
+        // Read back as every log is: what lies beyond reach (1e15) clamped.
+        expected.keepInRange();
     }
 
     QByteArray journal() const { return InputLogJournal::encode(first) + InputLogJournal::encode(second); }

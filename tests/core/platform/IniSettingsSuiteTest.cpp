@@ -1,7 +1,11 @@
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "core/support/FullDisk.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,4 +30,87 @@ TEST(IniSettingsSuite, DataSurvivesIntoAnotherInstance) {
         other.setValue(QStringLiteral("appearance.options"), QStringLiteral("retro"));
     }
     EXPECT_FALSE(reopened.data(QStringLiteral("appearance.options")));
+}
+
+namespace {
+
+// Texts and bytes that exercise every escape of the settings file's form.
+const QVariant kAwkwardValues[] = {
+    QString(),
+    QStringLiteral("plain"),
+    QStringLiteral("  spaces around  "),
+    QStringLiteral("a,b;c=d \"quoted\" back\\slash"),
+    QStringLiteral("@starts with an at"),
+    QStringLiteral("@ByteArray(not bytes)"),
+    QStringLiteral("line\nbreak\ttab\r\x01\x1f then 0f digits"),
+    QString::fromUtf8("caf\xc3\xa9 \xe2\x80\xae" " evil \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"),
+    QByteArray("{\"theme\": \"retro\"}\n\0binary\xff\x7f" "ab", 30),
+    QByteArray(),
+    QByteArray("\x00\x01" "0123", 6),
+};
+
+const QString kAwkwardKeys[] = {
+    QStringLiteral("plain"), QStringLiteral("hotKey.record"), QStringLiteral("group/inner key"),
+    QStringLiteral("deep/er/key"), QStringLiteral("%odd=key;"), QString::fromUtf8("cl\xc3\xa9/\xe2\x80\xae"),
+};
+
+} // namespace
+
+TEST(IniSettingsSuite, WhatEitherWriterWritesTheOtherReads) {
+    // The file is written by the suite's own writer now and was by Qt's before: each reads the
+    // other's files as they were meant.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int round = 0;
+    for (const QString& key : kAwkwardKeys) {
+        for (const QVariant& value : kAwkwardValues) {
+            SCOPED_TRACE((key + QStringLiteral(" = ") + value.toString()).toStdString());
+            const QString byQt = dir.filePath(QStringLiteral("qt-%1.ini").arg(++round));
+            {
+                QSettings qt(byQt, QSettings::IniFormat);
+                qt.setValue(QStringLiteral("other"), QStringLiteral("kept"));
+                qt.setValue(key, value);
+            }
+            IniSettingsSuite readByUs(byQt);
+            if (value.typeId() == QMetaType::QByteArray)
+                EXPECT_EQ(readByUs.data(key), value.toByteArray());
+            else
+                EXPECT_EQ(readByUs.text(key), value.toString());
+
+            const QString byUs = dir.filePath(QStringLiteral("us-%1.ini").arg(round));
+            IniSettingsSuite writer(byUs);
+            ASSERT_TRUE(writer.setText(QStringLiteral("other"), QStringLiteral("kept")));
+            ASSERT_TRUE(value.typeId() == QMetaType::QByteArray ? writer.setData(key, value.toByteArray())
+                                                                 : writer.setText(key, value.toString()));
+            const QSettings qt(byUs, QSettings::IniFormat);
+            EXPECT_EQ(qt.value(key), value);
+            EXPECT_EQ(qt.value(QStringLiteral("other")), QStringLiteral("kept"));
+            EXPECT_EQ(QFileInfo(byUs).permissions() & 0x0077, 0) << "readable by its owner only";
+        }
+    }
+}
+
+TEST(IniSettingsSuite, AWriteThatDoesNotFitLeavesTheFileWholeAndSaysSo) {
+    // One block free: too little for the file's new copy beside the old one.
+    const vistrel::testing::FullDisk disk;
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const QString file = disk.filePath(QStringLiteral("vistrel.ini"));
+    IniSettingsSuite suite(file);
+    ASSERT_TRUE(suite.setText(QStringLiteral("welcomeTourDone"), QStringLiteral("true")));
+    ASSERT_TRUE(suite.setData(QStringLiteral("presets"), QByteArray(6000, 'p')));
+    const QByteArray before = FileOperations::readFile(file);
+
+    const QString spare = disk.filePath(QStringLiteral(".spare"));
+    {
+        QFile block(spare);
+        ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+        ASSERT_EQ(block.write(QByteArray(4096, 's')), 4096);
+    }
+    disk.fill();
+    ASSERT_TRUE(QFile::remove(spare));
+
+    EXPECT_FALSE(suite.setText(QStringLiteral("recorder.style"), QStringLiteral("classic")));
+    EXPECT_EQ(FileOperations::readFile(file), before);
+    EXPECT_EQ(vistrel::testing::FullDisk::entries(disk.path()), QStringList{QStringLiteral("vistrel.ini")});
+    EXPECT_EQ(IniSettingsSuite(file).text(QStringLiteral("welcomeTourDone")), QStringLiteral("true"));
 }

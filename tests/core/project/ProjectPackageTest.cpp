@@ -5,11 +5,18 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QDir>
 #include <QJsonDocument>
 
 #include <limits>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vistrel;
 
@@ -227,4 +234,84 @@ TEST_F(ProjectPackageTest, DiskSizeCountsEveryRegularFile) {
     EXPECT_GE(package.diskSize(), withHidden + 50000);
     EXPECT_EQ(ProjectPackage(path("nowhere")).diskSize(), 0);
     EXPECT_FALSE(ProjectPackage(path("nowhere")).modifiedDate().has_value());
+}
+
+namespace {
+
+// A partial file of `fileName` in `folder` as a writer killed in the middle of its save leaves
+// it: made, locked and partly written by a child process that is then killed.
+QString partialOfAKilledWriter(const QString& folder, const QString& fileName, const QString& token) {
+    const QString path = QDir(folder).filePath(PartialFile::name(fileName, token));
+    const QByteArray native = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int descriptor = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+        if (descriptor < 0) ::_exit(1);
+        ::flock(descriptor, LOCK_SH);
+        if (::write(descriptor, "{\"name\": \"Half", 14) != 14) ::_exit(1);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return path;
+}
+
+} // namespace
+
+TEST_F(ProjectPackageTest, AKilledSavesPartialFilesAreGoneAtTheNextOpenAndALiveWritersStay) {
+    const ProjectPackage package = newPackage();
+    package.save(namedProject("First"));
+    const QString document = partialOfAKilledWriter(package.url, ProjectPackage::projectFileName, "0123456789ab");
+    const QString backup = partialOfAKilledWriter(package.url, ProjectPackage::backupFileName, "0123456789ac");
+    const QString log = partialOfAKilledWriter(package.url, QStringLiteral("input.json"), "0123456789ad");
+    ASSERT_TRUE(QFileInfo::exists(document) && QFileInfo::exists(backup) && QFileInfo::exists(log));
+    // Another writer's file in flight, of this process (another thread) and locked as every
+    // partial file is while its writer lives; and a file of the user's own with a like name.
+    const PartialFile::Created live = PartialFile::create(package.projectFile());
+    ASSERT_EQ(::write(live.descriptor, "{", 1), 1);
+    writeBytes(package.fileURL(QStringLiteral(".project.vistrel-partial-notatoken.json")), "theirs");
+    // A save staging the backup as a hard link of the document, just made.
+    const QString staged = QDir(package.url).filePath(PartialFile::name(ProjectPackage::backupFileName, "0123456789ae"));
+    ASSERT_EQ(::link(QFile::encodeName(package.projectFile()).constData(), QFile::encodeName(staged).constData()), 0);
+
+    EXPECT_EQ(package.load().name, QStringLiteral("First"));
+    EXPECT_FALSE(QFileInfo::exists(document));
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    EXPECT_FALSE(QFileInfo::exists(log));
+    EXPECT_TRUE(QFileInfo::exists(live.path)) << "a live writer's file stays";
+    EXPECT_TRUE(QFileInfo::exists(staged)) << "a backup being staged stays";
+    EXPECT_TRUE(QFileInfo::exists(package.fileURL(QStringLiteral(".project.vistrel-partial-notatoken.json"))));
+    ::close(live.descriptor);
+
+    // Once its writer is gone, the next save takes the file away too.
+    const QString another = partialOfAKilledWriter(package.url, ProjectPackage::projectFileName, "0123456789af");
+    package.save(namedProject("Second"));
+    EXPECT_FALSE(QFileInfo::exists(live.path));
+    EXPECT_FALSE(QFileInfo::exists(another));
+    EXPECT_EQ(package.load().name, QStringLiteral("Second"));
+}
+
+TEST_F(ProjectPackageTest, NamesTypedOrReceivedShowAsTheyAreAndFitAFolderName) {
+    const QString evil = QStringLiteral("Invoice\u202Egnp.exe\nsecond line\u0007");
+    Project received = Project::fromJson(QJsonObject{{QStringLiteral("name"), evil}});
+    EXPECT_EQ(received.name, QStringLiteral("Invoicegnp.exe second line"));
+    Project typed(QStringLiteral("Plain"));
+    typed.rename(evil);
+    EXPECT_EQ(typed.name, QStringLiteral("Invoicegnp.exe second line"));
+
+    // A long name is cut for its folder as the library's file names are, and the copy's
+    // number still fits.
+    const QString longName = QString(200, u'\u00e9');
+    const ProjectPackage first = newPackage(longName);
+    const ProjectPackage second = newPackage(longName);
+    for (const ProjectPackage& package : {first, second}) {
+        const QString folder = QFileInfo(package.url).fileName();
+        EXPECT_LE(folder.toUtf8().size(), 255);
+        EXPECT_TRUE(folder.endsWith(QStringLiteral(".vistrel")));
+        EXPECT_TRUE(QFileInfo(package.url).isDir());
+    }
+    EXPECT_NE(first.url, second.url);
+    const ProjectPackage bidi = newPackage(evil);
+    EXPECT_EQ(QFileInfo(bidi.url).fileName(), QStringLiteral("Invoicegnp.exe second line.vistrel"));
 }

@@ -206,6 +206,17 @@ TEST(ShotStore, RenameAndTagsStoreTrimmedTexts) {
     EXPECT_EQ(ShotStore::read(package).tags, QStringList({"docs", "Docs", "settings"}));
 }
 
+TEST(ShotStore, TitlesTypedOrReceivedShowAsTheyAre) {
+    // U+202E shows "evil" as "live"; a line break splits the title in every list.
+    ShotFolder folder;
+    const ShotPackage package = folder.create(fullShot());
+    EXPECT_EQ(ShotStore::rename(package, QStringLiteral("Billing \u202Elive\nsecond")).title, "Billing live second");
+    QByteArray received = readAll(package.shotJSONURL());
+    received.replace("Billing live second", "Billing \\u202elive\\nsecond\\u0007");
+    writeAll(package.shotJSONURL(), received);
+    EXPECT_EQ(ShotStore::read(package).title, "Billing live second");
+}
+
 TEST(ShotStore, ControlCharactersInTitlesNeverReachFolderNames) {
     ShotFolder folder;
     Shot shot = fullShot();

@@ -5,6 +5,7 @@
 #include "VistrelCore/organize/OrganizeText.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/WebCapturePolicy.h"
+#include "VistrelCore/support/FileFailureText.h"
 #include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/Utf8Length.h"
 #include "tests/support/QStringPrinter.h"
@@ -89,6 +90,30 @@ TEST(OutsideText, OrganiserWebShotAndFileTitlesAreCleaned) {
     for (const auto& c : files) EXPECT_EQ(ShotStore::fileTitle(c.title), c.expected) << c.title.toStdString();
     // A long title fits a file name with room for a suffix and an extension.
     EXPECT_LE(utf8Length(ShotStore::fileTitle(QString(400, u'\u20AC'))), 150);
+}
+
+TEST(OutsideText, ATitleCutAtItsCapKeepsEveryEmojiSequenceWhole) {
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD");
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+    for (const QString& sequence : {family, thumb, flag}) {
+        const QString title = WebCapturePolicy::shotTitle(QString(119, u'a') + sequence + sequence, QUrl("https://a.io"), QStringLiteral("now"));
+        EXPECT_EQ(title, QString(119, u'a') + sequence);
+        const QString many = WebCapturePolicy::shotTitle(sequence.repeated(200), QUrl("https://a.io"), QStringLiteral("now"));
+        EXPECT_EQ(many, sequence.repeated(120));
+    }
+}
+
+TEST(OutsideText, NamesInMessagesAreCleanedAndShortenedInTheMiddle) {
+    EXPECT_EQ(nameInMessage(QStringLiteral("Invoice\u202Egnp.exe\n")), "Invoicegnp.exe");
+    EXPECT_EQ(nameInMessage(QStringLiteral("Short.mp4")), "Short.mp4");
+    const QString shown = nameInMessage(QString(200000, u'x') + QStringLiteral(".mp4"));
+    EXPECT_EQ(shown.size(), kLongestNameInMessage);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("x.mp4")));
+    EXPECT_TRUE(shown.contains(u'\u2026'));
+    const QString text = failureText(QStringLiteral("Saving"), QString(200000, u'T'), QStringLiteral("No space left on device"));
+    EXPECT_LT(text.size(), 120);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("failed: No space left on device.")));
 }
 
 } // namespace

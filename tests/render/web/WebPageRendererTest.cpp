@@ -355,6 +355,23 @@ TEST_F(WebPageRendererTest, AnUntitledPageHasNoTitle) {
     EXPECT_EQ(site.requests("/favicon.ico"), 0);
 }
 
+TEST_F(WebPageRendererTest, ALongTitleIsTakenAtWholeCharacters) {
+    // 120 families of four, eleven UTF-16 units each: more than the page's title is read to, so
+    // it is cut, and never inside one of them.
+    const QByteArray family = "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7\xe2\x80\x8d"
+                              "\xf0\x9f\x91\xa6";
+    TestHttpServer site;
+    site.route("/", {.body = "<meta charset=utf-8><title>" + family.repeated(120) + "</title><p>families"});
+    WebRenderRequest request = addressRequest("http://127.0.0.1:" + QString::number(site.port()) + "/");
+    request.local = LocalAccess::allowed;
+    request.options.fullPage = false;
+    const auto result = render(request);
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    const QString title = std::get<WebPage>(result).title;
+    const QString one = QString::fromUtf8(family);
+    EXPECT_EQ(title, one.repeated(1000 / one.size()));
+}
+
 TEST_F(WebPageRendererTest, TheProxyServesOnlyTheRunningRenderAndForgetsItsLeave) {
     TestHttpServer local;
     local.route("/", {.body = "<title>Local</title>secret"});

@@ -1,45 +1,83 @@
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/statvfs.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vistrel {
 
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// Far beyond any settings file; a larger one is not ours.
+constexpr qint64 kMaxSettingsBytes = qint64(16) << 20;
 
-// Whether the folder of `path` has room for a new copy of the file holding `key` and `value`
-// besides: the most the whole file can take once escaped, in whole blocks.
-bool hasRoomFor(const QString& path, const QString& key, const QVariant& value) {
-    struct statvfs disk {};
-    if (::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) != 0) return true;
-    const qint64 added = value.typeId() == QMetaType::QByteArray ? value.toByteArray().size()
-                                                                  : value.toString().toUtf8().size();
-    // An escaped character takes at most four bytes ("\x1b"), a key's as many ("%1B").
-    const qint64 most = QFileInfo(path).size() + 4 * (key.toUtf8().size() + added) + 64;
-    const qint64 block = qint64(disk.f_frsize > 0 ? disk.f_frsize : 4096);
-    return qint64(disk.f_bavail) * block >= (most + block - 1) / block * block;
-}
+// An exclusive lock on the settings file's folder while it is held: writers of the file in other
+// processes read, change and replace it one after another. The folder, not the file, since every
+// write replaces the file, and no lock file of its own is needed.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder)
+        : descriptor_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+long long nanoseconds(const timespec& time) { return (long long)time.tv_sec * 1'000'000'000 + time.tv_nsec; }
 
 } // namespace
 
-IniSettingsSuite::IniSettingsSuite(const QString& filePath)
-    : filePath_(filePath), settings_(filePath, QSettings::IniFormat) {
-    // A file that exists but cannot be read or parsed is left alone rather than overwritten.
-    open_ = !filePath.isEmpty() && settings_.status() == QSettings::NoError;
+IniSettingsSuite::IniSettingsSuite(const QString& filePath) : filePath_(filePath) {
+    // A file that exists but cannot be read is left alone rather than overwritten.
+    open_ = !filePath.isEmpty() && refresh();
 }
 
 bool IniSettingsSuite::isOpen() const { return open_; }
 
+bool IniSettingsSuite::refresh() const {
+    struct stat status {};
+    if (::stat(QFile::encodeName(filePath_).constData(), &status) != 0) {
+        if (errno != ENOENT) return false;
+        values_.clear();
+        identity_ = {};
+        return true;
+    }
+    const Identity now{status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim),
+                       nanoseconds(status.st_ctim)};
+    if (now == identity_) return true;
+    std::optional<IniText::Values> read;
+    try {
+        read = IniText::parse(FileOperations::readFile(filePath_, kMaxSettingsBytes));
+    } catch (const FileSystemError&) {
+        return false;
+    }
+    if (!read) return false; // damaged: left as it is, never written over
+    values_ = std::move(*read);
+    identity_ = now;
+    return true;
+}
+
 QVariant IniSettingsSuite::freshValue(const QString& key) const {
     if (!open_) return {};
     const std::lock_guard lock(mutex_);
-    settings_.sync(); // picks up what another process wrote since
-    return settings_.value(key);
+    refresh(); // picks up what another process wrote since; else what was read last
+    return values_.value(key);
 }
 
 std::optional<QString> IniSettingsSuite::text(const QString& key) const {
@@ -71,19 +109,28 @@ bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
     if (!open_) return false;
     const std::lock_guard lock(mutex_);
     if (!ensurePrivateFile()) return false;
-    // Qt's writer misses the failure of its last buffered write and then puts the partial file
-    // in place of the whole one: a write that may not fit is refused before it starts.
-    if (!hasRoomFor(filePath_, key, value)) return false;
-    if (value.isValid()) settings_.setValue(key, value);
-    else settings_.remove(key);
-    settings_.sync();
-    const bool written = settings_.status() == QSettings::NoError;
+    const FolderLock folder(QFileInfo(filePath_).absolutePath());
+    if (!refresh()) return false;
+    IniText::Values changed = values_;
+    if (value.isValid())
+        changed.insert(key, value);
+    else
+        changed.remove(key);
+    if (changed == values_) return true; // stored already: nothing to write, even on a full disk
+    try {
+        FileOperations::writeFileAtomically(filePath_, IniText::compose(changed));
+    } catch (const FileSystemError&) {
+        return false; // the file before it stays whole
+    }
+    values_ = std::move(changed);
     const bool restricted = QFile::setPermissions(filePath_, kOwnerOnly);
-    return written && restricted;
+    identity_ = {};
+    refresh();
+    return restricted;
 }
 
-// The file is saved through a temporary file that takes over the permissions of the existing
-// one, so creating it 0600 up front keeps the value from ever being readable by others.
+// The atomic writer keeps the permissions of the file it replaces, so creating it 0600 up front
+// keeps the value from ever being readable by others.
 bool IniSettingsSuite::ensurePrivateFile() const {
     if (QFileInfo::exists(filePath_)) return true;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
