@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (cap > 0 && graphemeCount(cleaned) > cap) std::abort();
         if (OutsideText::clean(cleaned, {.lines = lines}) != cleaned) std::abort(); // cleaning is settled
     }
-    const QString title = WebCapturePolicy::shotTitle(text, QUrl(QStringLiteral("https://example.com")));
+    const QString title =
+        WebCapturePolicy::shotTitle(text, QUrl(QStringLiteral("https://example.com")), QStringLiteral("2027/01/01 12:00:00"));
     expectClean(title, OutsideText::Lines::one);
     const QString file = ShotStore::fileTitle(text);
     expectClean(file, OutsideText::Lines::one);
