@@ -94,6 +94,7 @@ struct LogEntries {
         const std::optional<double> t = clock.recordingTime(key.host);
         if (!t) return std::nullopt;
         KeyEvent event{*t, key.typing, key.shortcut};
+        event.choice = key.choice;
         if (key.typingSpot) {
             const QPointF centre = normalised(key.typingSpot->center(), areas.at(key.host));
             // A spot outside the picture (typing into a window off the recorded area) says nothing.
@@ -146,7 +147,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot, windowControls } kind;
+        enum class Kind { clickElement, typingSpot, windowControls, keyChoice } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -171,9 +172,12 @@ struct InputMonitor::State {
     // Clicks are looked up before typing spots and windows' controls: the element under a press
     // must be read before the press's effect (a dialog closing) takes it away.
     void queue(LookUp lookUp) {
-        const auto before = lookUp.kind == LookUp::Kind::clickElement
+        const auto before = lookUp.kind == LookUp::Kind::clickElement || lookUp.kind == LookUp::Kind::keyChoice
                                 ? std::find_if(lookUps.begin(), lookUps.end(),
-                                               [](const LookUp& l) { return l.kind != LookUp::Kind::clickElement; })
+                                               [](const LookUp& l) {
+                                                   return l.kind != LookUp::Kind::clickElement &&
+                                                          l.kind != LookUp::Kind::keyChoice;
+                                               })
                                 : lookUps.end();
         lookUps.insert(before, std::move(lookUp));
     }
@@ -578,6 +582,33 @@ struct InputMonitor::State {
         return again ? again : element;
     }
 
+    // The entry a key confirmed in an open list: once the list has closed, what the drop-down
+    // pressed before it shows, read until two reads agree. None while the list stays open (the
+    // key chose nothing), and where the box tells nothing.
+    std::optional<QString> keyChoice(const LookUp& key) {
+        const double listed = RecordingClock::hostTime();
+        while (locator->listOpen(key.app)) {
+            if (RecordingClock::hostTime() - listed > kChoiceListCloseSeconds) {
+                qCDebug(lookUpLog, "key %zu: the list stayed open, no choice", key.index);
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::optional<QString> last;
+        for (int read = 1; read <= kChoiceReads; ++read) {
+            const double begun = RecordingClock::hostTime();
+            const std::optional<ElementLocator::Element> chosen = key.element();
+            const std::optional<QString> label =
+                namesAControl(chosen) ? std::optional(chosen->label->trimmed()) : std::nullopt;
+            qCDebug(lookUpLog, "key %zu choice at (%.0f, %.0f), read %d: %.3f s: %s", key.index, key.point.x(),
+                    key.point.y(), read, RecordingClock::hostTime() - begun, qUtf8Printable(described(chosen)));
+            if (label && label == last) return label;
+            last = label;
+            std::this_thread::sleep_for(std::chrono::duration<double>(kChoiceReadAgainSeconds));
+        }
+        return std::nullopt;
+    }
+
     // The newest look-up fallen behind that may read at `host`, and the earliest time one may
     // when none can yet. Newest first: what it pressed is the likeliest still there, and an older
     // press's backlog does not hold it until its own window has closed too.
@@ -720,6 +751,13 @@ struct InputMonitor::State {
                 } else {
                     // Read again at the next rest there.
                     windowControls.erase(known);
+                }
+            } else if (next.kind == LookUp::Kind::keyChoice) {
+                const std::optional<QString> choice = keyChoice(next);
+                std::lock_guard lock(mutex);
+                if (choice && next.index < keys.size()) {
+                    keys[next.index].choice = choice;
+                    journaled.changedKeys.push_back(next.index);
                 }
             } else {
                 {
@@ -897,15 +935,38 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
         key.shortcut = KeyNames::chordText(press.modifiers, press.keysym);
     }
     const bool typing = key.typing;
+    // Return or Space in the open list of the drop-down pressed last chooses its entry.
+    const bool confirms = (press.keysym == 0xff0d || press.keysym == 0xff8d || press.keysym == 0x20) &&
+                          !press.modifiers.control && !press.modifiers.super && !press.modifiers.alt;
+    std::optional<State::LookUp> choice;
+    if (confirms && state_->locator) {
+        std::optional<RawClick> opener;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (!state_->stopped && !state_->clicks.empty()) opener = state_->clicks.back();
+        }
+        // Asked as the key goes down, before the list closes.
+        if (opener && opener->window && opener->window->pid > 0 && state_->locator->listOpen(opener->window->pid)) {
+            choice = State::LookUp{State::LookUp::Kind::keyChoice, 0, opener->point,
+                                   state_->locator->chosenAt(opener->point)};
+            choice->app = opener->window->pid;
+        }
+    }
     {
         std::lock_guard lock(state_->mutex);
         state_->keys.push_back(std::move(key));
+        if (choice && !state_->stopped) {
+            choice->index = state_->keys.size() - 1;
+            state_->queue(std::move(*choice));
+        }
         const std::optional<double> last = state_->lastSpotLookUpHost;
         const bool asks = typing && state_->locator && !state_->stopped &&
                           (!last || press.host - *last >= kTypingSpotIntervalSeconds || press.host < *last);
-        if (!asks) return;
-        state_->lastSpotLookUpHost = press.host;
-        state_->lookUps.push_back({State::LookUp::Kind::typingSpot, state_->keys.size() - 1, {}});
+        if (!asks && !choice) return;
+        if (asks) {
+            state_->lastSpotLookUpHost = press.host;
+            state_->lookUps.push_back({State::LookUp::Kind::typingSpot, state_->keys.size() - 1, {}});
+        }
     }
     state_->lookUpsChanged.notify_all();
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <limits>
 #include <span>
 
 namespace vistrel::atspi {
@@ -143,6 +145,54 @@ std::optional<std::vector<GObjectPtr<AtspiAccessible>>> showingWithRoles(AtspiAc
 }
 
 } // namespace
+
+bool isContainerRole(AtspiRole role) {
+    switch (role) {
+    case ATSPI_ROLE_PANEL:
+    case ATSPI_ROLE_FILLER:
+    case ATSPI_ROLE_SECTION:
+    case ATSPI_ROLE_DIALOG:
+    case ATSPI_ROLE_FORM:
+    case ATSPI_ROLE_GROUPING:
+    case ATSPI_ROLE_LANDMARK:
+    case ATSPI_ROLE_UNKNOWN:
+    case ATSPI_ROLE_DOCUMENT_WEB:
+    case ATSPI_ROLE_DOCUMENT_FRAME:
+    case ATSPI_ROLE_SCROLL_PANE:
+    case ATSPI_ROLE_VIEWPORT:
+    case ATSPI_ROLE_LAYERED_PANE:
+    case ATSPI_ROLE_OPTION_PANE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GObjectPtr<AtspiAccessible> smallestControlAt(AtspiAccessible* container, QPointF point, int& budget) {
+    GObjectPtr<AtspiAccessible> smallest;
+    double smallestArea = std::numeric_limits<double>::max();
+    const std::function<void(AtspiAccessible*)> walk = [&](AtspiAccessible* root) {
+        eachShowingChild(root, budget, [&](GObjectPtr<AtspiAccessible> child) {
+            const std::optional<QRectF> frame = frameOf(child.get());
+            if (!frame || !frame->contains(point) || outOfTime()) return false;
+            if (!isControlRole(roleOfAccessible(child.get()))) {
+                walk(child.get());
+                return false;
+            }
+            const double area = frame->width() * frame->height();
+            if (area >= smallestArea) return false;
+            const std::optional<QString> name = nameOf(child.get());
+            const bool named = (name && !name->trimmed().isEmpty()) || labelWithin(child.get());
+            if (named && !outOfTime()) {
+                smallestArea = area;
+                smallest = std::move(child);
+            }
+            return false;
+        });
+    };
+    walk(container);
+    return smallest;
+}
 
 // The showing controls below `window`, in one call: at most `limit` and one more, which says there
 // are more. None where the application cannot be asked so.

@@ -15,6 +15,11 @@ QString dropdownRole(AtspiAccessible* accessible, const QString& role);
 ElementLocator::Element named(AtspiAccessible* accessible, AtspiRole atspiRole, const QString& role);
 // The control named as a press on it is, where it shows a label and a frame.
 std::optional<ElementLocator::Element> controlNamed(AtspiAccessible* accessible, AtspiRole atspiRole);
+// Whether the role only holds other elements (a group, a section, a dialog inside a page).
+bool isContainerRole(AtspiRole role);
+// The smallest named control below `container` whose extents hold the point, looking only into
+// elements that hold it, each child fetched counting against `budget`; none where none is.
+GObjectPtr<AtspiAccessible> smallestControlAt(AtspiAccessible* container, QPointF point, int& budget);
 // The showing controls below `window`, in one call: at most `limit` and one more.
 std::optional<std::vector<GObjectPtr<AtspiAccessible>>> controlsAsked(AtspiAccessible* window, int limit);
 // The document a window holds (a browser's page), else the window itself.

@@ -76,11 +76,25 @@ GObjectPtr<AtspiAccessible> firstEntryOf(AtspiAccessible* dropdown) {
     return {};
 }
 
+GObjectPtr<AtspiAccessible> dropdownHolding(AtspiAccessible* accessible) {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> current(static_cast<AtspiAccessible*>(g_object_ref(accessible)));
+    for (int depth = 0; depth < 5 && current && !outOfTime(); ++depth) {
+        if (roleOfAccessible(current.get()) == ATSPI_ROLE_COMBO_BOX) return current;
+        GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(current.get(), &error));
+        clear(error);
+        current = std::move(parent);
+    }
+    return {};
+}
+
+namespace {
+
 // In a pop-up (a dropdown's open list, a menu) that the application does not list among its
 // windows: the list has the keyboard, or belongs to the control that has it. `listOpen`: read
 // while the list is known to show (the pointer rests on it), so a drop-down that has the keyboard
 // holds the list, not the entry already chosen.
-PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen) {
+PopupElement popupElementRead(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen) {
     PopupElement found;
     GObjectPtr<AtspiAccessible>& element = found.element;
     eachWindow(processID, [&](GObjectPtr<AtspiAccessible> window) {
@@ -117,6 +131,22 @@ PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFr
     });
     return found;
 }
+
+} // namespace
+
+PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen,
+                            const std::optional<PopupOwner>& owner) {
+    PopupElement found = popupElementRead(point, processID, listFrame, listOpen);
+    if (!owner || !found.element || outOfTime()) return found;
+    const GObjectPtr<AtspiAccessible> box = dropdownHolding(found.element.get());
+    if (box && (!owner->openerPoint || !contains(box.get(), *owner->openerPoint))) {
+        qCDebug(lookUpLog, "(%.0f, %.0f): read after a later press, the list there is another drop-down's", point.x(),
+                point.y());
+        return {};
+    }
+    return found;
+}
+
 
 // The name of the entry selected in a list, through its Selection interface; none without one.
 std::optional<QString> selectedName(AtspiAccessible* list) {

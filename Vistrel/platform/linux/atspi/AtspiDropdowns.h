@@ -21,7 +21,16 @@ struct PopupElement {
     // and its name is the entry chosen.
     bool chosenOfDropdown = false;
 };
-PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen);
+// The press a list read late must belong to: the drop-down at `openerPoint` (none: unknown).
+struct PopupOwner {
+    std::optional<QPointF> openerPoint;
+};
+// `owner`: read after a later press, what is found must lie in the list of the drop-down at the
+// owner's point, or in no drop-down's list; nothing else is found.
+PopupElement popupElementAt(QPointF point, qint64 processID, const QRect& listFrame, bool listOpen,
+                            const std::optional<PopupOwner>& owner = std::nullopt);
+// The drop-down the element is, or lies in the list of (a few levels up); none for another.
+GObjectPtr<AtspiAccessible> dropdownHolding(AtspiAccessible* accessible);
 
 std::optional<QString> selectedName(AtspiAccessible* list);
 std::optional<QString> selectedEntryName(AtspiAccessible* list);

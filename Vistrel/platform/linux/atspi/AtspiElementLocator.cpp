@@ -107,6 +107,7 @@ void AtspiElementLocator::restoreTrees() {
 ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
     std::optional<WindowStack::Window> top;
     std::optional<Press> opener;
+    const std::uint64_t press = ++presses_;
     if (windows_) top = windows_->topmostAt(point.toPoint());
     {
         // A press handled late on a busy desktop finds its effect on the screen already: the list
@@ -121,7 +122,7 @@ ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
         else
             lastPress_.reset();
     }
-    return [this, point, top, opener] { return elementAt(point, top, {}, opener); };
+    return [this, point, top, opener, press] { return elementAt(point, top, {}, opener, press); };
 }
 
 ElementLocator::LookUp AtspiElementLocator::restingAt(QPointF point, std::function<bool()> stillResting) {
@@ -159,6 +160,35 @@ std::optional<WindowStack::Window> AtspiElementLocator::topWindowAt(QPointF poin
     return windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
 }
 
+ElementLocator::LookUp AtspiElementLocator::chosenAt(QPointF point) {
+    std::optional<WindowStack::Window> top;
+    if (windows_) top = windows_->topmostAt(point.toPoint(), WindowStack::Layer::applications);
+    return [this, point, top]() -> std::optional<Element> {
+        if (!isAvailable() || !AtspiSession::ready() || (top && top->pid <= 0)) return std::nullopt;
+        const std::lock_guard lock(AtspiSession::mutex());
+        const LookUpTime time(kLookUpBudgetMs, "key choice", point);
+        Target target;
+        if (top) target = {top->pid, top->frame, false};
+        const GObjectPtr<AtspiAccessible> box = deepestAt(point, target);
+        if (!box || outOfTime() || roleOfAccessible(box.get()) != ATSPI_ROLE_COMBO_BOX ||
+            hasState(box.get(), ATSPI_STATE_EDITABLE))
+            return std::nullopt;
+        Element chosen;
+        chosen.role = QStringLiteral("AXMenuItem");
+        chosen.label = chosenEntry(box.get());
+        chosen.app = applicationName(box.get());
+        if (outOfTime() || !chosen.label) return std::nullopt;
+        return chosen;
+    };
+}
+
+bool AtspiElementLocator::listOpen(std::int64_t processID) {
+    if (!windows_) return false;
+    for (const WindowStack::Window& window : windows_->bottomToTop())
+        if (window.popup && window.pid == processID) return true;
+    return false;
+}
+
 bool AtspiElementLocator::popupAt(QPointF point) {
     if (!windows_) return false;
     const std::optional<WindowStack::Window> top = windows_->topmostAt(point.toPoint());
@@ -168,9 +198,21 @@ bool AtspiElementLocator::popupAt(QPointF point) {
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
                                                                      const std::optional<WindowStack::Window>& top,
                                                                      const std::function<bool()>& stillResting,
-                                                                     const std::optional<Press>& opener) {
+                                                                     const std::optional<Press>& opener,
+                                                                     std::optional<std::uint64_t> press) {
     const bool atRest = bool(stillResting);
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    // A later press has come since this one: its effect may lie at the point now.
+    const bool laterPress = press && presses_.load() != *press;
+    // Another list lies over the point now than the one pressed in (a later press opened
+    // another drop-down's there): the press's own list has gone, and only its drop-down tells.
+    bool listGone = false;
+    if (laterPress && top && top->popup && windows_) {
+        const std::optional<WindowStack::Window> now = windows_->topmostAt(point.toPoint());
+        listGone = now && now->popup && (now->id != top->id || now->frame != top->frame);
+        if (listGone)
+            qCDebug(lookUpLog, "(%.0f, %.0f): read after a later press, another list lies there", point.x(), point.y());
+    }
     Target target;
     if (top) {
         // A window that does not say whose it is could be anyone's: nothing is named then.
@@ -204,15 +246,17 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     if (target.popup) {
         // A pop-up listed among the application's windows is read as one; else the point lies
         // in it, not in the window beneath.
-        WindowFound found = windowAt(point, target);
+        WindowFound found = listGone ? WindowFound{} : windowAt(point, target);
         const AtspiAccessible* listed = found.window.get();
         if (found.window && found.distance <= kSameFrameDistance)
             element = deepestFrom(std::move(found.window), point);
         // A listed pop-up with nothing inside it (a browser draws a <select>'s open list from the
-        // page, whose tree holds the entries) is read as one that is not listed.
-        if (!element || element.get() == listed) {
-            PopupElement inside =
-                popupElementAt(point, *target.processID, target.frame.value_or(QRect()), atRest);
+        // page, whose tree holds the entries) is read as one that is not listed. Read after a
+        // later press, a list read so belongs to the drop-down whose press opened it, or to none.
+        if (!listGone && (!element || element.get() == listed)) {
+            const std::optional<QPointF> owner = opener ? std::optional(opener->point) : std::nullopt;
+            PopupElement inside = popupElementAt(point, *target.processID, target.frame.value_or(QRect()), atRest,
+                                                 laterPress ? std::optional<PopupOwner>(PopupOwner{owner}) : std::nullopt);
             if (inside.element) {
                 element = std::move(inside.element);
                 chosenOfDropdown = inside.chosenOfDropdown;
@@ -230,9 +274,15 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         }
     } else {
         WindowFound found = windowAt(point, target);
-        if (found.window)
+        const bool windowFound = bool(found.window);
+        if (windowFound)
             element = deepestFrom(std::move(found.window), point);
-        else if (!outOfTime() && target.frame)
+        // Read after a later press, an entry of a drop-down's list at the point is that press's.
+        if (laterPress && element && !outOfTime() && isEntry(element.get()) && inDropdownList(element.get())) {
+            qCDebug(lookUpLog, "(%.0f, %.0f): read after a later press, a list's entry lies there", point.x(), point.y());
+            return std::nullopt;
+        }
+        if (!windowFound && !outOfTime() && target.frame)
             qCDebug(lookUpLog, "(%.0f, %.0f): no window of process %lld at (%d, %d) %dx%d on the bus", point.x(), point.y(),
                     static_cast<long long>(*target.processID), target.frame->x(), target.frame->y(),
                     target.frame->width(), target.frame->height());
@@ -255,8 +305,18 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         }
         return chosen;
     }
-    const AtspiRole atspiRole = roleOfAccessible(element.get());
-    QString role = dropdownRole(element.get(), roleOf(element.get()));
+    AtspiRole atspiRole = roleOfAccessible(element.get());
+    // A browser's hit test may stop at a group around the point (a page's dialog, whose buttons
+    // lie inside it): the smallest named control below that holds the point is what was pressed.
+    if (isContainerRole(atspiRole) && !outOfTime()) {
+        int budget = kContainerSearchNodes;
+        if (GObjectPtr<AtspiAccessible> control = smallestControlAt(element.get(), point, budget)) {
+            element = std::move(control);
+            atspiRole = roleOfAccessible(element.get());
+        }
+        if (outOfTime()) return std::nullopt;
+    }
+    QString role = dropdownRole(element.get(), AtspiElementLocator::roleWord(int(atspiRole)));
     if (role == QLatin1String("AXStaticText") || role == QLatin1String("AXImage")) {
         GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
         clear(error);
