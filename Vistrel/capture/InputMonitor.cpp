@@ -296,6 +296,9 @@ struct InputMonitor::State {
     // whose application the pointer has left for another's window waits until it comes back or
     // the take stops (`pointerLeft`).
     std::deque<LookUp> behind;
+    // A list showed at a key that moves through lists since the last press: a key that confirms
+    // an entry chooses from it even once the list has closed.
+    bool listShownSinceClick = false;
     // The process of the window the pointer last rested or pressed on; 0 unknown.
     std::int64_t pointerApp = 0;
     std::optional<double> lastSpotLookUpHost;
@@ -907,6 +910,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
+        state_->listShownSinceClick = false;
         const std::int64_t app = window ? window->pid : 0;
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
                                   std::nullopt, std::move(window)});
@@ -935,21 +939,30 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
         key.shortcut = KeyNames::chordText(press.modifiers, press.keysym);
     }
     const bool typing = key.typing;
-    // Return or Space in the open list of the drop-down pressed last chooses its entry.
-    const bool confirms = (press.keysym == 0xff0d || press.keysym == 0xff8d || press.keysym == 0x20) &&
-                          !press.modifiers.control && !press.modifiers.super && !press.modifiers.alt;
+    // Return or Space in the open list of the drop-down pressed last chooses its entry. The list
+    // is asked after as the keys that move through it go down too: on a busy desktop the key is
+    // handled here only once the application has closed the list it confirmed.
+    const bool plain = !press.modifiers.control && !press.modifiers.super && !press.modifiers.alt;
+    const bool confirms = plain && (press.keysym == 0xff0d || press.keysym == 0xff8d || press.keysym == 0x20);
+    const bool moves = plain && press.keysym >= 0xff50 && press.keysym <= 0xff57;
     std::optional<State::LookUp> choice;
-    if (confirms && state_->locator) {
+    if ((confirms || moves) && state_->locator) {
         std::optional<RawClick> opener;
+        bool shown = false;
         {
             std::lock_guard lock(state_->mutex);
             if (!state_->stopped && !state_->clicks.empty()) opener = state_->clicks.back();
+            shown = state_->listShownSinceClick;
         }
-        // Asked as the key goes down, before the list closes.
-        if (opener && opener->window && opener->window->pid > 0 && state_->locator->listOpen(opener->window->pid)) {
-            choice = State::LookUp{State::LookUp::Kind::keyChoice, 0, opener->point,
-                                   state_->locator->chosenAt(opener->point)};
-            choice->app = opener->window->pid;
+        if (opener && opener->window && opener->window->pid > 0) {
+            const bool open = (confirms && shown) || state_->locator->listOpen(opener->window->pid);
+            if (open && confirms) {
+                choice = State::LookUp{State::LookUp::Kind::keyChoice, 0, opener->point,
+                                       state_->locator->chosenAt(opener->point)};
+                choice->app = opener->window->pid;
+            }
+            std::lock_guard lock(state_->mutex);
+            state_->listShownSinceClick = open && !confirms;
         }
     }
     {
