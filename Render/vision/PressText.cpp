@@ -16,6 +16,8 @@ constexpr double kLargestControlShare = 0.08;
 constexpr int kScaleBelowHeight = 200;
 // Words this near the edge of the text looked at may have been cut by it.
 constexpr double kEdge = 0.02;
+// How far beside a control's text (in line heights) a press without bounds may lie.
+constexpr double kNearTextLines = 1.0;
 
 bool pageOrWindow(const UIElementInfo& element) {
     return element.role == QLatin1String("AXWindow") || element.role == QLatin1String("AXUnknown") ||
@@ -75,10 +77,11 @@ std::optional<QString> textAt(const QImage& frame, NPoint point, const std::opti
     if (!nearestLine) return std::nullopt;
     const std::vector<TextRecognizer::Word>& words = nearestLine->words;
     const auto away = [&](const TextRecognizer::Word& word) { return gapTo(at.x(), word.box.left(), word.box.right()); };
-    // The point must lie on the control's text or within a few letters of it.
+    // Without the control's bounds the point must lie on its text or within a letter or two of
+    // it: a press between two buttons names neither.
     const double height = nearestLine->box.height();
     const double widthPerHeight = double(crop.height()) / crop.width();
-    if (!bounds && away(words[under]) > 3 * height * widthPerHeight) return std::nullopt;
+    if (!bounds && away(words[under]) > kNearTextLines * height * widthPerHeight) return std::nullopt;
     const double gap = kWordGapLines * height * widthPerHeight;
     std::size_t first = under, last = under;
     const auto whole = [&](const TextRecognizer::Word& word) {

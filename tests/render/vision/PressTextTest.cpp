@@ -50,6 +50,8 @@ TEST(PressText, TheTextOfTheControlUnderThePressNamesIt) {
         {at(440, 270), std::nullopt, QStringLiteral("Cancel")},
         // Its bounds from the control read at the press: the neighbour's text lies outside.
         {at(505, 278), NRect{400.0 / 1280, 260.0 / 720, 100.0 / 1280, 36.0 / 720}, QStringLiteral("Cancel")},
+        // Between the two buttons: neither.
+        {at(510, 278), std::nullopt, std::nullopt},
         // No text under the press: nothing, never the nearest words of elsewhere.
         {at(900, 600), std::nullopt, std::nullopt},
     };
