@@ -168,6 +168,12 @@ struct InputMonitor::State {
         bool onPopup = false;
         // Its application was on the accessibility bus when the press was first read.
         bool listedAtPress = true;
+        // A keyChoice look-up: the click that opened the list, whether it reads what the
+        // drop-down showed before the choice (at the first key moving through its list), and
+        // how many entries the keys moved down (less up) where that is all they did, else 0.
+        std::size_t opener = 0;
+        bool beforeChoice = false;
+        int moves = 0;
     };
     // Clicks are looked up before typing spots and windows' controls: the element under a press
     // must be read before the press's effect (a dialog closing) takes it away.
@@ -299,6 +305,11 @@ struct InputMonitor::State {
     // A list showed at a key that moves through lists since the last press: a key that confirms
     // an entry chooses from it even once the list has closed.
     bool listShownSinceClick = false;
+    // Up and Down less Up since the last press, and whether other keys moved through a list too.
+    int listMoves = 0;
+    bool otherListMoves = false;
+    // What drop-downs showed before a key chose from their lists, by the click that opened them.
+    std::map<std::size_t, std::optional<QString>> shownBeforeChoice;
     // The process of the window the pointer last rested or pressed on; 0 unknown.
     std::int64_t pointerApp = 0;
     std::optional<double> lastSpotLookUpHost;
@@ -589,6 +600,24 @@ struct InputMonitor::State {
     // pressed before it shows, read until two reads agree. None while the list stays open (the
     // key chose nothing), and where the box tells nothing.
     std::optional<QString> keyChoice(const LookUp& key) {
+        const auto labelOf = [](const std::optional<ElementLocator::Element>& chosen) {
+            return namesAControl(chosen) ? std::optional(chosen->label->trimmed()) : std::nullopt;
+        };
+        if (key.beforeChoice) {
+            const std::optional<QString> shown = labelOf(key.element());
+            qCDebug(lookUpLog, "key %zu: the drop-down showed %s before the choice", key.index,
+                    qUtf8Printable(shown.value_or(QStringLiteral("nothing"))));
+            std::lock_guard lock(mutex);
+            shownBeforeChoice.insert_or_assign(key.opener, shown);
+            return std::nullopt;
+        }
+        // Moved to another entry, the box still showing what it showed before is not updated yet.
+        std::optional<QString> before;
+        {
+            std::lock_guard lock(mutex);
+            if (const auto it = shownBeforeChoice.find(key.opener); it != shownBeforeChoice.end() && key.moves != 0)
+                before = it->second;
+        }
         const double listed = RecordingClock::hostTime();
         while (locator->listOpen(key.app)) {
             if (RecordingClock::hostTime() - listed > kChoiceListCloseSeconds) {
@@ -601,8 +630,8 @@ struct InputMonitor::State {
         for (int read = 1; read <= kChoiceReads; ++read) {
             const double begun = RecordingClock::hostTime();
             const std::optional<ElementLocator::Element> chosen = key.element();
-            const std::optional<QString> label =
-                namesAControl(chosen) ? std::optional(chosen->label->trimmed()) : std::nullopt;
+            std::optional<QString> label = labelOf(chosen);
+            if (label && before && label == before) label.reset();
             qCDebug(lookUpLog, "key %zu choice at (%.0f, %.0f), read %d: %.3f s: %s", key.index, key.point.x(),
                     key.point.y(), read, RecordingClock::hostTime() - begun, qUtf8Printable(described(chosen)));
             if (label && label == last) return label;
@@ -758,7 +787,7 @@ struct InputMonitor::State {
             } else if (next.kind == LookUp::Kind::keyChoice) {
                 const std::optional<QString> choice = keyChoice(next);
                 std::lock_guard lock(mutex);
-                if (choice && next.index < keys.size()) {
+                if (choice && !next.beforeChoice && next.index < keys.size()) {
                     keys[next.index].choice = choice;
                     journaled.changedKeys.push_back(next.index);
                 }
@@ -911,6 +940,8 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         }
         index = state_->clicks.size();
         state_->listShownSinceClick = false;
+        state_->listMoves = 0;
+        state_->otherListMoves = false;
         const std::int64_t app = window ? window->pid : 0;
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
                                   std::nullopt, std::move(window)});
@@ -948,21 +979,44 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
     std::optional<State::LookUp> choice;
     if ((confirms || moves) && state_->locator) {
         std::optional<RawClick> opener;
+        std::size_t openerIndex = 0;
         bool shown = false;
+        int netMoves = 0;
         {
             std::lock_guard lock(state_->mutex);
-            if (!state_->stopped && !state_->clicks.empty()) opener = state_->clicks.back();
+            if (!state_->stopped && !state_->clicks.empty()) {
+                opener = state_->clicks.back();
+                openerIndex = state_->clicks.size() - 1;
+            }
             shown = state_->listShownSinceClick;
+            netMoves = state_->otherListMoves ? 0 : state_->listMoves;
         }
         if (opener && opener->window && opener->window->pid > 0) {
             const bool open = (confirms && shown) || state_->locator->listOpen(opener->window->pid);
-            if (open && confirms) {
+            // At the first key moving through the list, what the drop-down shows before the choice;
+            // at the key that confirms, the choice.
+            if (open && (confirms || !shown)) {
                 choice = State::LookUp{State::LookUp::Kind::keyChoice, 0, opener->point,
                                        state_->locator->chosenAt(opener->point)};
                 choice->app = opener->window->pid;
+                choice->opener = openerIndex;
+                choice->beforeChoice = !confirms;
+                choice->moves = netMoves;
             }
             std::lock_guard lock(state_->mutex);
             state_->listShownSinceClick = open && !confirms;
+            if (open && moves) {
+                if (press.keysym == 0xff54)
+                    ++state_->listMoves;
+                else if (press.keysym == 0xff52)
+                    --state_->listMoves;
+                else
+                    state_->otherListMoves = true;
+            }
+            if (confirms) {
+                state_->listMoves = 0;
+                state_->otherListMoves = false;
+            }
         }
     }
     {

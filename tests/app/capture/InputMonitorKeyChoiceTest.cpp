@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -34,17 +36,18 @@ struct ListLocator : ElementLocator {
     }
     // Open while `open` holds; asked once as the key goes down, the list closes after that.
     bool listOpen(std::int64_t processID) override { return processID == 10 && open.exchange(false); }
+    // What the box shows at each read, the last one from then on.
     LookUp chosenAt(QPointF point) override {
         return [this, point] {
-            ++reads;
-            return point == QPointF(300, 200) ? std::optional(Element{QStringLiteral("AXMenuItem"), std::nullopt, shown,
+            const QString label = shown[std::min<std::size_t>(reads++, shown.size() - 1)];
+            return point == QPointF(300, 200) ? std::optional(Element{QStringLiteral("AXMenuItem"), std::nullopt, label,
                                                                        QStringLiteral("Acme"), std::nullopt})
                                               : std::nullopt;
         };
     }
     std::atomic<bool> open = true;
     std::atomic<int> reads = 0;
-    QString shown = QStringLiteral("Enterprise");
+    std::vector<QString> shown = {QStringLiteral("Free"), QStringLiteral("Enterprise")};
 };
 
 TEST(InputMonitorKeyChoice, ReturnOrSpaceInAnOpenListKeepsTheEntryChosen) {
@@ -79,7 +82,9 @@ TEST(InputMonitorKeyChoice, ReturnOrSpaceInAnOpenListKeepsTheEntryChosen) {
     }
 }
 
-// The choice reaches the take's log, and a box that says nothing the same way twice keeps none.
+// The choice reaches the take's log once two reads agree (a box read as the list closed may
+// still show the entry before); a box that still shows, after Down, what it showed before the
+// choice, or that tells nothing, keeps none.
 TEST(InputMonitorKeyChoice, TheChoiceIsInTheLogOnceTwoReadsAgree) {
     QTemporaryDir package;
     FakeInputEventSource source;
@@ -96,16 +101,19 @@ TEST(InputMonitorKeyChoice, TheChoiceIsInTheLogOnceTwoReadsAgree) {
     EXPECT_EQ(log.keys[0].choice, QStringLiteral("Enterprise"));
     EXPECT_GE(locator.reads.load(), 2);
 
-    QTemporaryDir silentPackage;
-    ListLocator silent;
-    silent.shown = QString();
-    InputMonitor unread(silentPackage.path(), source, &silent);
-    unread.start();
-    unread.recordClick({1, {300, 200}, MouseButton::left, 1});
-    unread.recordKey({2, kReturn, {}});
-    unread.stop();
-    ASSERT_EQ(unread.keys().size(), 1u);
-    EXPECT_FALSE(unread.keys()[0].choice);
+    for (const std::vector<QString>& shown : {std::vector<QString>{QStringLiteral("Free")}, std::vector<QString>{QString()}}) {
+        QTemporaryDir otherPackage;
+        ListLocator stale;
+        stale.shown = shown;
+        InputMonitor unread(otherPackage.path(), source, &stale);
+        unread.start();
+        unread.recordClick({1, {300, 200}, MouseButton::left, 1});
+        unread.recordKey({2, kDown, {}});
+        unread.recordKey({3, kReturn, {}});
+        unread.stop();
+        ASSERT_EQ(unread.keys().size(), 2u);
+        EXPECT_FALSE(unread.keys()[1].choice) << shown.front().toStdString();
+    }
 }
 
 } // namespace

@@ -55,7 +55,8 @@ constexpr auto kSignUpPage = R"(<!doctype html><html><head><meta charset="utf-8"
 </body></html>)";
 
 // A writer's form: two drop-downs whose entries differ from their labels, one chosen from with
-// the keyboard, a check box, a radio group, a button opening the page's own dialog, and a link.
+// the keyboard, a check box, a radio group, a button opening the page's own dialog, a link, and a
+// button drawn on a canvas, which the page's tree names nothing for: only the picture names it.
 constexpr auto kLongPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>Acme Admin – Invite</title></head>
 <body style="margin:0;font:20px sans-serif">
 <form style="position:absolute;left:40px;top:30px;display:grid;grid-template-columns:200px 300px;gap:22px 16px">
@@ -68,7 +69,13 @@ constexpr auto kLongPage = R"html(<!doctype html><html><head><meta charset="utf-
 <span>Use</span><span><label><input type="radio" name="use" checked>Personal</label> <label><input type="radio" name="use">Professional</label></span>
 <span></span><button type="button" style="font:20px sans-serif" onclick="document.getElementById('review').showModal()">Review details</button>
 <span></span><a href="#terms">Terms of service</a>
+<span></span><canvas id="export" width="160" height="44"></canvas>
 </form>
+<script>
+const c = document.getElementById('export').getContext('2d');
+c.fillStyle = '#e8e8e8'; c.fillRect(0, 0, 160, 44); c.strokeRect(0.5, 0.5, 159, 43);
+c.fillStyle = '#000'; c.font = '20px sans-serif'; c.textAlign = 'center'; c.textBaseline = 'middle'; c.fillText('Export', 80, 22);
+</script>
 <dialog id="review" style="font:20px sans-serif"><p>Invite Ada as Editor?</p>
 <button type="button" style="font:20px sans-serif" onclick="this.closest('dialog').close()">Cancel</button>
 <button type="button" style="font:20px sans-serif" onclick="this.closest('dialog').close()">Save</button></dialog>
@@ -417,8 +424,9 @@ TEST_F(RealTakeGuideRigTest, TheFirstClickInABrowserStartedBeforeTheAppIsNamed) 
 }
 
 // Takes in a row under load: a writer's form in Chromium (a choice made with the keyboard, the
-// page's dialog opened twice, closed with Cancel and then Save), then zenity's form and file
-// chooser. Each take's line goes to the table of takes.
+// page's dialog opened twice, closed with Cancel and then Save, a canvas button named from the
+// picture), then zenity's form and file chooser. VISTREL_REAL_TAKES says how many; each take's
+// line goes to the table of takes printed at the end.
 TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
     const BusyCores busy;
     ASSERT_TRUE(busy.running()) << "stress-ng did not start (scripts/debian-packages.txt)";
@@ -441,7 +449,8 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
         QStringLiteral("Click **Cancel**"),
         QStringLiteral("Click **Review details**"),
         QStringLiteral("Click **Save**"),
-        QStringLiteral("Open the **Terms of service** link")};
+        QStringLiteral("Open the **Terms of service** link"),
+        QStringLiteral("Click **Export**")};
     const std::vector<QString> gtk = {QStringLiteral("Choose **Asia** from **Region**"),
                                       QStringLiteral("Click the **Server address** field and type your text"),
                                       QStringLiteral("Click **OK**"), QStringLiteral("Select **acme-sync.key**"),
@@ -452,7 +461,7 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
         QStringLiteral("Full name"), QStringLiteral("Password"), QStringLiteral("Role"), QStringLiteral("Editor"),
         QStringLiteral("Data region"), QStringLiteral("Asia"), QStringLiteral("Plan"), QStringLiteral("Enterprise"),
         QStringLiteral("Send welcome email"), QStringLiteral("Professional"), QStringLiteral("Review details"),
-        QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Terms of service"), QStringLiteral("Region"),
+        QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Terms of service"), QStringLiteral("Export"), QStringLiteral("Region"),
         QStringLiteral("Server address"), QStringLiteral("OK"), QStringLiteral("acme-sync.key")};
 
     const int takes = takesInARow();
@@ -498,6 +507,7 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
                     << "the page's dialog stayed open";
             }
             ASSERT_NO_FATAL_FAILURE(click(control("link", "Terms of service")));
+            ASSERT_NO_FATAL_FAILURE(click(control("canvas", "")));
             load = BusyCores::loadAverage();
 
             // zenity's form, then its file chooser.
