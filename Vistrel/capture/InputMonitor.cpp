@@ -250,6 +250,28 @@ struct InputMonitor::State {
         }
         return smallest;
     }
+    // The drop-down read before at the press `index`, where that press was read as an entry of a
+    // list no press before it can have opened (the press before it was on no drop-down or menu,
+    // or in another application's window): GTK draws a combo box's list over the box as the
+    // button goes down, and a read a moment late finds the entry under the pointer, which was
+    // never chosen. Only a drop-down of its window at the point stands in; else the entry stays.
+    std::optional<ElementLocator::Element> boxUnderEntry(std::size_t index,
+                                                         const std::optional<ElementLocator::Element>& element) const {
+        if (!element || element->role != QLatin1String("AXMenuItem") || index >= clicks.size() || !clicks[index].window)
+            return std::nullopt;
+        if (index > 0) {
+            const RawClick& before = clicks[index - 1];
+            static const QStringList kOpeners = {QStringLiteral("AXPopUpButton"), QStringLiteral("AXMenuButton"),
+                                                 QStringLiteral("AXMenuBarItem"), QStringLiteral("AXComboBox"),
+                                                 QStringLiteral("AXMenuItem")};
+            if (before.element ? kOpeners.contains(before.element->role.value_or(QString()))
+                               : before.window && before.window->pid == clicks[index].window->pid)
+                return std::nullopt;
+        }
+        const std::optional<ElementLocator::Element> box = rememberedControl(index, false);
+        if (!box || box->role != QLatin1String("AXPopUpButton")) return std::nullopt;
+        return box;
+    }
     // Whether `element`, read for the press `index`, is an entry of a list named as the drop-down
     // that the press before it opened the list from: the box read again (its list could not be
     // read in time), not the entry chosen. It names no entry, and the press is read again.
@@ -501,7 +523,11 @@ struct InputMonitor::State {
     void nameClickFromRest(const RestReading& reading) {
         if (reading.click && reading.stage == RestReading::Stage::read && namesAControl(reading.element) &&
             !clicks[*reading.click].element) {
-            clicks[*reading.click].element = reading.element;
+            const std::optional<ElementLocator::Element> box = boxUnderEntry(*reading.click, reading.element);
+            if (box)
+                qCDebug(lookUpLog, "press %zu: the rest read %s, which no press had opened; its drop-down %s",
+                        *reading.click, qUtf8Printable(described(reading.element)), qUtf8Printable(described(box)));
+            clicks[*reading.click].element = box ? box : reading.element;
             journaled.changedClicks.push_back(*reading.click);
             readAgainIfNamedAsItsBox(*reading.click);
         }
@@ -694,6 +720,13 @@ struct InputMonitor::State {
                     qCDebug(lookUpLog, "press %zu: read %s, the drop-down it chose from", next.index,
                             qUtf8Printable(described(element)));
                     element.reset();
+                }
+                if (!later) {
+                    if (std::optional<ElementLocator::Element> box = boxUnderEntry(next.index, element)) {
+                        qCDebug(lookUpLog, "press %zu: read %s, which no press had opened; its drop-down %s", next.index,
+                                qUtf8Printable(described(element)), qUtf8Printable(described(box)));
+                        element = std::move(box);
+                    }
                 }
                 if (!later && !namesAControl(element)) {
                     if (std::optional<ElementLocator::Element> control = rememberedControl(next.index, next.onPopup)) {
