@@ -206,31 +206,40 @@ struct TakeCount {
 };
 
 // A step is right when it says what the test did there, unnamed when it names no control
-// ("Click here", "Click the button"), and wrong when it names a control that was never pressed
-// or an entry never chosen. One that names a control pressed but not all of what was done there
-// (the drop-down without its entry) is partial.
-TakeCount counted(const std::vector<QString>& steps, const std::vector<QString>& expected, const std::set<QString>& pressed) {
+// ("Click here", "Click the button"), and partial when it names only the drop-down of a choice
+// ("Click **Role**" for "Choose **Editor** from **Role**"), once for each such choice. Any other
+// step that names something is wrong: a control never pressed, an entry never chosen, or a
+// control pressed at another step.
+TakeCount counted(const std::vector<QString>& steps, const std::vector<QString>& expected) {
     TakeCount count;
     count.steps = int(steps.size());
     std::multiset<QString> left(expected.begin(), expected.end());
-    static const QRegularExpression named(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+    std::vector<QString> rest;
     for (const QString& step : steps) {
         if (const auto it = left.find(step); it != left.end()) {
             ++count.right;
             left.erase(it);
+        } else {
+            rest.push_back(step);
+        }
+    }
+    static const QRegularExpression named(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+    static const QRegularExpression opener(QStringLiteral("^Click \\*\\*([^*]+)\\*\\*$"));
+    for (const QString& step : rest) {
+        if (!named.match(step).hasMatch()) {
+            ++count.unnamed;
             continue;
         }
-        bool any = false, all = true;
-        for (QRegularExpressionMatchIterator m = named.globalMatch(step); m.hasNext();) {
-            any = true;
-            all = all && pressed.contains(m.next().captured(1));
-        }
-        if (!any)
-            ++count.unnamed;
-        else if (!all)
-            ++count.wrong;
-        else
+        const QRegularExpressionMatch box = opener.match(step);
+        const auto choice = !box.hasMatch() ? left.end() : std::find_if(left.begin(), left.end(), [&](const QString& e) {
+            return e.startsWith(QStringLiteral("Choose **")) && e.endsWith(QStringLiteral(" from **") + box.captured(1) + QStringLiteral("**"));
+        });
+        if (choice != left.end()) {
             ++count.partial;
+            left.erase(choice);
+        } else {
+            ++count.wrong;
+        }
     }
     return count;
 }
@@ -457,12 +466,6 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
                                       QStringLiteral("Click **OK**")};
     std::vector<QString> expected = web;
     expected.insert(expected.end(), gtk.begin(), gtk.end());
-    const std::set<QString> pressed = {
-        QStringLiteral("Full name"), QStringLiteral("Password"), QStringLiteral("Role"), QStringLiteral("Editor"),
-        QStringLiteral("Data region"), QStringLiteral("Asia"), QStringLiteral("Plan"), QStringLiteral("Enterprise"),
-        QStringLiteral("Send welcome email"), QStringLiteral("Professional"), QStringLiteral("Review details"),
-        QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Terms of service"), QStringLiteral("Export"), QStringLiteral("Region"),
-        QStringLiteral("Server address"), QStringLiteral("OK"), QStringLiteral("acme-sync.key")};
 
     const int takes = takesInARow();
     int allSteps = 0, allRight = 0, allWrong = 0, allExpected = 0;
@@ -547,7 +550,7 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
             steps.push_back(step.title);
             listed += "  " + step.title.toStdString() + "\n";
         }
-        const TakeCount count = counted(steps, expected, pressed);
+        const TakeCount count = counted(steps, expected);
         table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
                      .arg(run).arg(count.steps).arg(count.right).arg(count.wrong).arg(count.unnamed).arg(count.partial)
                      .arg(load, 0, 'f', 1).toStdString();
