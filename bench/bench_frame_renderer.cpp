@@ -15,15 +15,25 @@
 // scene: the 2160p wallpaper takes most of a second, which a case timed over a single frame
 // reported as its frame time.
 //
+// The whole-frame cases time what an export's drawing does per frame around the renderer too: the
+// recording's next frame decoded (a 1080p H.264 file of the same pattern, made once) and converted
+// to RGB, the frame drawn, and the drawing converted to the encoder's 4:2:0 picture: the
+// renderer's share of the whole shows beside them.
+//
 // Qt's raster engine spreads large fills over a thread pool of its own, so the CPU column is the
 // whole process's CPU time per frame: on one thread a frame costs that much, and on a busy
 // machine the wall-clock column says more about the other processes than about the renderer.
 
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/RenderScene.h"
+#include "Render/media/EncoderPicture.h"
+#include "Render/media/MediaWriter.h"
+#include "Render/media/VideoDecoder.h"
+#include "Render/media/VideoFrame.h"
 #include "VistrelCore/library/Wallpaper.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +143,45 @@ void renderPointerFrames(benchmark::State& state, QSize canvas, CursorStyle::Cli
     state.SetItemsProcessed(state.iterations());
 }
 
+// A 1080p recording of the same pattern, 2 s at 30 frames a second, as a take's screen is.
+QString recordingFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("screen.mov"));
+        MediaWriter::Settings settings;
+        settings.container = MediaWriter::Container::quickTime;
+        settings.video = MediaWriter::VideoSettings{};
+        MediaWriter writer(file, settings);
+        const QImage screen = recording({1920, 1080});
+        for (int frame = 0; frame < 60; ++frame) {
+            QImage moved = screen.copy(QRect(frame * 4, 0, 1920, 1080)); // a scroll, so frames differ
+            writer.writeVideoFrame(moved, MediaTime::fromTicks(frame * (MediaTime::kTicksPerSecond / 30)));
+        }
+        writer.finish();
+        return file;
+    }();
+    return path;
+}
+
+void renderWholeFrames(benchmark::State& state, bool motionBlur) {
+    const QSize canvas(1920, 1080);
+    const FrameRenderer renderer(defaultLookScene(canvas, motionBlur), canvas);
+    const EncoderPictureMaker pictures(MediaWriter::VideoSettings{});
+    VideoDecoder decoder(recordingFile(), -1, 1);
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        // Frame by frame through the file, as an export reads its recording, then round again.
+        const std::shared_ptr<const VideoFrame> decoded =
+            decoder.frameAt(MediaTime::fromTicks((frame % 60) * (MediaTime::kTicksPerSecond / 30)));
+        const QImage drawn = renderer.renderFrame(decoded->image(), std::nullopt, frameTime(frame++));
+        benchmark::DoNotOptimize(pictures.make(drawn));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_wholeFrame1080pMovingZoom(benchmark::State& state) { renderWholeFrames(state, true); }
+void BM_wholeFrame1080pMovingZoomNoMotionBlur(benchmark::State& state) { renderWholeFrames(state, false); }
+
 void BM_frame1080pMovingZoom(benchmark::State& state) {
     renderFrames(state, {1920, 1080}, true, false);
 }
@@ -179,6 +228,8 @@ void BM_frame2160pPointerRippleStill(benchmark::State& state) {
 const int kCores = int(std::max(1u, std::thread::hardware_concurrency()));
 
 BENCHMARK(BM_frame1080pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_wholeFrame1080pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_wholeFrame1080pMovingZoomNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_frame1080pMovingZoom)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

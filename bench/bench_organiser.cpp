@@ -21,6 +21,7 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/library/OrganizeJob.h"
 #include "Vistrel/library/Organizer.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
@@ -107,7 +108,7 @@ void makeShot(int i, const QString& shots) {
     screenPicture(i + 1, QSize(1280, 800)).save(&buffer, "PNG");
     Shot shot;
     shot.created = QDateTime::currentDateTimeUtc().addSecs(-2 * i - 1);
-    shot.title = ShotStore::defaultTitle(shot.created.addSecs(i));
+    shot.title = ShotStore::defaultTitle(shotTime(shot.created.addSecs(i)));
     shot.capture.pixelWidth = 1280;
     shot.capture.pixelHeight = 800;
     shot.capture.appName = QStringLiteral("Firefox");

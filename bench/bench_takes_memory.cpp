@@ -2,8 +2,11 @@
 // memory once the Hub has settled after launch, once each take's Studio shows and has settled,
 // and once that Studio is closed, on the test rig's private desktop (1920 × 1080, with sound).
 // A closed Studio and a finished take should give their memory back: the figure after the last
-// close stays near the one after the first. Each take also says how long its Stop took to show
-// its Studio. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
+// close (read once the process has stopped giving memory back) stays near the one after the first. Each take also says how long its Stop took to show
+// its Studio, and to show the take's first picture on its stage, read from the screen (what the
+// user waits for; VISTREL_BENCH_PICTURES names a folder that gets each such grab, to look at),
+// and what the application wrote from the take's start to its Studio settled, against what the
+// take's package keeps. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
 // captions and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
@@ -19,6 +22,7 @@
 #include "VistrelCore/recording/SampleProject.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -36,6 +40,23 @@ namespace {
 // VISTREL_BENCH_SETTLE_MS waits longer (past 30 s the idle pool threads have ended, and with them
 // what each thread keeps for itself, its font caches above all).
 const int kSettleMs = std::max(8000, qEnvironmentVariableIntValue("VISTREL_BENCH_SETTLE_MS"));
+
+// The process's memory once it has given back what it will: read every second until its
+// anonymous memory has not fallen by a MiB for five seconds (at most a minute), so the figure
+// after a close is not read before the give-back.
+bench::ProcessMemory settledMemory(qint64 pid) {
+    QElapsedTimer waited;
+    waited.start();
+    bench::ProcessMemory lowest = bench::processMemory(pid);
+    qint64 lastDrop = 0;
+    while (waited.elapsed() - lastDrop < 5000 && waited.elapsed() < 60000) {
+        QThread::msleep(1000);
+        const bench::ProcessMemory now = bench::processMemory(pid);
+        if (now.anonymous < lowest.anonymous - 1) lastDrop = waited.elapsed();
+        if (now.anonymous < lowest.anonymous) lowest = now;
+    }
+    return bench::processMemory(pid);
+}
 
 void print(const char* when, int take, const bench::ProcessMemory& memory, qint64 pid) {
     std::printf("  %-26s %3d   %8.1f MiB   %8.1f MiB   %7d\n", when, take, memory.rss, memory.anonymous,
@@ -95,7 +116,7 @@ int main(int argc, char** argv) {
         print("sample project's Studio", 0, bench::processMemory(app.pid()), app.pid());
         if (!app.closeWindow(SampleProject::videoTitle)) return false;
         QThread::msleep(kSettleMs);
-        print("sample's Studio closed", 0, bench::processMemory(app.pid()), app.pid());
+        print("sample's Studio closed", 0, settledMemory(app.pid()), app.pid());
         return true;
     };
     const bool sampleFirst = !qEnvironmentVariableIsEmpty("VISTREL_BENCH_SAMPLE_FIRST");
@@ -105,11 +126,19 @@ int main(int argc, char** argv) {
         const std::optional<ProjectPackage> package = app.take(seconds);
         if (!package) return 1;
         std::printf("  stop → its Studio shows    %3d   %8.2f s\n", take, app.lastStopSeconds());
+        std::printf("  stop → its stage's picture %3d   %8.2f s (load %.1f)\n", take, app.lastPictureSeconds(),
+                    bench::loadAverage());
         QThread::msleep(kSettleMs);
+        // What the take and the work after it (the voice levelled, the picture read) wrote
+        // against what its package keeps, per recorded minute.
+        const double kept = double(package->diskSize());
+        const double written = double(app.writtenSinceTake());
+        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx\n", take,
+                    written / 1e6 * 60 / seconds, kept / 1e6 * 60 / seconds, kept > 0 ? written / kept : 0.0);
         print("Studio open", take, bench::processMemory(app.pid()), app.pid());
         if (!app.closeStudio(*package)) return 1;
         QThread::msleep(kSettleMs);
-        const bench::ProcessMemory after = bench::processMemory(app.pid());
+        const bench::ProcessMemory after = settledMemory(app.pid());
         print("Studio closed", take, after, app.pid());
         closed.push_back(after);
     }

@@ -1,6 +1,8 @@
 #include "Render/audio/VoiceEnhancer.h"
 
 #include "Render/audio/AudioFilterChain.h"
+#include "Render/audio/LoudnessMeter.h"
+#include "Render/audio/TruePeakLimiter.h"
 #include "Render/media/AudioDecoder.h"
 #include "Render/media/MediaError.h"
 #include "Render/media/MediaInfo.h"
@@ -8,10 +10,8 @@
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/PartialFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,10 @@ namespace {
 constexpr std::int64_t kChunkFrames = AudioDecoder::kSampleRate; // one second
 // Encoders pad and trim a little at the ends; more than half a second missing is a damaged file.
 constexpr std::int64_t kShortfallFrames = AudioDecoder::kSampleRate / 2;
+// The limiter aims under the promised ceiling: the encoder's rounding lifts peaks a little.
+constexpr double kLimiterCeiling = truePeakCeiling - 0.6;
+// The measuring pass is the lighter one (no limiter, no encoder).
+constexpr double kMeasuredShare = 0.4;
 
 // Removes the unfinished file unless it was moved into place.
 struct RemovedUnlessKept {
@@ -32,37 +36,14 @@ struct RemovedUnlessKept {
     }
 };
 
-constexpr std::size_t kNormalizeFrames = 8192;
-
-} // namespace
-
-double normalizingGain(double peak) {
-    return peak > 0 && std::isfinite(peak) ? std::min(maximumGain, targetPeak / peak) : 1.0;
-}
-
-void enhance(const QString& input, const QString& output, const std::function<void(double)>& progress,
-             std::stop_token stop) {
-    const std::vector<MediaInfo::Track> tracks = MediaInfo::probe(input).tracksOf(MediaKind::audio);
-    if (tracks.empty()) throw MediaError(QStringLiteral("The narration has no sound to enhance."));
-    const MediaInfo::Track& track = tracks.front();
+// Plays the narration through the filters once, handing the filtered sound to `take` a second
+// at a time; `progress` gets the share of the input read.
+void filtered(const QString& input, const MediaInfo::Track& track, std::stop_token stop,
+              const std::function<void(const std::vector<float>&)>& take, const std::function<void(double)>& progress) {
     const std::int64_t total = track.timeRange.duration.ticks() * AudioDecoder::kSamplesPerTick;
-
     AudioDecoder decoder(input, track.streamIndex, 1);
     AudioFilterChain chain(filterChain, 1, QStringLiteral("Enhancing the voice failed"));
-    // The filtered sound waits beside the output (the user's own folder, a private file) until
-    // its peak is known.
-    QTemporaryFile rendered(QFileInfo(output).dir().filePath(QStringLiteral(".XXXXXX-voice.f32")));
-    if (!rendered.open()) throw MediaError(QStringLiteral("The enhanced voice couldn't be saved."));
-    float peak = 0;
-    const auto keep = [&rendered, &peak](const std::vector<float>& samples) {
-        for (const float s : samples)
-            if (std::isfinite(s)) peak = std::max(peak, std::abs(s));
-        const auto bytes = qint64(samples.size() * sizeof(float));
-        if (rendered.write(reinterpret_cast<const char*>(samples.data()), bytes) != bytes)
-            throw MediaError(QStringLiteral("The enhanced voice couldn't be saved."));
-    };
-
-    std::vector<float> filtered;
+    std::vector<float> out;
     for (std::int64_t done = 0; done < total; done += kChunkFrames) {
         if (stop.stop_requested()) throw CancellationError();
         const std::int64_t count = std::min(kChunkFrames, total - done);
@@ -74,34 +55,62 @@ void enhance(const QString& input, const QString& output, const std::function<vo
             end && *end + kShortfallFrames < at.ticks() * AudioDecoder::kSamplesPerTick + count)
             throw MediaError(QStringLiteral("The narration ends early, as if the file were cut short, so it wasn't "
                                             "enhanced."));
-        filtered.clear();
-        chain.pull(filtered);
-        keep(filtered);
-        if (progress) progress(0.9 * double(done + count) / double(total));
+        out.clear();
+        chain.pull(out);
+        take(out);
+        if (progress) progress(double(done + count) / double(total));
     }
     chain.finish();
-    filtered.clear();
-    chain.pull(filtered);
-    keep(filtered);
+    out.clear();
+    chain.pull(out);
+    take(out);
+}
 
+} // namespace
+
+double levellingGain(double loudness) {
+    return std::isfinite(loudness) ? std::min(maximumGain, std::pow(10.0, (targetLoudness - loudness) / 20)) : 1.0;
+}
+
+void enhance(const QString& input, const QString& output, const std::function<void(double)>& progress,
+             std::stop_token stop) {
+    const std::vector<MediaInfo::Track> tracks = MediaInfo::probe(input).tracksOf(MediaKind::audio);
+    if (tracks.empty()) throw MediaError(QStringLiteral("The narration has no sound to enhance."));
+    const MediaInfo::Track& track = tracks.front();
+    const auto share = [&progress](double from, double width) -> std::function<void(double)> {
+        if (!progress) return {};
+        return [&progress, from, width](double fraction) { progress(from + width * fraction); };
+    };
+
+    // First pass: the filtered narration's loudness, nothing written.
+    LoudnessMeter meter;
+    filtered(input, track, stop, [&meter](const std::vector<float>& samples) { meter.push(samples); },
+             share(0, kMeasuredShare));
+    const float gain = float(levellingGain(meter.integrated()));
+
+    // Second pass: the same sound again, levelled, limited and encoded.
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::m4a;
     settings.audio = MediaWriter::AudioSettings{1, bitRate};
-    // Made only now that there is something to write, under a name of its own beside the output.
+    // The package's own file, read whole on this computer: no second pass to move its index.
+    settings.indexInFront = false;
     RemovedUnlessKept partial{PartialFile::createBeside(QFileInfo(output).absoluteFilePath())};
     MediaWriter writer(partial.path, settings);
-    const float gain = float(normalizingGain(peak));
-    rendered.seek(0);
-    std::vector<float> chunk(kNormalizeFrames);
-    for (;;) {
-        if (stop.stop_requested()) throw CancellationError();
-        const qint64 got = rendered.read(reinterpret_cast<char*>(chunk.data()), qint64(chunk.size() * sizeof(float)));
-        if (got <= 0) break;
-        chunk.resize(std::size_t(got) / sizeof(float));
-        for (float& s : chunk) s = std::isfinite(s) ? std::clamp(s * gain, -1.0f, 1.0f) : 0.0f;
-        writer.writeAudio(chunk);
-        chunk.resize(kNormalizeFrames);
-    }
+    TruePeakLimiter limiter(kLimiterCeiling, AudioDecoder::kSampleRate);
+    std::vector<float> levelled, limited;
+    filtered(
+        input, track, stop,
+        [&](const std::vector<float>& samples) {
+            levelled.assign(samples.begin(), samples.end());
+            for (float& s : levelled) s *= gain;
+            limited.clear();
+            limiter.push(levelled, limited);
+            writer.writeAudio(limited);
+        },
+        share(kMeasuredShare, 0.95 - kMeasuredShare));
+    limited.clear();
+    limiter.finish(limited);
+    writer.writeAudio(limited);
     writer.finish();
     if (stop.stop_requested()) throw CancellationError();
 

@@ -52,17 +52,18 @@ void throwIfStopped(const std::stop_token& stop) {
 }
 
 // Encodes frames on threads of its own and hands them back in the order they were added. Each
-// task owns copies of its two pictures (shared, never written), so tasks share nothing. A few
-// threads of its own keep few malloc arenas holding the tasks' passing pictures.
+// task owns a copy of its picture (shared, never written) and of its change, so tasks share
+// nothing. A few threads of its own keep few malloc arenas holding the tasks' passing pictures.
 class GIFEncodingQueue {
 public:
     explicit GIFEncodingQueue(QSize size) : size_(size) { pool_.setMaxThreadCount(kEncodingDepth); }
     ~GIFEncodingQueue() { pool_.waitForDone(); } // no task outlives the export
 
-    void add(const QImage& previous, const QImage& picture, int delayHundredths) {
-        auto task = std::make_shared<std::packaged_task<QByteArray()>>([=, size = size_] {
-            return encodeGIFFrame(gifFrameOfChange(previous, picture, delayHundredths), size);
-        });
+    void add(GIFChanges::Change change, const QImage& picture, int delayHundredths) {
+        auto task = std::make_shared<std::packaged_task<QByteArray()>>(
+            [change = std::move(change), picture, delayHundredths, size = size_] {
+                return encodeGIFFrame(gifFrameOfChange(picture, change, delayHundredths), size);
+            });
         frames_.push_back(task->get_future());
         pool_.start([task] { (*task)(); });
     }
@@ -137,12 +138,15 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
         if (progress) progress(std::min(0.99, double(written) / double(frames)));
     };
     QImage previous;
+    // What each pixel was last drawn from, so the faint noise of the recording is not drawn.
+    GIFChanges changes;
     if (reference < begin) {
         const std::optional<ComposedFrame> frame = compositor.next();
         if (!frame) throw ExportError::emptyEdit();
         previous = frame->image.size() == size
                        ? frame->image
                        : frame->image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        changes.next(previous);
     }
     while (drawn < frames) {
         throwIfStopped(stop);
@@ -163,7 +167,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const std::size_t delayIndex =
             std::size_t(std::min<std::int64_t>(begin + drawn, std::int64_t(delays.size()) - 1));
-        encoding.add(previous, image, delays[delayIndex]);
+        encoding.add(changes.next(image), image, delays[delayIndex]);
         ++drawn;
         previous = image;
         if (encoding.full()) writeOldest();

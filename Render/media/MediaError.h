@@ -10,7 +10,7 @@ class MediaError : public UserFacingError {
 public:
     using UserFacingError::UserFacingError;
 
-    // "<action> “<file name>” failed: <FFmpeg's text for the error code>."
+    // "<action> “<file name>” failed: <our words for the error code>."
     static MediaError fromCode(const QString& action, const QString& filePath, int errorCode);
 };
 

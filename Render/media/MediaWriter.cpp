@@ -72,7 +72,7 @@ AVDictionary* muxerOptions(const MediaWriter::Settings& settings) {
         // Each fragment goes to the disk as it is made, not when the output buffer fills: small
         // fragments would otherwise sit in memory and be lost with the process.
         av_dict_set(&options, "flush_packets", "1", 0);
-    } else {
+    } else if (settings.indexInFront) {
         // A second pass when finishing moves the index in front of the media, so that a player
         // can start before the whole file has arrived.
         av_dict_set(&options, "movflags", "+faststart", 0);

@@ -93,6 +93,9 @@ public:
         // written in fragments of about this length, each readable once written, so a file cut
         // off by a crash keeps everything up to its last fragment. Held to 1 tick...1 hour.
         std::optional<MediaTime> fragmentDuration;
+        // Without fragments: false leaves the index at the end, where it is written, sparing the
+        // second pass over the whole file (for files only this computer reads, whole).
+        bool indexInFront = true;
 
         bool operator==(const Settings&) const = default;
     };

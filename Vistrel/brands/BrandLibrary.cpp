@@ -6,6 +6,7 @@
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include "VistrelCore/look/EndCardText.h"
 #include <QCoreApplication>
 #include <QSet>
 
@@ -53,6 +54,7 @@ BrandPreset BrandLibrary::newKit(const std::optional<BrandPreset>& source) {
     const QString id = uuidText(newId());
     BrandPreset kit = source ? *source : BrandPreset(id, uniqueName(tr("My brand")));
     if (source) kit.name = tr("%1 copy").arg(source->name);
+    else kit.endHeadline = shownEndHeadline();
     kit.id = id;
     save(kit);
     return kit;

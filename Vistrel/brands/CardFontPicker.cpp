@@ -16,19 +16,6 @@ QString drawnFamily(const CardFont& font) {
     return QStringLiteral("DejaVu Sans");
 }
 
-QString systemName(CardFont::Kind kind) {
-    switch (kind) {
-    case CardFont::Kind::newYork:
-        return QStringLiteral("New York");
-    case CardFont::Kind::sfMono:
-        return QStringLiteral("SF Mono");
-    case CardFont::Kind::sfPro:
-    case CardFont::Kind::named:
-        break;
-    }
-    return QStringLiteral("SF Pro");
-}
-
 } // namespace
 
 CardFontPicker::CardFontPicker(const QString& label, QWidget* parent) : QComboBox(parent) {
@@ -46,7 +33,8 @@ CardFontPicker::CardFontPicker(const QString& label, QWidget* parent) : QComboBo
 
 QString CardFontPicker::label(const CardFont& font) {
     const QString drawn = drawnFamily(font);
-    if (font.kind() != CardFont::Kind::named) return systemName(font.kind()) + QStringLiteral(" → ") + drawn;
+    // A brand's built-in typeface is named by the font it is drawn with here.
+    if (font.kind() != CardFont::Kind::named) return drawn;
     if (BrandLibrary::installedFontFamilies().contains(font.name())) return font.name();
     return font.name() + QStringLiteral(" → ") + drawn;
 }
@@ -67,13 +55,17 @@ void CardFontPicker::rebuild() {
         addItem(label(font), uint(options_.size()));
         options_.push_back(font);
     };
-    for (const CardFont& system : CardFont::systemFonts())
+    QStringList builtIn;
+    for (const CardFont& system : CardFont::systemFonts()) {
         add(system);
+        builtIn << label(system);
+    }
     const QStringList& families = BrandLibrary::installedFontFamilies();
     if (font_.kind() == CardFont::Kind::named && !families.contains(font_.name())) add(font_);
     insertSeparator(count());
+    // A family already offered as a built-in typeface is not offered twice, unless it is chosen.
     for (const QString& family : families)
-        add(CardFont::named(family));
+        if (!builtIn.contains(family) || CardFont::named(family) == font_) add(CardFont::named(family));
     setCurrentIndex(current);
 }
 

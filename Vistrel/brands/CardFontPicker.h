@@ -1,7 +1,7 @@
 #pragma once
 
-// The typeface picker of a card font: the three system typefaces, each named with the open
-// family it is drawn with here ("SF Pro → Inter Display"), then every family the renderer has.
+// The typeface picker of a card font: the three built-in typefaces, each named by the family it
+// is drawn with here ("Inter Display"), then every family the renderer has.
 // A kit or a video naming a family this computer lacks shows it with its substitute, so no
 // picker ever offers a family as if it were installed when it is not.
 

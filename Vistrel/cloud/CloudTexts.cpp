@@ -28,7 +28,7 @@ std::optional<QDateTime> internetDateTime(const QString& text) {
 QString linkDetails(const Video& video, bool withSize) {
     const int views = int(std::clamp<qint64>(video.views, 0, std::numeric_limits<int>::max()));
     QStringList parts{QCoreApplication::translate("CloudTexts", "%n views", nullptr, views)};
-    if (withSize && video.bytes > 0) parts.append(QLocale().formattedDataSize(video.bytes));
+    if (withSize && video.bytes > 0) parts.append(QLocale().formattedDataSize(video.bytes, 1, QLocale::DataSizeSIFormat));
     if (video.visibility == QLatin1String("workspace")) parts.append(tr("team only"));
     if (video.hasPassword) parts.append(tr("password"));
     if (const auto expiry = internetDateTime(video.expiresAt))

@@ -1,5 +1,8 @@
 #include "Vistrel/editor/DurationLabel.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace vistrel {
@@ -9,10 +12,17 @@ QString durationLabel(double seconds) {
     seconds = std::min(seconds, 1e9); // keeps the whole numbers below in range
     if (seconds >= 60) {
         const auto whole = static_cast<long long>(seconds);
-        return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+        return QCoreApplication::translate("DurationLabel", "%1 min %2 s").arg(whole / 60).arg(whole % 60);
     }
-    if (seconds >= 10) return QStringLiteral("%1 s").arg(std::llround(seconds));
-    return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
+    // Seconds in the language's own unit ("秒" in Japanese and Chinese).
+    const QString unit = QCoreApplication::translate("DurationLabel", "%1 s");
+    if (seconds >= 10) return unit.arg(std::llround(seconds));
+    return unit.arg(QLocale().toString(seconds, 'f', 1));
+}
+
+QString secondsText(double seconds) {
+    // "0.35 s" never breaks between the figure and its unit.
+    return QCoreApplication::translate("DurationLabel", "%1 s").arg(QLocale().toString(seconds)).replace(u' ', QChar::Nbsp);
 }
 
 } // namespace vistrel

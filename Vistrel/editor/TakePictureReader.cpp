@@ -3,12 +3,10 @@
 #include "Vistrel/editor/EditorModel.h"
 
 #include "Render/recording/TakePictureChanges.h"
+#include "Vistrel/support/BackgroundPriority.h"
 #include "VistrelCore/recording/RecordingFinalizer.h"
 
 #include <QMetaObject>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace vistrel {
 
@@ -25,7 +23,7 @@ void TakePictureReader::read(const QString& packagePath) {
     const int id = nextId_++;
     running_.emplace(id, std::jthread([this, id, packagePath, scan = scan_](std::stop_token stop) {
         // The Studio that has just opened comes first on a machine with few cores.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+        lowerThisThread(10);
         const ProjectPackage package(packagePath);
         std::optional<InputLog> scanned;
         std::optional<InputLog> read;

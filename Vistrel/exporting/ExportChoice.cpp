@@ -2,6 +2,7 @@
 
 #include "Vistrel/exporting/ExportTexts.h"
 #include "Render/frame/RenderScene.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QCoreApplication>
 
@@ -257,7 +258,7 @@ QString ExportChoice::targetSummary() const {
 QString ExportChoice::outputSummary() const {
     const QString label = target_.kind == Target::Kind::all ? QCoreApplication::translate("ExportChoice", "Current version")
                                                             : QCoreApplication::translate("ExportChoice", "Output");
-    QString text = label + QStringLiteral(": ") + ExportTexts::dimensionsText(plannedSize()) + QStringLiteral(" · ");
+    QString text = labelledText(label, ExportTexts::dimensionsText(plannedSize())) + QStringLiteral(" · ");
     if (settings_.format == ExportSettings::Format::gif)
         text += QCoreApplication::translate("ExportChoice", "%1 fps").arg(gifPlan().frameRate) + QStringLiteral(" · ");
     return text + ExportTexts::lengthText(outputDuration_);

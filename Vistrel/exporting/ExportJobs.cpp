@@ -1,6 +1,7 @@
 #include "Vistrel/exporting/ExportJobs.h"
 
 #include "Render/export/Exporter.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +10,7 @@
 namespace vistrel::ExportJobs {
 
 QString warningMessage(const QString& fileName, const std::vector<QString>& warnings) {
-    return fileName + QStringLiteral(": ") + QStringList(warnings.begin(), warnings.end()).join(u' ');
+    return labelledText(fileName, QStringList(warnings.begin(), warnings.end()).join(u' '));
 }
 
 QUuid enqueue(ExportQueue& queue, Export job) {

@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -182,6 +183,8 @@ namespace {
 
 // The preset's icon tile: white symbol on the look's gradient, or plain in the mono theme.
 class PresetTile : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::PresetTile)
+
 public:
     PresetTile(ExportPresetLook look, QWidget* parent) : QWidget(parent), look_(std::move(look)) {
         setFixedSize(32, 32);

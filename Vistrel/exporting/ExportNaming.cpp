@@ -17,9 +17,13 @@ QString versionLabel(const Project& project, const OutputVersion& version) {
 }
 
 QString proposedName(const Project& project, const std::optional<OutputVersion>& version,
-                     ExportSettings::Format format) {
+                     ExportSettings::Format format, std::optional<AspectRatio> aspect) {
     QString name = baseName(project);
-    if (version && project.versions().size() >= 2) name += u' ' + versionLabel(project, *version);
+    if (version && project.versions().size() >= 2) {
+        OutputVersion shaped = *version;
+        if (aspect) shaped.aspect = *aspect;
+        name += u' ' + (shaped.aspect == version->aspect ? versionLabel(project, *version) : shaped.aspectFileLabel());
+    }
     return name + u'.' + fileExtension(format);
 }
 

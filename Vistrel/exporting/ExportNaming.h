@@ -24,9 +24,10 @@ QString baseName(const Project& project);
 QString versionLabel(const Project& project, const OutputVersion& version);
 
 // The name the save dialog proposes for one version: "Demo.mp4", or "Demo 9x16.mp4" when the
-// project has two or more versions.
+// project has two or more versions. Exported at another `aspect` than its own (a preset made for
+// one shape), the label is that shape's: "Demo 1x1.mp4".
 QString proposedName(const Project& project, const std::optional<OutputVersion>& version,
-                     ExportSettings::Format format);
+                     ExportSettings::Format format, std::optional<AspectRatio> aspect = std::nullopt);
 
 // Every version's destination for an export of all versions into the folder of `chosenPath`,
 // named "<stem> <label>.<extension>", in version order. The stem is the chosen name without the

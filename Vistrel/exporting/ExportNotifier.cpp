@@ -3,6 +3,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/platform/DesktopNotifications.h"
+#include "VistrelCore/support/LabelledText.h"
 
 namespace vistrel {
 
@@ -22,7 +23,7 @@ void ExportNotifier::jobFinished(const QUuid& id) {
     if (job->status == ExportQueue::Job::Status::done)
         notifications_->notify(tr("Export finished"), job->title);
     else if (job->status == ExportQueue::Job::Status::failed)
-        notifications_->notify(tr("Export failed"), job->title + QStringLiteral(": ") + job->failure);
+        notifications_->notify(tr("Export failed"), labelledText(job->title, job->failure));
 }
 
 } // namespace vistrel

@@ -381,7 +381,7 @@ void ExportSheet::startExport() {
         save.message = tr("Each version gets its format added to the name, like “%1 16x9.%2”.").arg(base, extension);
         save.acceptLabel = tr("Export %1").arg(project.versions().size());
     } else {
-        save.proposedName = ExportNaming::proposedName(project, choice_->targetVersion(), format);
+        save.proposedName = ExportNaming::proposedName(project, choice_->targetVersion(), format, choice_->aspect());
         save.filter = tr("%1 files (*.%2)").arg(extension.toUpper(), extension);
     }
     const std::optional<QString> chosen = dialogs_.chooseFile(this, save);

@@ -53,6 +53,9 @@ ProjectPackage importVideo(const QString& moviePath, const QString& projectsFold
     if (!movie.isFile()) throw FileSystemError::reading(moviePath);
     const QString name = movie.completeBaseName();
     const QString screen = QStringLiteral("screen.") + (movie.suffix().isEmpty() ? QStringLiteral("mov") : movie.suffix());
+    // The user's own file is read before anything is made of it, so that what fails names the
+    // file they chose, and a file that isn't a video leaves no project behind.
+    const MediaInfo info = MediaInfo::probe(movie.absoluteFilePath());
     return ProjectStore::createPackageFrom(name, projectsFolder, [&](const ProjectPackage& package) {
         FileOperations::copyItem(movie.absoluteFilePath(), package.fileURL(screen));
         Project project(name);
@@ -62,7 +65,7 @@ ProjectPackage importVideo(const QString& moviePath, const QString& projectsFold
         Look look = project.look();
         look.cursor.visible = false;
         project.setLook(look);
-        describeMovie(project, MediaInfo::probe(package.fileURL(screen)));
+        describeMovie(project, info);
         package.save(project);
         package.saveInputLog(InputLog::empty, project);
     });

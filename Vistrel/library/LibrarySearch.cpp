@@ -124,7 +124,7 @@ void LibrarySearch::rebuild() {
     sinceRebuild_.clear();
     runInBackground<Run>(
         this,
-        [items = items_, shots = shots_, token = generation_, generation, tried = tried_,
+        [items = items_, shots = shots_, token = generation_, generation, tried = tried_, records = records_,
          smartNames = OrganizerSettings::smartNames()] {
             Run run;
             auto listing = std::make_shared<LibrarySearchListing>();
@@ -133,7 +133,7 @@ void LibrarySearch::rebuild() {
             for (const LibraryItemRef& item : items) {
                 if (*token != generation) return Run{};
                 const QString& folder = item->package.url;
-                const std::optional<OrganizeInfo> info = OrganizeStore::read(folder);
+                const std::optional<OrganizeInfo> info = records->read(folder);
                 if (info) run.infos.insert(folder, *info);
                 SearchDocument document = LibrarySearchLoader::documentForProject(folder, item->project, info);
                 listing->packages.insert(document.id, folder);
@@ -151,7 +151,7 @@ void LibrarySearch::rebuild() {
             for (const ShotListing& shot : shots) {
                 if (*token != generation) return Run{};
                 const QString& folder = shot.package.url;
-                const std::optional<OrganizeInfo> info = OrganizeStore::read(folder);
+                const std::optional<OrganizeInfo> info = records->read(folder);
                 if (info) run.infos.insert(folder, *info);
                 listing->positions.insert(folder, qsizetype(documents.size()));
                 listing->shots.insert(folder, *shot.shot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/library/LibraryItem.h"
+#include "Vistrel/library/OrganizeRecords.h"
 #include "Vistrel/library/Organizer.h"
 #include "VistrelCore/search/SearchIndex.h"
 #include "VistrelCore/shots/ShotListing.h"
@@ -47,6 +48,8 @@ public:
     void setRecognizer(RecognizerSource recognizer) { organizer_.setRecognizer(std::move(recognizer)); }
     // The organiser that reads the items this search indexes.
     Organizer& organizer() { return organizer_; }
+    // The organiser's records as the listings read them.
+    const OrganizeRecords& records() const { return *records_; }
 
     // Indexes these items (the library's newest listing) in place of the ones before, beside
     // the shots last given.
@@ -117,6 +120,8 @@ private:
     std::optional<Ranking> ranking_;
     // Packages read in this process, with the content they were read at.
     QSet<QString> tried_;
+    // The records of the packages listed, read again only when they change.
+    std::shared_ptr<OrganizeRecords> records_ = std::make_shared<OrganizeRecords>();
     QHash<QString, QString> attempts_; // package path -> its attempt key, while queued
     // Records stored and not yet in a published index, by package path; those stored since the
     // listing being built began, which it may have read too early.

@@ -7,6 +7,7 @@
 #include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/services/OrganizerSettings.h"
 #include "Vistrel/services/TakeActivity.h"
+#include "Vistrel/support/BackgroundPriority.h"
 #include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/project/ProjectPackage.h"
@@ -20,21 +21,18 @@
 #include <algorithm>
 #include <exception>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 Q_LOGGING_CATEGORY(organizeLog, "vistrel.organize")
 
 namespace vistrel {
 namespace {
 
-// The organiser's thread yields to everything else: a take, playback, the user's own work.
-void lowerThisThread() {
+// The organiser's thread (its pool's one) yields to everything else: a take, playback, the
+// user's own work.
+void lowerOrganizerThread() {
     thread_local bool lowered = false;
     if (lowered) return;
     lowered = true;
-    ::setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
+    lowerThisThread(19);
 }
 
 } // namespace
@@ -195,7 +193,7 @@ void Organizer::startJob(OrganizeJob job) {
     context.summaries = OrganizerSettings::summaries();
     QPointer<Organizer> self(this);
     pool_.start([self, job = std::move(job), context = std::move(context), model = model_]() mutable {
-        lowerThisThread();
+        lowerOrganizerThread();
         context.model = model.get();
         OrganizeJob::Outcome outcome = job.run(context);
         QMetaObject::invokeMethod(
@@ -372,7 +370,7 @@ void Organizer::improveSummary(const QString& packagePath, OrganizeJob::Kind kin
     QPointer<Organizer> self(this);
     // The organiser's own thread: the rewrite waits for the job in progress, never beside it.
     pool_.start([self, key, kind, model = model_] {
-        lowerThisThread();
+        lowerOrganizerThread();
         std::optional<OrganizeInfo> stored;
         if (model->available()) stored = OrganizeJob{kind, key, {}}.rewriteSummary(*model);
         QMetaObject::invokeMethod(

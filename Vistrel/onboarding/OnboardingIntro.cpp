@@ -7,6 +7,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ QWidget* featureRow(const QString& symbol, const QString& title, const QString& 
     auto* text = new VLabel(detail, {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, row);
     texts->addWidget(text);
     line->addLayout(texts, 1);
-    row->setAccessibleName(title + QStringLiteral(": ") + detail);
+    row->setAccessibleName(labelledText(title, detail));
     faded.labels.insert(faded.labels.end(), {{heading, VColor::text}, {text, VColor::muted}});
     faded.symbols.emplace_back(icon, VColor::text);
     return row;

@@ -179,6 +179,11 @@ OnboardingTryIt::OnboardingTryIt(std::shared_ptr<OnboardingTrial> trial, Permiss
     request_->document()->setDocumentMargin(0);
     frame->setField(request_);
     request_->setFixedHeight(request_->fontMetrics().lineSpacing() * 3 + 4);
+    // The request wraps at the field's width, so it never scrolls sideways. A scroll bar that
+    // came and went would change the field's smallest width, and with it the card's, its
+    // wrapping and the bar again: in Japanese and Chinese that loop never settled.
+    request_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    request_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     request_->installEventFilter(this);
     frameLayout->addWidget(request_);
     askColumn->addWidget(frame);

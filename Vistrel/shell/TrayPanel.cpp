@@ -181,6 +181,16 @@ void TrayPanel::refresh() {
     adjustSize();
 }
 
+bool TrayPanel::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Links set in the theme's font may wrap onto another line once shown: the panel grows with
+    // them rather than squeezing the recent rows under them.
+    if (event->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth())
+        if (const int needed = layout()->totalHeightForWidth(width()); needed > height())
+            resize(width(), needed);
+    return handled;
+}
+
 void TrayPanel::popUp(const QRect& anchor) {
     adjustSize();
     QScreen* screen = QGuiApplication::screenAt(anchor.center());

@@ -56,6 +56,9 @@ signals:
     // A recent shot, to open in the shot editor.
     void openShotRequested(const QString& packagePath);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void refresh();
 

@@ -12,6 +12,7 @@
 #include "Vistrel/support/DateTimeText.h"
 #include "Vistrel/support/RelativeDateText.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -27,6 +28,8 @@ constexpr QSize kTile{112, 66};
 
 // A shot's thumbnail with its caption, the video badge and, for the open shot, an accent border.
 class ShotTile final : public QAbstractButton, public AccessibleHost {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::ShotTile)
+
 public:
     ShotTile(const ShotListing& listing, bool active, QWidget* parent)
         : QAbstractButton(parent), active_(active), video_(listing.shot->isFromVideo()),
@@ -109,6 +112,8 @@ private:
 
 // A dashed tile that takes a new shot.
 class AddTile final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::AddTile)
+
 public:
     explicit AddTile(QWidget* parent) : QAbstractButton(parent) {
         setObjectName(QStringLiteral("shot.film.add"));

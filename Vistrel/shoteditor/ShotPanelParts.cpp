@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ VChipGroup* segment(const QList<VChipGroup::Option>& options, const QVariant& se
         return idPrefix + u'.' + (identifier ? identifier(value) : titles.value(value.toString()));
     }, parent);
     group->setAccessibleName(accessibleName);
-    for (VChip* chip : group->chips()) chip->setAccessibleName(accessibleName + QStringLiteral(": ") + chip->text());
+    for (VChip* chip : group->chips()) chip->setAccessibleName(labelledText(accessibleName, chip->text()));
     return group;
 }
 

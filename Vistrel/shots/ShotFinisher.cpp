@@ -1,5 +1,7 @@
 #include "Vistrel/shots/ShotFinisher.h"
 
+#include "Vistrel/support/DateTimeText.h"
+
 #include "Render/shotimaging/ShotImaging.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
@@ -13,7 +15,7 @@ namespace vistrel {
 Shot ShotFinisher::makeShot(const ShotGrab& grab, const ShotSettings& settings, const std::optional<BrandPreset>& brand) {
     Shot shot;
     shot.created = QDateTime::currentDateTime();
-    shot.title = grab.title.value_or(ShotStore::defaultTitle(shot.created));
+    shot.title = grab.title.value_or(ShotStore::defaultTitle(shotTime(shot.created)));
     shot.capture = ShotCapture(grab.mode, grab.scale, grab.image.width(), grab.image.height(), grab.appName,
                                grab.windowTitle, settings.showsCursor, grab.frozen);
     shot.lookID = settings.lookID;

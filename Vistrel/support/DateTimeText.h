@@ -12,4 +12,8 @@ namespace vistrel {
 // locale, so names made under different languages read alike. ISO 8601 when ICU cannot format.
 QString dateTimeText(const QDateTime& moment, const QString& skeleton, const QLocale& locale = QLocale());
 
+// The moment a shot is named by: a take's date and time with the seconds ("yMMddjmmss"), so
+// shots taken within a minute have names of their own.
+inline QString shotTime(const QDateTime& moment) { return dateTimeText(moment, QStringLiteral("yMMddjmmss")); }
+
 } // namespace vistrel

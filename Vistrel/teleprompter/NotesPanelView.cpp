@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,13 +143,13 @@ void NotesPanelView::buildTop() {
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    // Gives way before the script's name does, shortened rather than drawn under it.
-    auto* saved = new VLabel(tr("· Saved on this computer"), {.size = 12, .color = VColor::muted}, top);
-    saved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* titleGroup = new QHBoxLayout();
+    // Beside the title while the row has room for all of it, else on a line of its own below.
+    saved_ = new VLabel(tr("· Saved on this computer"), {.size = 12, .color = VColor::muted}, top);
+    saved_->setObjectName(QStringLiteral("notes.saved"));
+    auto* titleGroup = titleGroup_ = new QHBoxLayout();
     titleGroup->setSpacing(4);
     titleGroup->addWidget(title);
-    titleGroup->addWidget(saved);
+    titleGroup->addWidget(saved_);
     row->addLayout(titleGroup);
 
     switcher_ = menuButton(top);
@@ -446,7 +447,7 @@ void NotesPanelView::fitSwitcher() {
     switcher_->setAccessibleName(title);
     // What the row holds besides the switcher's text: its margins and spacing, the title, the
     // rehearse button, the mode segments and the switcher's own frame and arrow.
-    const QLayout* stack = top_->layout();
+    auto* stack = static_cast<QVBoxLayout*>(top_->layout());
     int used = stack->contentsMargins().left() + stack->contentsMargins().right() + title_->sizeHint().width() +
                rehearse_->sizeHint().width() + 4 * kHeaderSpacing;
     for (const QAbstractButton* segment : modes_->buttons()) used += segment->width();
@@ -454,6 +455,24 @@ void NotesPanelView::fitSwitcher() {
     switcher_->setText(QString());
     used += switcher_->sizeHint().width();
     switcher_->setText(before);
+    // The saved note stays whole: it leaves the row when the row can't hold it beside a
+    // shortened script name.
+    const int savedWidth = titleGroup_->spacing() + saved_->sizeHint().width();
+    const bool besideTitle = width() - used - savedWidth >= kSwitcherShortest;
+    if (besideTitle != (titleGroup_->indexOf(saved_) >= 0)) {
+        if (besideTitle) {
+            stack->removeWidget(saved_);
+            saved_->setText(tr("· Saved on this computer"));
+            titleGroup_->addWidget(saved_);
+        } else {
+            titleGroup_->removeWidget(saved_);
+            // On its own line the note needs no separator from the title.
+            saved_->setText(
+                tr("· Saved on this computer").remove(QRegularExpression(QStringLiteral("^·\\s*"))));
+            stack->insertWidget(1, saved_);
+        }
+    }
+    if (besideTitle) used += savedWidth;
     // The header spans the panel.
     const int room = std::clamp(width() - used, kSwitcherShortest, kSwitcherTextWidth);
     switcher_->setText(switcher_->fontMetrics().elidedText(title, Qt::ElideRight, room));

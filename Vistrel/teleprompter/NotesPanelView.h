@@ -20,6 +20,7 @@ class QToolButton;
 namespace vistrel {
 
 class PromptView;
+class VLabel;
 class ScriptTextView;
 class Teleprompter;
 
@@ -79,6 +80,8 @@ private:
     QToolButton* switcher_ = nullptr;
     QWidget* top_ = nullptr;
     QLabel* title_ = nullptr;
+    VLabel* saved_ = nullptr;
+    QHBoxLayout* titleGroup_ = nullptr;
     QMenu* switcherMenu_ = nullptr;
     QAction* remove_ = nullptr;
     QPushButton* rehearse_ = nullptr;

@@ -1035,7 +1035,7 @@
     <message>
         <location filename="../editor/editing/ItemAdding.cpp" line="93"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../editor/editing/ItemAdding.cpp" line="101"/>
@@ -1378,6 +1378,10 @@
 <context>
     <name>OrganizeNames</name>
     <message>
+        <source>Shot %1</source>
+        <translation>ショット %1</translation>
+    </message>
+    <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
         <translation>録画 %1</translation>
@@ -1640,7 +1644,7 @@
     <message>
         <location filename="../editor/editing/PropEditing.cpp" line="158"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../editor/editing/PropEditing.cpp" line="168"/>
@@ -4209,7 +4213,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/AngleCards.cpp" line="130"/>
-        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or Ǐlat zooms only”.</source>
+        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”.</source>
         <translation>「ズームを立体的に」「保存のズームを左から傾けて」「ズームは平面だけ」などと試してみてください。</translation>
     </message>
     <message>
@@ -7932,7 +7936,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="60"/>
         <source>Click the background or screen for Frame, the cursor for Cursor, the camera for Camera and the captions for Captions. Every tool is also in the bar along the top.</source>
-        <translation>背景や画面をクリックするとフレーム、カーソルでカーソル、カメラでカメラ、字幕で字幕のツールが開きます。すべてのツールは上部のバーにもあります。</translation>
+        <translation>背景や画面をクリックすると「フレーム」、カーソルをクリックすると「カーソル」、カメラなら「カメラ」、字幕なら「字幕」のツールが開きます。すべてのツールは上部のバーにもあります。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
@@ -8169,7 +8173,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>%1 を書き出す</translation>
+        <translation>%1 件を書き出す</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8540,7 +8544,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>%1 を書き出す</translation>
+        <translation>%1 件を書き出す</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -8884,7 +8888,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>HUD では録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="35"/>
@@ -8983,7 +8987,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>HUD は録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
+        <translation>録画中、HUD はコンパクトなステータス表示になります。クラシックはシンプルなコントロールバーのままです。HUD はいつでも %1 で開けます。</translation>
     </message>
 </context>
 <context>
@@ -10503,7 +10507,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/HubModel.cpp" line="86"/>
         <source>%1 of recording left</source>
-        <translation>あと %1 録画できます</translation>
+        <translation>あと %1録画できます</translation>
     </message>
     <message>
         <location filename="../hub/HubModel.cpp" line="226"/>
@@ -10812,8 +10816,8 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
-        <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>クリックしたオーバーレイを少しずつ動かす (⇧ = 10 倍)</translation>
+        <source>Nudge the overlay you clicked (Shift = 10×)</source>
+        <translation>クリックしたオーバーレイを少しずつ動かす (Shift = 10 倍)</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -11197,7 +11201,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/LayoutAddButton.cpp" line="30"/>
         <source>Add %1 at the playhead</source>
-        <translation>再生位置に %1 を追加</translation>
+        <translation>再生位置に%1を追加</translation>
     </message>
 </context>
 <context>
@@ -11530,12 +11534,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
         <source>%1 look, default</source>
-        <translation>%1 のルック、デフォルト</translation>
+        <translation>「%1」のルック、デフォルト</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="35"/>
         <source>%1 look</source>
-        <translation>%1 のルック</translation>
+        <translation>「%1」のルック</translation>
     </message>
     <message>
         <location filename="../hub/window/LookCard.cpp" line="61"/>
@@ -12116,7 +12120,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloQuickRequests.cpp" line="88"/>
         <source>This take has %1.</source>
-        <translation>このテイクには %1 があります。</translation>
+        <translation>このテイクには%1があります。</translation>
     </message>
 </context>
 <context>
@@ -13275,7 +13279,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/PausesCard.cpp" line="81"/>
         <source>%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.</source>
-        <translation>%1 は %2 を超える間を削除し、%3 を残します。削除する前に赤で表示されます。</translation>
+        <translation>「%1」は %2を超える間を削除し、前後に %3を残します。削除する前に赤で表示されます。</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/tools/PausesCard.cpp" line="95"/>
@@ -14538,7 +14542,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="59"/>
         <source>Records with the %1 look</source>
-        <translation>%1 のルックで録画します</translation>
+        <translation>「%1」のルックで録画します</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeCard.cpp" line="73"/>
@@ -15204,12 +15208,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="42"/>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="43"/>
         <source>Add %1 at the playhead</source>
-        <translation>再生位置に %1 を追加</translation>
+        <translation>再生位置に%1を追加</translation>
     </message>
     <message>
         <location filename="../studio/props/PropQuickBar.cpp" line="117"/>
@@ -17459,7 +17463,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="187"/>
         <source>Copied to the clipboard. Without a clipboard manager the copy goes when Vistrel quits; the shot stays in Shots.</source>
-        <translation>クリップボードにコピーしました。クリップボードマネージャーがない場合、コピーは Vistrel の終了時に消えますが、ショットはショットに残ります。</translation>
+        <translation>クリップボードにコピーしました。クリップボードマネージャーがない場合、コピーは Vistrel の終了時に消えますが、ショットは「ショット」ページに残ります。</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="302"/>
@@ -21655,7 +21659,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="76"/>
         <source>Nilo suggests trimming %1.</source>
-        <translation>Nilo は %1 のトリムを提案しています。</translation>
+        <translation>Nilo は%1のトリムを提案しています。</translation>
     </message>
     <message>
         <location filename="../studio/tools/TrimCard.cpp" line="78"/>
@@ -22559,6 +22563,565 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../cloud/CloudError.cpp" line="28"/>
         <source>Couldn&apos;t reach Vistrel. Check your internet connection and try again.</source>
         <translation>Vistrel に接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>メディアの処理中に内部エラーが起きました</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>動画や音声として読めないか、データが壊れています</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>この形式には対応していません</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>映像や音声のトラックが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>「%1」をデコードできませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスクの割り当てを超えました</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>同じ名前の項目がすでにあります</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>「%1」を読むデコーダが見つかりませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>「%1」に映像や音声のトラックが見つかりませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>ディスクの読み書きでエラーが起きました</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>同じ名前のフォルダがあります</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>ファイルまたはフォルダがありません</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>パスの途中にフォルダではない項目があります</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>「%1」を開けませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>この操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>「%1」を読み込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>「%1」の音声を変換できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>「%1」を保存できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>「%1」の再生位置を移動できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>システムエラーが起きました（エラー %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>「%1」を書き込めませんでした（%2）。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>ファイル「%1」は大きすぎるため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>「%1」は通常のファイルではないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>ファイル「%1」が見つからないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>ファイル「%1」を表示するアクセス権がないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>ファイル「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>フォルダ「%2」がないため、ファイル「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>ファイル「%1」を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>フォルダ「%1」の中身を見るアクセス権がないため開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>フォルダ「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>フォルダ「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>フォルダ「%2」にファイル「%1」を保存するアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>「%1」を「%2」にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>同じ名前の項目がすでにあるため、「%1」を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>「%1」を「%2」に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>「%1」は通常のファイルではないため、Vistrel は置き換えません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>各ステップには動作をちょうど 1 つ書きます（open、wait、click、hover、type、key、scroll のいずれか）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>スクリプトが正しくありません: %1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前後の余白は 0〜60 秒にしてください。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>ステップ %1: クリック位置は画面に対する 0〜1 の割合で書きます。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>ステップ %1: 「%2」というキーはありません。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>ステップ %1: 待ち時間は 0〜60 秒にしてください。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>スクリプトにステップがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 の値がありません（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>正しい JSON ではありません（%1 文字目）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 の値が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCandidates</name>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>How to %1</source>
+        <translation>「%1」の使い方</translation>
+    </message>
+</context>
+<context>
+    <name>ClipFinder</name>
+    <message>
+        <source>dense narration</source>
+        <translation>ナレーションが多い</translation>
+    </message>
+    <message>
+        <source>lots of on-screen action</source>
+        <translation>画面の操作が多い</translation>
+    </message>
+    <message>
+        <source>close-up zooms</source>
+        <translation>クローズアップのズーム</translation>
+    </message>
+    <message>
+        <source>strong opening line</source>
+        <translation>印象的な第一声</translation>
+    </message>
+    <message>
+        <source>steady walkthrough</source>
+        <translation>落ち着いた操作説明</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>EndCard</name>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>ご視聴ありがとうございました</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>使い方: vistrel &lt;コマンド&gt; [オプション]
+
+Vistrel はソフトウェアの操作を録画して、動画、ガイド、スクリーンショットに
+仕上げます。このツールは画面なしでプロジェクトパッケージを扱います。
+
+コマンド:
+  sample [--into DIR]                         組み込みのサンプルプロジェクトを作り、そのパスを表示します。
+  demo [--into DIR] [--quiet]                 サンプルを MP4、GIF、SRT、HTML ガイドに書き出し、
+                                              1 つのフォルダにまとめます (既定は ./vistrel-demo)。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              編集した動画を書き出します。Ctrl-C で中止すると
+                                              書きかけのファイルは残りません。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              録画のステップごとのガイド。形式の既定は --out の
+                                              拡張子、なければ html です。拡張子のない名前には
+                                              形式の拡張子が付きます。
+                                              Markdown のガイドはフォルダです。
+  info PACKAGE                                プロジェクトの概要を JSON で表示します。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              プロジェクトの字幕をファイルにします。
+                                              文字起こしのないプロジェクトは、まず
+                                              このコンピューターでナレーションを文字起こしし、
+                                              その結果を残します。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              編集した動画の 1 フレーム。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             英語、日本語、中国語のリクエストに対する組み込み
+                                              アシスタントの計画と、変わる内容を表示します。
+                                              --apply で編集したプロジェクトを保存します。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              Web ページ (または HTML ファイル) を縦長の 1 枚の
+                                              画像にし、ショットとして保存する (パスを表示) か、
+                                              --out に書き出します。--allow-local を付けない限り、
+                                              ページはこのコンピューターやローカルネットワークに
+                                              アクセスできません。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              このコンピューターの画面のショットをショット
+                                              パッケージとして保存し (既定はショット)、そのパスを
+                                              表示します。DISPLAY が必要です。コピーはしません。
+  help                                        この説明を表示します。
+
+PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内のプロジェクトの名前または ID です。
+
+オプション:
+  -h, --help   この説明を表示します。
+  -q, --quiet  demo、export、guide で進み具合を表示しません。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>「%1」というコマンドはありません。「vistrel --help」でコマンドの一覧を表示できます。</translation>
+    </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」には引数が %2 個必要です。「vistrel --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>プロジェクト「%1」が見つかりません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format には mp4、mov、gif のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec には h264 か hevc を指定してください。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 には %2 から %3 までの整数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format には srt か vtt を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format には md、html、interactive、pdf のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time には秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height には 16 から 4320 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>--out で書き出す PNG ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>書き出しを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>このプロジェクトにバージョン「%1」はありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>何も適用していません：以前のプロジェクトを %1 として残せませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>何も適用していません：プロジェクトを保存できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>このプロジェクトにはまだ文字起こしがなく、このコンピューターには音声認識が入っていません。pocketsphinx-en-us パッケージを入れるか、スタジオの字幕パネルで文字起こししてください。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>文字起こしをプロジェクトに残せませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>このプロジェクトには字幕がありません。ナレーションに音声が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown のガイドは guide.md と画像を入れたフォルダです。--out には書き出すフォルダを指定してください (例: --out &quot;%1&quot;)。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out は .%1 ファイルを指していますが、%2 のガイドは %3 ファイルです。--out をその拡張子にするか、--format を省いてください。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>文字起こしを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>このプロジェクトにはまだ文字起こしがなく、作成もできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>このプロジェクトにはガイドにできるクリックがありません。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>ガイドの書き出しを中止しました。ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>フレームを描画できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>フォルダ %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>--display、--window、--area のいずれかを指定してください。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>画面を読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>ディスプレイが接続されていません (DISPLAY は設定されていますか?)。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>ディスプレイ「%1」はありません。このコンピューターのディスプレイは %2 台です。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area には画面のピクセルで X,Y,WxH を指定します (例: 0,0,800x600)。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width には mobile、tablet、desktop か、320 から 3840 までのピクセル数を指定してください。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 はこのコンピューターかローカルネットワーク上にあります。撮るには --allow-local を付けてください。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>撮れるのは http と https のページだけです (%1: は不可)。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>Web アドレスでもファイルでもありません：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>--url で撮る Web ページか HTML ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout には 0 から 600 までの秒数を指定してください。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale には 1 から 3 までの値を指定してください。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>ページを画像にできませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -1210,7 +1210,7 @@
     <message>
         <location filename="../studio/timeline/LanePainting.cpp" line="51"/>
         <source>Proposed cut, </source>
-        <translation>建议剪切， </translation>
+        <translation>建议剪掉， </translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1377,10 @@
 </context>
 <context>
     <name>OrganizeNames</name>
+    <message>
+        <source>Shot %1</source>
+        <translation>截图 %1</translation>
+    </message>
     <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
@@ -1570,7 +1574,7 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="178"/>
         <source>Restore cut</source>
-        <translation>恢复剪切</translation>
+        <translation>恢复剪掉的部分</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="195"/>
@@ -3130,12 +3134,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="25"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>剪切：修剪、停顿、语气词、已移除部分和速度</translation>
+        <translation>剪辑：修剪、停顿、语气词、已移除部分和速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3445,7 +3449,7 @@ Team 65%</source>
     <message>
         <location filename="../editor/jobs/TranscriptionJob.cpp" line="13"/>
         <source>Transcribing on this computer…</source>
-        <translation>正在此电脑上转写…</translation>
+        <translation>正在这台电脑上转写…</translation>
     </message>
     <message>
         <location filename="../editor/jobs/TranscriptionJob.cpp" line="41"/>
@@ -3509,12 +3513,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="175"/>
         <source>Cut at </source>
-        <translation>剪切于 </translation>
+        <translation>剪辑于 </translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="176"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="183"/>
@@ -3692,7 +3696,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
-        <translation>红色为剪切的 %1</translation>
+        <translation>红色为剪掉的 %1</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="55"/>
@@ -4082,7 +4086,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>该录像会连同其修剪、剪切、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录像会加上黑边。</translation>
+        <translation>该录像会连同其修剪、剪辑、缩放和模糊一起添加到此项目的时间轴，并沿用此项目的外观。画面比例不同的录像会加上黑边。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
@@ -4209,7 +4213,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/AngleCards.cpp" line="130"/>
-        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or Ǐlat zooms only”.</source>
+        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”.</source>
         <translation>试试“让缩放有 3D 感”“保存处的缩放从左侧倾斜”或“只用平面缩放”。</translation>
     </message>
     <message>
@@ -7768,7 +7772,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CutPanel.cpp" line="24"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
 </context>
 <context>
@@ -7937,7 +7941,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
         <source>Cut, split and speed up</source>
-        <translation>剪切、拆分和加速</translation>
+        <translation>剪掉、拆分和加速</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="63"/>
@@ -7952,7 +7956,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>“故事”按场景显示你的旁白，并标出停顿和语气词。删除文字即可剪切视频；一键剪掉所有停顿，再一键移除所有语气词。</translation>
+        <translation>“故事”按场景显示你的旁白，并标出停顿和语气词。删除文字即可剪掉视频；一键剪掉所有停顿，再一键移除所有语气词。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -8169,7 +8173,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>导出 %1</translation>
+        <translation>导出 %1 项</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8540,7 +8544,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>导出 %1</translation>
+        <translation>导出 %1 项</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -8978,12 +8982,12 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>录制时 HUD 显示战斗模式胶囊。“经典”则保留普通的控制栏。</translation>
+        <translation>录制时 HUD 显示精简的状态胶囊。“经典”则保留普通的控制栏。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>录制时 HUD 显示战斗模式胶囊。“经典”则保留普通的控制栏。随时按 %1 打开 HUD。</translation>
+        <translation>录制时 HUD 显示精简的状态胶囊。“经典”则保留普通的控制栏。随时按 %1 打开 HUD。</translation>
     </message>
 </context>
 <context>
@@ -10204,7 +10208,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="102"/>
         <source>Tell Nilo, pick a project type below, or press the reactor to open the HUD and record straight away. Vistrel zooms, captions and writes the guide for you.</source>
-        <translation>告诉 Nilo，在下方选择项目类型，或按下反应堆打开 HUD 立即录制。Vistrel 会为你添加缩放、字幕并撰写指南。</translation>
+        <translation>告诉 Nilo，在下方选择项目类型，或按下录制按钮打开 HUD 立即录制。Vistrel 会为你添加缩放、字幕并撰写指南。</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="124"/>
@@ -10812,8 +10816,8 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
-        <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>微调你点击的叠加层（⇧ = 10×）</translation>
+        <source>Nudge the overlay you clicked (Shift = 10×)</source>
+        <translation>微调你点击的叠加层（Shift = 10×）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -12129,7 +12133,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="88"/>
         <source>Transcribing on this computer…</source>
-        <translation>正在此电脑上转写…</translation>
+        <translation>正在这台电脑上转写…</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloServiceRun.cpp" line="96"/>
@@ -12535,7 +12539,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="143"/>
         <source>Transcribed on this computer. Delete words to cut the video.</source>
-        <translation>在此电脑上转写。删除文字即可剪切视频。</translation>
+        <translation>在这台电脑上转写。删除文字即可剪掉视频。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="144"/>
@@ -13365,7 +13369,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="56"/>
         <source>Transcribes narration on this computer for captions and transcript editing.</source>
-        <translation>在此电脑上转写旁白，用于字幕和文字稿编辑。</translation>
+        <translation>在这台电脑上转写旁白，用于字幕和文字稿编辑。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="65"/>
@@ -14140,7 +14144,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录像中剪切掉。</translation>
+        <translation>模糊无法遮住说出的内容：请跳转到每个说出的项目，并将其从录像中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -16466,7 +16470,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="83"/>
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="87"/>
@@ -20218,7 +20222,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="254"/>
         <source>, cut</source>
-        <translation>，已剪切</translation>
+        <translation>，已剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="255"/>
@@ -20236,7 +20240,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="41"/>
         <source>delete words to cut</source>
-        <translation>删除文字即可剪切</translation>
+        <translation>删除文字即可剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="42"/>
@@ -20276,7 +20280,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="96"/>
         <source>Transcribe your narration on this computer, then edit the video like a document.</source>
-        <translation>在此电脑上转写旁白，然后像编辑文档一样编辑视频。</translation>
+        <translation>在这台电脑上转写旁白，然后像编辑文档一样编辑视频。</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="100"/>
@@ -20617,7 +20621,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
         <source>Story: your words by scene; delete words to cut the video</source>
-        <translation>故事：按场景显示你说的话；删除文字即可剪切视频</translation>
+        <translation>故事：按场景显示你说的话；删除文字即可剪掉视频</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="74"/>
@@ -20995,7 +20999,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="50"/>
         <source>Split the clip at the playhead (B). Click a clip to select it, then Delete it or change its speed in Cut.</source>
-        <translation>在播放头处拆分片段 (B)。点击片段即可选中，然后将其删除或在剪切中更改速度。</translation>
+        <translation>在播放头处拆分片段 (B)。点击片段即可选中，然后将其删除或在“剪辑”中更改速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="55"/>
@@ -21010,7 +21014,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="61"/>
         <source>Trim the start or end, or restore everything you cut</source>
-        <translation>修剪开头或结尾，或恢复所有剪切内容</translation>
+        <translation>修剪开头或结尾，或恢复所有剪掉的内容</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="67"/>
@@ -21102,7 +21106,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="194"/>
         <source>Restore all cuts</source>
-        <translation>恢复所有剪切</translation>
+        <translation>恢复所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="201"/>
@@ -21168,7 +21172,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
         <source>%n proposed cuts</source>
         <translation>
-            <numerusform>%n 处建议剪切</numerusform>
+            <numerusform>%n 处建议剪掉</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21250,7 +21254,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="303"/>
         <source>%n cuts in red</source>
         <translation>
-            <numerusform>红色为 %n 处剪切</numerusform>
+            <numerusform>红色标出 %n 处剪辑</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21300,7 +21304,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="329"/>
         <source>%n cuts</source>
         <translation>
-            <numerusform>%n 处剪切</numerusform>
+            <numerusform>%n 处剪辑</numerusform>
         </translation>
     </message>
     <message>
@@ -22559,6 +22563,565 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../cloud/CloudError.cpp" line="28"/>
         <source>Couldn&apos;t reach Vistrel. Check your internet connection and try again.</source>
         <translation>无法连接到 Vistrel。请检查网络连接后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>文件提前结束</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>媒体处理时发生内部错误</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>无法作为视频或音频读取，或数据已损坏</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支持此格式</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>找不到视频或音频轨道</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>无法解码“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>已超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>已存在同名项目</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>找不到可读取“%1”的解码器：%2。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>在“%1”中找不到视频或音频轨道：%2。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>磁盘读写出错</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>路径中有一项不是文件夹</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>无法打开“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>无法读取“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>无法转换“%1”的音频：%2。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>无法保存“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>无法在“%1”中跳转：%2。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>系统出错（错误 %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>无法写入“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>文件“%1”过大，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>“%1”不是普通文件，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>找不到文件“%1”，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>你没有查看文件“%1”的权限，无法打开。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>无法打开文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>文件夹“%2”不存在，无法保存文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>无法保存文件“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>你没有查看文件夹“%1”内容的权限，无法打开。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>无法打开文件夹“%1”。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>你没有在文件夹“%2”中保存文件“%1”的权限。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>无法将“%1”复制到“%2”。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>已存在同名项目，无法创建“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>无法将“%1”移动到“%2”。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>“%1”不是普通文件，Vistrel 不会替换它。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>每个步骤只能有一个操作（open、wait、click、hover、type、key 或 scroll）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>脚本无效：%1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前后留白须为 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>第 %1 步：点击位置须为屏幕的 0–1 比例。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>第 %1 步：未知按键“%2”。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>第 %1 步：等待时间须为 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>脚本没有任何步骤。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 处缺少值（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>缺少“%1”。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>不是有效的 JSON（第 %1 个字符处）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 处的值有误</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCandidates</name>
+    <message>
+        <source>Highlights</source>
+        <translation>精彩片段</translation>
+    </message>
+    <message>
+        <source>How to %1</source>
+        <translation>如何使用“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ClipFinder</name>
+    <message>
+        <source>dense narration</source>
+        <translation>解说密集</translation>
+    </message>
+    <message>
+        <source>lots of on-screen action</source>
+        <translation>屏幕操作丰富</translation>
+    </message>
+    <message>
+        <source>close-up zooms</source>
+        <translation>特写缩放</translation>
+    </message>
+    <message>
+        <source>strong opening line</source>
+        <translation>开场白有力</translation>
+    </message>
+    <message>
+        <source>steady walkthrough</source>
+        <translation>平稳的操作演示</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>EndCard</name>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>感谢观看</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>用法：vistrel &lt;命令&gt; [选项]
+
+Vistrel 把软件操作演示的录像制作成视频、指南和截图。
+此工具无需界面即可处理项目包。
+
+命令：
+  sample [--into DIR]                         创建内置的示例项目，并显示其路径。
+  demo [--into DIR] [--quiet]                 把示例导出为 MP4、GIF、SRT 和 HTML 指南，
+                                              放在同一个文件夹中（默认为 ./vistrel-demo）。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              导出剪辑后的视频。按 Ctrl-C 取消，
+                                              不会留下不完整的文件。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              录像的分步指南；格式默认取 --out 的扩展名，
+                                              没有则为 html；没有扩展名的文件名
+                                              会加上该格式的扩展名。
+                                              Markdown 指南是一个文件夹。
+  info PACKAGE                                以 JSON 显示项目摘要。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              把项目的字幕存为文件。
+                                              没有转写稿的项目
+                                              会先在这台电脑上转写旁白，
+                                              并保留转写稿。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              剪辑后视频的一帧。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             内置助手对英文、日文或中文请求的计划，
+                                              以及它会改动的内容；
+                                              --apply 保存编辑后的项目。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              把网页（或 HTML 文件）截成一张长图，
+                                              存为截图（显示其路径）
+                                              或用 --out 写出。
+                                              除非指定 --allow-local，
+                                              网页无法访问这台电脑或局域网。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              把这台电脑的屏幕截图存为截图包
+                                              （默认存入“截图”），并显示其路径。
+                                              需要 DISPLAY；不会复制到剪贴板。
+  help                                        显示此说明。
+
+PACKAGE 是项目包文件夹，或项目文件夹中项目的名称或 ID。
+
+选项：
+  -h, --help   显示此说明。
+  -q, --quiet  用于 demo、export 和 guide：不显示进度。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>未知命令“%1”。运行“vistrel --help”查看命令列表。</translation>
+    </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>“vistrel %1”需要 %2 个参数；请参阅“vistrel --help”。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到项目“%1”。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必须是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必须是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必须是 %2 到 %3 之间的整数。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必须是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必须是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必须是秒数。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必须在 16 到 4320 之间。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>请用 --out 指定要写入的 PNG 文件。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>导出已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>该项目没有版本“%1”。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>未应用任何更改：无法将之前的项目保留为 %1。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>未应用任何更改：无法保存项目。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>该项目还没有转录，而这台电脑上没有安装语音识别：请安装 pocketsphinx-en-us 软件包，或在工作室的字幕面板中转录。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>无法将转录保存在项目中：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>该项目没有字幕：旁白中没有找到语音。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown 指南是包含 guide.md 及其图片的文件夹：请用 --out 指定要写入的文件夹，例如 --out &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out 指定的是 .%1 文件，但 %2 格式的指南是 %3 文件：请让 --out 使用该扩展名，或省略 --format。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>转录已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>该项目还没有转录，也无法生成：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>该项目没有可用于制作指南的点击。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>指南导出已取消，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>无法绘制该帧。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>请指定 --display、--window 或 --area 之一。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>无法读取屏幕：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>没有连接显示器（是否设置了 DISPLAY？）。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>没有显示器“%1”；这台电脑有 %2 台显示器。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area 接受以屏幕像素表示的 X,Y,WxH，例如 0,0,800x600。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width 必须是 mobile、tablet、desktop 或 320 到 3840 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 位于这台电脑或你的局域网上；要截取它，请加上 --allow-local。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>只能截取 http 和 https 页面（不支持 %1:）。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>这不是网址，也不是文件：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>请用 --url 指定要截取的网页或 HTML 文件。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout 必须在 0 到 600 秒之间。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale 必须在 1 到 3 之间。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>无法编码该页面。</translation>
     </message>
 </context>
 </TS>

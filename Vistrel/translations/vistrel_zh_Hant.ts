@@ -1197,12 +1197,12 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="88"/>
         <source>Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first</source>
-        <translation>剪下停頓和贅字：Nilo 會先用紅色標出「嗯」、「呃」和長停頓</translation>
+        <translation>剪掉停頓和贅字：Nilo 會先用紅色標出「嗯」、「呃」和長停頓</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="89"/>
         <source>Cut the pauses: Nilo finds them in your narration and shows them in red first</source>
-        <translation>剪下停頓：Nilo 會找出旁白中的停頓，並先用紅色標出</translation>
+        <translation>剪掉停頓：Nilo 會找出旁白中的停頓，並先用紅色標出</translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1210,7 @@
     <message>
         <location filename="../studio/timeline/LanePainting.cpp" line="51"/>
         <source>Proposed cut, </source>
-        <translation>建議剪下， </translation>
+        <translation>建議剪掉， </translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1377,10 @@
 </context>
 <context>
     <name>OrganizeNames</name>
+    <message>
+        <source>Shot %1</source>
+        <translation>截圖 %1</translation>
+    </message>
     <message>
         <location filename="../../VistrelCore/organize/OrganizeNames.cpp" line="13"/>
         <source>Recording %1</source>
@@ -1570,7 +1574,7 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="178"/>
         <source>Restore cut</source>
-        <translation>還原剪下的部分</translation>
+        <translation>還原剪掉的部分</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="195"/>
@@ -3135,7 +3139,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>剪下：修剪、停頓、贅字、移除的部分和速度</translation>
+        <translation>剪輯：修剪、停頓、贅字、移除的部分和速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3407,12 +3411,12 @@ Team 65%</source>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="27"/>
         <source>Transcription stopped responding. Try again, or restart this computer if it keeps happening.</source>
-        <translation>轉寫停止回應。請再試一次；若一再發生，請重新啟動電腦。</translation>
+        <translation>轉錄停止回應。請再試一次；若一再發生，請重新啟動電腦。</translation>
     </message>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="32"/>
         <source>This recording has no narration to transcribe.</source>
-        <translation>此錄影沒有可轉寫的旁白。</translation>
+        <translation>此錄影沒有可轉錄的旁白。</translation>
     </message>
 </context>
 <context>
@@ -3509,7 +3513,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="175"/>
         <source>Cut at </source>
-        <translation>剪下於 </translation>
+        <translation>剪輯於 </translation>
     </message>
     <message>
         <location filename="../studio/timeline/VideoLane.cpp" line="176"/>
@@ -3692,7 +3696,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="53"/>
         <source>%1 cut in red</source>
-        <translation>紅色標示 %1 處剪下</translation>
+        <translation>紅色標示 %1 處剪輯</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="55"/>
@@ -4082,7 +4086,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="67"/>
         <source>The recording is added to this project&apos;s timeline with its trim, cuts, zooms and blurs, and keeps this project&apos;s look. A recording of another shape is letterboxed.</source>
-        <translation>該錄影會連同修剪、剪下、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄影會加上黑邊。</translation>
+        <translation>該錄影會連同修剪、剪輯、縮放和模糊一起加入此專案的時間軸，並沿用此專案的外觀。比例不同的錄影會加上黑邊。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/AddRecordingSheet.cpp" line="72"/>
@@ -4209,7 +4213,7 @@ Team 65%</source>
     </message>
     <message>
         <location filename="../studio/tools/AngleCards.cpp" line="130"/>
-        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or Ǐlat zooms only”.</source>
+        <source>Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”.</source>
         <translation>試試「讓縮放有 3D 感」、「讓儲存處的縮放從左側傾斜」或「只要平面縮放」。</translation>
     </message>
     <message>
@@ -6640,7 +6644,7 @@ Team 65%</source>
         <location filename="../brands/CatalogNames.cpp" line="155"/>
         <source>Sales outreach</source>
         <comment>Built-in project type</comment>
-        <translation>業務開發</translation>
+        <translation>銷售簡報</translation>
     </message>
     <message>
         <location filename="../brands/CatalogNames.cpp" line="156"/>
@@ -7937,12 +7941,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="62"/>
         <source>Cut, split and speed up</source>
-        <translation>剪下、分割和加速</translation>
+        <translation>剪掉、分割和加速</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="63"/>
         <source>Drag across the Video lane to select a range, then press Delete to cut it or pick a speed. B splits the clip at the playhead; click a clip to select it. Scenes along the top show your words.</source>
-        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪下或選擇速度。按 B 在播放頭處分割片段；點擊片段即可選取。頂端的場景會顯示你說的話。</translation>
+        <translation>在影片軌上拖曳選取範圍，然後按 Delete 剪掉或選擇速度。按 B 在播放頭處分割片段；點擊片段即可選取。頂端的場景會顯示你說的話。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="65"/>
@@ -7952,7 +7956,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="66"/>
         <source>Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the video; one click cuts every pause, another removes every filler.</source>
-        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪下影片；點擊可剪掉所有停頓，再點擊可移除所有贅字。</translation>
+        <translation>「故事」會依場景顯示你的旁白，並標出停頓和贅字。刪除文字即可剪掉影片；點擊可剪掉所有停頓，再點擊可移除所有贅字。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="68"/>
@@ -8169,7 +8173,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="345"/>
         <source>Export %1</source>
-        <translation>匯出 %1</translation>
+        <translation>匯出 %1 項</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportAllSheet.cpp" line="392"/>
@@ -8342,7 +8346,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="166"/>
         <source>Destination presets</source>
-        <translation>目的地預設</translation>
+        <translation>預設集</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="189"/>
@@ -8540,7 +8544,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
         <source>Export %1</source>
-        <translation>匯出 %1</translation>
+        <translation>匯出 %1 項</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="385"/>
@@ -8978,12 +8982,12 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
-        <translation>錄製時 HUD 會顯示戰鬥模式膠囊。「經典」則保留簡單的控制列。</translation>
+        <translation>錄製時 HUD 會顯示精簡的狀態膠囊。「經典」則保留簡單的控制列。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="194"/>
         <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. Open the HUD any time with %1.</source>
-        <translation>錄製時 HUD 會顯示戰鬥模式膠囊。「經典」則保留簡單的控制列。隨時可用 %1 開啟 HUD。</translation>
+        <translation>錄製時 HUD 會顯示精簡的狀態膠囊。「經典」則保留簡單的控制列。隨時可用 %1 開啟 HUD。</translation>
     </message>
 </context>
 <context>
@@ -10204,7 +10208,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="102"/>
         <source>Tell Nilo, pick a project type below, or press the reactor to open the HUD and record straight away. Vistrel zooms, captions and writes the guide for you.</source>
-        <translation>告訴 Nilo、從下方選擇專案類型，或按下反應爐開啟 HUD 立即錄製。Vistrel 會幫你縮放、上字幕並撰寫指南。</translation>
+        <translation>告訴 Nilo、從下方選擇專案類型，或按下錄製按鈕開啟 HUD 立即錄製。Vistrel 會幫你縮放、上字幕並撰寫指南。</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="124"/>
@@ -10812,8 +10816,8 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
-        <source>Nudge the overlay you clicked (⇧ = 10×)</source>
-        <translation>微調你點擊的疊加層（⇧ = 10 倍）</translation>
+        <source>Nudge the overlay you clicked (Shift = 10×)</source>
+        <translation>微調你點擊的疊加層（Shift = 10 倍）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -12535,7 +12539,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="143"/>
         <source>Transcribed on this computer. Delete words to cut the video.</source>
-        <translation>在這部電腦上轉錄。刪除文字即可剪下影片。</translation>
+        <translation>在這部電腦上轉錄。刪除文字即可剪掉影片。</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingIntro.cpp" line="144"/>
@@ -13810,7 +13814,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
         <source>Pre-flight checks</source>
-        <translation>起飛前檢查</translation>
+        <translation>錄製前檢查</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="126"/>
@@ -14140,7 +14144,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄影中剪下。</translation>
+        <translation>模糊無法遮住說出的內容：請跳到每個說出的項目，並將其從錄影中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -20218,7 +20222,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="254"/>
         <source>, cut</source>
-        <translation>，已剪下</translation>
+        <translation>，已剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="255"/>
@@ -20236,7 +20240,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="41"/>
         <source>delete words to cut</source>
-        <translation>刪除文字即可剪下</translation>
+        <translation>刪除文字即可剪掉</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="42"/>
@@ -20271,7 +20275,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="87"/>
         <source>Click a word to jump there. Shift+click to select a run, then Delete to cut it from the video.</source>
-        <translation>點擊字詞即可跳到該處。按住 Shift 點擊以選取一段，然後按 Delete 從影片中剪下。</translation>
+        <translation>點擊字詞即可跳到該處。按住 Shift 點擊以選取一段，然後按 Delete 從影片中剪掉。</translation>
     </message>
     <message>
         <location filename="../studio/story/StoryTab.cpp" line="96"/>
@@ -20617,7 +20621,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
         <source>Story: your words by scene; delete words to cut the video</source>
-        <translation>故事：依場景顯示你說的話；刪除文字即可剪下影片</translation>
+        <translation>故事：依場景顯示你說的話；刪除文字即可剪掉影片</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="74"/>
@@ -20995,7 +20999,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="50"/>
         <source>Split the clip at the playhead (B). Click a clip to select it, then Delete it or change its speed in Cut.</source>
-        <translation>在播放頭處分割片段 (B)。點擊片段即可選取，然後刪除或在「剪下」中變更速度。</translation>
+        <translation>在播放頭處分割片段 (B)。點擊片段即可選取，然後刪除或在「剪輯」中變更速度。</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="55"/>
@@ -21010,7 +21014,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="61"/>
         <source>Trim the start or end, or restore everything you cut</source>
-        <translation>修剪開頭或結尾，或還原所有剪下的部分</translation>
+        <translation>修剪開頭或結尾，或還原所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="67"/>
@@ -21102,7 +21106,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="194"/>
         <source>Restore all cuts</source>
-        <translation>還原所有剪下的部分</translation>
+        <translation>還原所有剪掉的部分</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="201"/>
@@ -21168,7 +21172,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
         <source>%n proposed cuts</source>
         <translation>
-            <numerusform>%n 個建議剪下</numerusform>
+            <numerusform>%n 個建議剪掉</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21250,7 +21254,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="303"/>
         <source>%n cuts in red</source>
         <translation>
-            <numerusform>紅色標示 %n 處剪下</numerusform>
+            <numerusform>紅色標示 %n 處剪輯</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21300,7 +21304,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/timeline/TimelineControls.cpp" line="329"/>
         <source>%n cuts</source>
         <translation>
-            <numerusform>%n 處剪下</numerusform>
+            <numerusform>%n 處剪輯</numerusform>
         </translation>
     </message>
     <message>
@@ -21457,7 +21461,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../../Render/platform/Transcriber.cpp" line="41"/>
         <source>On-device transcription doesn&apos;t support %1 on this computer, so %2 was used.</source>
-        <translation>這部電腦上的本機轉寫不支援%1，因此改用%2。</translation>
+        <translation>這部電腦上的本機轉錄不支援%1，因此改用%2。</translation>
     </message>
 </context>
 <context>
@@ -22559,6 +22563,565 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../cloud/CloudError.cpp" line="28"/>
         <source>Couldn&apos;t reach Vistrel. Check your internet connection and try again.</source>
         <translation>無法連線到 Vistrel。請檢查你的網路連線，然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>FFmpegErrorText</name>
+    <message>
+        <source>End of file</source>
+        <translation>檔案提前結束</translation>
+    </message>
+    <message>
+        <source>Internal error in the media library</source>
+        <translation>媒體處理時發生內部錯誤</translation>
+    </message>
+    <message>
+        <source>Invalid data found when processing input</source>
+        <translation>無法作為影片或音訊讀取，或資料已損毀</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不支援此格式</translation>
+    </message>
+    <message>
+        <source>Stream not found</source>
+        <translation>找不到影片或音訊軌道</translation>
+    </message>
+</context>
+<context>
+    <name>FileFailureText</name>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>Decoding “%1” failed: %2.</source>
+        <translation>無法解碼「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>已超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>已有同名項目</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>名稱過長</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案過大</translation>
+    </message>
+    <message>
+        <source>Finding a decoder for “%1” failed: %2.</source>
+        <translation>找不到可讀取「%1」的解碼器：%2。</translation>
+    </message>
+    <message>
+        <source>Finding a stream in “%1” failed: %2.</source>
+        <translation>在「%1」中找不到影片或音訊軌道：%2。</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>磁碟讀寫出錯</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>磁碟空間已滿</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>檔案或資料夾不存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>路徑中有一項不是資料夾</translation>
+    </message>
+    <message>
+        <source>Opening “%1” failed: %2.</source>
+        <translation>無法開啟「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允許此操作</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>Reading “%1” failed: %2.</source>
+        <translation>無法讀取「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Resampling “%1” failed: %2.</source>
+        <translation>無法轉換「%1」的音訊：%2。</translation>
+    </message>
+    <message>
+        <source>Saving “%1” failed: %2.</source>
+        <translation>無法儲存「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Seeking in “%1” failed: %2.</source>
+        <translation>無法在「%1」中跳轉：%2。</translation>
+    </message>
+    <message>
+        <source>The system couldn’t do it (error %1)</source>
+        <translation>系統出錯（錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
+    <message>
+        <source>Writing “%1” failed: %2.</source>
+        <translation>無法寫入「%1」：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemError</name>
+    <message>
+        <source>The file “%1” couldn’t be opened because it is too large.</source>
+        <translation>檔案「%1」過大，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because it isn’t a regular file.</source>
+        <translation>「%1」不是一般檔案，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because there is no such file.</source>
+        <translation>找不到檔案「%1」，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened because you don’t have permission to view it.</source>
+        <translation>你沒有檢視檔案「%1」的權限，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be opened.</source>
+        <translation>無法開啟檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.</source>
+        <translation>資料夾「%2」不存在，無法儲存檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The file “%1” couldn’t be saved.</source>
+        <translation>無法儲存檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened because you don’t have permission to see its contents.</source>
+        <translation>你沒有檢視資料夾「%1」內容的權限，無法開啟。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” couldn’t be opened.</source>
+        <translation>無法開啟資料夾「%1」。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn’t exist.</source>
+        <translation>資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>You don’t have permission to save the file “%1” in the folder “%2”.</source>
+        <translation>你沒有在資料夾「%2」中儲存檔案「%1」的權限。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be copied to “%2”.</source>
+        <translation>無法將「%1」拷貝到「%2」。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be created because an item with the same name already exists.</source>
+        <translation>已有同名項目，無法建立「%1」。</translation>
+    </message>
+    <message>
+        <source>“%1” couldn’t be moved to “%2”.</source>
+        <translation>無法將「%1」移動到「%2」。</translation>
+    </message>
+    <message>
+        <source>“%1” isn’t a regular file, so Vistrel won’t replace it.</source>
+        <translation>「%1」不是一般檔案，Vistrel 不會取代它。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingScript</name>
+    <message>
+        <source>Each step needs exactly one action: open, wait, click, hover, type, key or scroll</source>
+        <translation>每個步驟只能有一個動作（open、wait、click、hover、type、key 或 scroll）</translation>
+    </message>
+    <message>
+        <source>Invalid script: %1</source>
+        <translation>腳本無效：%1</translation>
+    </message>
+    <message>
+        <source>Padding must be 0–60 s.</source>
+        <translation>前後留白須為 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>Step %1: click positions are 0–1 fractions of the screen.</source>
+        <translation>第 %1 步：點擊位置須為螢幕的 0–1 比例。</translation>
+    </message>
+    <message>
+        <source>Step %1: unknown key “%2”.</source>
+        <translation>第 %1 步：未知按鍵「%2」。</translation>
+    </message>
+    <message>
+        <source>Step %1: waits must be 0–60 s.</source>
+        <translation>第 %1 步：等待時間須為 0–60 秒。</translation>
+    </message>
+    <message>
+        <source>The script has no steps.</source>
+        <translation>腳本沒有任何步驟。</translation>
+    </message>
+</context>
+<context>
+    <name>StrictJsonReader</name>
+    <message>
+        <source>Missing value at %1 (null).</source>
+        <translation>%1 處缺少值（null）。</translation>
+    </message>
+    <message>
+        <source>Missing “%1”.</source>
+        <translation>缺少「%1」。</translation>
+    </message>
+    <message>
+        <source>The text isn’t valid JSON (at character %1).</source>
+        <translation>不是有效的 JSON（第 %1 個字元處）。</translation>
+    </message>
+    <message>
+        <source>Wrong value at %1</source>
+        <translation>%1 處的值有誤</translation>
+    </message>
+</context>
+<context>
+    <name>ClipCandidates</name>
+    <message>
+        <source>Highlights</source>
+        <translation>精彩片段</translation>
+    </message>
+    <message>
+        <source>How to %1</source>
+        <translation>如何使用「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>ClipFinder</name>
+    <message>
+        <source>dense narration</source>
+        <translation>解說密集</translation>
+    </message>
+    <message>
+        <source>lots of on-screen action</source>
+        <translation>螢幕操作豐富</translation>
+    </message>
+    <message>
+        <source>close-up zooms</source>
+        <translation>特寫縮放</translation>
+    </message>
+    <message>
+        <source>strong opening line</source>
+        <translation>開場白有力</translation>
+    </message>
+    <message>
+        <source>steady walkthrough</source>
+        <translation>平穩的操作示範</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>EndCard</name>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>感謝收看</translation>
+    </message>
+</context>
+<context>
+    <name>LabelledText</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DurationLabel</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vistrel &lt;command&gt; [options]
+
+Vistrel turns recordings of software walkthroughs into videos, guides and
+screenshots. This tool works headless on project packages.
+
+Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR] [--quiet]                 The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html, and a file named without one takes the
+                                              format&apos;s. A Markdown guide is a folder.
+  info PACKAGE                                A JSON summary of a project.
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              The project&apos;s captions as a file. A
+                                              project without a transcript has its
+                                              narration transcribed on this computer
+                                              first, and keeps the transcript.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             The built-in assistant&apos;s plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer&apos;s screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
+  help                                        Show this text.
+
+PACKAGE is a package folder, or a project&apos;s name or id in the projects folder.
+
+Options:
+  -h, --help   Show this text.
+  -q, --quiet  With demo, export and guide: print no progress lines.
+</source>
+        <translation>用法：vistrel &lt;命令&gt; [選項]
+
+Vistrel 把軟體操作示範的錄影製作成影片、指南和截圖。
+此工具不需介面即可處理專案包。
+
+命令：
+  sample [--into DIR]                         建立內建的範例專案，並顯示其路徑。
+  demo [--into DIR] [--quiet]                 把範例匯出為 MP4、GIF、SRT 和 HTML 指南，
+                                              放在同一個資料夾中（預設為 ./vistrel-demo）。
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE] [--quiet]
+                                              匯出剪輯後的影片。按 Ctrl-C 取消，
+                                              不會留下不完整的檔案。
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH] [--quiet]
+                                              錄影的逐步指南；格式預設取 --out 的副檔名，
+                                              沒有則為 html；沒有副檔名的檔名
+                                              會加上該格式的副檔名。
+                                              Markdown 指南是一個資料夾。
+  info PACKAGE                                以 JSON 顯示專案摘要。
+  captions PACKAGE --format srt|vtt [--out FILE]
+                                              把專案的字幕存為檔案。
+                                              沒有逐字稿的專案
+                                              會先在這部電腦上轉錄旁白，
+                                              並保留逐字稿。
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              剪輯後影片的一個影格。
+  ask PACKAGE &quot;REQUEST&quot; [--apply]             內建助理對英文、日文或中文請求的計畫，
+                                              以及它會變更的內容；
+                                              --apply 儲存編輯後的專案。
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              把網頁（或 HTML 檔案）擷取成一張長圖，
+                                              存為截圖（顯示其路徑）
+                                              或用 --out 寫出。
+                                              除非指定 --allow-local，
+                                              網頁無法存取這部電腦或區域網路。
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              把這部電腦的螢幕截圖存為截圖包
+                                              （預設存入「截圖」），並顯示其路徑。
+                                              需要 DISPLAY；不會拷貝到剪貼簿。
+  help                                        顯示此說明。
+
+PACKAGE 是專案包資料夾，或專案資料夾中專案的名稱或 ID。
+
+選項：
+  -h, --help   顯示此說明。
+  -q, --quiet  用於 demo、export 和 guide：不顯示進度。
+</translation>
+    </message>
+    <message>
+        <source>Unknown command “%1”. Run “vistrel --help” for the list of commands.</source>
+        <translation>未知命令「%1」。執行「vistrel --help」查看命令列表。</translation>
+    </message>
+    <message>
+        <source>&quot;vistrel %1&quot; expects %2 argument(s); see &quot;vistrel --help&quot;.</source>
+        <translation>「vistrel %1」需要 %2 個引數；請參閱「vistrel --help」。</translation>
+    </message>
+    <message>
+        <source>No project &quot;%1&quot; was found.</source>
+        <translation>找不到專案「%1」。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>--format must be mp4, mov or gif.</source>
+        <translation>--format 必須是 mp4、mov 或 gif。</translation>
+    </message>
+    <message>
+        <source>--codec must be h264 or hevc.</source>
+        <translation>--codec 必須是 h264 或 hevc。</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number between %2 and %3.</source>
+        <translation>--%1 必須是 %2 到 %3 之間的整數。</translation>
+    </message>
+    <message>
+        <source>--format must be srt or vtt.</source>
+        <translation>--format 必須是 srt 或 vtt。</translation>
+    </message>
+    <message>
+        <source>--format must be md, html, interactive or pdf.</source>
+        <translation>--format 必須是 md、html、interactive 或 pdf。</translation>
+    </message>
+    <message>
+        <source>--time must be a number of seconds.</source>
+        <translation>--time 必須是秒數。</translation>
+    </message>
+    <message>
+        <source>--height must be between 16 and 4320.</source>
+        <translation>--height 必須介於 16 到 4320 之間。</translation>
+    </message>
+    <message>
+        <source>--out names the PNG file to write.</source>
+        <translation>請用 --out 指定要寫入的 PNG 檔案。</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>匯出已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The project has no version &quot;%1&quot;.</source>
+        <translation>此專案沒有版本「%1」。</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the previous project could not be kept as %1. %2</source>
+        <translation>未套用任何變更：無法將先前的專案保留為 %1。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was applied: the project could not be saved. %1</source>
+        <translation>未套用任何變更：無法儲存專案。%1</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and speech recognition isn't installed on this computer: install the pocketsphinx-en-us package, or transcribe it in the Studio's Captions panel.</source>
+        <translation>此專案還沒有轉錄，而這部電腦上沒有安裝語音辨識：請安裝 pocketsphinx-en-us 套件，或在工作室的字幕面板中轉錄。</translation>
+    </message>
+    <message>
+        <source>The transcript could not be kept in the project: %1</source>
+        <translation>無法將轉錄保存在專案中：%1</translation>
+    </message>
+    <message>
+        <source>The project has no captions: no speech was found in its narration.</source>
+        <translation>此專案沒有字幕：旁白中找不到語音。</translation>
+    </message>
+    <message>
+        <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
+        <translation>Markdown 指南是包含 guide.md 及其圖片的資料夾：請用 --out 指定要寫入的資料夾，例如 --out &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
+        <translation>--out 指定的是 .%1 檔案，但 %2 格式的指南是 %3 檔案：請讓 --out 使用該副檔名，或省略 --format。</translation>
+    </message>
+    <message>
+        <source>The transcription was cancelled; nothing was written.</source>
+        <translation>轉錄已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The project has no transcript yet, and it could not be made: %1</source>
+        <translation>此專案還沒有轉錄，也無法產生：%1</translation>
+    </message>
+    <message>
+        <source>The project has no clicks to make a guide from.</source>
+        <translation>此專案沒有可用來製作指南的點擊。</translation>
+    </message>
+    <message>
+        <source>The guide export was cancelled; nothing was written.</source>
+        <translation>指南匯出已取消，未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The frame could not be drawn.</source>
+        <translation>無法繪製該影格。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Name one of --display, --window or --area.</source>
+        <translation>請指定 --display、--window 或 --area 其中之一。</translation>
+    </message>
+    <message>
+        <source>The screen can't be read: %1</source>
+        <translation>無法讀取螢幕：%1</translation>
+    </message>
+    <message>
+        <source>No display is connected (is DISPLAY set?).</source>
+        <translation>沒有連接顯示器（是否設定了 DISPLAY？）。</translation>
+    </message>
+    <message>
+        <source>There is no display &quot;%1&quot;; this computer has %2.</source>
+        <translation>沒有顯示器「%1」；這部電腦有 %2 台顯示器。</translation>
+    </message>
+    <message>
+        <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
+        <translation>--area 接受以螢幕像素表示的 X,Y,WxH，例如 0,0,800x600。</translation>
+    </message>
+    <message>
+        <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
+        <translation>--width 必須是 mobile、tablet、desktop 或 320 到 3840 像素。</translation>
+    </message>
+    <message>
+        <source>%1 is on this computer or your local network; add --allow-local to capture it.</source>
+        <translation>%1 位於這部電腦或你的區域網路上；要擷取它，請加上 --allow-local。</translation>
+    </message>
+    <message>
+        <source>Only http and https pages can be captured (not %1:).</source>
+        <translation>只能擷取 http 和 https 網頁（不支援 %1:）。</translation>
+    </message>
+    <message>
+        <source>That isn't a web address or a file: %1</source>
+        <translation>這不是網址，也不是檔案：%1</translation>
+    </message>
+    <message>
+        <source>--url names the web page or HTML file to capture.</source>
+        <translation>請用 --url 指定要擷取的網頁或 HTML 檔案。</translation>
+    </message>
+    <message>
+        <source>--timeout must be between 0 and 600 seconds.</source>
+        <translation>--timeout 必須介於 0 到 600 秒之間。</translation>
+    </message>
+    <message>
+        <source>--scale must be between 1 and 3.</source>
+        <translation>--scale 必須介於 1 到 3 之間。</translation>
+    </message>
+    <message>
+        <source>The page could not be encoded.</source>
+        <translation>無法編碼該網頁。</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "Vistrel/webshot/WebCaptureModel.h"
 
+#include "Vistrel/support/DateTimeText.h"
+
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -244,8 +246,8 @@ void WebCaptureModel::rendered(const QUrl& url, const WebCaptureOptions& options
     const QString scheme = page.url.scheme().toLower();
     const QUrl address = (scheme == u"http" || scheme == u"https") ? page.url : url;
     Shot shot;
-    shot.title = WebCapturePolicy::shotTitle(page.title, address);
     shot.created = QDateTime::currentDateTime();
+    shot.title = WebCapturePolicy::shotTitle(page.title, address, shotTime(shot.created));
     shot.capture = ShotCapture::web(address.toString(), options, page.image.width(), page.image.height(), page.scale);
     const bool truncated = page.truncated;
 

@@ -3,6 +3,7 @@
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/support/TextUnits.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -43,8 +44,8 @@ QString activityTitle(const InputLog& log, double start, double end) {
     const auto click = std::find_if(log.clicks.begin(), log.clicks.end(),
                                     [&](const ClickEvent& c) { return start <= c.t && c.t < end; });
     if (click != log.clicks.end() && click->element && click->element->label && !click->element->label->isEmpty())
-        return QStringLiteral("How to ") + click->element->label->toLower();
-    return QStringLiteral("Highlights");
+        return QCoreApplication::translate("ClipCandidates", "How to %1").arg(click->element->label->toLower());
+    return QCoreApplication::translate("ClipCandidates", "Highlights");
 }
 
 } // namespace
@@ -85,7 +86,7 @@ std::vector<Candidate> activityCandidates(const InputLog& log, double lower, dou
     auto inside = [&](double t) { return lower <= t && t < upper; };
     const bool anyActivity = std::any_of(log.clicks.begin(), log.clicks.end(), [&](const auto& c) { return inside(c.t); }) ||
                              std::any_of(log.keys.begin(), log.keys.end(), [&](const auto& k) { return inside(k.t); });
-    const QString highlights = QStringLiteral("Highlights");
+    const QString highlights = QCoreApplication::translate("ClipCandidates", "Highlights");
     if (!anyActivity) return {{TimeRange(lower, std::min(lower + maxLength, upper)), highlights, {}}};
     // Windows step by half the minimum length: without a positive one they would never advance.
     if (!(minLength > 0) || upper < lower + minLength) return {};

@@ -3,6 +3,7 @@
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -78,12 +79,14 @@ double lengthFit(double seconds, const Options& options) {
 }
 
 QString reasonText(const Ratings& r) {
+    const auto text = [](const char* english) { return QCoreApplication::translate("ClipFinder", english); };
     QStringList phrases;
-    if (r.speech > 0.6) phrases.append(QStringLiteral("dense narration"));
-    if (r.activity > 0.5) phrases.append(QStringLiteral("lots of on-screen action"));
-    if (r.zoom > 0.4) phrases.append(QStringLiteral("close-up zooms"));
-    if (r.opening > 0) phrases.append(QStringLiteral("strong opening line"));
-    return phrases.isEmpty() ? QStringLiteral("steady walkthrough") : phrases.join(QStringLiteral(", "));
+    if (r.speech > 0.6) phrases.append(text("dense narration"));
+    if (r.activity > 0.5) phrases.append(text("lots of on-screen action"));
+    if (r.zoom > 0.4) phrases.append(text("close-up zooms"));
+    if (r.opening > 0) phrases.append(text("strong opening line"));
+    // The list's separator is the language's own ("、" in Japanese and Chinese).
+    return phrases.isEmpty() ? text("steady walkthrough") : phrases.join(text(", "));
 }
 
 ClipSuggestion suggestionFor(const Candidate& candidate, const Timings& timings, bool narrated, const Options& options) {

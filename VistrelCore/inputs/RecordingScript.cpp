@@ -2,6 +2,7 @@
 
 #include "VistrelCore/inputs/KeyChord.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -28,6 +29,9 @@ struct Overloaded : Handlers... {
 template <typename... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+// A message of the script's reader, in the interface's language.
+QString text(const char* english) { return QCoreApplication::translate("RecordingScript", english); }
+
 QString quoted(const QString& text) { return QStringLiteral("“") + text + QStringLiteral("”"); }
 
 Step readPoint(const StrictJsonReader& reader) {
@@ -47,7 +51,7 @@ Step readStep(const StrictJsonReader& reader) {
     }
     if (actionCount != 1)
         reader.fail(ReadError::Kind::damaged,
-                    QStringLiteral("Each step needs exactly one action: open, wait, click, hover, type, key or scroll"));
+                    text(QT_TRANSLATE_NOOP("RecordingScript", "Each step needs exactly one action: open, wait, click, hover, type, key or scroll")));
 
     const StrictJsonReader value = reader.member(actionKey);
     if (actionKey == u"open") return Step::open(value.string());
@@ -80,20 +84,20 @@ bool isWaitInRange(double seconds) { return seconds >= 0 && seconds <= 60; }
 
 // The rule a step breaks, if any, as the message for step `number` (counted from 1).
 std::optional<QString> stepProblem(const Step& step, int number) {
-    const QString prefix = QStringLiteral("Step %1: ").arg(number);
+    const auto problem = [number](const char* english) { return text(english).arg(number); };
     return std::visit(
         Overloaded{
             [&](const Step::Wait& wait) -> std::optional<QString> {
                 if (isWaitInRange(wait.seconds)) return std::nullopt;
-                return prefix + QStringLiteral("waits must be 0–60 s.");
+                return problem(QT_TRANSLATE_NOOP("RecordingScript", "Step %1: waits must be 0–60 s."));
             },
             [&](const Step::Key& key) -> std::optional<QString> {
                 if (KeyChord::parse(key.chord)) return std::nullopt;
-                return prefix + QStringLiteral("unknown key ") + quoted(key.chord) + QStringLiteral(".");
+                return problem(QT_TRANSLATE_NOOP("RecordingScript", "Step %1: unknown key “%2”.")).arg(key.chord);
             },
             [&](const Step::Point& point) -> std::optional<QString> {
                 if (point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1) return std::nullopt;
-                return prefix + QStringLiteral("click positions are 0–1 fractions of the screen.");
+                return problem(QT_TRANSLATE_NOOP("RecordingScript", "Step %1: click positions are 0–1 fractions of the screen."));
             },
             [](const auto&) -> std::optional<QString> { return std::nullopt; },
         },
@@ -105,7 +109,7 @@ std::optional<QString> stepProblem(const Step& step, int number) {
 RecordingScript::ScriptError::ScriptError(QString message)
     : message_(std::move(message)), what_(description().toUtf8()) {}
 
-QString RecordingScript::ScriptError::description() const { return QStringLiteral("Invalid script: ") + message_; }
+QString RecordingScript::ScriptError::description() const { return text(QT_TRANSLATE_NOOP("RecordingScript", "Invalid script: %1")).arg(message_); }
 
 RecordingScript RecordingScript::parse(const QByteArray& data) {
     RecordingScript script;
@@ -115,8 +119,8 @@ RecordingScript RecordingScript::parse(const QByteArray& data) {
         if (error.kind() == ReadError::Kind::missingValue) throw;
         throw ScriptError(error.description());
     }
-    if (script.steps.empty()) throw ScriptError(QStringLiteral("The script has no steps."));
-    if (!isWaitInRange(script.padding)) throw ScriptError(QStringLiteral("Padding must be 0–60 s."));
+    if (script.steps.empty()) throw ScriptError(text(QT_TRANSLATE_NOOP("RecordingScript", "The script has no steps.")));
+    if (!isWaitInRange(script.padding)) throw ScriptError(text(QT_TRANSLATE_NOOP("RecordingScript", "Padding must be 0–60 s.")));
     for (std::size_t i = 0; i < script.steps.size(); ++i)
         if (const auto problem = stepProblem(script.steps[i], static_cast<int>(i) + 1)) throw ScriptError(*problem);
     return script;

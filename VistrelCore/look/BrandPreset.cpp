@@ -1,5 +1,6 @@
 #include "VistrelCore/look/BrandPreset.h"
 
+#include "VistrelCore/look/EndCardText.h"
 #include "VistrelCore/look/VideoCards.h"
 #include "VistrelCore/support/TextUnits.h"
 
@@ -37,14 +38,16 @@ BrandPreset::BrandPreset(QString id, QString name, RGBAColor primary, RGBAColor 
     : id(std::move(id)), name(std::move(name)), primary(primary), secondary(secondary) {}
 
 BrandPreset BrandPreset::builtInDefault() {
-    return BrandPreset(builtInID(), QStringLiteral("Vistrel"));
+    BrandPreset preset(builtInID(), QStringLiteral("Vistrel"));
+    preset.endHeadline = shownEndHeadline();
+    return preset;
 }
 
 BrandPreset::BrandPreset(const QString& name, const CardDesign& design, const VideoCards& cards)
     : id(uuidText(newId())), name(name), primary(design.primary), secondary(design.secondary),
       font(design.font), titleStyle(design.titleStyle), chapterStyle(design.chapterStyle),
       chapterMode(cards.chapters.mode),
-      endHeadline(cards.end.headline.isEmpty() ? EndCard::defaultHeadline() : cards.end.headline),
+      endHeadline(cards.end.headline.isEmpty() ? shownEndHeadline() : cards.end.headline),
       endSubline(cards.end.subline), endHandle(cards.end.handle), endShowLogo(cards.end.showLogo),
       introDuration(cards.title.duration), outroDuration(cards.end.duration),
       chapterDuration(cards.chapters.duration) {}

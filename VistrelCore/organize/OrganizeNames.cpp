@@ -11,8 +11,10 @@ namespace vistrel::OrganizeNames {
 namespace {
 
 const char* const kRecording = QT_TRANSLATE_NOOP("OrganizeNames", "Recording %1");
-//: A screen shot's name: its date, then its time
-const char* const kShot = QT_TRANSLATE_NOOP("OrganizeNames", "Shot %1 at %2");
+//: A screen shot's name: its date and time, as a recording's name has them
+const char* const kShot = QT_TRANSLATE_NOOP("OrganizeNames", "Shot %1");
+//: A screen shot's name as earlier versions gave it: its date, then its time
+const char* const kEarlierShot = QT_TRANSLATE_NOOP("OrganizeNames", "Shot %1 at %2");
 
 // The English template and, when the interface speaks another language, its own.
 QStringList templates(const char* text) {
@@ -40,12 +42,8 @@ QString recordingName(const QString& when) {
     return QCoreApplication::translate("OrganizeNames", kRecording).arg(when);
 }
 
-QString shotName(const QDateTime& taken) {
-    const QDateTime local = taken.toLocalTime();
-    // Digits the same in every language, so that the name sorts and reads as a file name.
-    return QCoreApplication::translate("OrganizeNames", kShot)
-        .arg(QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd")),
-             QLocale::c().toString(local, QStringLiteral("HH.mm.ss")));
+QString shotName(const QString& when) {
+    return QCoreApplication::translate("OrganizeNames", kShot).arg(when);
 }
 
 bool isDefaultName(const QString& name) {
@@ -54,7 +52,10 @@ bool isDefaultName(const QString& name) {
 }
 
 bool isDefaultShotName(const QString& name) {
-    for (QString pattern : templates(kShot)) {
+    // A time with its seconds has two colons, whatever the language writes around it.
+    for (const QString& pattern : templates(kShot))
+        if (isDefaultIn(pattern, name) && name.mid(pattern.indexOf(QStringLiteral("%1"))).count(u':') >= 2) return true;
+    for (QString pattern : templates(kEarlierShot)) {
         pattern = QRegularExpression::escape(pattern)
                       .replace(QStringLiteral("\\%1"), QStringLiteral("\\d{4}-\\d{2}-\\d{2}"))
                       .replace(QStringLiteral("\\%2"), QStringLiteral("\\d{2}\\.\\d{2}\\.\\d{2}"));

@@ -3,6 +3,7 @@
 
 #include "VistrelCore/project/Project.h"
 
+#include "VistrelCore/look/EndCardText.h"
 #include "VistrelCore/support/NumericOrder.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ std::vector<CardSpan> Project::cardSpans(const std::optional<TimeMap>& givenMap)
         case TimeMap::Hold::Kind::Type::end: {
             const QString headline = cards->end.headline.trimmed();
             spans.push_back({SpanKind{SpanKind::Type::end, {}}, spanOver(hold), true, true, {},
-                             headline.isEmpty() ? EndCard::defaultHeadline() : headline, cards->end.subline,
+                             headline.isEmpty() ? shownEndHeadline() : headline, cards->end.subline,
                              cards->end.handle});
             break;
         }

@@ -71,8 +71,8 @@ QString fileTitle(const QString& title) {
     return name;
 }
 
-QString defaultTitle(const QDateTime& date) {
-    return OrganizeNames::shotName(date);
+QString defaultTitle(const QString& when) {
+    return OrganizeNames::shotName(when);
 }
 
 ShotPackage create(const QByteArray& originalPNG, const Shot& shot, const QString& folder) {

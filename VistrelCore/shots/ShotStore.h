@@ -24,8 +24,9 @@ QString folderURL();
 // blanks, at most 150 bytes of UTF-8. Empty when nothing is left: callers name it "Shot".
 QString fileTitle(const QString& title);
 
-// "Shot yyyy-MM-dd at HH.mm.ss" in the local time of `date`.
-QString defaultTitle(const QDateTime& date);
+// "Shot <when>" in the interface's language; `when` is the moment written as a take's name
+// writes it, with its seconds.
+QString defaultTitle(const QString& when);
 
 // Writes original.png and shot.json into a fresh temporary folder inside `folder` (made when
 // missing) and moves it into place under a free name made from the shot's title. Nothing is

@@ -141,11 +141,11 @@ WebCaptureCheck check(const QString& typed) {
     return {verdict, url, {}};
 }
 
-QString shotTitle(const QString& pageTitle, const QUrl& url) {
+QString shotTitle(const QString& pageTitle, const QUrl& url, const QString& when) {
     const QString title = OutsideText::clean(pageTitle, {.maxCharacters = 120});
     if (!title.isEmpty()) return title;
     if (!url.host().isEmpty()) return url.host();
-    return ShotStore::defaultTitle(QDateTime::currentDateTime());
+    return ShotStore::defaultTitle(when);
 }
 
 } // namespace vistrel::WebCapturePolicy

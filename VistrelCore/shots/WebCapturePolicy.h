@@ -47,8 +47,8 @@ bool resolvesToLocal(const QString& address);
 const QStringList& blockRules();
 
 // The page title, trimmed, on one line and at most 120 characters; else the URL's host; else
-// the default shot title for now.
-QString shotTitle(const QString& pageTitle, const QUrl& url);
+// the default shot title for `when` (the moment as ShotStore::defaultTitle takes it).
+QString shotTitle(const QString& pageTitle, const QUrl& url, const QString& when);
 
 } // namespace WebCapturePolicy
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "VistrelCore/support/StrictJsonReader.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,9 +17,10 @@ StrictJsonReader::Error::Error(Kind kind, QStringList path, QString detail)
 
 QString StrictJsonReader::Error::description() const {
     switch (kind_) {
-    case Kind::wrongType: return QStringLiteral("Wrong value at ") + pathText();
-    case Kind::missingKey: return QStringLiteral("Missing “") + detail_ + QStringLiteral("”.");
-    case Kind::missingValue: return QStringLiteral("Missing value at ") + pathText() + QStringLiteral(" (null).");
+    case Kind::wrongType: return QCoreApplication::translate("StrictJsonReader", "Wrong value at %1").arg(pathText());
+    case Kind::missingKey: return QCoreApplication::translate("StrictJsonReader", "Missing “%1”.").arg(detail_);
+    case Kind::missingValue:
+        return QCoreApplication::translate("StrictJsonReader", "Missing value at %1 (null).").arg(pathText());
     case Kind::damaged: return detail_;
     }
     return detail_;
@@ -30,7 +32,11 @@ StrictJsonReader::StrictJsonReader(QJsonValue value, QStringList path)
 StrictJsonReader StrictJsonReader::parse(const QByteArray& data) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError) throw Error(Error::Kind::damaged, {}, error.errorString());
+    // Qt's own text for the fault is English: the user reads ours.
+    if (error.error != QJsonParseError::NoError)
+        throw Error(Error::Kind::damaged, {},
+                    QCoreApplication::translate("StrictJsonReader", "The text isn’t valid JSON (at character %1).")
+                        .arg(error.offset));
     if (document.isArray()) return StrictJsonReader(document.array());
     return StrictJsonReader(document.object());
 }

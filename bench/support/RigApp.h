@@ -11,11 +11,14 @@
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/PatternWindow.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,6 +26,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -30,12 +34,12 @@
 
 namespace vistrel::bench {
 
-inline bool waitUntil(const std::function<bool()>& holds, int milliseconds) {
+inline bool waitUntil(const std::function<bool()>& holds, int milliseconds, int stepMilliseconds = 100) {
     const QDeadlineTimer deadline(milliseconds);
     for (;;) {
         if (holds()) return true;
         if (deadline.hasExpired()) return false;
-        QThread::msleep(100);
+        QThread::msleep(stepMilliseconds);
     }
 }
 
@@ -45,6 +49,15 @@ struct ProcessMemory {
     double anonymous = 0;
     int threads = 0;
 };
+
+// Bytes a process has handed to write() and its kin ("wchar" of /proc/<pid>/io); -1 unread.
+inline qint64 bytesWritten(qint64 pid) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
 
 inline ProcessMemory processMemory(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -122,6 +135,12 @@ public:
     // take's project once it is ready and its Studio shows, or none.
     std::optional<ProjectPackage> take(int seconds) {
         const std::set<QString> before = packageUrls();
+        // A window of a green the application never draws, in the screen's corner, so the take's
+        // picture can be told on the Studio's stage.
+        if (!pattern_)
+            pattern_ = std::make_unique<PatternWindow>(rig_.display(),
+                                                       PatternWindow::Options{.frame = kPatternFrame, .plain = kGreen});
+        writtenBeforeTake_ = bytesWritten(pid());
         if (!action(QStringLiteral("StartRecording")).contains("Recording started"))
             return complain("StartRecording was refused"), std::nullopt;
         if (!screen_.waitFor(QStringLiteral("Recording controls"), 180000))
@@ -145,14 +164,65 @@ public:
             },
             180000);
         if (!ready) return complain("the take never became ready"), std::nullopt;
-        if (!screen_.waitFor(ready->load().name, 60000)) return complain("the take's Studio never showed"), std::nullopt;
+        const std::optional<X11Windows::Window> studio = screen_.waitFor(ready->load().name, 60000);
+        if (!studio) return complain("the take's Studio never showed"), std::nullopt;
         lastStopSeconds_ = double(stop.nsecsElapsed()) / 1e9;
+        // Then its stage's first picture of the take, read from the screen.
+        lastPictureSeconds_ = -1;
+        const QRect screenArea = screen_.grabScreen().rect();
+        waitUntil(
+            [&] {
+                // The Studio in front of every window over it (it may be mapped under the Hub for
+                // a moment).
+                const std::vector<X11Windows::Window> windows = screen_.windows();
+                const auto found = std::find_if(windows.begin(), windows.end(), [&](const X11Windows::Window& window) {
+                    return window.viewable && window.name == studio->name;
+                });
+                if (found == windows.end()) return false;
+                const X11Windows::Window* shown = &*found;
+                for (const X11Windows::Window& window : windows)
+                    if (window.viewable && &window != shown && window.frame().intersects(shown->geometry) &&
+                        window.stackingOrder > shown->stackingOrder)
+                        return false;
+                const QRect area = shown->geometry.intersected(screenArea);
+                const QImage window = screen_.grab(area);
+                if (!stageShowsThePattern(window, kPatternFrame.translated(-area.topLeft()))) return false;
+                lastPictureSeconds_ = double(stop.nsecsElapsed()) / 1e9;
+                if (const QString folder = qEnvironmentVariable("VISTREL_BENCH_PICTURES"); !folder.isEmpty())
+                    window.save(QDir(folder).filePath(QStringLiteral("stage-%1.png").arg(++pictures_)));
+                return true;
+            },
+            30000, 30);
+        if (lastPictureSeconds_ < 0) return complain("the take's Studio never showed its picture"), std::nullopt;
         return ready;
     }
+
+    // What the application has written since just before the last take started.
+    qint64 writtenSinceTake() const { return bytesWritten(pid()) - writtenBeforeTake_; }
 
     // From the last take's StopRecording to its Studio's window on the screen (looked for every
     // 0.1 s), in seconds.
     double lastStopSeconds() const { return lastStopSeconds_; }
+    // From the last take's StopRecording to the first grab of its Studio whose stage shows the
+    // take's picture (grabbed every 30 ms), in seconds: what the user waits for.
+    double lastPictureSeconds() const { return lastPictureSeconds_; }
+
+    // Whether a grab of the Studio shows the take's picture on its stage: the green window's
+    // colour on a few hundred pixels (it shows there at about a quarter of its size), away from
+    // where the green window itself is (`pattern`, in the grab's coordinates), which a window
+    // not yet drawn may let through.
+    static bool stageShowsThePattern(const QImage& window, const QRect& pattern) {
+        if (window.isNull()) return false;
+        int seen = 0;
+        for (int y = 0; y < window.height(); y += 2)
+            for (int x = 0; x < window.width(); x += 2) {
+                if (pattern.contains(x, y)) continue;
+                const QRgb c = window.pixel(x, y);
+                seen += std::abs(qRed(c) - qRed(kGreen)) < 48 && std::abs(qGreen(c) - qGreen(kGreen)) < 48 &&
+                        std::abs(qBlue(c) - qBlue(kGreen)) < 48;
+            }
+        return seen >= 100; // of every fourth pixel
+    }
 
     // Opens `package` in its Studio as the file manager does, with a second launch that hands the
     // path to the running app; true once the Studio, titled `title`, shows.
@@ -208,7 +278,13 @@ private:
     X11Windows screen_;
     QTemporaryDir home_;
     QProcess app_;
+    static constexpr QRect kPatternFrame{0, 0, 480, 270};
+    static constexpr QRgb kGreen = 0xff00ff00;
+    std::unique_ptr<PatternWindow> pattern_;
     double lastStopSeconds_ = 0;
+    double lastPictureSeconds_ = 0;
+    qint64 writtenBeforeTake_ = 0;
+    int pictures_ = 0;
 };
 
 } // namespace vistrel::bench

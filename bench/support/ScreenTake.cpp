@@ -48,7 +48,7 @@ ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, 
 }
 
 ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
-                                   int frameRate) {
+                                   int frameRate, const std::function<void()>& started) {
     const double preparationCpuBefore = cpuSeconds(RUSAGE_SELF);
     const auto preparationWallBefore = steady_clock::now();
     RecordingClock clock;
@@ -68,7 +68,12 @@ ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, 
     const auto wallBefore = steady_clock::now();
     capture.start();
     const auto end = wallBefore + duration<double>(seconds);
+    bool begun = false;
     while (steady_clock::now() < end) {
+        if (started && !begun && clock.elapsed()) {
+            begun = true;
+            started();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         std::this_thread::sleep_for(milliseconds(5));
     }

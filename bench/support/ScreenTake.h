@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace vistrel::bench {
@@ -48,8 +49,9 @@ struct ScreenTakeOutcome {
 // Records the first display for `seconds` into `path`: of the X display named, or of `grabber`.
 ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, double seconds,
                                    int frameRate);
+// `started`, when given, runs on the calling thread once the take's first frame has come.
 ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
-                                   int frameRate);
+                                   int frameRate, const std::function<void()>& started = {});
 
 // User + system seconds: RUSAGE_SELF, RUSAGE_CHILDREN.
 double cpuSeconds(int who);

@@ -61,9 +61,32 @@ PatternWindow::PatternWindow(const QString& display, const Options& options) : s
     }
     state_->window = xcb_generate_id(c);
     const QRect& f = options.frame;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, state_->window, screen->root, std::int16_t(f.x()), std::int16_t(f.y()),
-                      std::uint16_t(f.width()), std::uint16_t(f.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, mask, &value);
+    if (options.translucent) {
+        // The first 32-bit TrueColor visual; such a window needs a colormap and a border colour of its own.
+        xcb_visualid_t visual = XCB_NONE;
+        for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem && !visual; xcb_depth_next(&d))
+            if (d.data->depth == 32)
+                for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                    if (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) {
+                        visual = v.data->visual_id;
+                        break;
+                    }
+        if (!visual) throw std::runtime_error("PatternWindow: the display has no 32-bit visual");
+        const xcb_colormap_t colormap = xcb_generate_id(c);
+        xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, colormap, screen->root, visual);
+        const QRgb plain = options.plain.value_or(0);
+        const std::uint32_t alpha = qAlpha(plain);
+        const std::uint32_t values[] = {(alpha << 24) | ((qRed(plain) * alpha / 255) << 16) |
+                                            ((qGreen(plain) * alpha / 255) << 8) | (qBlue(plain) * alpha / 255),
+                                        0, colormap};
+        xcb_create_window(c, 32, state_->window, screen->root, std::int16_t(f.x()), std::int16_t(f.y()),
+                          std::uint16_t(f.width()), std::uint16_t(f.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_COLORMAP, values);
+    } else {
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, state_->window, screen->root, std::int16_t(f.x()), std::int16_t(f.y()),
+                          std::uint16_t(f.width()), std::uint16_t(f.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, mask, &value);
+    }
     const QByteArray title = options.title.toUtf8();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, state_->window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         std::uint32_t(title.size()), title.constData());
@@ -109,6 +132,13 @@ void PatternWindow::setFrame(const QRect& frame) {
 
 void PatternWindow::hide() {
     xcb_unmap_window(state_->connection, state_->window);
+    sync(state_->connection);
+}
+
+void PatternWindow::setPlain(QRgb colour) {
+    const std::uint32_t pixel = colour & 0xffffff;
+    xcb_change_window_attributes(state_->connection, state_->window, XCB_CW_BACK_PIXEL, &pixel);
+    xcb_clear_area(state_->connection, 0, state_->window, 0, 0, 0, 0);
     sync(state_->connection);
 }
 

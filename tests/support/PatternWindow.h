@@ -38,6 +38,9 @@ public:
         std::optional<QRgb> plain;
         // _NET_WM_WINDOW_OPACITY, 0…1; none leaves it out.
         std::optional<double> opacity;
+        // A 32-bit window with an alpha channel (a plain colour only, its alpha as given, the
+        // colour premultiplied as the server keeps it) instead of one of the root's depth.
+        bool translucent = false;
     };
 
     // Maps the window and waits until the server shows it; throws std::runtime_error.
@@ -50,6 +53,9 @@ public:
     // Moves and resizes; returns when the server has done it.
     void setFrame(const QRect& frame);
     void hide();
+    // Paints the whole window one colour from now on (its background); returns when the server
+    // has drawn it.
+    void setPlain(QRgb colour);
 
     // The pattern's colour at a window-local point.
     static QRgb colourAt(QPoint local);

@@ -18,6 +18,7 @@
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/tools/NiloTools.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextStream>
 
@@ -144,11 +145,14 @@ int ask(const QStringList& arguments) {
                             ProjectPackage::Backup::required);
     } catch (const UserFacingError& error) {
         const auto* fileError = dynamic_cast<const FileSystemError*>(&error);
-        const QString reason = fileError && fileError->path() == opened.package.backupFile()
-                                   ? QStringLiteral("the previous project could not be kept as %1.")
-                                         .arg(ProjectPackage::backupFileName)
-                                   : QStringLiteral("the project could not be saved.");
-        throw CommandError(QStringLiteral("Nothing was applied: %1 %2").arg(reason, error.description()));
+        if (fileError && fileError->path() == opened.package.backupFile())
+            throw CommandError(
+                QCoreApplication::translate(
+                    "CommandLine", "Nothing was applied: the previous project could not be kept as %1. %2")
+                    .arg(ProjectPackage::backupFileName, error.description()));
+        throw CommandError(QCoreApplication::translate(
+                               "CommandLine", "Nothing was applied: the project could not be saved. %1")
+                               .arg(error.description()));
     }
     writeOutput(QString(), (NiloL10n::text("Applied. The previous project is kept as %1.")
                                 .arg(ProjectPackage::backupFileName) + u'\n').toUtf8());

@@ -14,6 +14,7 @@
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace vistrel::cli {
@@ -23,8 +24,8 @@ namespace {
 Project transcribed(const OpenedPackage& opened, Progress shown) {
     const std::shared_ptr<Transcriber> transcriber = Transcriber::system();
     if (!transcriber)
-        throw CommandError(
-            QStringLiteral("The project has no transcript yet, and speech recognition isn't installed "
+        throw CommandError(QCoreApplication::translate(
+            "CommandLine", "The project has no transcript yet, and speech recognition isn't installed "
                            "on this computer: install the pocketsphinx-en-us package, or transcribe "
                            "it in the Studio's Captions panel."));
     const QString narration =
@@ -35,10 +36,13 @@ Project transcribed(const OpenedPackage& opened, Progress shown) {
                                                    progressPrinter(QStringLiteral("Transcribing"), shown),
                                                    interruptionToken());
     } catch (const CancellationError&) {
-        throw CommandError(QStringLiteral("The transcription was cancelled; nothing was written."));
+        throw CommandError(QCoreApplication::translate(
+            "CommandLine", "The transcription was cancelled; nothing was written."));
     } catch (const Transcriber::Failure& failure) {
-        throw CommandError(QStringLiteral("The project has no transcript yet, and it could not be made: %1")
-                               .arg(failure.description()));
+        throw CommandError(
+            QCoreApplication::translate("CommandLine",
+                                        "The project has no transcript yet, and it could not be made: %1")
+                .arg(failure.description()));
     }
     const qsizetype words = qsizetype(fresh.words.size());
     Project project = opened.project;
@@ -47,7 +51,8 @@ Project transcribed(const OpenedPackage& opened, Progress shown) {
         opened.package.save(project);
     } catch (const UserFacingError& error) {
         throw CommandError(
-            QStringLiteral("The transcript could not be kept in the project: %1").arg(error.description()));
+            QCoreApplication::translate("CommandLine", "The transcript could not be kept in the project: %1")
+                .arg(error.description()));
     }
     if (shown == Progress::shown)
         QTextStream(stderr) << QStringLiteral("Transcribed %1 words with %2; the project keeps the transcript.\n")
@@ -68,13 +73,14 @@ int captions(const QStringList& arguments) {
 
     const QString kind = parser.value(format);
     if (kind != u"srt" && kind != u"vtt")
-        throw CommandError(QStringLiteral("--format must be srt or vtt."), CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate("CommandLine", "--format must be srt or vtt."),
+                           CommandError::usageExitCode);
     const OpenedPackage opened = openPackage(positional.first());
     std::vector<CaptionLine> lines = Captions::lines(opened.project);
     if (lines.empty() && !opened.project.transcript) lines = Captions::lines(transcribed(opened, progressChosen(parser)));
     if (lines.empty())
-        throw CommandError(
-            QStringLiteral("The project has no captions: no speech was found in its narration."));
+        throw CommandError(QCoreApplication::translate(
+            "CommandLine", "The project has no captions: no speech was found in its narration."));
     const QString text = kind == u"srt" ? Captions::srt(lines) : Captions::webVTT(lines);
     writeOutput(parser.value(out), text.toUtf8());
     return 0;

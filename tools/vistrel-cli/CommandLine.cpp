@@ -18,16 +18,19 @@ QStringList parseArguments(QCommandLineParser& parser, const QString& command, c
     parser.addOption(help);
     if (!parser.parse(QStringList{command} + arguments)) {
         QString error = parser.errorText();
-        if (!error.endsWith(u'.')) error += u'.';
+        // Qt's own sentence, in the language: a full stop where it has none of its own.
+        if (!error.endsWith(u'.') && !error.endsWith(u'\u3002')) error += u'.';
         throw CommandError(error, CommandError::usageExitCode);
     }
     if (parser.isSet(help)) throw HelpRequested{usageText(parser, command)};
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != positionalCount)
-        throw CommandError(QStringLiteral("\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
-                               .arg(command)
-                               .arg(positionalCount),
-                           CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine",
+                                        "\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
+                .arg(command)
+                .arg(positionalCount),
+            CommandError::usageExitCode);
     return positional;
 }
 
@@ -60,11 +63,13 @@ OpenedPackage openPackage(const QString& reference) {
         package = ProjectPackage(QFileInfo(reference).absoluteFilePath());
     else
         package = ProjectStore::findPackage(reference);
-    if (!package) throw CommandError(QStringLiteral("No project \"%1\" was found.").arg(reference));
+    if (!package)
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "No project \"%1\" was found.").arg(reference));
     try {
         return {*package, package->load()};
     } catch (const UserFacingError& error) {
-        throw CommandError(QStringLiteral("%1 could not be opened: %2")
+        throw CommandError(QCoreApplication::translate("CommandLine", "%1 could not be opened: %2")
                                .arg(QFileInfo(package->url).fileName(), error.description()));
     }
 }

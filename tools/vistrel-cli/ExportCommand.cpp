@@ -7,6 +7,7 @@
 
 #include "Render/export/ExporterLimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -21,11 +22,12 @@ int intOption(const QCommandLineParser& parser, const QCommandLineOption& option
     bool ok = false;
     const int value = parser.value(option).toInt(&ok);
     if (!ok || value < lowest || value > highest)
-        throw CommandError(QStringLiteral("--%1 must be a whole number between %2 and %3.")
-                               .arg(option.names().first())
-                               .arg(lowest)
-                               .arg(highest),
-                           CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "--%1 must be a whole number between %2 and %3.")
+                .arg(option.names().first())
+                .arg(lowest)
+                .arg(highest),
+            CommandError::usageExitCode);
     return value;
 }
 
@@ -48,8 +50,12 @@ int exportVideo(const QStringList& arguments) {
 
     const auto chosenFormat = enumFromText<ExportSettings::Format>(parser.value(format));
     const auto chosenCodec = enumFromText<ExportSettings::Codec>(parser.value(codec));
-    if (!chosenFormat) throw CommandError(QStringLiteral("--format must be mp4, mov or gif."), CommandError::usageExitCode);
-    if (!chosenCodec) throw CommandError(QStringLiteral("--codec must be h264 or hevc."), CommandError::usageExitCode);
+    if (!chosenFormat)
+        throw CommandError(QCoreApplication::translate("CommandLine", "--format must be mp4, mov or gif."),
+                           CommandError::usageExitCode);
+    if (!chosenCodec)
+        throw CommandError(QCoreApplication::translate("CommandLine", "--codec must be h264 or hevc."),
+                           CommandError::usageExitCode);
     ExportSettings settings;
     settings.format = *chosenFormat;
     settings.codec = *chosenCodec;
@@ -63,7 +69,9 @@ int exportVideo(const QStringList& arguments) {
     if (parser.isSet(version)) {
         const std::vector<OutputVersion> matches = opened.project.versionsMatching(parser.value(version));
         if (matches.size() != 1)
-            throw CommandError(QStringLiteral("The project has no version \"%1\".").arg(parser.value(version)));
+            throw CommandError(
+                QCoreApplication::translate("CommandLine", "The project has no version \"%1\".")
+                    .arg(parser.value(version)));
         opened.project = opened.project.withVersion(matches.front());
     }
     // Without --out the file takes the export file name of the version in the current folder: a

@@ -5,6 +5,7 @@
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/support/CancellationError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -69,7 +70,8 @@ std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettin
     try {
         return Exporter::exportProject(opened.project, opened.package, settings, path, progress, stop).warnings;
     } catch (const CancellationError&) {
-        throw CommandError(QStringLiteral("The export was cancelled; nothing was written."));
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "The export was cancelled; nothing was written."));
     }
 }
 
@@ -78,13 +80,16 @@ QString exportProjectGuide(const OpenedPackage& opened, GuideRenderer::Format fo
     const Guide guide = opened.project.guide
                             ? *opened.project.guide
                             : GuideBuilder::guide(opened.package.loadInputLog(opened.project), opened.project);
-    if (guide.steps.empty()) throw CommandError(QStringLiteral("The project has no clicks to make a guide from."));
+    if (guide.steps.empty())
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "The project has no clicks to make a guide from."));
     try {
         return GuideRenderer::exportGuide(guide, format, opened.project, opened.package, path,
                                           progressPrinter(QFileInfo(path).fileName(), shown),
                                           interruptionToken());
     } catch (const CancellationError&) {
-        throw CommandError(QStringLiteral("The guide export was cancelled; nothing was written."));
+        throw CommandError(QCoreApplication::translate(
+            "CommandLine", "The guide export was cancelled; nothing was written."));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Render/export/FrameImages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -26,13 +27,17 @@ int frame(const QStringList& arguments) {
     bool timeOk = false;
     const double seconds = parser.value(time).toDouble(&timeOk);
     if (!timeOk || !std::isfinite(seconds))
-        throw CommandError(QStringLiteral("--time must be a number of seconds."), CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate("CommandLine", "--time must be a number of seconds."),
+                           CommandError::usageExitCode);
     bool heightOk = false;
     const int pixels = parser.value(height).toInt(&heightOk);
     if (!heightOk || pixels < 16 || pixels > 4320)
-        throw CommandError(QStringLiteral("--height must be between 16 and 4320."), CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "--height must be between 16 and 4320."),
+            CommandError::usageExitCode);
     if (parser.value(out).isEmpty())
-        throw CommandError(QStringLiteral("--out names the PNG file to write."), CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate("CommandLine", "--out names the PNG file to write."),
+                           CommandError::usageExitCode);
 
     const OpenedPackage opened = openPackage(positional.first());
     const QImage image = Exporter::frameImage(opened.project, opened.package, pixels, seconds);
@@ -40,7 +45,7 @@ int frame(const QStringList& arguments) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
-        throw CommandError(QStringLiteral("The frame could not be drawn."));
+        throw CommandError(QCoreApplication::translate("CommandLine", "The frame could not be drawn."));
     writeOutput(parser.value(out), png);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "VistrelCore/project/ExportFileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -63,21 +64,24 @@ int guide(const QStringList& arguments) {
     const std::optional<Format> chosen =
         parser.isSet(format) ? formatNamed(parser.value(format)) : named.value_or(Format::html);
     if (!chosen)
-        throw CommandError(QStringLiteral("--format must be md, html, interactive or pdf."),
-                           CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "--format must be md, html, interactive or pdf."),
+            CommandError::usageExitCode);
     // A Markdown guide is a folder (guide.md and its images); a path naming a file would
     // otherwise become a folder of that name without its extension.
     if (*chosen == Format::markdown && named)
-        throw CommandError(
-            QStringLiteral("A Markdown guide is a folder holding guide.md and its images: give --out "
-                           "the folder to write, such as --out \"%1\".")
-                .arg(QFileInfo(requested).completeBaseName()),
-            CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate(
+                               "CommandLine",
+                               "A Markdown guide is a folder holding guide.md and its images: give --out "
+                               "the folder to write, such as --out \"%1\".")
+                               .arg(QFileInfo(requested).completeBaseName()),
+                           CommandError::usageExitCode);
     // The extension says what the file holds: one naming another format is refused.
     if (named && extensionOf(*named) != extensionOf(*chosen))
         throw CommandError(
-            QStringLiteral("--out names a .%1 file, but a guide in %2 is a %3 file: give --out that "
-                           "extension or leave out --format.")
+            QCoreApplication::translate(
+                "CommandLine", "--out names a .%1 file, but a guide in %2 is a %3 file: give --out that "
+                               "extension or leave out --format.")
                 .arg(QFileInfo(requested).suffix(), parser.value(format), extensionOf(*chosen)),
             CommandError::usageExitCode);
 

@@ -10,6 +10,7 @@
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -25,7 +26,9 @@ QString folderChosen(const QCommandLineParser& parser, const QString& fallback) 
 }
 
 ProjectPackage makeSample(const QString& folder) {
-    if (!QDir().mkpath(folder)) throw CommandError(QStringLiteral("The folder %1 could not be created.").arg(folder));
+    if (!QDir().mkpath(folder))
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "The folder %1 could not be created.").arg(folder));
     return createSampleProject(folder, PresetStore().defaultPreset());
 }
 

@@ -11,6 +11,7 @@
 #include "Vistrel/shots/ShotCapturer.h"
 #include "VistrelCore/shots/ShotStore.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -48,7 +49,9 @@ int shot(const QStringList& arguments) {
 
     const int chosen = int(parser.isSet(display)) + int(parser.isSet(window)) + int(parser.isSet(area));
     if (chosen != 1)
-        throw CommandError(QStringLiteral("Name one of --display, --window or --area."), CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "Name one of --display, --window or --area."),
+            CommandError::usageExitCode);
 
     SessionScreenGrabber session;
     ScreenGrabber& screens = session.grabber();
@@ -56,9 +59,12 @@ int shot(const QStringList& arguments) {
     try {
         displays = screens.displays();
     } catch (const std::exception& error) {
-        throw CommandError(QStringLiteral("The screen can't be read: %1").arg(describe(error)));
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "The screen can't be read: %1").arg(describe(error)));
     }
-    if (displays.empty()) throw CommandError(QStringLiteral("No display is connected (is DISPLAY set?)."));
+    if (displays.empty())
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "No display is connected (is DISPLAY set?)."));
 
     ShotRequest request;
     if (parser.isSet(display)) {
@@ -70,7 +76,8 @@ int shot(const QStringList& arguments) {
             if ((isNumber && number == int(i) + 1) || (!isNumber && displays[i].name.compare(wanted, Qt::CaseInsensitive) == 0))
                 request.displayID = displays[i].id;
         if (!request.displayID)
-            throw CommandError(QStringLiteral("There is no display \"%1\"; this computer has %2.")
+            throw CommandError(QCoreApplication::translate(
+                                   "CommandLine", "There is no display \"%1\"; this computer has %2.")
                                    .arg(wanted)
                                    .arg(displays.size()));
     } else if (parser.isSet(window)) {
@@ -80,7 +87,8 @@ int shot(const QStringList& arguments) {
         request.mode = ShotCaptureMode::area;
         request.area = parseArea(parser.value(area));
         if (!request.area)
-            throw CommandError(QStringLiteral("--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600."),
+            throw CommandError(QCoreApplication::translate(
+                                   "CommandLine", "--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600."),
                                CommandError::usageExitCode);
     }
 

@@ -5,6 +5,8 @@
 #include "Commands.h"
 #include "ShotOptions.h"
 
+#include "Vistrel/support/DateTimeText.h"
+
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/web/WebEngineModule.h"
 #include "VistrelCore/shots/Shot.h"
@@ -29,8 +31,10 @@ WebCaptureWidth widthOption(const QString& text) {
     bool ok = false;
     const int pixels = text.toInt(&ok);
     if (!ok || pixels < WebCaptureWidth::kMinCustom || pixels > WebCaptureWidth::kMaxCustom)
-        throw CommandError(QStringLiteral("--width must be mobile, tablet, desktop or 320 to 3840 pixels."),
-                           CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine",
+                                        "--width must be mobile, tablet, desktop or 320 to 3840 pixels."),
+            CommandError::usageExitCode);
     return pixels == 390 ? WebCaptureWidth::mobile()
            : pixels == 820 ? WebCaptureWidth::tablet()
            : pixels == 1440 ? WebCaptureWidth::desktop()
@@ -54,14 +58,21 @@ WebRenderRequest requestFor(const QString& typed, LocalAccess local) {
     case WebCaptureCheck::Verdict::allowed: break;
     case WebCaptureCheck::Verdict::needsConfirmation:
         if (local == LocalAccess::refused)
-            throw CommandError(QStringLiteral("%1 is on this computer or your local network; add --allow-local to capture it.")
-                                   .arg(check.url.host()));
+            throw CommandError(
+                QCoreApplication::translate(
+                    "CommandLine",
+                    "%1 is on this computer or your local network; add --allow-local to capture it.")
+                    .arg(check.url.host()));
         break;
     case WebCaptureCheck::Verdict::refused:
         if (check.refusal.kind == WebCaptureRefusal::Kind::unsupportedScheme)
-            throw CommandError(QStringLiteral("Only http and https pages can be captured (not %1:).").arg(check.refusal.scheme),
+            throw CommandError(QCoreApplication::translate(
+                                   "CommandLine", "Only http and https pages can be captured (not %1:).")
+                                   .arg(check.refusal.scheme),
                                CommandError::usageExitCode);
-        throw CommandError(QStringLiteral("That isn't a web address or a file: %1").arg(typed), CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "That isn't a web address or a file: %1").arg(typed),
+            CommandError::usageExitCode);
     }
     request.url = check.url;
     return request;
@@ -76,14 +87,19 @@ int shotFromURL(const QStringList& arguments) {
     parser.addOptions(options.all());
     parseArguments(parser, QStringLiteral("shot"), arguments, 0);
     if (parser.value(url).isEmpty())
-        throw CommandError(QStringLiteral("--url names the web page or HTML file to capture."), CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "--url names the web page or HTML file to capture."),
+            CommandError::usageExitCode);
     bool ok = false;
     const double seconds = parser.value(timeout).toDouble(&ok);
     if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 600)
-        throw CommandError(QStringLiteral("--timeout must be between 0 and 600 seconds."), CommandError::usageExitCode);
+        throw CommandError(
+            QCoreApplication::translate("CommandLine", "--timeout must be between 0 and 600 seconds."),
+            CommandError::usageExitCode);
     const double pixelsPerPoint = parser.value(scale).toDouble(&ok);
     if (!ok || !(pixelsPerPoint >= 1 && pixelsPerPoint <= 3))
-        throw CommandError(QStringLiteral("--scale must be between 1 and 3."), CommandError::usageExitCode);
+        throw CommandError(QCoreApplication::translate("CommandLine", "--scale must be between 1 and 3."),
+                           CommandError::usageExitCode);
 
     WebRenderRequest request =
         requestFor(parser.value(url), parser.isSet(allowLocal) ? LocalAccess::allowed : LocalAccess::refused);
@@ -108,7 +124,8 @@ int shotFromURL(const QStringList& arguments) {
 
     // The shot's own encoding: fast, on several threads, marked with the page's scale.
     const std::optional<QByteArray> encoded = ShotImaging::encode(page.image, ShotImaging::Format::png, page.scale);
-    if (!encoded) throw CommandError(QStringLiteral("The page could not be encoded."));
+    if (!encoded)
+        throw CommandError(QCoreApplication::translate("CommandLine", "The page could not be encoded."));
     const QByteArray& png = *encoded;
     QTextStream err(stderr);
     if (page.truncated) err << "The page is taller than 20,000 pixels, so the shot stops there.\n";
@@ -119,8 +136,8 @@ int shotFromURL(const QStringList& arguments) {
     const QString scheme = page.url.scheme().toLower();
     const QUrl address = (scheme == u"http" || scheme == u"https") ? page.url : request.url;
     Shot shot;
-    shot.title = WebCapturePolicy::shotTitle(page.title, address);
     shot.created = QDateTime::currentDateTime();
+    shot.title = WebCapturePolicy::shotTitle(page.title, address, shotTime(shot.created));
     shot.capture = ShotCapture::web(address.toString(), request.options, page.image.width(), page.image.height(), page.scale);
     const ShotPackage package = ShotStore::create(png, shot, ShotStore::folderURL());
     QTextStream(stdout) << package.url << '\n';

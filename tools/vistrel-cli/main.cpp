@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ShotOptions.h"
+#include "Vistrel/services/AppLanguage.h"
+#include "VistrelCore/assistant/NiloL10n.h"
+#include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
@@ -15,7 +18,7 @@
 
 namespace {
 
-const char* const kUsage = R"(Usage: vistrel <command> [options]
+const char* const kUsage = QT_TRANSLATE_NOOP("CommandLine", R"(Usage: vistrel <command> [options]
 
 Vistrel turns recordings of software walkthroughs into videos, guides and
 screenshots. This tool works headless on project packages.
@@ -62,7 +65,7 @@ PACKAGE is a package folder, or a project's name or id in the projects folder.
 Options:
   -h, --help   Show this text.
   -q, --quiet  With demo, export and guide: print no progress lines.
-)";
+)");
 
 using Command = std::function<int(const QStringList&)>;
 
@@ -142,15 +145,23 @@ int main(int argc, char* argv[]) {
     QGuiApplication& app = *application;
     vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
     QGuiApplication::setApplicationName(QStringLiteral("vistrel"));
+    // The application's language (the one chosen in its settings, else the desktop's) for the
+    // tool's own texts and the errors it reports. The assistant keeps answering in the language
+    // of each request.
+    const std::optional<QString> assistantLanguage = vistrel::NiloL10n::language();
+    vistrel::AppLanguage::apply(app, *vistrel::standardSettingsSuite());
+    vistrel::NiloL10n::setLanguage(assistantLanguage);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == u"help" || args.first() == u"--help" || args.first() == u"-h") {
-        out << kUsage;
+        out << QCoreApplication::translate("CommandLine", kUsage);
         return args.isEmpty() ? vistrel::cli::CommandError::usageExitCode : 0;
     }
     const auto command = commands().find(args.first());
     if (command == commands().end()) {
-        err << "Unknown command \"" << args.first() << "\". Run \"vistrel --help\" for the list of commands.\n";
+        err << QCoreApplication::translate("CommandLine", "Unknown command “%1”. Run “vistrel --help” for the list of commands.")
+                   .arg(args.first())
+            << '\n';
         return vistrel::cli::CommandError::usageExitCode;
     }
     try {

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/theme/VColor.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,6 +16,8 @@ namespace vistrel {
 
 // The round clear mark: a filled circle with a cross cut out of it.
 class VSearchClearButton final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::VSearchClearButton)
+
 public:
     explicit VSearchClearButton(QWidget* parent) : QAbstractButton(parent) {
         setAccessibleName(tr("Clear search"));

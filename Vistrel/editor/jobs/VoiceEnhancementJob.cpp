@@ -3,10 +3,14 @@
 #include "Vistrel/editor/EditorModel.h"
 
 #include "Render/audio/VoiceEnhancer.h"
+#include "Vistrel/support/BackgroundPriority.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
+
+#include <exception>
+#include <thread>
 
 namespace vistrel {
 
@@ -30,9 +34,27 @@ VoiceEnhancementJob::VoiceEnhancementJob(std::optional<QString> input, QString o
 
 JobCommit VoiceEnhancementJob::operator()(const JobControl& control) const {
     if (!input_) throw UserFacingError(tr("The microphone recording is missing from this project."));
-    VoiceEnhancer::enhance(
-        *input_, output_, [&control](double fraction) { control.reportProgress(fraction); },
-        control.stopToken());
+    const auto enhance = [&] {
+        VoiceEnhancer::enhance(
+            *input_, output_, [&control](double fraction) { control.reportProgress(fraction); },
+            control.stopToken());
+    };
+    if (run_ == Run::automatic) {
+        // The levelling a new take asks for yields to the Studio opening on it (its stage's
+        // first pictures): on a lowered thread of its own, as a pool's thread can't be raised back.
+        std::exception_ptr failure;
+        std::thread([&] {
+            lowerThisThread(10);
+            try {
+                enhance();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }).join();
+        if (failure) std::rethrow_exception(failure);
+    } else {
+        enhance();
+    }
     control.throwIfCancelled();
     return [run = run_](EditorModel& model) {
         const bool committed =

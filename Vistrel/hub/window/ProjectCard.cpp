@@ -83,12 +83,17 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
 
     auto* meta = new QHBoxLayout;
     meta->setSpacing(8);
-    auto* detail = new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now), {.size = 11.5, .color = VColor::faint}, this);
+    // Wraps rather than shortens: a narrow card in a language of long words keeps its age whole.
+    auto* detail =
+        new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now),
+                   {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
     if (const int steps = LibraryTexts::guideSteps(project)) {
         meta->addWidget(new SymbolView(QStringLiteral("list.number"), 12, VColor::faint, this));
-        meta->addWidget(new VLabel(QString::number(steps), {.size = 11.5, .color = VColor::faint}, this));
+        auto* count = new VLabel(QString::number(steps), {.size = 11.5, .color = VColor::faint}, this);
+        count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        meta->addWidget(count);
     }
     if (project.transcript) {
         auto* captions = new SymbolView(QStringLiteral("captions.bubble"), 12, VColor::faint, this);

@@ -268,6 +268,9 @@ void RecentRecordingsList::fitLists() {
     QLayout* lists = scroll_->widget()->layout();
     lists->activate();
     scroll_->setFixedHeight(std::min(lists->sizeHint().height(), kListsHeightLimit));
+    // Now, not once the posted layout request arrives: the panel sizes itself from this list's
+    // height straight after, and a row set in a taller font would be cut.
+    updateGeometry();
     if (QWidget* panel = window(); panel != this) panel->adjustSize();
 }
 

@@ -10,6 +10,7 @@
 #include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,6 +22,8 @@ namespace {
 
 // A source option: its key digit and upper-case title on a capsule, gold when chosen.
 class DialOption final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::DialOption)
+
 public:
     DialOption(int digit, const QString& title, QWidget* parent) : QAbstractButton(parent), digit_(digit) {
         setText(title.toUpper());
@@ -73,6 +76,8 @@ private:
 
 // The centre disc as a button: the disc shows the phase, the countdown and the hover.
 class ReactorButton final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::ReactorButton)
+
 public:
     ReactorButton(ReactorCore*& core, ArcReactor& art, QWidget* parent) : QAbstractButton(parent), art_(art) {
         setObjectName(QStringLiteral("hud.reactor"));

@@ -12,6 +12,7 @@
 #include "Vistrel/recording/overlays/TakeNotes.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -116,6 +117,8 @@ private:
 };
 
 class StopButton final : public QAbstractButton {
+    Q_DECLARE_TR_FUNCTIONS(vistrel::StopButton)
+
 public:
     explicit StopButton(QWidget* parent) : QAbstractButton(parent) {
         setText(tr("Stop"));

@@ -25,7 +25,8 @@ std::vector<Quick> quickRequests(const Project& project, const InputLog& log) {
     const bool burnedIn = project.captions.burnIn;
     std::vector<Quick> rows = {
         {QStringLiteral("tidy"), tr("Cut pauses and fillers"), QStringLiteral("scissors"),
-         transcribed ? QStringLiteral("cut the pauses and fillers") : QStringLiteral("cut the pauses")},
+         // The long pauses, as the tidy suggestion beside it counts them: one figure either way.
+         transcribed ? QStringLiteral("cut the long pauses and fillers") : QStringLiteral("cut the long pauses")},
         {QStringLiteral("trim"), tr("Trim start and end"), QStringLiteral("arrow.left.and.right"),
          QStringLiteral("trim the start and end")},
         {QStringLiteral("zooms"), tr("Rebuild zooms"), QStringLiteral("plus.magnifyingglass"),

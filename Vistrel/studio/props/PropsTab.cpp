@@ -63,18 +63,18 @@ PropsTab::PropsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     clicksText_ = new VLabel(QString(), VLabel::Options{.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
                              clicksCard_);
     card->addWidget(clicksText_);
-    auto* buttons = new QHBoxLayout();
-    buttons->setSpacing(6);
-    numberButton_ = new VButton(tr("Number my clicks"), VButton::panel(), clicksCard_);
+    // The two buttons go one under the other where their labels don't fit side by side.
+    auto* buttonRow = new QWidget(clicksCard_);
+    auto* buttons = new VFlowLayout(6, buttonRow);
+    numberButton_ = new VButton(tr("Number my clicks"), VButton::panel(), buttonRow);
     numberButton_->setObjectName(QStringLiteral("studio.props.numberClicks"));
-    ringButton_ = new VButton(tr("Ring every click"), VButton::panel(), clicksCard_);
+    ringButton_ = new VButton(tr("Ring every click"), VButton::panel(), buttonRow);
     ringButton_->setObjectName(QStringLiteral("studio.props.ringClicks"));
     connect(numberButton_, &QAbstractButton::clicked, this, &PropsTab::numberClicks);
     connect(ringButton_, &QAbstractButton::clicked, this, &PropsTab::ringEveryClick);
     buttons->addWidget(numberButton_);
     buttons->addWidget(ringButton_);
-    buttons->addStretch(1);
-    card->addLayout(buttons);
+    card->addWidget(buttonRow);
     contentColumn->addWidget(clicksCard_);
 
     auto* sections = new QWidget(content);

@@ -127,8 +127,7 @@ AngleCards::AngleCards(EditorModel& model, QWidget* parent) : QWidget(parent), m
     niloRow->addWidget(new VLabel(QStringLiteral("Nilo"), {.size = 13, .weight = QFont::DemiBold}, nilo), 1);
     niloColumn->addLayout(niloRow);
     niloColumn->addWidget(PanelParts::hint(
-        tr("Try \u201Cmake the zooms feel 3D\u201D, \u201Ctilt the zoom on Save from the left\u201D or \u201Cflat zooms "
-           "only\u201D."),
+        tr("Try “make the zooms feel 3D”, “tilt the zoom on Save from the left” or “flat zooms only”."),
         nilo));
     column->addWidget(PanelParts::card(std::nullopt, nilo, this));
 

@@ -8,6 +8,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/GuideJob.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QVBoxLayout>
 
@@ -54,8 +55,9 @@ QString GuidePanel::summary(const std::optional<Guide>& guide, int clicks) {
     for (std::size_t i = 0; i < steps.size() && i < summarisedSteps; ++i)
         // The hint is plain text: the bold marks of a title would show as asterisks.
         titles.append(QStringLiteral("“") + QString(steps[i].title).remove(QStringLiteral("**")) + QStringLiteral("”"));
-    return tr("%n steps", nullptr, static_cast<int>(steps.size())) + QStringLiteral(": ") +
-           titles.join(QStringLiteral(", ")) + (steps.size() > summarisedSteps ? QStringLiteral("…") : QStringLiteral("."));
+    return labelledText(tr("%n steps", nullptr, static_cast<int>(steps.size())),
+                        titles.join(QStringLiteral(", ")) +
+                            (steps.size() > summarisedSteps ? QStringLiteral("…") : QStringLiteral(".")));
 }
 
 void GuidePanel::refresh() {

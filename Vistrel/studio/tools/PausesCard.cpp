@@ -74,9 +74,7 @@ PausesCard::PausesCard(EditorModel& model, QWidget* parent) : QWidget(parent), m
 }
 
 void PausesCard::refresh() {
-    const QLocale locale;
-    // "0.35 s" never breaks between the figure and its unit.
-    const auto seconds = [&locale](double value) { return locale.toString(value) + QChar::Nbsp + QStringLiteral("s"); };
+    const auto seconds = [](double value) { return secondsText(value); };
     presetHint_->setText(
         tr("%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.")
             .arg(CatalogNames::localizedName(preset_), seconds(minimumPause(preset_)),

@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -11,7 +12,6 @@
 
 #include "VistrelCore/engine/PauseFinder.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -25,14 +25,17 @@ TrimCard::TrimCard(EditorModel& model, QWidget* parent) : QWidget(parent), model
                             content);
     trimSlow_->setObjectName(QStringLiteral("cut.trimSlow"));
     column->addWidget(trimSlow_);
-    auto* row = new QHBoxLayout;
-    trimStart_ = new VButton(tr("Trim start here"), VButton::panel(VButton::Kind::ghost, VButton::Width::full), content);
+    // Side by side where both labels fit the panel, one under the other where they don't (they
+    // are long in Japanese): never wider than the panel.
+    auto* atPlayhead = new QWidget(content);
+    auto* row = new VFlowLayout(6, atPlayhead);
+    trimStart_ = new VButton(tr("Trim start here"), VButton::panel(VButton::Kind::ghost), atPlayhead);
     trimStart_->setObjectName(QStringLiteral("cut.trimStart"));
-    trimEnd_ = new VButton(tr("Trim end here"), VButton::panel(VButton::Kind::ghost, VButton::Width::full), content);
+    trimEnd_ = new VButton(tr("Trim end here"), VButton::panel(VButton::Kind::ghost), atPlayhead);
     trimEnd_->setObjectName(QStringLiteral("cut.trimEnd"));
     row->addWidget(trimStart_);
     row->addWidget(trimEnd_);
-    column->addLayout(row);
+    column->addWidget(atPlayhead);
     reset_ = new VButton(tr("Reset trim"), VButton::panel(), content);
     reset_->setObjectName(QStringLiteral("cut.resetTrim"));
     column->addWidget(reset_, 0, Qt::AlignLeft);

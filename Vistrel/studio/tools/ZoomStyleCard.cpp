@@ -8,6 +8,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 
+#include "VistrelCore/assistant/NiloL10n.h"
 #include "VistrelCore/engine/ZoomStyle.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ namespace {
 QList<VChipGrid::Option> styleOptions() {
     QList<VChipGrid::Option> options;
     for (ZoomStyle style : ZoomStyles::allCases)
-        options.append({static_cast<int>(style), ZoomStyles::displayName(style), std::nullopt});
+        options.append({static_cast<int>(style), NiloL10n::zoomStyleName(style), std::nullopt});
     return options;
 }
 

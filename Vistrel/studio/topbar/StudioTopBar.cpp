@@ -13,6 +13,7 @@
 #include "Vistrel/studio/topbar/TopBarGroup.h"
 #include "Vistrel/studio/topbar/TopBarTexts.h"
 #include "Vistrel/studio/topbar/VersionTabs.h"
+#include "VistrelCore/support/LabelledText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -125,9 +126,9 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     polish_ = iconButton(tr("Polish"), QStringLiteral("wand.and.stars"), QStringLiteral("studio.polish"),
                          grouped, tools);
     polish_->setToolTip(
-        tr("One-click Polish") + QStringLiteral(": ") +
-        tr("tidy the take, brand it with your default brand kit (title, chapter and end cards) and "
-           "make every version it lists. You'll see the plan first; one Undo takes it all back."));
+        labelledText(tr("One-click Polish"),
+                     tr("tidy the take, brand it with your default brand kit (title, chapter and end cards) and "
+                        "make every version it lists. You'll see the plan first; one Undo takes it all back.")));
     connect(polish_, &QAbstractButton::clicked, this, [this] { studio_.assistant().polish(model_); });
     share_ = iconButton(tr("Share"), QStringLiteral("link"), QStringLiteral("editor.share"), grouped, tools);
     share_->setToolTip(tr("Share link: upload and get a link to send"));

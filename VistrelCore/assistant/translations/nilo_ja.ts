@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Transcribe on this computer</source>
-        <translation>このコンピュータで文字起こし</translation>
+        <translation>このコンピューターで文字起こし</translation>
     </message>
     <message>
         <source>Read the narration's loudness</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Transcribe your narration on this computer</source>
-        <translation>このコンピュータでナレーションを文字起こし</translation>
+        <translation>このコンピューターでナレーションを文字起こし</translation>
     </message>
     <message>
         <source>Transcription runs in the Vistrel app.</source>
@@ -792,7 +792,7 @@
     <message numerus="yes">
         <source>Transcribes %n words on this computer.</source>
         <translation>
-            <numerusform>このコンピュータで%n語を文字起こしします。</numerusform>
+            <numerusform>このコンピューターで%n語を文字起こしします。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

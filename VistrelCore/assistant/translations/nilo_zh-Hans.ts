@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The cut must end after it starts.</source>
-        <translation>剪切的结束必须在开始之后。</translation>
+        <translation>剪辑的结束必须在开始之后。</translation>
     </message>
     <message>
         <source>The stretch must end after it starts.</source>
@@ -756,7 +756,7 @@
     <message numerus="yes">
         <source>Found %n pauses over %1 s (%2 in total), keeping %3 s at each cut so speech sounds natural.</source>
         <translation>
-            <numerusform>找到 %n 处超过 %1 秒的停顿（共 %2），每处剪切两侧保留 %3 秒，让语音听起来自然。</numerusform>
+            <numerusform>找到 %n 处超过 %1 秒的停顿（共 %2），每处剪辑两侧保留 %3 秒，让语音听起来自然。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2521,7 +2521,7 @@ Pro 65%</source>
     </message>
     <message>
         <source>Cut %1–%2 of the recording</source>
-        <translation>剪切录像的 %1–%2</translation>
+        <translation>剪掉录像的 %1–%2</translation>
     </message>
     <message>
         <source>Zooms added: %1</source>

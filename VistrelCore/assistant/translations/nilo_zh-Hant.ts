@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Transcribe on this computer</source>
-        <translation>在此電腦上轉寫</translation>
+        <translation>在這部電腦上轉錄</translation>
     </message>
     <message>
         <source>Read the narration's loudness</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Transcribe first to find filler words.</source>
-        <translation>請先轉寫以尋找贅字。</translation>
+        <translation>請先轉錄以尋找贅字。</translation>
     </message>
     <message>
         <source>No filler words left.</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Transcribe first to make captions.</source>
-        <translation>請先轉寫以產生字幕。</translation>
+        <translation>請先轉錄以產生字幕。</translation>
     </message>
     <message>
         <source>Captions are already on.</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Transcribe your narration on this computer</source>
-        <translation>在此電腦上轉寫旁白</translation>
+        <translation>在這部電腦上轉錄旁白</translation>
     </message>
     <message>
         <source>Transcription runs in the Vistrel app.</source>
-        <translation>轉寫在 Vistrel 應用程式中執行。</translation>
+        <translation>轉錄在 Vistrel 應用程式中執行。</translation>
     </message>
     <message>
         <source>No speech was found.</source>
@@ -792,7 +792,7 @@
     <message numerus="yes">
         <source>Transcribes %n words on this computer.</source>
         <translation>
-            <numerusform>在此電腦上轉寫 %n 個詞。</numerusform>
+            <numerusform>在這部電腦上轉錄 %n 個詞。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2521,7 +2521,7 @@ Pro 65%</source>
     </message>
     <message>
         <source>Cut %1–%2 of the recording</source>
-        <translation>剪下錄影的 %1–%2</translation>
+        <translation>剪掉錄影的 %1–%2</translation>
     </message>
     <message>
         <source>Zooms added: %1</source>

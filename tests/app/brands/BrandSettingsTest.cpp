@@ -322,9 +322,10 @@ TEST_F(BrandKitEditorTest, AFamilyThisComputerLacksShowsWithTheOneDrawnInstead) 
     const QString drawn = FontMap::families(kit.font).front();
     EXPECT_EQ(e.typeface()->currentText(), QStringLiteral("Avenir Next → ") + drawn);
     EXPECT_FALSE(BrandLibrary::installedFontFamilies().contains(QStringLiteral("Avenir Next")));
+    // The built-in typefaces are named by the fonts they are drawn with here, no other desktop's.
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(e.typeface()->itemText(i).contains(QStringLiteral(" → ")))
-            << "system typefaces name their stand-in";
+        EXPECT_TRUE(FontMap::families(CardFont::systemFonts()[std::size_t(i)]).contains(e.typeface()->itemText(i)))
+            << e.typeface()->itemText(i).toStdString();
     const QStringList& families = BrandLibrary::installedFontFamilies();
     ASSERT_FALSE(families.isEmpty());
     EXPECT_TRUE(std::is_sorted(families.begin(), families.end(),

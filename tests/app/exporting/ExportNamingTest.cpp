@@ -49,6 +49,17 @@ TEST(ExportNaming, TheProposedNameCarriesTheVersionLabelOnlyWhenThereAreSeveral)
     }
 }
 
+TEST(ExportNaming, AVersionExportedAtAnotherShapeIsNamedAfterThatShape) {
+    // A 1:1 preset on the 16:9 version of a project that has a 9:16 one too.
+    const Project project = projectWith(QStringLiteral("Demo"), {}, {AspectRatio::r9x16});
+    const OutputVersion landscape = project.versions()[0];
+    EXPECT_EQ(ExportNaming::proposedName(project, landscape, Format::mp4, AspectRatio::r1x1), "Demo 1x1.mp4");
+    EXPECT_EQ(ExportNaming::proposedName(project, landscape, Format::mp4, AspectRatio::r16x9), "Demo 16x9.mp4");
+    // With one version there is no label to get wrong.
+    const Project single = projectWith(QStringLiteral("Demo"), {}, {});
+    EXPECT_EQ(ExportNaming::proposedName(single, single.versions()[0], Format::mp4, AspectRatio::r1x1), "Demo.mp4");
+}
+
 TEST(ExportNaming, AllVersionsShareTheChosenStemAndKeepAForeignExtension) {
     const Project project = projectWith(QStringLiteral("Demo"), {}, {AspectRatio::r9x16, AspectRatio::r1x1});
     const struct {

@@ -164,6 +164,16 @@ TEST_F(ExportSheetTest, ACancelledDialogQueuesNothingAndKeepsTheSheetOpen) {
     EXPECT_TRUE(export_->isVisible());
 }
 
+TEST_F(ExportSheetTest, APresetForAnotherShapeProposesThatShapesName) {
+    model->document().edit(QStringLiteral("Add version"), EditorDocument::noFlags,
+                [](Project& p) { p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent); });
+    auto export_ = sheet();
+    export_->choice().choosePreset(QStringLiteral("LinkedIn")); // 1:1, and the project has no 1:1 version
+    export_->startExport();                                      // the panel is cancelled
+    const QString base = ExportNaming::baseName(model->document().project());
+    EXPECT_EQ(proposed, QStringList{base + QStringLiteral(" 1x1.mp4")});
+}
+
 TEST_F(ExportSheetTest, AllVersionsAskBeforeReplacingAndQueueOneFilePerVersion) {
     model->document().edit(QStringLiteral("Add version"), EditorDocument::noFlags,
                 [](Project& p) { p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent); });

@@ -1,6 +1,7 @@
 // The library's search: words said, shown on screen and summed up find their projects, ranked by
 // the index; a query matches by its words, not as one phrase; the card's subtitle counts; the
-// organiser writes each project's record once and reads it again only when the project changes.
+// organiser writes each project's record once and reads it again only when the project changes;
+// a listing reads a record again only when its file changed.
 
 #include "tests/app/hub/HubFixture.h"
 
@@ -77,6 +78,18 @@ TEST(LibrarySearchTest, WordsSaidShownOnScreenAndSummedUpFindTheirProjects) {
     listAndOrganize(library);
     EXPECT_EQ(recognizer->calls(), 2);
     EXPECT_EQ(names(library.itemsMatching(QStringLiteral("forecast"), std::nullopt)), QStringList{"Screen take"});
+
+    // Listing again and again (as while a take is written) reads no record again; a record
+    // changed on disk is read again, and only that one.
+    const int read = library.search().records().filesRead();
+    for (int i = 0; i < 3; ++i) listAndOrganize(library);
+    EXPECT_EQ(library.search().records().filesRead(), read);
+    OrganizeInfo changed = *OrganizeStore::read(summed);
+    changed.summary = QStringLiteral("Closing the books with the auditor, twice");
+    OrganizeStore::write(changed, summed);
+    listAndOrganize(library);
+    EXPECT_EQ(library.search().records().filesRead(), read + 1);
+    EXPECT_EQ(names(library.itemsMatching(QStringLiteral("auditor"), std::nullopt)), QStringList{"Month end"});
 }
 
 TEST(LibrarySearchTest, AQueryMatchesByItsWordsAndTheIndexRanksTheMatches) {

@@ -194,11 +194,17 @@ TEST_F(XcbScreenGrabberTest, ADisplayGrabWaitsForOurWindowToGoBeforeItsFirstPict
     stream->stop();
 }
 
-TEST_F(XcbScreenGrabberTest, OurWindowThatStaysIsRecordedAsShownRatherThanAsABlackBox) {
+// Our window that stays over the rectangle past the wait: where a window lies beneath it, the
+// picture shows that window; over the bare root (no wallpaper published) it is recorded as it is
+// shown, never as a black box.
+TEST_F(XcbScreenGrabberTest, OurWindowThatStaysShowsTheWindowBeneathElseItselfButNeverABlackBox) {
     PatternWindow helper(rig.display(), {.frame = helperFrame});
-    const QRect oursFrame(300, 200, 200, 150);
-    PatternWindow ours(rig.display(), {.frame = oursFrame, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    const QRect overHelper(300, 200, 200, 150);
+    const QRect overRoot(1200, 700, 200, 150);
+    PatternWindow ours(rig.display(), {.frame = overHelper, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    PatternWindow bare(rig.display(), {.frame = overRoot, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
     own.add(ours.id());
+    own.add(bare.id());
     ScreenGrabber::Request request;
     request.rect = QRect(0, 0, 1920, 1080);
     request.outputSize = request.rect.size();
@@ -208,9 +214,102 @@ TEST_F(XcbScreenGrabberTest, OurWindowThatStaysIsRecordedAsShownRatherThanAsABla
     ASSERT_TRUE(stream->start(frames.callbacks()));
     const QImage first = frames.next(1);
     ASSERT_FALSE(first.isNull()) << "the grab never handed on a picture";
-    EXPECT_TRUE(near(first.pixel(oursFrame.center()), kMagenta, 0)) << "our window is not shown as it is";
-    EXPECT_FALSE(holdsColour(first.copy(oursFrame), 0xff000000)) << "a black box stands where our window is";
-    EXPECT_EQ(mismatchedCells(first, helperFrame.topLeft(), helperFrame.size(), 1, 0, oursFrame), 0);
+    EXPECT_EQ(mismatchedCells(first, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0)
+        << "the picture does not show the window beneath ours";
+    EXPECT_TRUE(near(first.pixel(overRoot.center()), kMagenta, 0)) << "our window over the root is not shown as it is";
+    EXPECT_FALSE(holdsColour(first.copy(overRoot), 0xff000000)) << "a black box stands where our window is";
+    stream->stop();
+}
+
+// What lies beneath our window is read as it is now in every picture, never kept from an earlier
+// one: the window beneath moves by a cell at a time, and each picture shows it where it is,
+// through ours too; once it has gone, ours is recorded as it is shown.
+TEST_F(XcbScreenGrabberTest, WhatLiesBeneathOurWindowIsCurrentInEveryPicture) {
+    auto helper = std::make_unique<PatternWindow>(rig.display(), PatternWindow::Options{.frame = helperFrame});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    ASSERT_FALSE(frames.next(1).isNull());
+    // Shown after the first picture, as the take's bar is, over the middle of the window.
+    const QRect oursFrame(360, 240, 240, 180);
+    PatternWindow ours(rig.display(), {.frame = {0, 0, 1, 1}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ours.setFrame(oursFrame);
+    for (int step = 1; step <= 4; ++step) {
+        const QRect moved = helperFrame.translated(step * PatternWindow::kCellWidth / 2, step * PatternWindow::kCellHeight / 3);
+        helper->setFrame(moved);
+        const QImage picture = frames.next(3);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_FALSE(holdsColour(picture, kMagenta)) << "step " << step;
+        EXPECT_EQ(mismatchedCells(picture, moved.topLeft(), moved.size(), 1, 0), 0)
+            << "step " << step << ": the picture does not show the window where it is now";
+    }
+    helper.reset();
+    const QImage gone = frames.next(3);
+    ASSERT_FALSE(gone.isNull()) << "the grab stopped when the window beneath went";
+    EXPECT_TRUE(near(gone.pixel(oursFrame.center()), kMagenta, 0)) << "our window over the root is not shown as it is";
+    EXPECT_TRUE(stream->isRunning());
+    stream->stop();
+}
+
+// A desktop that publishes no wallpaper: where no window lies beneath ours, the picture shows the
+// root as it was seen bare (the server's weave here), not our window; beside it, the window
+// beneath as it is.
+TEST_F(XcbScreenGrabberTest, OurWindowOverTheBareRootShowsTheRootAsItWasSeen) {
+    PatternWindow helper(rig.display(), {.frame = helperFrame});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage first = frames.next(1);
+    ASSERT_FALSE(first.isNull());
+    // Half over the window, half over the bare root.
+    const QRect oursFrame(helperFrame.right() - 119, 300, 240, 120);
+    const QRect overRoot = oursFrame.intersected(QRect(QPoint(helperFrame.right() + 1, 0), QPoint(1919, 1079)));
+    PatternWindow ours(rig.display(), {.frame = {0, 0, 1, 1}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ours.setFrame(oursFrame);
+    for (int round = 0; round < 3; ++round) {
+        const QImage picture = frames.next(3);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_FALSE(holdsColour(picture.copy(oursFrame), kMagenta)) << "round " << round << ": ours is in the picture";
+        EXPECT_EQ(picture.copy(overRoot), first.copy(overRoot)) << "round " << round << ": the root beneath ours differs";
+        EXPECT_EQ(mismatchedCells(picture, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0) << "round " << round;
+    }
+    stream->stop();
+}
+
+// A 32-bit window with an alpha channel beneath ours shows there as the screen shows it beside
+// ours (the server, with no compositing manager, draws it ignoring its alpha).
+TEST_F(XcbScreenGrabberTest, ATranslucentWindowBeneathOursShowsAsTheScreenShowsIt) {
+    const QRect translucentFrame(200, 150, 640, 360);
+    PatternWindow translucent(rig.display(), {.frame = translucentFrame, .plain = qRgba(255, 128, 0, 160), .translucent = true});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage before = frames.next(1);
+    ASSERT_FALSE(before.isNull());
+    const QRgb shown = before.pixel(translucentFrame.center());
+    const QRect oursFrame(300, 200, 200, 150);
+    PatternWindow ours(rig.display(), {.frame = {0, 0, 1, 1}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ours.setFrame(oursFrame);
+    const QImage during = frames.next(3);
+    ASSERT_FALSE(during.isNull());
+    EXPECT_FALSE(holdsColour(during, kMagenta));
+    for (const QPoint at : {oursFrame.center(), oursFrame.topLeft() + QPoint(2, 2), oursFrame.bottomRight() - QPoint(2, 2)})
+        EXPECT_TRUE(near(during.pixel(at), shown, 0)) << std::hex << during.pixel(at) << " against " << shown;
     stream->stop();
 }
 

@@ -170,11 +170,11 @@ TEST(AppLanguageTest, TheTextsTheAppMakesReadInEachLanguage) {
         QString recording, shot, introduction;
     } rows[] = {
         {"ja", QStringLiteral("2 分前"), QStringLiteral("昨日"), QStringLiteral("3 週間前"),
-         QStringLiteral("録画 "), QStringLiteral("ショット 2026-12-30 12.41.07"), QStringLiteral("はじめに")},
+         QStringLiteral("録画 "), QStringLiteral("ショット "), QStringLiteral("はじめに")},
         {"zh-Hans", QStringLiteral("2 分钟前"), QStringLiteral("昨天"), QStringLiteral("3 周前"),
-         QStringLiteral("录像 "), QStringLiteral("截图 2026-12-30 12.41.07"), QStringLiteral("简介")},
+         QStringLiteral("录像 "), QStringLiteral("截图 "), QStringLiteral("简介")},
         {"zh-Hant", QStringLiteral("2 分鐘前"), QStringLiteral("昨天"), QStringLiteral("3 週前"),
-         QStringLiteral("錄影 "), QStringLiteral("截圖 2026-12-30 12.41.07"), QStringLiteral("簡介")},
+         QStringLiteral("錄影 "), QStringLiteral("截圖 "), QStringLiteral("簡介")},
     };
     const QDateTime now(QDate(2026, 12, 30), QTime(12, 41, 7));
     for (const auto& row : rows) {
@@ -191,8 +191,12 @@ TEST(AppLanguageTest, TheTextsTheAppMakesReadInEachLanguage) {
         const QString take = OrganizeNames::recordingName(when);
         EXPECT_EQ(take, row.recording + when);
         EXPECT_TRUE(OrganizeNames::isDefaultName(take)) << take.toStdString();
-        const QString shot = OrganizeNames::shotName(now);
-        EXPECT_EQ(shot, row.shot);
+        // A shot is named by the same date and time as a take, with the seconds.
+        const QString shotWhen = dateTimeText(now, QStringLiteral("yMMddjmmss"));
+        EXPECT_TRUE(shotWhen.startsWith(when.left(10))) << shotWhen.toStdString() << " beside " << when.toStdString();
+        const QString shot = OrganizeNames::shotName(shotWhen);
+        EXPECT_EQ(shot, row.shot + shotWhen);
+        EXPECT_TRUE(OrganizeNames::isDefaultShotName(shot)) << shot.toStdString();
         EXPECT_TRUE(OrganizeNames::isDefaultShotName(shot + QStringLiteral(" 2")));
 
         const std::vector<Chapter> chapters = MetaGenerator::generate({}, std::nullopt, std::nullopt, 60);

@@ -15,6 +15,7 @@
 #include "tests/app/support/ForeignWords.h"
 #include "tests/support/TestPaths.h"
 
+#include "Render/media/MediaError.h"
 #include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/cloud/VistrelCloud.h"
@@ -24,6 +25,9 @@
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/hub/VideoImport.h"
+#include "Vistrel/onboarding/OnboardingSheet.h"
+#include "Vistrel/onboarding/OnboardingTryIt.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
@@ -33,10 +37,16 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/hub/window/RecentRecordingsList.h"
+#include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleView.h"
@@ -44,10 +54,15 @@
 #include "Vistrel/studio/window/SheetPresenter.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/teleprompter/NotesPanelView.h"
+#include "Vistrel/teleprompter/NotesPanelWindow.h"
 #include "Vistrel/teleprompter/PromptView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/inputs/RecordingScript.h"
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/UserFacingError.h"
 #include "VistrelCore/look/props/PropLibrary.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/tools/PropTools.h"
 
@@ -60,7 +75,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -70,7 +87,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+extern "C" {
+#include <libavutil/error.h>
+}
 
 namespace vistrel {
 namespace {
@@ -234,18 +256,154 @@ TEST_P(LanguageWalkTest, HubPages) {
     HubHomeFixture fixture;
     allowDesktop(fixture);
     foreign_.allowUserContent(HubFixture::NewProject().targetDescription);
+    // A card with all its marks (guide steps, captions) and an age of more than a word.
     fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .createdAt = QDateTime::currentDateTime().addDays(-3),
                          .seconds = 95,
+                         .guideSteps = 2,
+                         .captions = true,
                          .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
     fixture.open();
-    fixture.window->resize(HubWindow::kMinimumSize);
-    for (const HubModel::Page page :
-         {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
-          HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
-        fixture.hub().setPage(page);
-        walk(fixture.window.get(), QStringLiteral("Hub ") + HubModel::name(page));
-        if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub"));
+    for (const auto& [size, name] : {std::pair(HubWindow::kMinimumSize, "smallest"),
+                                     std::pair(HubWindow::kDefaultSize, "default")}) {
+        fixture.window->resize(size);
+        for (const HubModel::Page page :
+             {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
+              HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
+            fixture.hub().setPage(page);
+            walk(fixture.window.get(), QStringLiteral("Hub %1 %2").arg(HubModel::name(page), QLatin1String(name)));
+            if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub-") + QLatin1String(name));
+        }
     }
+}
+
+// The tray's panel, its recent rows as long as a recording's and a shot's ages run.
+TEST_P(LanguageWalkTest, TrayPanel) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .createdAt = QDateTime::currentDateTime().addDays(-3),
+                         .seconds = 95,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QStringLiteral("Ctrl+Alt+Super+H"));
+    foreign_.allowName(QStringLiteral("Vistrel"));
+    // Japanese software writes a web page as "Web ページ".
+    if (code() == QStringLiteral("ja")) foreign_.allowName(QStringLiteral("Web"));
+    panel.show();
+    ASSERT_TRUE(pumpUntil([&] { return !panel.findChildren<RecentRow*>().isEmpty(); }));
+    walk(&panel, QStringLiteral("Tray panel"));
+    picture(&panel, QStringLiteral("tray"));
+    // Every row shows whole: the panel is tall enough for its list, which scrolls only past
+    // its tallest, and the list's frame holds each row.
+    const auto* list = panel.findChild<RecentRecordingsList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->height(), list->sizeHint().height()) << "the panel squeezes its recent rows";
+    for (const RecentRow* row : list->rows()) {
+        const QWidget* frame = row->parentWidget()->parentWidget();
+        EXPECT_TRUE(frame->rect().contains(QRect(row->mapTo(frame, QPoint()), row->size()))) << "a row is cut";
+    }
+}
+
+// Counts scroll bars shown and hidden while it lives: a settled window shows and hides none.
+class ScrollBarFlips final : public QObject {
+public:
+    ScrollBarFlips() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// Every step of the first launch's tour, and the try-it step once Nilo has answered: each settles
+// in one layout pass (no scroll bar keeps coming and going) and draws the language's texts.
+TEST_P(LanguageWalkTest, WelcomeTourSteps) {
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    AppState state{settings, false, nullptr, {.createSampleProject = [] { return QString(); }, .importArchive = {}}};
+    auto probes = std::make_shared<FakePermissionProbes>();
+    probes->granted = {{PermissionKind::screen, true}};
+    Permissions permissions{probes};
+    permissions.refresh();
+    RecordingController recorder{{}};
+    OnboardingSheet sheet{state, permissions, {.recorder = &recorder, .takeShot = [](std::function<void(bool)>) {}},
+                          OnboardingIntro::Motion::reduced};
+    sheet.show();
+    // The request is the user's to change; its sample stays the language's.
+    const auto step = [&](const QString& where) {
+        settle();
+        ScrollBarFlips flips;
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        EXPECT_EQ(flips.count, 0) << where.toStdString() << ": its scroll bars keep coming and going";
+        walk(&sheet, where);
+    };
+    step(QStringLiteral("Tour welcome"));
+    sheet.goTo(OnboardingSheet::Step::permissions);
+    step(QStringLiteral("Tour permissions"));
+    sheet.goTo(OnboardingSheet::Step::tryIt);
+    step(QStringLiteral("Tour try it"));
+    picture(&sheet, QStringLiteral("tour-try-it"));
+    sheet.tryIt()->ask();
+    step(QStringLiteral("Tour try it answered"));
+}
+
+// What the user reads when the system or the media library says no: an export into a folder they
+// may not write, a script of the wrong shape, a file that isn't a video. Each sentence is ours,
+// in the language, and names the user's own file, never a copy of it.
+TEST_P(LanguageWalkTest, ErrorsOfTheSystemAndTheMediaLibrary) {
+    QTemporaryDir temp;
+    const auto failure = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            return describe(error);
+        }
+        ADD_FAILURE() << "it did not fail";
+        return QString();
+    };
+    // The script's keys are written as they are in every language.
+    for (const char* key : {"open", "wait", "click", "hover", "type", "key", "scroll", "steps", "JSON"})
+        foreign_.allowName(QString::fromLatin1(key));
+    // The user's own names: the files, the folder and the button the script clicks.
+    for (const char* name : {"walkthrough.mp4", "test.mp4", "ro", "Save"})
+        foreign_.allowUserContent(QString::fromLatin1(name));
+    const QString readOnly = temp.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+    const QString movie = temp.filePath(QStringLiteral("walkthrough.mp4"));
+    QFile notAVideo(movie);
+    ASSERT_TRUE(notAVideo.open(QIODevice::WriteOnly));
+    notAVideo.write("these are words, not a video\n");
+    notAVideo.close();
+    const QString projects = temp.filePath(QStringLiteral("Projects"));
+    ASSERT_TRUE(QDir().mkpath(projects));
+    const std::vector<std::pair<const char*, QString>> errors = {
+        // Whoever runs the test may write anywhere: the system's answers are handed in.
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EACCES); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), EROFS); })},
+        {"export", failure([&] { throw FileSystemError::writing(readOnly + QStringLiteral("/test.mp4"), ENOSPC); })},
+        {"export", failure([&] { throw MediaError::fromCode(QStringLiteral("Writing"), readOnly + QStringLiteral("/test.mp4"),
+                                                             AVERROR(EACCES)); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"click": "Save", "wait": 1}]})"); })},
+        {"script", failure([] { RecordingScript::parse(R"({"steps": [{"wait": 90}]})"); })},
+        {"script", failure([] { RecordingScript::parse("{steps"); })},
+        {"import", failure([&] { VideoImport::importVideo(movie, projects); })},
+    };
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const auto& [what, text] : errors) {
+        const QString where = QStringLiteral("Error of ") + QString::fromLatin1(what);
+        if (const QStringList english = foreign_.englishWords(text); !english.isEmpty())
+            problems_ << QStringLiteral("%1: English \"%2\" (%3)").arg(where, text, english.join(u' '));
+        EXPECT_FALSE(text.contains(QStringLiteral("screen."))) << "names the app's own copy: " << text.toStdString();
+    }
+    EXPECT_TRUE(errors.back().second.contains(QStringLiteral("walkthrough.mp4"))) << errors.back().second.toStdString();
+    EXPECT_TRUE(ProjectStore::listProjectsOrEmpty(projects).empty()) << "a file that isn't a video made a project";
+    ++walked_;
 }
 
 TEST_P(LanguageWalkTest, HUDInBothModes) {
@@ -319,6 +477,14 @@ TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
     // The type size control shows a sample of Latin letters in every language.
     foreign_.allowName(QStringLiteral("Aa"));
     Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+    // The panel's own window opens at its default size and shrinks to the view's smallest.
+    const QSize defaultSize = NotesPanelWindow::kDefaultSize;
+    NotesPanelView wide(model);
+    wide.resize(defaultSize);
+    wide.show();
+    walk(&wide, QStringLiteral("Teleprompter default size"));
+    picture(&wide, QStringLiteral("teleprompter-default"));
+    wide.hide();
     for (const Teleprompter::Mode mode : {Teleprompter::Mode::edit, Teleprompter::Mode::prompt}) {
         model.setMode(mode);
         NotesPanelView view(model);
@@ -326,6 +492,10 @@ TEST_P(LanguageWalkTest, TeleprompterWrapsTheScript) {
         view.show();
         const bool prompting = mode == Teleprompter::Mode::prompt;
         walk(&view, prompting ? QStringLiteral("Teleprompter prompt") : QStringLiteral("Teleprompter edit"));
+        // Whole, on a line of its own where the header's row has no room for it.
+        const auto* saved = view.findChild<VLabel*>(QStringLiteral("notes.saved"));
+        ASSERT_NE(saved, nullptr);
+        EXPECT_GE(saved->width(), saved->sizeHint().width()) << "the saved note is cut";
         if (!prompting) continue;
         picture(&view, QStringLiteral("teleprompter"));
         // Every piece of the script stays inside the column, on more rows than one.
@@ -378,7 +548,7 @@ TEST_P(LanguageWalkTest, StudioTabsToolsAndNotices) {
     studio.allowContent(foreign_);
     StudioState& state = studio.window->studio();
     for (const auto& [tab, name] : {std::pair(StudioTab::nilo, "nilo"), std::pair(StudioTab::story, "story"),
-                                    std::pair(StudioTab::tools, "tools")}) {
+                                    std::pair(StudioTab::tools, "tools"), std::pair(StudioTab::props, "props")}) {
         state.setTab(tab);
         walk(studio.window, QStringLiteral("Studio ") + QString::fromLatin1(name));
         if (tab == StudioTab::nilo) picture(studio.window, QStringLiteral("studio"));

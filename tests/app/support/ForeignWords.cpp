@@ -38,7 +38,7 @@ const QSet<QString>& names() {
                  "Ctrl Alt Shift Super Esc Enter Return Space Tab Del Backspace Home End PgUp",
                  "PgDown",
                  // Names of services, programs and technical parts the texts mention.
-                 "YouTube LinkedIn Reels Shorts iPhone OpenAI MCP PocketSphinx README IBAN ID OK",
+                 "YouTube LinkedIn Reels Shorts TikTok iPhone OpenAI MCP PocketSphinx README IBAN ID OK",
                  "Composite Xorg X11 video auto esc II III mp4 json vistrelpreset SHM MIT IP ng",
                  "espeak S3 SNS Delete VISTREL Short Shots kB dev",
                  // Units.

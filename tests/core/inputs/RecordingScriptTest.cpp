@@ -116,11 +116,14 @@ TEST(RecordingScript, RefusesABadScriptWithOneMessageNamingTheFault) {
     for (const auto& c : cases) EXPECT_EQ(outcome(c.json), c.expected) << c.json;
 }
 
-TEST(RecordingScript, DamagedDocumentsCarryTheParsersOwnDescription) {
+// The parser's English text never reaches the user: ours says where the document broke.
+TEST(RecordingScript, DamagedDocumentsSayWhereTheyBreak) {
     for (const QByteArray& json : {QByteArray("{\"steps\": ["), QByteArray(""), QByteArray("{\"steps\": [{\"wait\": 1e400}]}")}) {
         QJsonParseError parseError;
         QJsonDocument::fromJson(json, &parseError);
-        EXPECT_EQ(outcome(json), "Invalid script: " + parseError.errorString()) << json.constData();
+        EXPECT_EQ(outcome(json), QStringLiteral("Invalid script: The text isn’t valid JSON (at character %1).")
+                                     .arg(parseError.offset))
+            << json.constData();
     }
 }
 

@@ -54,6 +54,11 @@ TEST(OrganizeNames, DefaultNames) {
     EXPECT_TRUE(OrganizeNames::isDefaultShotName("Shot 2026-01-05 at 10.22.31 2"));
     EXPECT_FALSE(OrganizeNames::isDefaultShotName("Shot 2026-01-05 at 10.22"));
     EXPECT_FALSE(OrganizeNames::isDefaultShotName("shot 2026-01-05 at 10.22.31"));
+    // Named as a take is, with the seconds.
+    EXPECT_TRUE(OrganizeNames::isDefaultShotName("Shot 01/05/2026, 10:22:31 AM"));
+    EXPECT_TRUE(OrganizeNames::isDefaultShotName("Shot 01/05/2026, 10:22:31 AM 2"));
+    EXPECT_FALSE(OrganizeNames::isDefaultShotName("Shot 01/05/2026, 10:22 AM"));
+    EXPECT_FALSE(OrganizeNames::isDefaultShotName("Shot of the login page"));
 }
 
 } // namespace

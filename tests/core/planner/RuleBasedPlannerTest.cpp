@@ -61,6 +61,19 @@ TEST(RuleBasedPlanner, NotesQuoteTheUsersWordsInTheAssistantsLanguage) {
               QStringList{QStringLiteral("I didn't understand “ダンス”.")});
 }
 
+// Trimming both ends, as Japanese and Chinese ask for it: the wasted parts at the start and end.
+TEST(RuleBasedPlanner, TrimsOfBothEndsInJapaneseAndChinese) {
+    const auto fixture = testing::goldenFixture(QStringLiteral("p60-words"));
+    for (const char* request : {"最初と最後の無駄な部分を削って", "冒頭と最後をカットして", "剪掉开头和结尾没用的部分",
+                                "剪掉開頭和結尾沒用的部分"}) {
+        SCOPED_TRACE(request);
+        const NiloPlan plan = RuleBasedPlanner::plan(QString::fromUtf8(request), fixture.project, fixture.log);
+        ASSERT_EQ(plan.steps.size(), 1u) << testing::callsText(describe(plan)).toStdString();
+        EXPECT_EQ(plan.steps.front().call.description(), QStringLiteral("trim_edges"));
+        EXPECT_TRUE(plan.notes.isEmpty()) << plan.notes.join(u'\n').toStdString();
+    }
+}
+
 TEST(RuleBasedPlanner, RequestsBeyondTheRulesSaySoAndChangeNothing) {
     testing::LanguageScope english;
     const QString captions =
@@ -90,6 +103,10 @@ TEST(RuleBasedPlanner, RequestsBeyondTheRulesSaySoAndChangeNothing) {
         {"カメラ付きで新しい請求ページの2分間のデモを計画して", newVideo},
         {"策划一个介绍付款流程的两分钟视频", newVideo},
         {"規劃一支介紹付款流程的兩分鐘影片", newVideo},
+        {"新機能を紹介する2分間の動画の構成を考えて", newVideo},
+        {"2分の動画の台本を考えて", newVideo},
+        {"帮我想想介绍新功能的两分钟视频的结构", newVideo},
+        {"幫我想想介紹新功能的兩分鐘影片的結構", newVideo},
     };
     const auto fixture = testing::goldenFixture(QStringLiteral("p60-words"));
     for (const Row& row : rows) {

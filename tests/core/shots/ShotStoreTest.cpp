@@ -229,8 +229,7 @@ TEST(ShotStore, ADuplicateIsDatedWhenItIsMade) {
 }
 
 TEST(ShotStore, DefaultTitle) {
-    const QDateTime date(QDate(2026, 3, 4), QTime(5, 6, 7));
-    EXPECT_EQ(ShotStore::defaultTitle(date), "Shot 2026-03-04 at 05.06.07");
+    EXPECT_EQ(ShotStore::defaultTitle(QStringLiteral("03/04/2026, 05:06:07")), "Shot 03/04/2026, 05:06:07");
 }
 
 } // namespace

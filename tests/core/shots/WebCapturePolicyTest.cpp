@@ -61,8 +61,8 @@ TEST(WebCapturePolicy, CheckTypedAddresses) {
             EXPECT_EQ(check.url.toString(), c.url) << c.typed;
     }
     EXPECT_EQ(WebCapturePolicy::check("FILE:///x").refusal.scheme, "file");
-    EXPECT_EQ(WebCapturePolicy::shotTitle("  Docs\nHome ", QUrl("https://a.io")), "Docs Home");
-    EXPECT_EQ(WebCapturePolicy::shotTitle("", QUrl("https://a.io/x")), "a.io");
+    EXPECT_EQ(WebCapturePolicy::shotTitle("  Docs\nHome ", QUrl("https://a.io"), QStringLiteral("now")), "Docs Home");
+    EXPECT_EQ(WebCapturePolicy::shotTitle("", QUrl("https://a.io/x"), QStringLiteral("now")), "a.io");
 }
 
 } // namespace

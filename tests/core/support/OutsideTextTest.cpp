@@ -71,10 +71,10 @@ TEST(OutsideText, HostileTextBecomesPlainSafeText) {
 TEST(OutsideText, OrganiserWebShotAndFileTitlesAreCleaned) {
     const QString hostile = QStringView(u"\u001B[31mInvoice\u202Egpj.exe\u0000\u0007\r\nMarch\t<b>x</b>"sv).toString();
     EXPECT_EQ(OrganizeText::clean(hostile, 60), QStringLiteral("Invoicegpj.exe March <b>x<-b>"));
-    EXPECT_EQ(WebCapturePolicy::shotTitle(hostile, QUrl(QStringLiteral("https://a.io"))),
+    EXPECT_EQ(WebCapturePolicy::shotTitle(hostile, QUrl(QStringLiteral("https://a.io")), QStringLiteral("now")),
               QStringLiteral("Invoicegpj.exe March <b>x</b>"));
-    EXPECT_EQ(WebCapturePolicy::shotTitle(QString(300, u'x'), QUrl(QStringLiteral("https://a.io"))), QString(120, u'x'));
-    EXPECT_EQ(WebCapturePolicy::shotTitle(QStringLiteral("\u0007\u202E \r\n"), QUrl(QStringLiteral("https://a.io/x"))),
+    EXPECT_EQ(WebCapturePolicy::shotTitle(QString(300, u'x'), QUrl(QStringLiteral("https://a.io")), QStringLiteral("now")), QString(120, u'x'));
+    EXPECT_EQ(WebCapturePolicy::shotTitle(QStringLiteral("\u0007\u202E \r\n"), QUrl(QStringLiteral("https://a.io/x")), QStringLiteral("now")),
               QStringLiteral("a.io"));
 
     const struct {

@@ -150,7 +150,44 @@ TEST(GIFWriter, WritesLoopingFramesThatDecodeToTheirPicturesReduced) {
         EXPECT_EQ(wrong, 0) << "frame " << i;
         EXPECT_LT(far, 257 * 131 / 50) << "frame " << i;
     }
-    EXPECT_EQ(expected, flat); // few colours are kept exactly
+    // Few colours are kept exactly where drawn; the rare pixel that was already within a few
+    // levels of its new colour keeps the colour it was shown in.
+    int off = 0;
+    for (int y = 0; y < 131; ++y)
+        for (int x = 0; x < 257; ++x) off += expected.pixel(x, y) != flat.pixel(x, y);
+    EXPECT_LT(off, 10);
+}
+
+TEST(GIFChanges, TheRecordingsFaintNoiseIsNotDrawnAndASlowChangeIsOnceItAddsUp) {
+    QImage white(96, 64, QImage::Format_RGB32);
+    white.fill(qRgb(255, 255, 255));
+    GIFChanges changes;
+    EXPECT_TRUE(changes.next(white).whole);
+
+    // A block of white a level or three darker (a decoder's noise) beside a real change.
+    QImage next = white;
+    for (int y = 16; y < 32; ++y)
+        for (int x = 0; x < 16; ++x) next.setPixel(x, y, qRgb(252, 254, 253));
+    for (int y = 40; y < 48; ++y)
+        for (int x = 60; x < 70; ++x) next.setPixel(x, y, qRgb(20, 20, 20));
+    const GIFChanges::Change change = changes.next(next);
+    EXPECT_FALSE(change.whole);
+    EXPECT_EQ(change.area, QRect(60, 40, 10, 8)) << "the noise is left as it is shown";
+    const GIFFrame frame = gifFrameOfChange(next, change, 5);
+    EXPECT_EQ(frame.area, change.area);
+    EXPECT_FALSE(frame.transparentIndex);
+
+    // The same block going darker by two levels a frame: drawn once it is more than three away
+    // from the white it was last drawn from, and then only it.
+    QImage drifting = next;
+    std::vector<QRect> drawn;
+    for (int level = 250; level >= 244; level -= 2) {
+        for (int y = 16; y < 32; ++y)
+            for (int x = 0; x < 16; ++x) drifting.setPixel(x, y, qRgb(level, level, level));
+        drawn.push_back(changes.next(drifting).area);
+    }
+    EXPECT_EQ(drawn, (std::vector<QRect>{QRect(0, 16, 16, 16), QRect(), QRect(0, 16, 16, 16), QRect()}));
+    EXPECT_TRUE(changes.next(drifting).area.isEmpty()) << "nothing changed";
 }
 
 TEST(PaletteQuantizer, KeepsFewColoursExactlyAndStaysCloseWithMany) {

@@ -487,7 +487,7 @@ TEST_F(WebPageRendererTest, AHostileTitleReachesTheShotWithNothingOfItsEscapes) 
         request.options.fullPage = false;
         const auto result = render(request);
         ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
-        EXPECT_EQ(WebCapturePolicy::shotTitle(std::get<WebPage>(result).title, QUrl("https://a.io")), "EscRed Bell");
+        EXPECT_EQ(WebCapturePolicy::shotTitle(std::get<WebPage>(result).title, QUrl("https://a.io"), QStringLiteral("now")), "EscRed Bell");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/linux/x11/XcbTopLevels.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace vistrel {
@@ -54,12 +55,14 @@ XcbExclusions::Visible XcbExclusions::visible() {
             visible.others += QRegion(it->frame).subtracted(covered);
             break;
         case Exclusion::none:
+            visible.stay.push_back(*it);
             if (QRegion part = QRegion(it->frame).subtracted(covered); !part.isEmpty())
                 visible.kept.push_back({known.client, std::move(part)});
             break;
         }
         covered += it->frame;
     }
+    std::reverse(visible.stay.begin(), visible.stay.end());
     return visible;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
+#include "Vistrel/platform/linux/x11/XcbTopLevels.h"
 #include "Vistrel/platform/linux/x11/XcbWindowFacts.h"
 
 #include <QRegion>
@@ -29,7 +30,8 @@ public:
     // the others, because a grab with no earlier picture cannot paint over ours with black (they
     // stand over the user's content for a moment, while the others are hidden on request).
     // Of the others, the desktop windows' parts: what lies behind them is the root's background.
-    // Also the user's windows the picture keeps, each with the client that draws it.
+    // Also the user's windows the picture keeps that show, each with the client that draws it,
+    // and all the windows it keeps, shown or covered, bottom to top.
     struct Kept {
         xcb_window_t client = XCB_NONE;
         QRegion visible;
@@ -39,6 +41,7 @@ public:
         QRegion others;
         QRegion desktop;
         std::vector<Kept> kept;
+        std::vector<XcbTopLevels::Shown> stay;
     };
 
     XcbExclusions(XcbConnection& connection, OwnWindows& ownWindows, Rules rules);

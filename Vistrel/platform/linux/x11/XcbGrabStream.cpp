@@ -7,6 +7,7 @@
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
 #include "Vistrel/platform/linux/x11/XcbRepaintWatch.h"
 #include "Vistrel/platform/linux/x11/XcbWindowPopups.h"
+#include "Vistrel/platform/linux/x11/XcbWindowsBeneath.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/ScreenCaptureError.h"
 
@@ -26,6 +27,9 @@ namespace {
 constexpr std::uint8_t kBadMatch = 8;
 constexpr std::uint8_t kBadDrawable = 9;
 constexpr std::uint8_t kBadWindow = 3;
+// How far round our windows the bare root is watched each frame: further than ours move between
+// two frames when dragged, and small enough to keep the copy cheap.
+constexpr int kBareRootMargin = 160;
 
 using Clock = FrameClock;
 
@@ -46,9 +50,18 @@ struct XcbGrabStream::State {
     std::unique_ptr<XcbConnection> connection;
     std::unique_ptr<XcbImageReader> reader;
     std::unique_ptr<XcbExclusions> exclusions;
+    // Takes: what lies beneath the windows left out, read from the windows there.
+    std::unique_ptr<XcbWindowsBeneath> beneath;
+    std::optional<std::pair<double, bool>> compositingSeen;
+    // Takes on a desktop that publishes no wallpaper: the root's own background where it was
+    // last seen bare, in the first picture and around our windows since. A plain root changes
+    // only when it is set anew, so it stands in where no window lies beneath ours.
+    QImage bareRoot;
+    QRegion bareRootSeen; // root coordinates
     const OwnWindows* ownWindows = nullptr;
     FramePool pool;
-    // The last picture handed on: where excluded windows are, the picture keeps what was there.
+    // The last picture handed on: where windows hidden on request are and nothing beneath them
+    // can be read, the picture keeps what was there.
     QImage previous;
     // Host time of the first tick of a rectangle grab, to bound the wait for our windows to go.
     std::optional<double> firstTick;
@@ -76,6 +89,7 @@ struct XcbGrabStream::State {
     ~State() {
         if (!connection) return;
         repaint.reset();
+        beneath.reset();
         if (pixmap != XCB_NONE) xcb_free_pixmap(connection->get(), pixmap);
         if (request.kind == ScreenGrabber::Request::Kind::window)
             xcb_composite_unredirect_window(connection->get(), request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
@@ -125,6 +139,10 @@ struct XcbGrabStream::State {
         exclusions = std::make_unique<XcbExclusions>(
             *connection, ownWindows,
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
+        // A still is grabbed once our windows are gone; redirecting every window for it would
+        // have them all draw their covered parts for nothing.
+        if (request.use == ScreenGrabber::Request::Use::take)
+            beneath = std::make_unique<XcbWindowsBeneath>(*connection, *reader);
     }
 
     // Before the first picture nothing shows what our windows cover (a console still collapsing,
@@ -195,11 +213,71 @@ struct XcbGrabStream::State {
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
         const QRegion desktop = excluded.desktop.intersected(request.rect);
-        QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
-        if (hasPrevious) hidden += ours;
-        if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
+        const QRegion others = excluded.others.intersected(request.rect).subtracted(desktop);
+        if (beneath && beneath->available()) {
+            if (!hasPrevious) noteBareRoot(image, exclusions->visible(), request.rect);
+            else if (!ours.isEmpty()) noteBareRoot(image, excluded, around(ours));
+        }
+        const QRegion had = paintBeneath(image, ours + others, excluded.stay, host);
+        // Ours over nothing that can be read are recorded as they are shown, never as a patch
+        // of an earlier picture.
+        if (const QRegion hidden = others.subtracted(had); !hidden.isEmpty())
+            paintOut(image, hidden.translated(-request.rect.topLeft()));
         if (!desktop.isEmpty()) paintBackground(image, desktop);
         return {image, {}};
+    }
+
+    // Where `region` (root coordinates) shows windows left out, what the windows beneath show
+    // there now, else the wallpaper where no window lies beneath; answers the part painted.
+    QRegion paintBeneath(QImage& image, const QRegion& region, const std::vector<XcbTopLevels::Shown>& stay,
+                         double host) {
+        if (region.isEmpty() || !beneath || !beneath->available()) return {};
+        QRegion had = beneath->paint(image, request.rect.topLeft(), region, stay, compositingAt(host));
+        QRegion bare = region;
+        for (const XcbTopLevels::Shown& window : stay) bare -= window.frame;
+        if (bare.isEmpty()) return had;
+        if (paintBackground(image, bare)) return had + bare;
+        return had + paintBareRoot(image, bare);
+    }
+
+    // Where the root showed bare in this picture (`within`, root coordinates, less every window),
+    // keeps its pixels for when ours come over it.
+    void noteBareRoot(const QImage& image, const XcbExclusions::Visible& seen, const QRegion& within) {
+        QRegion bare = within.intersected(request.rect);
+        for (const XcbTopLevels::Shown& window : seen.stay) bare -= window.frame;
+        bare -= seen.ours;
+        bare -= seen.others;
+        bare -= seen.desktop;
+        if (bare.isEmpty()) return;
+        if (bareRoot.size() != image.size() || bareRoot.format() != image.format())
+            bareRoot = QImage(image.size(), image.format());
+        QPainter painter(&bareRoot);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : bare.translated(-request.rect.topLeft())) painter.drawImage(rect.topLeft(), image, rect);
+        bareRootSeen += bare;
+    }
+
+    // Paints the root as last seen bare over `region` (root coordinates); answers the part it had.
+    QRegion paintBareRoot(QImage& image, const QRegion& region) const {
+        const QRegion known = region.intersected(bareRootSeen);
+        if (known.isEmpty() || bareRoot.size() != image.size()) return {};
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : known.translated(-request.rect.topLeft())) painter.drawImage(rect.topLeft(), bareRoot, rect);
+        return known;
+    }
+
+    // Our windows and a margin round them: where the root that ours may move over is watched.
+    static QRegion around(const QRegion& ours) {
+        QRegion near;
+        for (const QRect& rect : ours) near += rect.adjusted(-kBareRootMargin, -kBareRootMargin, kBareRootMargin, kBareRootMargin);
+        return near;
+    }
+
+    // Whether a compositing manager draws the screen, asked again once a second at most.
+    bool compositingAt(double host) {
+        if (!compositingSeen || host - compositingSeen->first >= 1.0) compositingSeen.emplace(host, compositing());
+        return compositingSeen->second;
     }
 
     // Windows hidden on request with no earlier picture to take their place from are black.
@@ -216,15 +294,19 @@ struct XcbGrabStream::State {
     // the wallpaper pixmap the desktop publishes. A desktop that publishes none draws its
     // background only into its own window, so there the window stays as drawn rather than
     // turning black. `region` is in root coordinates.
-    void paintBackground(QImage& image, const QRegion& region) {
+    // Answers whether the wallpaper was painted there whole.
+    bool paintBackground(QImage& image, const QRegion& region) {
         const std::optional<xcb_pixmap_t> wallpaper = rootBackground();
-        if (!wallpaper) return;
+        if (!wallpaper) return false;
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
+        bool whole = true;
         for (const QRect& rect : region) {
             const QImage shown = reader->read(*wallpaper, rect);
             if (!shown.isNull()) painter.drawImage(rect.topLeft() - request.rect.topLeft(), shown);
+            else whole = false;
         }
+        return whole;
     }
 
     // The wallpaper pixmap under either name desktops publish it by, the newer one first.

@@ -3,8 +3,10 @@
 // One running grab on its own XCB connection and thread, paced to the request's frame rate (a
 // late grab is followed at once by the next, missed ticks are never caught up in a burst).
 //
-// A rectangle is read from the root, and the windows that must be left out are painted out with
-// what the last picture showed there. While our own windows cover part of the rectangle before
+// A rectangle is read from the root; where windows that must be left out stand, a take's picture
+// shows the windows beneath as they are now (XcbWindowsBeneath). Where nothing beneath can be read,
+// our own windows are recorded as shown and windows hidden on request keep what the last picture
+// showed there. While our own windows cover part of the rectangle before
 // its first picture, no picture is handed on (for at most kOwnWindowsWaitSeconds), so a take
 // never opens on a black box where they stood; the take's clock starts with the first picture.
 // Once they are gone, or when they left the rectangle just before the grab opened, the first

@@ -30,7 +30,7 @@ std::vector<Shown> shown(XcbConnection& connection, std::unordered_set<xcb_windo
         const int border = geometry->border_width;
         result.push_back({children[i],
                           QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border),
-                          border, attributes->override_redirect != 0});
+                          border, attributes->override_redirect != 0, geometry->depth});
     }
     return result;
 }

@@ -8,6 +8,8 @@
 
 #include <QRect>
 
+#include <cstdint>
+
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct Shown {
     QRect frame; // border included, root coordinates
     int border = 0;
     bool overrideRedirect = false;
+    std::uint8_t depth = 0;
 };
 
 // The root's viewable input-output children, bottom to top. `present`, when given, receives every

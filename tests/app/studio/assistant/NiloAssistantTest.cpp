@@ -5,6 +5,7 @@
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/assistant/NiloEntryView.h"
+#include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "Vistrel/studio/assistant/StudioSuggestions.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "VistrelCore/assistant/NiloContext.h"
@@ -116,6 +117,13 @@ TEST_F(NiloAssistantTest, TheTidySuggestionsFigureIsWhatItsRequestCuts) {
     EXPECT_TRUE(
         preview.steps.front().summary.contains(QStringLiteral("(%1 in total)").arg(durationLabel(pauses))))
         << preview.steps.front().summary.toStdString() << " against " << tidy->text.toStdString();
+
+    // The tidy chip and the timeline's wand beside the banner cut the same pauses.
+    const NiloQuickRequests::Quick chip = NiloQuickRequests::quickRequests(project, log).front();
+    ASSERT_EQ(chip.id, "tidy");
+    const NiloPlan chipPlan = RuleBasedPlanner::plan(chip.request, project, log);
+    ASSERT_FALSE(chipPlan.calls().empty()) << chip.request.toStdString();
+    EXPECT_EQ(chipPlan.calls().front(), tidy->calls.front()) << chip.request.toStdString();
 }
 
 TEST_F(NiloAssistantTest, AdjustPutsTheRequestBackAndCancelDropsTheProposal) {

@@ -103,7 +103,7 @@ TEST(NiloTextsTest, TheTakeSummaryNamesWhatTheTakeHas) {
 
     const std::vector<NiloQuickRequests::Quick> withoutClicks = NiloQuickRequests::quickRequests(project, log);
     EXPECT_EQ(withoutClicks.size(), 11u);
-    EXPECT_EQ(withoutClicks.front().request, "cut the pauses and fillers");
+    EXPECT_EQ(withoutClicks.front().request, "cut the long pauses and fillers");
     log.clicks.emplace_back();
     const std::vector<NiloQuickRequests::Quick> withClicks = NiloQuickRequests::quickRequests(project, log);
     ASSERT_EQ(withClicks.size(), 12u);

@@ -101,7 +101,9 @@ TEST_F(CardsCardTest, TheDesignIsTheVideosOwnAndARepeatedChoiceIsNoStep) {
     design.chapterStyle()->chosen(int(ChapterCardStyle::banner));
     EXPECT_EQ(steps(), after);
 
-    const QStringList& families = BrandLibrary::installedFontFamilies();
+    // A family of its own, not one a built-in typeface is drawn with (offered once, as the built-in).
+    QStringList families = BrandLibrary::installedFontFamilies();
+    for (const CardFont& system : CardFont::systemFonts()) families.removeAll(CardFontPicker::label(system));
     ASSERT_FALSE(families.isEmpty());
     design.typeface()->activated(design.typeface()->findText(families.back()));
     EXPECT_EQ(project().cards->design.font, CardFont::named(families.back()));

@@ -1,0 +1,173 @@
+// The first launch's welcome tour in the real application on a private desktop, started in
+// Japanese and Chinese by the desktop's LANG and LANGUAGE: Continue twice reaches the try-it step,
+// and at every step the window answers a screen reader within a second, keeps its main thread
+// mostly idle, and says nothing in English but names. After the tour, a recording script of the
+// wrong shape shows its fault on the Hub's Scripts page in the language. Pictures of each step
+// are written under the build folder ("screenshots/languages/").
+
+#include "tests/app/services/LanguageTexts.h"
+#include "tests/app/support/ForeignWords.h"
+#include "tests/support/AtspiReader.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/LaunchedApp.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/X11Windows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace vistrel {
+namespace {
+
+struct Language {
+    const char* code;  // the application's
+    const char* lang;  // the desktop's LANG
+    const char* spoken; // and its LANGUAGE
+};
+
+// The main thread's processor time in seconds, read from /proc.
+double processorSeconds(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray stat = file.readAll();
+    // The fields after the command's name, which is in brackets and may hold spaces.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+class TourLanguagesRigTest : public ::testing::TestWithParam<Language> {
+protected:
+    QString code() const { return QString::fromLatin1(GetParam().code); }
+    // The tour's text in the language, as the application's own translation has it.
+    static QString text(const char* context, const char* english) {
+        return QCoreApplication::translate(context, english);
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true}};
+    QTemporaryDir home;
+    LaunchedApp app{rig, home.path(),
+                    LaunchedApp::Options{.uiTesting = std::nullopt,
+                                         .projects = home.filePath(QStringLiteral("Projects")),
+                                         .variables = {{QStringLiteral("LANG"), QString::fromLatin1(GetParam().lang)},
+                                                       {QStringLiteral("LANGUAGE"), QString::fromLatin1(GetParam().spoken)},
+                                                       {QStringLiteral("LC_ALL"), QString()},
+                                                       {QStringLiteral("LC_MESSAGES"), QString()}}}};
+};
+
+TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    // A script whose step has two actions, waiting in the Scripts folder.
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Projects/Scripts"))));
+    QFile script(home.filePath(QStringLiteral("Projects/Scripts/bad.json")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"({"steps": [{"click": "Save", "wait": 1}]})");
+    script.close();
+    const LanguageTexts language(code());
+    const QString title = text("vistrel::OnboardingSheet", "Welcome to Vistrel");
+    const QString next = text("vistrel::OnboardingSheet", "Continue");
+    ASSERT_NE(next, QStringLiteral("Continue")) << "no translation loaded for " << code().toStdString();
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 30000)) << "the app never showed a window";
+    const qint64 pid = app.process().processId();
+    const AtspiReader tour(pid, [&](const AtspiReader::Element& e) { return e.name == title; });
+    const auto button = [](const QString& name) {
+        return [name](const AtspiReader::Element& e) { return e.role == QStringLiteral("push button") && e.name == name; };
+    };
+    const auto shows = [&](const AtspiReader::Match& match) {
+        for (const AtspiReader::Element& element : tour.elements())
+            if (match(element)) return true;
+        return false;
+    };
+    if (!pollUntil([&] { return shows(button(next)); }, 60000)) {
+        QStringList lines;
+        for (const AtspiReader::Element& element : AtspiReader(pid).elements(300)) lines << element.line();
+        FAIL() << "the tour never opened by itself; the app shows:\n" << lines.join(u'\n').toStdString();
+    }
+
+    testing::ForeignWords foreign;
+    // The greeting names the user as the system knows them, in capitals.
+    if (const passwd* user = ::getpwuid(::getuid())) {
+        foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name));
+        foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name).toUpper());
+    }
+    // Japanese writes a web page "Web ページ".
+    foreign.allowName(QStringLiteral("Web"));
+    const QString folder = testpaths::build(u"/screenshots/languages");
+    QDir().mkpath(folder);
+    // The script's keys and file name are written as they are in every language.
+    for (const char* name : {"open", "wait", "click", "hover", "type", "key", "scroll", "bad.json"})
+        foreign.allowName(QString::fromLatin1(name));
+    foreign.allowUserContent(QStringLiteral("bad"));
+    // The Hub's formats are named by the sites they are made for.
+    for (const char* site : {"Reels", "Shorts", "TikTok", "YouTube", "LinkedIn", "Instagram"})
+        foreign.allowName(QString::fromLatin1(site));
+    const auto check = [&](const QString& where, const AtspiReader::Match& arrived,
+                           const AtspiReader& window) {
+        const auto showsIn = [&] {
+            for (const AtspiReader::Element& element : window.elements())
+                if (arrived(element)) return true;
+            return false;
+        };
+        ASSERT_TRUE(pollUntil(showsIn, 20000)) << where.toStdString() << " never showed";
+        // A screen reader's reading of the whole window, answered within a second (the best of
+        // three, so that a busy machine's one slow turn is not taken for the app's).
+        qint64 best = std::numeric_limits<qint64>::max();
+        std::vector<AtspiReader::Element> read;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer timer;
+            timer.start();
+            read = window.elements();
+            best = std::min(best, timer.elapsed());
+        }
+        EXPECT_LT(best, 1000) << where.toStdString() << ": the window took " << best << " ms to answer";
+        // Left alone, a settled step leaves the processor to others.
+        const double before = processorSeconds(pid);
+        QThread::msleep(2000);
+        const double share = (processorSeconds(pid) - before) / 2.0;
+        EXPECT_LT(share, 0.5) << where.toStdString() << ": the app keeps " << share * 100 << " % of a core busy";
+        for (const AtspiReader::Element& element : read)
+            for (const QString& words : {element.name, element.description})
+                if (const QStringList english = foreign.englishWords(words); !english.isEmpty())
+                    ADD_FAILURE() << where.toStdString() << ": English \"" << words.toStdString() << "\" ("
+                                  << english.join(u' ').toStdString() << ") in " << element.line().toStdString();
+        EXPECT_TRUE(X11Windows(rig.display()).grabScreen().save(
+            QStringLiteral("%1/%2-launched-%3.png").arg(folder, code(), where)));
+    };
+    check(QStringLiteral("tour-welcome"), button(next), tour);
+    ASSERT_TRUE(tour.perform(button(next), QStringLiteral("Press")));
+    check(QStringLiteral("tour-permissions"), button(text("vistrel::OnboardingSheet", "Back")), tour);
+    ASSERT_TRUE(tour.perform(button(next), QStringLiteral("Press")));
+    const QString finish = text("vistrel::OnboardingSheet", "Start using Vistrel");
+    check(QStringLiteral("tour-try-it"), button(finish), tour);
+    // The step's last button still closes the tour.
+    ASSERT_TRUE(tour.perform(button(finish), QStringLiteral("Press")));
+    EXPECT_TRUE(pollUntil([&] { return !shows(button(finish)); }, 20000)) << "the tour stayed open";
+
+    // The Scripts page names the bad script and what is wrong with it, in the language.
+    const AtspiReader hub(pid, [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Vistrel"); });
+    const QString scripts = text("vistrel::HubModel", "Scripts");
+    ASSERT_TRUE(hub.perform(button(scripts), QStringLiteral("Press"))) << "no " << scripts.toStdString() << " page";
+    check(QStringLiteral("hub-bad-script"),
+          [](const AtspiReader::Element& e) { return e.name.contains(QStringLiteral("bad.json")); }, hub);
+    app.quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TourLanguagesRigTest,
+                         ::testing::Values(Language{"ja", "ja_JP.UTF-8", "ja"}, Language{"zh-Hans", "zh_CN.UTF-8", "zh_CN"},
+                                           Language{"zh-Hant", "zh_TW.UTF-8", "zh_TW"}),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return QString::fromLatin1(info.param.code).remove(u'-').toStdString();
+                         });
+
+} // namespace
+} // namespace vistrel
