@@ -943,20 +943,7 @@ void InputMonitor::stop(LookUps lookUps) {
     qCDebug(lookUpLog, "stop: waited %.3f s for the look-ups", RecordingClock::hostTime() - begun);
 }
 
-void InputMonitor::recordClick(const InputEventSource::ButtonPress& handed) {
-    // Where the pointer was as the button went down: handed over late, the press comes with where
-    // the pointer is now, and the pointer's samples say where it was then, where the samples
-    // either side of it agree (between two that differ, it was moving, and the press keeps the
-    // point it came with; so does one handed over before the pointer was sampled again).
-    InputEventSource::ButtonPress press = handed;
-    if (press.pressedHost) {
-        std::lock_guard lock(state_->mutex);
-        const auto after = std::upper_bound(state_->cursor.begin(), state_->cursor.end(), *press.pressedHost,
-                                            [](double host, const RawCursor& sample) { return host < sample.host; });
-        if (after != state_->cursor.begin() && after != state_->cursor.end() &&
-            *press.pressedHost - std::prev(after)->host <= kPressSampleSeconds && std::prev(after)->point == after->point)
-            press.point = after->point;
-    }
+void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     // Now, before the application answers the press: it may open a menu over the point.
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =

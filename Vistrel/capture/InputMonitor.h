@@ -107,10 +107,6 @@ public:
     // A browser answers the first question at a new point with its page or its window, and the
     // next with what lies there: the press's look-up asks again this long after such an answer.
     static constexpr double kPageAnswerRepeatSeconds = 0.075;
-    // A press handed over late is placed where the pointer's last sample before it went down put
-    // the pointer, when that sample is no older than this (a still pointer is sampled every
-    // kRestingSampleSeconds).
-    static constexpr double kPressSampleSeconds = kRestingSampleSeconds + 0.05;
     // A key that confirms an entry of an open list (Return or Space) is read as the choice once
     // the list has closed, waiting at most this long for it; the drop-down then shows what was
     // chosen, and is read again this often until two reads agree (a browser updates what its

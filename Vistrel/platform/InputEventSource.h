@@ -29,10 +29,6 @@ public:
         int clickCount = 1;
         // The modifier keys held as the button went down, where the source can tell.
         KeyNames::Modifiers modifiers;
-        // When the button went down (host clock), from the display server's own stamp on the
-        // press, where the source can tell: a busy desktop hands a press over well after it,
-        // and `point` is where the pointer is as it is handed over.
-        std::optional<double> pressedHost;
     };
     // One wheel step (or a touchpad's scroll of about one step's length).
     struct ScrollStep {

@@ -96,38 +96,3 @@ TEST(InputMonitorEntry, AnEntryNoPressOpenedIsNamedByTheDropDownBeneath) {
 
 } // namespace
 } // namespace vistrel
-
-namespace vistrel {
-namespace {
-
-// A press handed over late comes with where the pointer is then: the click is placed where the
-// pointer's samples had it as the button went down, by the server's stamp; a press the source
-// cannot stamp, or one whose last sample before it is old, keeps the point it came with.
-TEST(InputMonitorEntry, APressHandedOverLateIsWhereThePointerWasAsItWentDown) {
-    struct Case {
-        const char* what;
-        std::optional<double> pressedHost;
-        QPointF at;
-    } cases[] = {
-        {"stamped while the pointer rested on the box", 10.1, {100, 100}},
-        {"stamped as the pointer moved", 10.4, {900, 900}},
-        {"stamped after the last sample", 10.9, {900, 900}},
-        {"not stamped", std::nullopt, {900, 900}},
-    };
-    for (const Case& c : cases) {
-        QTemporaryDir package;
-        FakeInputEventSource source;
-        InputMonitor monitor(package.path(), source, nullptr);
-        // At rest on the box from 10.0 (sampled again at 10.25), then at (500, 500) by 10.5.
-        monitor.sampleCursor(10.0, {100, 100});
-        monitor.sampleCursor(10.25, {100, 100});
-        monitor.sampleCursor(10.5, {500, 500});
-        InputEventSource::ButtonPress press{13.0, {900, 900}, MouseButton::left, 1, {}, c.pressedHost};
-        monitor.recordClick(press);
-        ASSERT_EQ(monitor.clicks().size(), 1u) << c.what;
-        EXPECT_EQ(monitor.clicks()[0].point, c.at) << c.what;
-    }
-}
-
-} // namespace
-} // namespace vistrel

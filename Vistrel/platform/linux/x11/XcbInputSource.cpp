@@ -82,20 +82,6 @@ struct XcbInputSource::State {
 
     KeyNames::Modifiers modifiers;
     std::optional<ButtonPress> lastPress;
-    // The host time less the server's at the event read here soonest after the server stamped
-    // it; none before the first event.
-    std::optional<double> serverOffset;
-
-    // When the server stamped an event, on the host clock: the time it is read here less the
-    // least delay seen since listening began. A jump (the server's clock wrapping) starts the
-    // estimate afresh.
-    double hostTimeOf(xcb_timestamp_t serverMilliseconds) {
-        const double now = RecordingClock::hostTime();
-        const double offset = now - serverMilliseconds / 1000.0;
-        if (!serverOffset || offset < *serverOffset || offset - *serverOffset > kServerClockJumpSeconds)
-            serverOffset = offset;
-        return std::min(now, serverMilliseconds / 1000.0 + *serverOffset);
-    }
 
     void release() {
         if (symbols) xcb_key_symbols_free(symbols);
@@ -183,17 +169,15 @@ struct XcbInputSource::State {
         callbacks.scrolled(step);
     }
 
-    void buttonPressed(std::uint32_t detail, double pressedHost) {
+    void buttonPressed(std::uint32_t detail) {
         if (detail >= kWheelUp && detail <= kWheelRight) return scrolled(detail);
         const std::optional<MouseButton> button = mouseButton(detail);
         if (!button || !callbacks.buttonPressed) return;
         // The modifiers as the raw key events before this press left them: the server's state
         // when the press is read may already be later (the key let go meanwhile).
         ButtonPress press{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()), *button, 1,
-                          modifiers, pressedHost};
-        // Timed by the server's stamps: presses handed over together on a busy desktop were apart.
-        if (lastPress && lastPress->button == press.button &&
-            press.pressedHost.value_or(press.host) - lastPress->pressedHost.value_or(lastPress->host) < kMultiClickSeconds &&
+                          modifiers};
+        if (lastPress && lastPress->button == press.button && press.host - lastPress->host < kMultiClickSeconds &&
             std::hypot(press.point.x() - lastPress->point.x(), press.point.y() - lastPress->point.y()) <= kMultiClickDistance)
             press.clickCount = lastPress->clickCount + 1;
         lastPress = press;
@@ -234,8 +218,7 @@ struct XcbInputSource::State {
             auto* generic = reinterpret_cast<xcb_ge_generic_event_t*>(event);
             if (generic->extension != inputOpcode) return;
             auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
-            const double stamped = hostTimeOf(raw->time);
-            if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) buttonPressed(raw->detail, stamped);
+            if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) buttonPressed(raw->detail);
             else if (generic->event_type == XCB_INPUT_RAW_KEY_PRESS) keyChanged(raw->detail, true);
             else if (generic->event_type == XCB_INPUT_RAW_KEY_RELEASE) keyChanged(raw->detail, false);
         } else if (type == XCB_MAPPING_NOTIFY) {

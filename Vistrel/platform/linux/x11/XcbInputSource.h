@@ -16,8 +16,6 @@ namespace vistrel {
 class XcbInputSource final : public InputEventSource {
 public:
     static constexpr double kMultiClickSeconds = 0.4;
-    // A stamp this far off the estimate of the server's clock is that clock wrapping.
-    static constexpr double kServerClockJumpSeconds = 60;
     static constexpr double kMultiClickDistance = 4;
 
     // `display` as in DISPLAY (":1"); empty takes DISPLAY.
