@@ -19,6 +19,17 @@ constexpr double kEdge = 0.02;
 // How far beside a control's text (in line heights) a press without bounds may lie.
 constexpr double kNearTextLines = 1.0;
 
+// A box's edge read as a bar or a bracket against a word ("|send").
+QString trimmedOfMarks(const QString& word) {
+    static const QString kMarks = QStringLiteral("|[](){}");
+    qsizetype from = 0, to = word.size();
+    while (from < to && kMarks.contains(word[from]))
+        ++from;
+    while (to > from && kMarks.contains(word[to - 1]))
+        --to;
+    return word.mid(from, to - from);
+}
+
 bool pageOrWindow(const UIElementInfo& element) {
     return element.role == QLatin1String("AXWindow") || element.role == QLatin1String("AXUnknown") ||
            element.role == QLatin1String("AXGroup");
@@ -91,9 +102,14 @@ std::optional<QString> textAt(const QImage& frame, NPoint point, const std::opti
         --first;
     while (last + 1 < words.size() && words[last + 1].box.left() - words[last].box.right() <= gap && whole(words[last + 1]))
         ++last;
+    // Marks read off a check box or an icon beside the text ("|", "[") are no part of its name.
+    const auto hasLetterOrDigit = [](const QString& word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    if (!hasLetterOrDigit(words[under].text)) return std::nullopt;
     QStringList parts;
     for (std::size_t w = first; w <= last; ++w)
-        parts << words[w].text;
+        if (hasLetterOrDigit(words[w].text)) parts << trimmedOfMarks(words[w].text);
     const QString text = OutsideText::clean(parts.join(u' '), {OutsideText::Lines::one, kMostCharacters + 1});
     // A mark or two read off an icon, or a whole sentence, is no control's name.
     const auto letters = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
