@@ -23,8 +23,9 @@ inline constexpr double kBeforePressSeconds = 0.04;
 // Around a press with no bounds, the text looked at: this share of the picture's width and height.
 inline constexpr double kAroundWidth = 0.22;
 inline constexpr double kAroundHeight = 0.09;
-// Words this near (in line heights) to each other are one control's text.
-inline constexpr double kWordGapLines = 0.8;
+// Words this near (in line heights) to each other are one control's text: a space is about a
+// third of a line, the gap between two buttons more.
+inline constexpr double kWordGapLines = 0.45;
 // Text read with less confidence, or longer than this, names nothing.
 inline constexpr double kLeastConfidence = 0.55;
 inline constexpr int kMostCharacters = 40;

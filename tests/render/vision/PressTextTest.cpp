@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -18,10 +20,11 @@ QImage dialogFrame() {
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(400, 200, 400, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Invite Ada as Editor?"));
-    for (const auto& [x, label] : {std::pair{400, "Cancel"}, std::pair{520, "Save"}}) {
+    // Two buttons hugging their text 6 px apart, as a browser lays out a dialog's.
+    for (const auto& [x, width, label] : {std::tuple{400, 76, "Cancel"}, std::tuple{482, 52, "Save"}}) {
         painter.setBrush(QColor(0xee, 0xee, 0xee));
-        painter.drawRect(x, 260, 100, 36);
-        painter.drawText(QRect(x, 260, 100, 36), Qt::AlignCenter, QString::fromLatin1(label));
+        painter.drawRect(x, 260, width, 36);
+        painter.drawText(QRect(x, 260, width, 36), Qt::AlignCenter, QString::fromLatin1(label));
     }
     return frame;
 }
@@ -46,12 +49,11 @@ TEST(PressText, TheTextOfTheControlUnderThePressNamesIt) {
         std::optional<NRect> bounds;
         std::optional<QString> text;
     } cases[] = {
-        {at(570, 278), std::nullopt, QStringLiteral("Save")},
+        // The neighbour's text, a button's gap away, is no part of its name.
+        {at(508, 278), std::nullopt, QStringLiteral("Save")},
         {at(440, 270), std::nullopt, QStringLiteral("Cancel")},
         // Its bounds from the control read at the press: the neighbour's text lies outside.
-        {at(505, 278), NRect{400.0 / 1280, 260.0 / 720, 100.0 / 1280, 36.0 / 720}, QStringLiteral("Cancel")},
-        // Between the two buttons: neither.
-        {at(510, 278), std::nullopt, std::nullopt},
+        {at(470, 278), NRect{400.0 / 1280, 260.0 / 720, 76.0 / 1280, 36.0 / 720}, QStringLiteral("Cancel")},
         // No text under the press: nothing, never the nearest words of elsewhere.
         {at(900, 600), std::nullopt, std::nullopt},
     };
@@ -72,7 +74,7 @@ TEST(PressText, OnlyUnnamedPressesAreNamedFromThePicture) {
     named.role = QStringLiteral("AXButton");
     named.label = QStringLiteral("Review details");
     InputLog log;
-    log.clicks = {click(1, at(570, 278)), click(2, at(440, 270), page), click(3, at(570, 278), named),
+    log.clicks = {click(1, at(508, 278)), click(2, at(440, 270), page), click(3, at(508, 278), named),
                   click(4, at(900, 600))};
     std::vector<double> asked;
     const QImage frame = dialogFrame();
