@@ -10,8 +10,9 @@
 namespace vistrel {
 
 // The sound of a composition under its mix at 48 kHz interleaved float: each mixed track times
-// its gain, summed. Nothing is normalised or limited, so loud tracks can sum beyond ±1 as they
-// do on playback. Reads are cheapest in time order. Not thread-safe; failures throw MediaError.
+// its gain, summed. Nothing is normalised or limited here (an export limits what it writes), so
+// loud tracks can sum beyond ±1 as they do on playback. Reads are cheapest in time order. Not
+// thread-safe; failures throw MediaError.
 class AudioMixer {
 public:
     static constexpr int kSampleRate = AudioDecoder::kSampleRate;

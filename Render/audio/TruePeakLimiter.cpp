@@ -26,32 +26,40 @@ const TruePeakLimiter::Taps& TruePeakLimiter::interpolationTaps() {
     return taps;
 }
 
-TruePeakLimiter::TruePeakLimiter(double ceilingDecibels, int sampleRate)
-    : ceiling_(float(std::pow(10.0, ceilingDecibels / 20))), lookAhead_(std::max(kHalfTaps, sampleRate / 200)),
+TruePeakLimiter::TruePeakLimiter(double ceilingDecibels, int sampleRate, int channels)
+    : channels_(std::max(channels, 1)), ceiling_(float(std::pow(10.0, ceilingDecibels / 20))),
+      lookAhead_(std::max(kHalfTaps, sampleRate / 200)),
       release_(float(1 - std::exp(-1.0 / (0.1 * sampleRate)))) {}
 
-float TruePeakLimiter::at(std::int64_t index) const {
-    return index < outIndex_ ? 0.0f : input_[std::size_t(index - outIndex_)];
+float TruePeakLimiter::at(std::int64_t index, int channel) const {
+    return index < outIndex_ ? 0.0f : input_[std::size_t((index - outIndex_) * channels_ + channel)];
 }
 
-void TruePeakLimiter::step(float sample, std::vector<float>& out) {
-    input_.push_back(std::isfinite(sample) ? sample : 0.0f);
-    const std::int64_t n = received_++ - kHalfTaps; // the sample whose span is now known
+void TruePeakLimiter::step(const float* frame, std::vector<float>& out) {
+    for (int channel = 0; channel < channels_; ++channel) {
+        const float sample = frame ? frame[channel] : 0.0f;
+        input_.push_back(std::isfinite(sample) ? sample : 0.0f);
+    }
+    const std::int64_t n = received_++ - kHalfTaps; // the frame whose span is now known
     if (n < 0) return;
     const Taps& taps = interpolationTaps();
-    float span = std::abs(at(n));
-    for (const auto& phase : taps) {
-        float value = 0;
-        for (int k = 0; k < 2 * kHalfTaps; ++k) value += phase[std::size_t(k)] * at(n - kHalfTaps + 1 + k);
-        span = std::max(span, std::abs(value));
+    float span = 0;
+    for (int channel = 0; channel < channels_; ++channel) {
+        span = std::max(span, std::abs(at(n, channel)));
+        for (const auto& phase : taps) {
+            float value = 0;
+            for (int k = 0; k < 2 * kHalfTaps; ++k)
+                value += phase[std::size_t(k)] * at(n - kHalfTaps + 1 + k, channel);
+            span = std::max(span, std::abs(value));
+        }
     }
-    // Sample n bounds the spans on both of its sides.
+    // Frame n bounds the spans on both of its sides.
     const float peak = std::max(span, lastSpan_);
     lastSpan_ = span;
     const float wanted = peak > ceiling_ ? ceiling_ / peak : 1.0f;
 
     // The least gain wanted over the look-ahead, let back up slowly, then averaged over the
-    // look-ahead: every gain averaged into a sample's is at most what that sample wants.
+    // look-ahead: every gain averaged into a frame's is at most what that frame wants.
     while (!minima_.empty() && minima_.back().second >= wanted) minima_.pop_back();
     minima_.emplace_back(n, wanted);
     while (minima_.front().first <= n - lookAhead_) minima_.pop_front();
@@ -60,20 +68,24 @@ void TruePeakLimiter::step(float sample, std::vector<float>& out) {
     gainSum_ += envelope_;
     if (std::int64_t(gains_.size()) < lookAhead_) return;
 
-    if (outIndex_ < real_) out.push_back(input_.front() * float(gainSum_ / lookAhead_));
+    const auto gain = float(gainSum_ / lookAhead_);
+    for (int channel = 0; channel < channels_; ++channel) {
+        if (outIndex_ < real_) out.push_back(input_.front() * gain);
+        input_.pop_front();
+    }
     gainSum_ -= gains_.front();
     gains_.pop_front();
-    input_.pop_front();
     ++outIndex_;
 }
 
 void TruePeakLimiter::push(std::span<const float> samples, std::vector<float>& out) {
-    real_ += std::int64_t(samples.size());
-    for (const float sample : samples) step(sample, out);
+    const auto frames = std::int64_t(samples.size()) / channels_;
+    real_ += frames;
+    for (std::int64_t i = 0; i < frames; ++i) step(samples.data() + i * channels_, out);
 }
 
 void TruePeakLimiter::finish(std::vector<float>& out) {
-    while (outIndex_ < real_) step(0.0f, out);
+    while (outIndex_ < real_) step(nullptr, out);
 }
 
 } // namespace vistrel

@@ -23,8 +23,6 @@ namespace {
 constexpr std::int64_t kChunkFrames = AudioDecoder::kSampleRate; // one second
 // Encoders pad and trim a little at the ends; more than half a second missing is a damaged file.
 constexpr std::int64_t kShortfallFrames = AudioDecoder::kSampleRate / 2;
-// The limiter aims under the promised ceiling: the encoder's rounding lifts peaks a little.
-constexpr double kLimiterCeiling = truePeakCeiling - 0.6;
 // The measuring pass is the lighter one (no limiter, no encoder).
 constexpr double kMeasuredShare = 0.4;
 
@@ -69,7 +67,9 @@ void filtered(const QString& input, const MediaInfo::Track& track, std::stop_tok
 } // namespace
 
 double levellingGain(double loudness) {
-    return std::isfinite(loudness) ? std::min(maximumGain, std::pow(10.0, (targetLoudness - loudness) / 20)) : 1.0;
+    return std::isfinite(loudness)
+               ? std::min(maximumGain, std::pow(10.0, (targetLoudness - onBothChannels - loudness) / 20))
+               : 1.0;
 }
 
 void enhance(const QString& input, const QString& output, const std::function<void(double)>& progress,
@@ -96,7 +96,7 @@ void enhance(const QString& input, const QString& output, const std::function<vo
     settings.indexInFront = false;
     RemovedUnlessKept partial{PartialFile::createBeside(QFileInfo(output).absoluteFilePath())};
     MediaWriter writer(partial.path, settings);
-    TruePeakLimiter limiter(kLimiterCeiling, AudioDecoder::kSampleRate);
+    TruePeakLimiter limiter(kLimiterCeilingBeforeEncoding, AudioDecoder::kSampleRate);
     std::vector<float> levelled, limited;
     filtered(
         input, track, stop,

@@ -96,19 +96,59 @@ double markerRadius(double unit, bool plain) {
     return (plain ? 14 : 19) * unit;
 }
 
-// Where the marker's dot goes: beside the clicked control, so the label a reader looks for stays
-// in sight: left of its outline at the click's height, or right of it where the picture ends
-// first. A control too wide for that (a whole panel) or none known puts the dot just above the
-// click.
-QPointF markerSpot(QPointF click, const std::optional<QRectF>& outline, double radius, double unit, QSize canvas) {
-    const double gap = 4 * unit;
-    if (outline && outline->width() <= 0.5 * canvas.width()) {
-        const double left = outline->left() - gap - radius;
-        if (left >= radius) return {left, click.y()};
-        const double right = outline->right() + gap + radius;
-        if (right + radius <= canvas.width()) return {right, click.y()};
+// How busy the picture is under a disc: the sum of brightness steps between neighbouring pixels.
+// Plain background scores near nothing; text, icons and edges score high.
+double inkUnder(const QImage& canvas, QPointF centre, double radius) {
+    const QRect box = QRect(int(std::floor(centre.x() - radius)), int(std::floor(centre.y() - radius)),
+                            int(std::ceil(2 * radius)) + 1, int(std::ceil(2 * radius)) + 1) &
+                      canvas.rect().adjusted(0, 0, -1, -1);
+    double ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        const auto* below = reinterpret_cast<const QRgb*>(canvas.constScanLine(y + 1));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const double dx = x - centre.x(), dy = y - centre.y();
+            if (dx * dx + dy * dy > radius * radius) continue;
+            const int here = qGray(row[x]);
+            ink += std::abs(here - qGray(row[x + 1])) + std::abs(here - qGray(below[x]));
+        }
     }
-    return {click.x(), click.y() - radius - 2.5 * gap};
+    return ink;
+}
+
+// Whether an outline is the pressed control's own, small enough to point at: a page-wide group
+// or one reaching past the picture is no outline a reader can see as such.
+bool isControlOutline(const QRectF& outline, double unit, QSize canvas) {
+    const QRectF room = QRectF(QPointF(0, 0), QSizeF(canvas)).adjusted(-8 * unit, -8 * unit, 8 * unit, 8 * unit);
+    return room.contains(outline) && outline.width() <= 0.5 * canvas.width() &&
+           outline.height() <= 0.5 * canvas.height();
+}
+
+// Where the marker's dot goes. On a known control it sits on the outline, at a corner or halfway
+// up a side, so it is plainly that control's and not its neighbour's (never in the gap between
+// two buttons); of those places, the one that covers the least of the picture (labels, other
+// controls). Without a control it is on the press itself.
+QPointF markerSpot(const QImage& canvas, QPointF click, const std::optional<QRectF>& outline, double radius,
+                   double unit) {
+    if (!outline) return click;
+    const QRectF o = *outline;
+    const double inset = radius + 1.5 * unit;
+    const QRectF inside = QRectF(canvas.rect()).adjusted(inset, inset, -inset, -inset);
+    // In order of preference where the picture is equally plain.
+    const QPointF spots[] = {o.topLeft(), o.topRight(), QPointF(o.left(), click.y()), QPointF(o.right(), click.y()),
+                             o.bottomLeft(), o.bottomRight()};
+    std::optional<QPointF> best;
+    double bestInk = 0;
+    for (const QPointF spot : spots) {
+        if (!inside.contains(spot)) continue;
+        // A little ink is noise (anti-aliasing, gradients): only a clear difference moves the dot.
+        const double ink = inkUnder(canvas, spot, radius + 2 * unit);
+        if (!best || ink < bestInk * 0.8 - 255) {
+            best = spot;
+            bestInk = ink;
+        }
+    }
+    return best.value_or(click);
 }
 
 void drawMarker(QPainter& painter, QPointF centre, double unit, int number, bool plain, QSize canvas) {
@@ -179,17 +219,21 @@ QImage stepImage(const QImage& source, const GuideStep& step, int number, bool p
     std::optional<QRectF> outline;
     if (step.highlight) {
         const NRect& h = *step.highlight;
-        outline = QRectF(place(h.x, h.y), place(h.x + h.width, h.y + h.height)).normalized().adjusted(-4 * unit, -4 * unit,
-                                                                                                     4 * unit, 4 * unit);
+        const QRectF frame = QRectF(place(h.x, h.y), place(h.x + h.width, h.y + h.height))
+                                 .normalized()
+                                 .adjusted(-4 * unit, -4 * unit, 4 * unit, 4 * unit);
+        if (isControlOutline(frame, unit, *size)) outline = frame;
+    }
+    const double radius = markerRadius(unit, plain);
+    // Placed on the picture as it is, before the outline's own line is drawn.
+    const QPointF dot =
+        step.marker ? markerSpot(output, place(step.marker->x, step.marker->y), outline, radius, unit) : QPointF();
+    if (outline) {
         painter.setPen(QPen(qColor(kHighlightColor), 3 * unit));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(*outline, 6 * unit, 6 * unit);
     }
-    if (step.marker) {
-        const double radius = markerRadius(unit, plain);
-        drawMarker(painter, markerSpot(place(step.marker->x, step.marker->y), outline, radius, unit, *size), unit,
-                   number, plain, *size);
-    }
+    if (step.marker) drawMarker(painter, dot, unit, number, plain, *size);
     painter.end();
     return output;
 }

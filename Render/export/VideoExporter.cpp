@@ -1,6 +1,7 @@
 #include "Render/export/VideoExporter.h"
 
 #include "Render/audio/AudioMixer.h"
+#include "Render/audio/TruePeakLimiter.h"
 #include "Render/composition/AudioMixBuild.h"
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
@@ -69,31 +70,44 @@ MediaWriter::VideoCodec writerCodec(ExportSettings::Codec codec) {
                                                 : MediaWriter::VideoCodec::h264;
 }
 
-// Feeds the mixed sound to the writer up to a frame of the output, chunk by chunk.
+// Feeds the mixed sound to the writer up to a frame of the output, chunk by chunk, through a
+// true-peak limiter: the mix's gains and its tracks summed can go over the ceiling, and only such
+// peaks are turned down, so the levels stay as the mix sets them.
 class AudioFeed {
 public:
     // The sound from sample frame `first` (the start of the file) up to `totalFrames`, both
     // counted from the start of the edit.
     AudioFeed(MediaWriter& writer, AudioMixer& mixer, std::int64_t first, std::int64_t totalFrames)
-        : writer_(writer), mixer_(mixer), total_(totalFrames), written_(first) {}
+        : writer_(writer), mixer_(mixer),
+          limiter_(kLimiterCeilingBeforeEncoding, AudioMixer::kSampleRate, mixer.channels()), total_(totalFrames),
+          read_(first) {}
 
-    // `frame` counts from the start of the edit.
+    // `frame` counts from the start of the edit. The limiter holds back its look-ahead (5 ms)
+    // until writeAll().
     void writeUntil(std::int64_t frame) {
         frame = std::min(frame, total_);
-        while (written_ < frame) {
-            const std::int64_t count = std::min(kAudioChunk, total_ - written_);
-            const std::vector<float> samples = mixer_.read(written_, count);
-            writer_.writeAudio(samples);
-            written_ += count;
+        while (read_ < frame) {
+            const std::int64_t count = std::min(kAudioChunk, total_ - read_);
+            limited_.clear();
+            limiter_.push(mixer_.read(read_, count), limited_);
+            if (!limited_.empty()) writer_.writeAudio(limited_);
+            read_ += count;
         }
     }
-    void writeAll() { writeUntil(total_); }
+    void writeAll() {
+        writeUntil(total_);
+        limited_.clear();
+        limiter_.finish(limited_);
+        if (!limited_.empty()) writer_.writeAudio(limited_);
+    }
 
 private:
     MediaWriter& writer_;
     AudioMixer& mixer_;
+    TruePeakLimiter limiter_;
+    std::vector<float> limited_;
     std::int64_t total_;
-    std::int64_t written_;
+    std::int64_t read_;
 };
 
 } // namespace

@@ -12,19 +12,37 @@
 namespace vistrel {
 namespace {
 
+// A recording narrower than its region by less than this has no padding to zoom through.
+constexpr double kPaddingEpsilon = 0.5;
+// How far past the fit, as a share of the recording, the room to lean toward a focus opens fully.
+constexpr double kLeanEase = 0.1;
+
 struct Span {
     double low;
     double length;
 };
 
 // The zoomed window's start along one axis. Larger than `outer` (the screen region), it is
-// centred on it; once it fits `inner` (the recording), it is centred on the focus and kept
-// inside; in between it is pinned, sliding from the one alignment to the other as it shrinks.
+// centred on it; wider than `inner` (the recording), it slides from the one's middle to the
+// other's, keeping the whole recording in view; once it fits, it is centred on the focus and
+// kept inside the recording. Only the shrinking beyond the fit gives room to lean toward the
+// focus, so where padding surrounds the recording that room opens gradually: the view starts
+// toward the focus slowly and speeds up, instead of holding its middle and then jumping sideways.
 double placeWindow(double focus, double window, Span outer, Span inner) {
     if (window >= outer.length) return outer.low + (outer.length - window) / 2;
-    if (window <= inner.length) return std::clamp(focus - window / 2, inner.low, inner.low + inner.length - window);
-    const double progress = (outer.length - window) / (outer.length - inner.length);
-    return outer.low + progress * (inner.low - outer.low);
+    if (window > inner.length) {
+        const double progress = (outer.length - window) / (outer.length - inner.length);
+        return outer.low + progress * (inner.low - outer.low);
+    }
+    const double middle = inner.low + (inner.length - window) / 2;
+    double room = (inner.length - window) / 2;
+    // Eased in from nothing, with no change of speed where the whole room is reached.
+    const double ease = kLeanEase * inner.length;
+    if (inner.length < outer.length - kPaddingEpsilon && room < ease) {
+        const double u = room / ease;
+        room *= u * (2 - u);
+    }
+    return middle + std::clamp(focus - window / 2 - middle, -room, room);
 }
 
 constexpr double kFullCover = 0.999;

@@ -4,6 +4,7 @@
 #include "Render/frame/RenderSceneData.h"
 #include "VistrelCore/engine/Captions.h"
 #include "VistrelCore/engine/MotionBaker.h"
+#include "VistrelCore/engine/PauseFinder.h"
 #include "VistrelCore/engine/ProjectZooms.h"
 #include "VistrelCore/look/AspectRatio.h"
 
@@ -16,6 +17,9 @@ namespace {
 constexpr double kShortestBake = 0.1;
 constexpr double kPortraitFollowAspect = 1.2;
 constexpr double kPortraitZoomShare = 0.5;
+// How long a typed key or a wheel step holds a camera that follows the action, at most.
+constexpr double kTypingCueSeconds = 1.0;
+constexpr double kScrollCueSeconds = 0.6;
 
 double bakeDurationFor(const Project& project, const std::optional<double>& mediaDuration) {
     double duration = std::isfinite(project.sourceDuration) ? std::max(project.sourceDuration, kShortestBake)
@@ -39,6 +43,60 @@ MotionBaker::CameraFlags cameraFlags(const Project& project) {
     flags.viewWidth = std::min(AspectRatios::ratio(aspect).value_or(1) / source, 1.0);
     flags.zoomShare = kPortraitZoomShare;
     return flags;
+}
+
+// Where a camera following the action looks while it lasts: the text typed so far in its burst
+// as each key goes in (until the next key, a second at most), keeping the caret in view; the
+// content each wheel step moved, keeping where its lines begin in view. A burst or a scroll is
+// looked at from a zoom's lead before it, so the camera is there by its first key or step.
+std::vector<MotionBaker::ActionCue> actionCues(const InputLog& log) {
+    std::vector<MotionBaker::ActionCue> cues;
+    std::vector<const KeyEvent*> typed;
+    for (const KeyEvent& key : log.keys)
+        if (key.isTyping && key.textFocus) typed.push_back(&key);
+    std::stable_sort(typed.begin(), typed.end(), [](const KeyEvent* a, const KeyEvent* b) { return a->t < b->t; });
+    NRect burst;
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        const NPoint caret = *typed[k]->textFocus;
+        double start = typed[k]->t;
+        if (k == 0 || typed[k]->t - typed[k - 1]->t > kTypingCueSeconds) {
+            burst = NRect{caret.x, caret.y, 0, 0};
+            start = std::max(start - MotionBaker::zoomSettleSeconds, k == 0 ? 0.0 : typed[k - 1]->t + kTypingCueSeconds);
+        }
+        const double x0 = std::min(burst.x, caret.x), y0 = std::min(burst.y, caret.y);
+        burst = NRect{x0, y0, std::max(burst.maxX(), caret.x) - x0, std::max(burst.maxY(), caret.y) - y0};
+        double end = typed[k]->t + kTypingCueSeconds;
+        if (k + 1 < typed.size()) end = std::min(end, typed[k + 1]->t);
+        if (end > start) cues.push_back({start, end, burst, caret});
+    }
+    std::vector<const ScrollEvent*> scrolls;
+    for (const ScrollEvent& scroll : log.scrolls)
+        if (scroll.contentBox) scrolls.push_back(&scroll);
+    std::stable_sort(scrolls.begin(), scrolls.end(), [](const ScrollEvent* a, const ScrollEvent* b) { return a->t < b->t; });
+    for (std::size_t k = 0; k < scrolls.size(); ++k) {
+        const NRect& box = *scrolls[k]->contentBox;
+        double start = scrolls[k]->t;
+        if (k == 0 || scrolls[k]->t - scrolls[k - 1]->t > kScrollCueSeconds)
+            start = std::max(start - MotionBaker::zoomSettleSeconds, k == 0 ? 0.0 : scrolls[k - 1]->t + kScrollCueSeconds);
+        double end = scrolls[k]->t + kScrollCueSeconds;
+        if (k + 1 < scrolls.size()) end = std::min(end, scrolls[k + 1]->t);
+        if (end > start) cues.push_back({start, end, box, NPoint{box.x, box.center().y}});
+    }
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const MotionBaker::ActionCue& a, const MotionBaker::ActionCue& b) { return a.start < b.start; });
+    return cues;
+}
+
+// The source stretches the edit leaves out, by start.
+std::vector<TimeRange> removedRanges(const TimeMap& map, double duration) {
+    std::vector<TimeRange> removed;
+    double from = 0;
+    for (const TimeRange& kept : PauseFinder::keptSourceRanges(map)) {
+        if (kept.start > from) removed.emplace_back(from, kept.start);
+        from = std::max(from, kept.end);
+    }
+    if (from < duration && from > 0) removed.emplace_back(from, duration);
+    return removed;
 }
 
 template <typename T, typename Time> bool nonDecreasing(const std::vector<T>& items, Time time) {
@@ -111,8 +169,12 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
     data->cursor = MotionBaker::bakePath(log, data->bakeDuration, look.cursor.smoothing);
     const std::vector<ZoomSegment> zooms = ProjectZooms::renderedZooms(project);
     data->clickTimes = leftClicksByTime(log.clicks);
+    const MotionBaker::CameraFlags flags = cameraFlags(project);
+    const std::vector<MotionBaker::ActionCue> actions =
+        flags.alwaysFollow ? actionCues(log) : std::vector<MotionBaker::ActionCue>{};
     data->camera = MotionBaker::bakeCamera(zooms, log.cursor, data->cursor, project.autoZoom.follow,
-                                           data->bakeDuration, cameraFlags(project), data->clickTimes);
+                                           data->bakeDuration, flags, data->clickTimes, actions,
+                                           removedRanges(data->timeMap, data->bakeDuration));
     data->angles = project.angleTrack(log);
     data->captionLines = Captions::lines(project);
 
@@ -130,6 +192,11 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
     for (const ClickEvent& click : log.clicks)
         allTimes.push_back(click.t);
     data->allClicks = EventTimeIndex(allTimes);
+    std::vector<double> scrollTimes;
+    scrollTimes.reserve(log.scrolls.size());
+    for (const ScrollEvent& scroll : log.scrolls)
+        scrollTimes.push_back(scroll.t);
+    data->scrolls = EventTimeIndex(scrollTimes);
 
     data->shortcutsOrdered = nonDecreasing(data->shortcuts, [](const KeyEvent& k) { return k.t; });
     data->captionsOrdered = captionsInOrder(data->captionLines);

@@ -123,7 +123,8 @@ public:
     // Recording time: left clicks with seconds - window < time <= seconds, in time order.
     std::vector<ClickEvent> clicks(double seconds, double window) const;
     std::optional<ClickEvent> lastLeftClick(double seconds) const;
-    // Any button, by the log's own order of events.
+    // Any button, by the log's own order of events; or a later wheel step: the pointer's hand
+    // was last at work then.
     std::optional<double> lastClickTime(double seconds) const;
     // Output time: the cards shown, full-screen cards first.
     std::vector<CardSpan> cards(double outputSeconds) const;

@@ -22,6 +22,7 @@ struct RenderSceneData {
     std::vector<LayoutSegment> layouts; // by start
     std::vector<double> clickTs;
     EventTimeIndex allClicks;
+    EventTimeIndex scrolls;
     bool shortcutsOrdered = true;
     bool captionsOrdered = true;
     bool clicksOrdered = true;

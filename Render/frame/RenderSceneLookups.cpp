@@ -159,9 +159,11 @@ std::optional<ClickEvent> RenderScene::lastLeftClick(double seconds) const {
 }
 
 std::optional<double> RenderScene::lastClickTime(double seconds) const {
-    const auto index = data_->allClicks.lastIndex(seconds);
-    if (!index) return std::nullopt;
-    return data_->log.clicks[*index].t;
+    std::optional<double> latest;
+    if (const auto index = data_->allClicks.lastIndex(seconds)) latest = data_->log.clicks[*index].t;
+    if (const auto index = data_->scrolls.lastIndex(seconds))
+        latest = std::max(latest.value_or(data_->log.scrolls[*index].t), data_->log.scrolls[*index].t);
+    return latest;
 }
 
 std::vector<CardSpan> RenderScene::cards(double outputSeconds) const {

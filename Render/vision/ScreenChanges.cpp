@@ -29,6 +29,10 @@ constexpr double kLargestEchoHeight = 0.12;
 // before the next input, whose effect what changes then would be.
 constexpr double kBeforeClick = 0.05;
 constexpr double kClickEffects[] = {0.4, 1.0};
+// A scroll is wheel steps this close together; what it moved is read from just before its first
+// step to this long after its last (or the next other input).
+constexpr double kScrollGap = 1.0;
+constexpr double kScrollSettle = 0.3;
 
 bool channelsDiffer(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) > kChannelChange || std::abs(qGreen(a) - qGreen(b)) > kChannelChange ||
@@ -38,11 +42,12 @@ bool channelsDiffer(QRgb a, QRgb b) {
 // What one key or click needs of the picture: the frame before it against each frame after it,
 // in turn, until one differs (a key has one, a click one for each of its effect times).
 struct Look {
-    enum class Kind { key, click };
+    enum class Kind { key, click, scroll };
     Kind kind = Kind::key;
-    std::size_t index = 0; // into the log's keys or clicks
+    std::size_t index = 0; // into the log's keys, clicks or scrolls
     double before = 0;
     std::vector<double> after;
+    std::size_t count = 1; // the wheel steps of a scroll, from `index`
 };
 
 std::vector<Look> looksOf(const InputLog& log) {
@@ -75,6 +80,25 @@ std::vector<Look> looksOf(const InputLog& log) {
         Look look{Look::Kind::click, c, click.t - kBeforeClick, {}};
         for (const double after : kClickEffects) look.after.push_back(std::min(click.t + after, until));
         looks.push_back(std::move(look));
+    }
+    for (std::size_t first = 0; first < log.scrolls.size();) {
+        std::size_t last = first;
+        while (last + 1 < log.scrolls.size() && log.scrolls[last + 1].t >= log.scrolls[last].t &&
+               log.scrolls[last + 1].t - log.scrolls[last].t <= kScrollGap)
+            ++last;
+        const double end = log.scrolls[last].t;
+        double after = end + kScrollSettle;
+        for (double next = nextInput(end); next < after; next = nextInput(next)) {
+            const bool ownStep = std::any_of(log.scrolls.begin() + std::ptrdiff_t(first),
+                                             log.scrolls.begin() + std::ptrdiff_t(last) + 1,
+                                             [next](const ScrollEvent& s) { return s.t == next; });
+            if (!ownStep) {
+                after = std::max(next - kBeforeKey, end);
+                break;
+            }
+        }
+        looks.push_back({Look::Kind::scroll, first, log.scrolls[first].t - kBeforeKey, {after}, last - first + 1});
+        first = last + 1;
     }
     std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.before < b.before; });
     return looks;
@@ -122,8 +146,15 @@ void readLooks(InputLog& log, const std::vector<Look>& looks, std::size_t first,
             look.before = frame;
             continue;
         }
-        const std::optional<NRect> box = changedBox(*look.before, *frame);
         const Look& wanted = looks[request.look];
+        if (wanted.kind == Look::Kind::scroll) {
+            if (const std::optional<NRect> moved = changedBox(*look.before, *frame))
+                for (std::size_t s = wanted.index; s < wanted.index + wanted.count; ++s)
+                    log.scrolls[s].contentBox = moved;
+            look = {std::nullopt, true};
+            continue;
+        }
+        const std::optional<NRect> box = changedBox(*look.before, *frame);
         if (wanted.kind == Look::Kind::key) {
             if (box && box->width <= kLargestEchoWidth && box->height <= kLargestEchoHeight)
                 log.keys[wanted.index].textFocus = box->center();

@@ -30,8 +30,9 @@ std::vector<NRect> changedPlaces(const QImage& before, const QImage& after);
 using FrameSource = std::function<FrameAt()>;
 
 // Gives each typing key the desktop left without a text focus the centre of what changed on
-// screen as it went in (a change the size of a few words, not a page that scrolled), and says of
-// each left click whether the picture changed within a second of it. The frames are asked for in
+// screen as it went in (a change the size of a few words, not a page that scrolled), says of
+// each left click whether the picture changed within a second of it, and gives the wheel steps
+// of each scroll the box around what it moved. The frames are asked for in
 // time order, each once, so a video decoder behind `frameAt` only ever moves forward.
 void read(InputLog& log, const FrameAt& frameAt);
 // The same, the take cut into up to `threads` stretches read side by side, each by a reader of

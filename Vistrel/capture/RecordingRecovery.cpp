@@ -5,12 +5,14 @@
 #include "Render/media/FastStartRewrite.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::RecordingRecovery {
@@ -54,16 +56,24 @@ std::optional<ProjectPackage> recovered(const ProjectPackage& package) {
     const InputLog log = package.loadInterruptedInputLog(project);
     finalizeRecording(package, project, log, StopMethod::remote);
     // What the recovery found, for the Studio's "Open recording log"; a take stopped before it
-    // wrote its own log has none.
-    if (!QFileInfo::exists(package.fileURL(TakeLog::fileName)))
-        TakeLog::write(
-            package.url,
-            {TakeLog::headerLine(QCoreApplication::applicationVersion(), QDateTime::currentDateTime()),
-             QStringLiteral("recovered after an unexpected quit"),
-             QStringLiteral("microphone file: ") +
-                 project.media.microphone.value_or(QStringLiteral("none usable")),
-             QStringLiteral("camera file: ") + project.media.camera.value_or(QStringLiteral("none usable")),
-             TakeLog::endedByQuitLine()});
+    // wrote its own log has none. A device the take did not record has no line, as in a take's
+    // own log.
+    if (!QFileInfo::exists(package.fileURL(TakeLog::fileName))) {
+        const auto recorded = [&package](const QStringList& names) {
+            return std::any_of(names.begin(), names.end(),
+                               [&package](const QString& name) { return QFileInfo::exists(package.fileURL(name)); });
+        };
+        QStringList lines = {TakeLog::headerLine(QCoreApplication::applicationVersion(), QDateTime::currentDateTime()),
+                             QStringLiteral("recovered after an unexpected quit")};
+        if (recorded({QStringLiteral("mic.mov"), QStringLiteral("mic.m4a")}))
+            lines << QStringLiteral("microphone file: ") + project.media.microphone.value_or(QStringLiteral("none usable"));
+        else
+            lines << QStringLiteral("microphone: none recorded");
+        if (recorded({QStringLiteral("camera.mov")}))
+            lines << QStringLiteral("camera file: ") + project.media.camera.value_or(QStringLiteral("none usable"));
+        lines << TakeLog::endedByQuitLine();
+        TakeLog::write(package.url, lines, TakeLog::LineEnd::final);
+    }
     return package;
 }
 
@@ -104,12 +114,21 @@ std::vector<ProjectPackage> candidates(const QString& projectsFolder, const std:
 
 Result recoverInterruptedRecordings(const std::vector<ProjectPackage>& packages) {
     Result result;
+    const auto leave = [&result](const ProjectPackage& package, const FileSystemError& error) {
+        result.left.push_back(package.url);
+        if (result.leftReason.isEmpty()) result.leftReason = error.description();
+    };
     for (const ProjectPackage& package : packages) {
         try {
             if (std::optional<ProjectPackage> done = recovered(package)) result.recovered.push_back(*done);
+        } catch (const FileSystemError& error) {
+            // A write that failed (a full disk, a read-only folder) says nothing of the take:
+            // every write is atomic, so the package is as it was, and the next launch tries again.
+            leave(package, error);
         } catch (const std::exception&) {
             const QString target = freeSetAsidePath(package.url);
             if (QDir().rename(package.url, target)) result.setAside.push_back(target);
+            else leave(package, FileSystemError::moving(package.url, target));
         }
     }
     return result;
@@ -130,6 +149,12 @@ std::optional<QString> notice(const Result& result) {
                                                  "in “%1” in your projects folder.",
                                                  nullptr, int(result.setAside.size()))
                          .arg(QFileInfo(result.setAside.front()).fileName());
+    if (!result.left.empty())
+        sentences << QCoreApplication::translate("RecordingRecovery",
+                                                 "%n interrupted recordings couldn't be recovered now: %1 They are "
+                                                 "kept as they were and tried again at the next launch.",
+                                                 nullptr, int(result.left.size()))
+                         .arg(result.leftReason);
     if (sentences.isEmpty()) return std::nullopt;
     return sentences.join(QLatin1Char(' '));
 }

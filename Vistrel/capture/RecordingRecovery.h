@@ -5,7 +5,8 @@
 // rewritten as ordinary ones where they can be, keeps the microphone and camera files that hold
 // more than half a second, and is finalized as a take stopped remotely, in the state "recovered".
 // A take that cannot be finished is set aside under a free "<name>.vistrel-unrecoverable" folder,
-// which the library no longer lists and later launches no longer try.
+// which the library no longer lists and later launches no longer try; one whose finishing could
+// not be written (a full disk) stays as it was, for the next launch.
 //
 // Runs on the caller's thread (the launch sequence, before hot keys and the updater start).
 // Never throws.
@@ -28,6 +29,10 @@ struct Result {
     std::vector<ProjectPackage> recovered;
     // The new folder of every take set aside.
     std::vector<QString> setAside;
+    // The folder of every take left as it was for the next launch: a write or the move aside
+    // failed (a full disk, a read-only folder); with the first one's reason.
+    std::vector<QString> left;
+    QString leftReason;
 };
 
 // Recovers the interrupted takes in `projectsFolder`, leaving `skipping` (the take the recorder
@@ -48,7 +53,7 @@ bool isUsableRecordingFile(const QString& path);
 QString freeSetAsidePath(const QString& packagePath);
 
 // The launch notice for a result: "Recovered 1 recordings after an unexpected quit." and the
-// sentences on takes set aside; none when nothing happened.
+// sentences on takes set aside and left for later; none when nothing happened.
 std::optional<QString> notice(const Result& result);
 
 } // namespace vistrel::RecordingRecovery

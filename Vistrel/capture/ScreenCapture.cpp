@@ -130,6 +130,12 @@ void ScreenCapture::start() {
     if (audioStream_) {
         CaptureStream::Callbacks sound;
         sound.audio = [this](AudioSample sample) { receiveAudio(std::move(sample)); };
+        // The picture goes on without it; what was heard so far stays in the take.
+        sound.disconnected = [this] { emit soundLost(tr("The system sound was lost during the recording.")); };
+        sound.failed = [this](const QString& reason) {
+            emit soundLost(tr("The system sound stopped during the recording: %1.")
+                               .arg(reason.isEmpty() ? tr("unknown error") : reason));
+        };
         audioStream_->start(std::move(sound));
     }
 }

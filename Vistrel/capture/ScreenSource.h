@@ -61,6 +61,9 @@ protected:
 signals:
     // Capture stopped on its own (window closed, display gone, server lost); the sentence says why.
     void error(const QString& description);
+    // The screen's sound stopped (its sound server went away) while the picture goes on; the
+    // sentence says why. Emitted once a take.
+    void soundLost(const QString& sentence);
 };
 
 } // namespace vistrel

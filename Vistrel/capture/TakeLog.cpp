@@ -53,11 +53,17 @@ std::optional<QString> cameraVerdict(bool handedBackFile) {
     return QStringLiteral("The camera recording couldn't be saved. Details are in recording-log.txt in the project.");
 }
 
-QStringList noticeLines(const std::optional<QString>& micProblem, const std::optional<QString>& cameraProblem,
+QString streamFailureLine(const QString& stream, const QString& sentence) {
+    return stream + QStringLiteral(" failed during the take: ") + sentence;
+}
+
+QStringList noticeLines(const std::optional<QString>& micProblem, bool narrationKept,
+                        const std::optional<QString>& cameraProblem, const std::optional<QString>& systemAudioProblem,
                         const QStringList& deviceNotes) {
     QStringList lines;
-    if (micProblem) lines << QStringLiteral("Recorded without narration. ") + *micProblem;
+    if (micProblem) lines << (narrationKept ? QString() : QStringLiteral("Recorded without narration. ")) + *micProblem;
     if (cameraProblem) lines << *cameraProblem;
+    if (systemAudioProblem) lines << *systemAudioProblem;
     lines << deviceNotes;
     return lines;
 }
@@ -68,9 +74,11 @@ InputLog withoutHotKeys(InputLog log, const QStringList& hotKeyLabels) {
     return log;
 }
 
-bool write(const QString& packageFolder, const QStringList& lines) {
+bool write(const QString& packageFolder, const QStringList& lines, LineEnd end) {
+    QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
+    if (end == LineEnd::final) text += '\n';
     try {
-        FileOperations::writeFileAtomically(QDir(packageFolder).filePath(fileName), lines.join(QLatin1Char('\n')).toUtf8());
+        FileOperations::writeFileAtomically(QDir(packageFolder).filePath(fileName), text);
         return true;
     } catch (const FileSystemError&) {
         return false;

@@ -33,16 +33,22 @@ QString endedByQuitLine();
 std::optional<QString> microphoneVerdict(bool handedBackFile, int buffersReceived, const QString& deviceName);
 std::optional<QString> cameraVerdict(bool handedBackFile);
 
-// The sentences shown after a saved take, in order, absent ones left out.
-QStringList noticeLines(const std::optional<QString>& micProblem, const std::optional<QString>& cameraProblem,
+// "microphone failed during the take: The microphone stopped working: Connection terminated."
+QString streamFailureLine(const QString& stream, const QString& sentence);
+
+// The sentences shown after a saved take, in order, absent ones left out. A microphone that
+// failed part-way, its narration so far kept, says so without calling the take unnarrated.
+QStringList noticeLines(const std::optional<QString>& micProblem, bool narrationKept,
+                        const std::optional<QString>& cameraProblem, const std::optional<QString>& systemAudioProblem,
                         const QStringList& deviceNotes);
 
 // `log` without the key events whose shortcut is one of `hotKeyLabels`; the others keep order.
 InputLog withoutHotKeys(InputLog log, const QStringList& hotKeyLabels);
 
-// The lines joined with line feeds (no final one), written atomically as UTF-8 into the package
-// folder; answers whether that worked.
-bool write(const QString& packageFolder, const QStringList& lines);
+// The lines joined with line feeds, written atomically as UTF-8 into the package folder; answers
+// whether that worked. A take's own log has no final line feed; the log recovery writes has one.
+enum class LineEnd { none, final };
+bool write(const QString& packageFolder, const QStringList& lines, LineEnd end = LineEnd::none);
 
 // The start gate's refusal when the disk holds less than 2 GiB.
 QString diskSpaceRefusal(qint64 freeBytes);

@@ -56,8 +56,9 @@ void TakePictureReader::store(const QString& packagePath, const InputLog& scanne
     if (EditorModel* open = EditorModel::openModel(packagePath)) {
         EditorDocument& document = open->document();
         if (document.log() == scanned) document.useLog(read);
-        if (!document.editingBlocked() && document.edit(tr("Automatic edit"),
-                          [&](Project& project) { RecordingFinalizer::planZoomsAgain(project, scanned, read); }))
+        // The zooms planned from the read are the take's own: no undo step brings back the ones
+        // planned without it.
+        if (document.amendHistory([&](Project& project) { return RecordingFinalizer::planZoomsAgain(project, scanned, read); }))
             open->sync().save();
         return;
     }

@@ -48,16 +48,28 @@ QString folderOverride(bool uiTesting) {
     return uiTesting && !path.isEmpty() ? QDir::cleanPath(path) : QString();
 }
 
-QString defaultFolder(bool uiTesting) {
+namespace {
+
+QString startFolder(bool uiTesting, const QString& lastKey, QStandardPaths::StandardLocation desktopFolder) {
     if (const QString forced = folderOverride(uiTesting); !forced.isEmpty()) return forced;
-    // The folder of the last export, while it is still there.
-    if (const std::optional<QString> last = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
+    // The folder of the last save of this kind, while it is still there.
+    if (const std::optional<QString> last = standardSettingsSuite()->text(lastKey);
         last && !last->isEmpty() && QFileInfo(*last).isDir())
         return *last;
-    // The desktop's Videos folder, made if the account has none yet, as a file manager would.
-    const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
-    if (!movies.isEmpty() && QDir().mkpath(movies.front())) return movies.front();
+    // The desktop's own folder, made if the account has none yet, as a file manager would.
+    const QStringList folders = QStandardPaths::standardLocations(desktopFolder);
+    if (!folders.isEmpty() && QDir().mkpath(folders.front())) return folders.front();
     return QDir::homePath();
+}
+
+} // namespace
+
+QString defaultFolder(bool uiTesting) {
+    return startFolder(uiTesting, ExportSheet::lastDirectoryKey, QStandardPaths::MoviesLocation);
+}
+
+QString documentsFolder(bool uiTesting) {
+    return startFolder(uiTesting, lastDocumentsKey, QStandardPaths::DocumentsLocation);
 }
 
 } // namespace vistrel::ExportAllBatch

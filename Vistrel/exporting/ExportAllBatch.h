@@ -21,9 +21,15 @@ QStringList donePaths(const std::vector<ExportQueue::Job>& jobs);
 // "Exported 3 files." or "Exported 1 of 3 files.".
 QString summary(const std::vector<ExportQueue::Job>& jobs);
 
-// The folder the sheet starts with: the test override (only under the interface tests), else
-// the last export folder, else the videos folder, else the home folder.
+// The folder the save dialog of a video (MP4, GIF, MOV) starts in: the test override (only under
+// the interface tests), else the last folder a video went to, else the desktop's videos folder
+// (made if missing), else the home folder.
 QString defaultFolder(bool uiTesting);
+// The same for a document (a guide, captions): the last folder a document went to, else the
+// desktop's documents folder (made if missing).
+QString documentsFolder(bool uiTesting);
+// Where the last document was saved, kept under this key.
+inline const QString lastDocumentsKey = QStringLiteral("guide.lastDirectory");
 // The test override VISTREL_EXPORT_DIR, honoured only under the interface tests.
 QString folderOverride(bool uiTesting);
 

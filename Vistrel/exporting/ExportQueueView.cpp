@@ -33,6 +33,19 @@ namespace {
 
 using Job = ExportQueue::Job;
 
+// Every panel, so one over a sheet can make the one of the window under it give way.
+std::vector<ExportQueueView*>& allPanels() {
+    static std::vector<ExportQueueView*> panels;
+    return panels;
+}
+
+// Whether `above` is a window opened over `below` (its parent, or its parent's parent…).
+bool isOver(const QWidget* above, const QWidget* below) {
+    for (const QWidget* w = above->parentWidget(); w; w = w->parentWidget())
+        if (w->window() == below) return true;
+    return false;
+}
+
 // A small round button with a symbol.
 class SymbolButton : public QAbstractButton {
 public:
@@ -180,6 +193,7 @@ ExportQueueView::ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal>
     linger_.setInterval(kLingerMs);
     connect(&linger_, &QTimer::timeout, this, &ExportQueueView::stepAside);
     window->installEventFilter(this);
+    allPanels().push_back(this);
     // A window opened once every export has ended starts aside from them: they were shown where
     // they ran, and a new one brings the panel here too.
     if (queue_.running().empty() && !queue_.jobs().empty()) {
@@ -187,6 +201,27 @@ ExportQueueView::ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal>
         steppedAside_ = true;
     }
     rebuild();
+}
+
+ExportQueueView::~ExportQueueView() {
+    std::erase(allPanels(), this);
+    notifyOthers();
+}
+
+bool ExportQueueView::covered() const {
+    const QWidget* own = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!own) return false;
+    for (const ExportQueueView* other : allPanels()) {
+        if (other == this || &other->queue_ != &queue_ || !other->parentWidget()) continue;
+        const QWidget* theirs = other->parentWidget()->window();
+        if (theirs != own && theirs->isVisible() && isOver(theirs, own)) return true;
+    }
+    return false;
+}
+
+void ExportQueueView::notifyOthers() {
+    for (ExportQueueView* other : allPanels())
+        if (other != this && &other->queue_ == &queue_) other->scheduleRebuild();
 }
 
 QString ExportQueueView::jobStates() const {
@@ -218,6 +253,8 @@ void ExportQueueView::rebuild() {
         column->setSpacing(4);
         auto* title = new ExportText(job.title, 13, QFont::Normal, VColor::text, row);
         title->setObjectName(QStringLiteral("exports.title"));
+        // A long title takes a second line rather than running past the card.
+        title->setWordWrap(true);
         column->addWidget(title);
         column->addWidget(statusLine(job, queue_, reveal_, row));
         rows_->addWidget(row);
@@ -233,7 +270,7 @@ void ExportQueueView::rebuild() {
     const bool ended = !jobs.empty() && queue_.running().empty();
     if (!ended) linger_.stop();
     else if (!steppedAside_ && !linger_.isActive()) linger_.start();
-    const bool shown = !jobs.empty() && !steppedAside_;
+    const bool shown = !jobs.empty() && !steppedAside_ && !covered();
     setVisible(shown);
     // Measured and placed only when it shows: measuring its texts opens their fonts, which a
     // window's first screen without exports has no use for.
@@ -247,7 +284,8 @@ void ExportQueueView::place() {
     const QWidget* window = parentWidget();
     if (!window) return;
     // The card sits the insets from the corner; the shadow's room lies outside it.
-    const QSize size(minimumWidth(), sizeHint().height()); // the width is fixed
+    const int width = minimumWidth(); // fixed
+    const QSize size(width, hasHeightForWidth() ? heightForWidth(width) : sizeHint().height());
     move(window->width() - insets_.right - size.width() + 12, window->height() - insets_.bottom - size.height() + 12);
     resize(size);
 }
@@ -265,6 +303,7 @@ void ExportQueueView::leaveEvent(QEvent* event) {
 
 bool ExportQueueView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) place();
+    if (watched == parentWidget() && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) notifyOthers();
     return QWidget::eventFilter(watched, event);
 }
 

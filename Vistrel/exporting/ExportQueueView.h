@@ -35,8 +35,10 @@ public:
     static constexpr Insets hubInsets{16, 16};
     static constexpr Insets editorInsets{356, 300};
 
-    // Lays itself over `window` (its parent) and follows its size.
+    // Lays itself over `window` (its parent) and follows its size. While a window opened over
+    // `window` (a sheet) shows a panel of the same queue, this one gives way to it.
     ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal> reveal, QWidget* window, Insets insets);
+    ~ExportQueueView() override;
 
     VButton* clearButton() const { return clear_; }
     void setLingerMs(int milliseconds) { linger_.setInterval(milliseconds); }
@@ -55,6 +57,10 @@ private:
     void stepAside();
     // Each job's id and status, to tell when the list changed.
     QString jobStates() const;
+    // Whether a shown window over this one holds a panel of the same queue.
+    bool covered() const;
+    // Tells the other panels of the queue that this one's window came or went.
+    void notifyOthers();
 
     ExportQueue& queue_;
     std::shared_ptr<FileReveal> reveal_;

@@ -417,8 +417,11 @@ void ExportSheet::enqueue(const Project& project, const QString& destination) {
 void ExportSheet::saveCaptions(bool vtt, const std::optional<QString>& language) {
     Dialogs::Save save;
     save.proposedName = ExportNaming::captionFileName(model_.document().project(), language, vtt);
+    // Captions are documents: they start where guides do, and that is where the next one starts.
+    save.folder = ExportAllBatch::documentsFolder(isUITesting());
     const std::optional<QString> chosen = dialogs_.chooseFile(this, save);
     if (!chosen || chosen->isEmpty()) return;
+    standardSettingsSuite()->setText(ExportAllBatch::lastDocumentsKey, folderOf(*chosen));
     try {
         Exporter::captionText(model_.document().project(), vtt, language, *chosen);
         model_.session().setMessage(tr("Captions saved."));

@@ -99,8 +99,10 @@ std::vector<LibraryItemRef> RecentRecordings::readRecent(const QString& folder) 
             // Unreadable projects are left out of this short list; the Hub shows them.
         }
     }
-    // Newest first, as the Hub lists them; the folders' times move with every save.
+    // Last changed first, by the change date each row names, so the order and the ages agree.
     std::stable_sort(recordings.begin(), recordings.end(), [](const LibraryItemRef& a, const LibraryItemRef& b) {
+        // Stored dates have whole seconds: within one, the later take first.
+        if (a->project.modifiedAt != b->project.modifiedAt) return a->project.modifiedAt > b->project.modifiedAt;
         return a->project.createdAt > b->project.createdAt;
     });
     return recordings;

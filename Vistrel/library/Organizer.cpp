@@ -15,6 +15,7 @@
 #include "VistrelCore/shots/ShotStore.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -237,12 +238,14 @@ bool Organizer::applySmartName(const OrganizeJob& job, const QString& suggested)
     const QString& path = job.packagePath;
     QStringList taken = namesInUse_ ? namesInUse_(job.kind, path) : QStringList();
     // The library's listing may not show the names given since it was made: those count too.
-    QHash<QString, QString>& given = job.kind == OrganizeJob::Kind::recording ? givenRecordingNames_ : givenShotNames_;
+    // A name given to an item since moved to the Trash or deleted holds no number any more.
+    QHash<QString, GivenName>& given = job.kind == OrganizeJob::Kind::recording ? givenRecordingNames_ : givenShotNames_;
+    given.removeIf([](const auto& entry) { return !QFileInfo::exists(entry.value().packagePath); });
     for (auto name = given.cbegin(); name != given.cend(); ++name)
-        if (name.key() != itemKey(path)) taken << name.value();
+        if (name.key() != itemKey(path)) taken << name.value().name;
     const QString title = OrganizeNames::uniqueName(suggested, taken);
     if (!rename(job, title)) return false;
-    given.insert(itemKey(path), title);
+    given.insert(itemKey(path), GivenName{path, title});
     return true;
 }
 
@@ -346,6 +349,23 @@ std::optional<QString> Organizer::summary(const QString& packagePath) const {
     if (!OrganizerSettings::summaries()) return std::nullopt;
     const std::optional<OrganizeInfo> record = info(packagePath);
     return record ? record->summary : std::nullopt;
+}
+
+std::optional<QString> Organizer::offeredName(const std::optional<OrganizeInfo>& record, const QString& title) {
+    // Case counts: a name that differs only in case is still offered.
+    if (!record || !record->suggestedTitle || record->renamed || *record->suggestedTitle == title) return std::nullopt;
+    return record->suggestedTitle;
+}
+
+void Organizer::nameTaken(const QString& packagePath) {
+    OrganizeInfo stored;
+    try {
+        stored = OrganizeStore::update(packagePath, [](OrganizeInfo& info) { info.renamed = true; });
+    } catch (const std::exception&) {
+        return; // the offer stays, which is all that is lost
+    }
+    keep(packagePath, stored);
+    emit recordChanged(packagePath, stored);
 }
 
 void Organizer::dismissTag(const QString& tag, const QString& packagePath) {

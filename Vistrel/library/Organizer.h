@@ -98,6 +98,12 @@ public:
     // None while summaries are not written.
     std::optional<QString> summary(const QString& packagePath) const;
     int organisedCount() const { return int(infos_.size()); }
+    // The name to offer the item now called `title`: the suggestion, unless the item has it or
+    // had it once (given by the organiser or taken from its offer): a name the user left is not
+    // offered back.
+    static std::optional<QString> offeredName(const std::optional<OrganizeInfo>& record, const QString& title);
+    // Notes that the item took the suggested name, so it is not offered again once left.
+    void nameTaken(const QString& packagePath);
     // Keeps the tag out of the item's suggestions for good, also against a job writing meanwhile.
     void dismissTag(const QString& tag, const QString& packagePath);
     // Has the language model sum the item up again when the built-in rules wrote its summary and
@@ -142,9 +148,13 @@ private:
     QPointer<ExportQueue> exports_;
     OpenShotRetitler retitleOpenShot_;
     NamesInUse namesInUse_;
-    // The smart names given in this process, by item key.
-    QHash<QString, QString> givenRecordingNames_;
-    QHash<QString, QString> givenShotNames_;
+    // The smart names given in this process, by item key, with the package they were given to.
+    struct GivenName {
+        QString packagePath;
+        QString name;
+    };
+    QHash<QString, GivenName> givenRecordingNames_;
+    QHash<QString, GivenName> givenShotNames_;
 
     Phase phase_ = Phase::idle;
     int done_ = 0;

@@ -43,6 +43,13 @@ public:
     // each with its frame as the screen shows it (a window manager's decorations included); empty
     // when the server cannot be asked. Any thread.
     virtual std::vector<Window> bottomToTop() = 0;
+    // Asks that our shown window `window` be stacked just below `sibling`, another application's
+    // window (as a pager asks a window manager); nothing where the server cannot be asked. Any
+    // thread.
+    virtual void placeBelow(std::uint64_t window, std::uint64_t sibling) {
+        (void)window;
+        (void)sibling;
+    }
 };
 
 } // namespace vistrel

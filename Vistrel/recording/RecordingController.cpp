@@ -248,7 +248,16 @@ void RecordingController::prepare() {
     // Failures are reported on capture threads; they only post to the main thread. The
     // controller outlives every take object, and a post to it after its end is dropped.
     connect(source.get(), &ScreenSource::error, this,
-            [this](const QString& description) { stopAfterFailure(tr("Recording stopped: %1").arg(description)); },
+            [this](const QString& description) {
+                diagnostics_ << TakeLog::streamFailureLine(QStringLiteral("screen"), description);
+                stopAfterFailure(tr("Recording stopped: %1").arg(description));
+            },
+            Qt::QueuedConnection);
+    connect(source.get(), &ScreenSource::soundLost, this,
+            [this](const QString& sentence) {
+                systemAudioProblem_ = sentence;
+                noteStreamFailure(QStringLiteral("system audio"), sentence);
+            },
             Qt::QueuedConnection);
     writer->setOnFailure([this](const WriterError& error) {
         QMetaObject::invokeMethod(
@@ -323,12 +332,16 @@ void RecordingController::prepareDevice(CaptureKind kind) {
                             .arg(capture->deviceName());
     connect(capture.get(), &DeviceCapture::problem, this, [this, microphone](const QString& sentence) {
         (microphone ? micProblem_ : cameraProblem_) = sentence;
-        notify(sentence);
+        noteStreamFailure(microphone ? QStringLiteral("microphone") : QStringLiteral("camera"), sentence);
     });
     if (microphone) {
         capture->writer().setOnFailure([this](const WriterError& error) {
             QMetaObject::invokeMethod(
-                this, [this, text = error.description()] { micProblem_ = tr("Narration stopped saving: %1").arg(text); },
+                this,
+                [this, text = error.description()] {
+                    micProblem_ = tr("Narration stopped saving: %1").arg(text);
+                    noteStreamFailure(QStringLiteral("microphone"), *micProblem_);
+                },
                 Qt::QueuedConnection);
         });
         mic_ = std::move(capture);
@@ -365,6 +378,7 @@ void RecordingController::releaseTake(bool discardPackage) {
     deviceNotes_.clear();
     micProblem_.reset();
     cameraProblem_.reset();
+    systemAudioProblem_.reset();
 }
 
 // ---- Countdown and capture start -------------------------------------------------------------
@@ -628,6 +642,13 @@ void RecordingController::stopAfterFailure(const QString& message) {
         notify(message);
         restoreHiddenWindows();
     });
+}
+
+void RecordingController::noteStreamFailure(const QString& stream, const QString& sentence) {
+    // Posted from a capture thread: one that lands after the take was released says nothing.
+    if (!screen_) return;
+    diagnostics_ << TakeLog::streamFailureLine(stream, sentence);
+    notify(sentence);
 }
 
 void RecordingController::checkKeepingUp(double recordedSeconds) {

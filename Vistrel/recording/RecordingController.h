@@ -290,6 +290,8 @@ private:
     void flush();
     void reportJournalFailure(const std::weak_ptr<FlushGuard>& take, const QString& reason);
     void stopAfterFailure(const QString& message);
+    // A stream of the take failed while it runs: said now and in the take's log.
+    void noteStreamFailure(const QString& stream, const QString& sentence);
     void pauseForSystemEvent(SystemEvents::Event event);
     // Measures what the take lost in its first `recordedSeconds` and publishes the warning.
     void checkKeepingUp(double recordedSeconds);
@@ -346,6 +348,7 @@ private:
     QStringList diagnostics_;
     std::optional<QString> micProblem_;
     std::optional<QString> cameraProblem_;
+    std::optional<QString> systemAudioProblem_;
     QStringList deviceNotes_;
 
     // Ticks left before the furniture shows without a first picture; -1 once it is shown.

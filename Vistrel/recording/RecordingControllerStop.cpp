@@ -129,7 +129,10 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     projectTypeID.reset();
     projectTitle.reset();
     if (result.micFile) project.media.enhancePending = true;
-    QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
+    // A microphone that failed part-way keeps the narration it recorded.
+    const bool narrationKept = result.micFile && mic_ && mic_->buffersReceived() > 0;
+    QStringList notices =
+        TakeLog::noticeLines(micProblem_, narrationKept, cameraProblem_, systemAudioProblem_, deviceNotes_);
     if (keepUpWarning_) notices << *keepUpWarning_;
     // The finalizing runs on the worker, on copies of its own (the package, the project and the
     // log), while the take's bar and pill go on saying the recording is being saved. The state

@@ -161,7 +161,10 @@ PromptView::WordState PromptView::state(qsizetype token) const {
     if (model_.follow() == Teleprompter::Follow::voice) {
         if (const std::optional<qsizetype> current = model_.currentToken()) {
             if (token == *current) return WordState::current;
-            return token < *current ? WordState::read : WordState::upcoming;
+            // Read only up to the last word heard: a cue before the next word is still ahead.
+            const qsizetype heard = model_.position();
+            return heard >= 0 && token <= model_.parsed().tokenForWord[size_t(heard)] ? WordState::read
+                                                                                       : WordState::upcoming;
         }
     }
     if (model_.follow() == Teleprompter::Follow::manual && token >= 0 &&
@@ -272,9 +275,19 @@ void PromptView::toggleScrolling() {
     updateBar();
 }
 
+qsizetype PromptView::shownParagraph() const {
+    // Following the voice, the paragraph of the word highlighted: once a paragraph's last word is
+    // heard, the next one's first word is.
+    if (model_.follow() == Teleprompter::Follow::voice)
+        if (const std::optional<qsizetype> current = model_.currentToken();
+            current && *current < qsizetype(model_.parsed().tokens.size()))
+            return model_.parsed().tokens[size_t(*current)].paragraph;
+    return model_.paragraph();
+}
+
 QString PromptView::counterText() const {
     const qsizetype total = std::max<qsizetype>(1, model_.parsed().paragraphCount);
-    qsizetype p = model_.paragraph();
+    qsizetype p = shownParagraph();
     if (model_.follow() == Teleprompter::Follow::scroll) {
         const double offset = scrollOffset();
         p = 0;
@@ -306,7 +319,7 @@ void PromptView::updateBar() {
     const qsizetype total = std::max<qsizetype>(1, model_.parsed().paragraphCount);
     counter_->setText(counterText());
     progress_->setRange(0, int(total));
-    progress_->setValue(int(std::min(model_.paragraph() + 1, total)));
+    progress_->setValue(int(std::min(shownParagraph() + 1, total)));
     QPalette palette = progress_->palette();
     palette.setColor(QPalette::Highlight, Teleprompter::color(model_.highlight()));
     progress_->setPalette(palette);

@@ -56,6 +56,8 @@ public:
     double scrollOffset() const;
     QString statusText() const;
     QString counterText() const;
+    // The paragraph the status names: the highlighted word's.
+    qsizetype shownParagraph() const;
     std::optional<qsizetype> tokenAt(QPointF point) const;
 
 protected:

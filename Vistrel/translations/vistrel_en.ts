@@ -516,10 +516,10 @@
 <context>
     <name>GuideEditorSheet</name>
     <message numerus="yes">
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>Your %n edited step will be replaced.</numerusform>
-            <numerusform>Your %n edited steps will be replaced.</numerusform>
+            <numerusform>Your %n change to the steps will be replaced.</numerusform>
+            <numerusform>Your %n changes to the steps will be replaced.</numerusform>
         </translation>
     </message>
 </context>
@@ -604,6 +604,13 @@
         <translation>
             <numerusform>%n interrupted recording couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
             <numerusform>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n interrupted recordings couldn't be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>%n interrupted recording couldn't be recovered now: %1 It is kept as it was and tried again at the next launch.</numerusform>
+            <numerusform>%n interrupted recordings couldn't be recovered now: %1 They are kept as they were and tried again at the next launch.</numerusform>
         </translation>
     </message>
 </context>

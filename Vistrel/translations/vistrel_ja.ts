@@ -2282,6 +2282,32 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseMicrophones</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseMicrophones.cpp" line="48"/>
+        <source>%1 (the sound this computer plays)</source>
+        <translation>%1（このコンピューターで再生中の音）</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScreenCapture</name>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="134"/>
+        <source>The system sound was lost during the recording.</source>
+        <translation>録画中にシステムの音声が失われました。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="136"/>
+        <source>The system sound stopped during the recording: %1.</source>
+        <translation>録画中にシステムの音声が止まりました: %1。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="137"/>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2635,6 +2661,13 @@ Team 65%</source>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
             <numerusform>中断された %n 件の録画を復元できませんでした。ファイルはプロジェクトフォルダの「%1」に残してあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../capture/RecordingRecovery.cpp" line="136"/>
+        <source>%n interrupted recordings couldn&apos;t be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>中断された %n 件の録画を今は復元できませんでした: %1 元のまま残してあり、次回の起動時にもう一度復元します。</numerusform>
         </translation>
     </message>
 </context>
@@ -9140,9 +9173,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>編集した %n 個の手順は置き換えられます。</numerusform>
+            <numerusform>手順への %n 件の変更は置き換えられます。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9307,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>墨消しをクリア</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>ハイライトを外す</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>この手順のスクリーンショットからコントロールの枠を外します</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15827,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>録画中にクリックとキーを保存できませんでした (%1)。内容は保持され、停止したときに保存されます。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自動編集</translation>
     </message>
 </context>
 <context>
@@ -23081,7 +23115,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>No display is connected (is DISPLAY set?).</source>
-        <translation>ディスプレイが接続されていません (DISPLAY は設定されていますか?)。</translation>
+        <translation>ディスプレイが接続されていません（DISPLAY は設定されていますか？）。</translation>
     </message>
     <message>
         <source>There is no display &quot;%1&quot;; this computer has %2.</source>

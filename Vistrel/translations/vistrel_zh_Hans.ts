@@ -2282,6 +2282,32 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseMicrophones</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseMicrophones.cpp" line="48"/>
+        <source>%1 (the sound this computer plays)</source>
+        <translation>%1（这台电脑播放的声音）</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScreenCapture</name>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="134"/>
+        <source>The system sound was lost during the recording.</source>
+        <translation>录制过程中系统声音中断了。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="136"/>
+        <source>The system sound stopped during the recording: %1.</source>
+        <translation>录制过程中系统声音停止了：%1。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="137"/>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2635,6 +2661,13 @@ Team 65%</source>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
             <numerusform>%n 段中断的录像无法恢复。文件已保留在项目文件夹的“%1”中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../capture/RecordingRecovery.cpp" line="136"/>
+        <source>%n interrupted recordings couldn&apos;t be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>%n 段中断的录像暂时无法恢复：%1 它们已原样保留，下次启动时会再次尝试。</numerusform>
         </translation>
     </message>
 </context>
@@ -9140,9 +9173,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你编辑过的 %n 个步骤将被替换。</numerusform>
+            <numerusform>你对步骤的 %n 处更改将被替换。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9307,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>清除遮盖</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>移除高亮</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>从此步骤的截图中移除控件的轮廓</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15827,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>录制期间无法保存点击和按键（%1）。它们会被保留，并在停止时保存。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自动编辑</translation>
     </message>
 </context>
 <context>

@@ -2282,6 +2282,32 @@ Team 65%</source>
     </message>
 </context>
 <context>
+    <name>PulseMicrophones</name>
+    <message>
+        <location filename="../platform/linux/pulse/PulseMicrophones.cpp" line="48"/>
+        <source>%1 (the sound this computer plays)</source>
+        <translation>%1（這台電腦播放的聲音）</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScreenCapture</name>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="134"/>
+        <source>The system sound was lost during the recording.</source>
+        <translation>錄製過程中系統聲音中斷了。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="136"/>
+        <source>The system sound stopped during the recording: %1.</source>
+        <translation>錄製過程中系統聲音停止了：%1。</translation>
+    </message>
+    <message>
+        <location filename="../capture/ScreenCapture.cpp" line="137"/>
+        <source>unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="10"/>
@@ -2635,6 +2661,13 @@ Team 65%</source>
         <source>%n interrupted recordings couldn&apos;t be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
             <numerusform>%n 段中斷的錄影無法復原。檔案已保留在專案資料夾的「%1」中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../capture/RecordingRecovery.cpp" line="136"/>
+        <source>%n interrupted recordings couldn&apos;t be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
+        <translation>
+            <numerusform>%n 段中斷的錄影暫時無法復原：%1 它們已原樣保留，下次啟動時會再次嘗試。</numerusform>
         </translation>
     </message>
 </context>
@@ -9140,9 +9173,9 @@ Recordings made with Accessibility permission get named steps like “Click Save
     </message>
     <message numerus="yes">
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="356"/>
-        <source>Your %n edited steps will be replaced.</source>
+        <source>Your %n changes to the steps will be replaced.</source>
         <translation>
-            <numerusform>你編輯過的 %n 個步驟將被取代。</numerusform>
+            <numerusform>你對步驟的 %n 處更改將被取代。</numerusform>
         </translation>
     </message>
     <message>
@@ -9274,6 +9307,14 @@ Recordings made with Accessibility permission get named steps like “Click Save
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="124"/>
         <source>Clear redactions</source>
         <translation>清除遮蔽</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>移除醒目提示</translation>
+    </message>
+    <message>
+        <source>Takes the outline of the control off this step's screenshot</source>
+        <translation>從此步驟的截圖中移除控制項的外框</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="132"/>
@@ -15786,13 +15827,6 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Clicks and keys couldn&apos;t be saved during the take (%1). They&apos;re kept and saved when you stop.</source>
         <translation>錄製期間無法儲存點擊和按鍵（%1）。它們會被保留，並在停止時儲存。</translation>
-    </message>
-</context>
-<context>
-    <name>vistrel::TakePictureReader</name>
-    <message>
-        <source>Automatic edit</source>
-        <translation>自動編輯</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -19,6 +20,8 @@ constexpr double kScaleResponseSeconds = 0.55;
 constexpr double kZoomedInScale = 1.05;
 // While always following, the camera holds on a click this long after it.
 constexpr double kClickHoldSeconds = 0.3;
+// What an action cue must keep in view lies within this share of the view's half size.
+constexpr double kKeepInView = 0.75;
 
 // Cursor path: response range, and how the path is pulled onto clicks.
 constexpr double kFastestPathResponse = 0.02;
@@ -117,7 +120,8 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
                                     ZoomFollow follow, double durationSeconds, CameraFlags flags,
-                                    std::span<const ClickEvent> clicks) {
+                                    std::span<const ClickEvent> clicks, std::span<const ActionCue> actions,
+                                    std::span<const TimeRange> removed) {
     std::vector<const ZoomSegment*> sorted;
     sorted.reserve(segments.size());
     for (const ZoomSegment& segment : segments)
@@ -127,10 +131,25 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
     });
     const bool useSmoothed = smoothedCursor && !smoothedCursor->values.empty();
 
+    // A camera that follows the action opens on the first of it.
+    std::optional<NPoint> firstAction;
+    double firstActionTime = std::numeric_limits<double>::infinity();
+    if (flags.alwaysFollow) {
+        if (!clicks.empty()) {
+            firstAction = clicks.front().point();
+            firstActionTime = clicks.front().t;
+        }
+        if (!actions.empty() && actions.front().start < firstActionTime) {
+            firstAction = actions.front().box.center();
+            firstActionTime = actions.front().start;
+        }
+    }
+
     Spring scale{1, 0, 1, angularFrequency(kScaleResponseSeconds)};
     const double centreFrequency = angularFrequency(ZoomFollowMotion::response(follow));
-    Spring x{0.5, 0, 0.5, centreFrequency};
-    Spring y{0.5, 0, 0.5, centreFrequency};
+    const NPoint opening = firstAction.value_or(NPoint::center);
+    Spring x{opening.x, 0, opening.x, centreFrequency};
+    Spring y{opening.y, 0, opening.y, centreFrequency};
     const double deadZone = ZoomFollowMotion::deadZone(follow);
     double currentScale = 1;
     CursorPlayhead rawCursor(cursor);
@@ -140,18 +159,38 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
     track.values.reserve(count);
     std::size_t next = 0;
     std::size_t nextClick = 0;
+    std::size_t nextAction = 0;
+    std::size_t nextRemoved = 0;
     for (std::size_t j = 0; j < count; ++j) {
         const double t = sampleTime(j);
         while (next < sorted.size() && sorted[next]->range.end <= t)
             ++next;
         while (nextClick < clicks.size() && !(clicks[nextClick].t + kClickHoldSeconds > t))
             ++nextClick;
-        const ClickEvent* nearClick = flags.alwaysFollow && nextClick < clicks.size() &&
-                                              clicks[nextClick].t - t < zoomSettleSeconds
-                                          ? &clicks[nextClick]
-                                          : nullptr;
+        while (nextAction < actions.size() && actions[nextAction].end <= t)
+            ++nextAction;
+        while (nextRemoved < removed.size() && removed[nextRemoved].end <= t)
+            ++nextRemoved;
+        if (!track.values.empty() && nextRemoved < removed.size() && removed[nextRemoved].start <= t) {
+            track.values.push_back(track.values.back());
+            continue;
+        }
         const ZoomSegment* active =
             next < sorted.size() && sorted[next]->range.start <= t ? sorted[next] : nullptr;
+        // A zoom following the cursor looks at its first click from its start, then turns to
+        // each next one as a portrait slice does everywhere.
+        const bool followingZoom = active && active->focus.isFollowingCursor();
+        const bool opening = followingZoom && nextClick < clicks.size() && clicks[nextClick].t < active->range.end &&
+                             (nextClick == 0 || clicks[nextClick - 1].t < active->range.start);
+        const bool turnsToClicks = flags.alwaysFollow || followingZoom;
+        const ClickEvent* nearClick =
+            nextClick < clicks.size() && (opening || (turnsToClicks && clicks[nextClick].t - t < zoomSettleSeconds))
+                ? &clicks[nextClick]
+                : nullptr;
+        const ActionCue* action = flags.alwaysFollow && nextAction < actions.size() &&
+                                          actions[nextAction].start <= t
+                                      ? &actions[nextAction]
+                                      : nullptr;
 
         NPoint pointer = NPoint::center;
         if (useSmoothed)
@@ -165,14 +204,29 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
             targetScale = active->scale;
             wanted = active->focus.fixedPoint.value_or(pointer);
         }
-        // Only a followed pointer gets the dead zone: a fixed focus is where the zoom must look,
-        // however close to it the camera already is.
-        const bool followsPointer = !active || active->focus.isFollowingCursor();
+        // Only a followed pointer or action gets the dead zone: a fixed focus is where the zoom
+        // must look, however close to it the camera already is.
+        bool followsPointer = !active || active->focus.isFollowingCursor();
+        if (action) {
+            // As much of the box as the view holds, around what must stay in it.
+            const double shown = (std::max(currentScale, 1.0) - 1) * flags.zoomShare + 1;
+            const double reachX = kKeepInView * 0.5 * flags.viewWidth / shown;
+            const double reachY = kKeepInView * 0.5 * flags.viewHeight / shown;
+            const NPoint middle = action->box.center();
+            wanted = {std::clamp(middle.x, action->keep.x - reachX, action->keep.x + reachX),
+                      std::clamp(middle.y, action->keep.y - reachY, action->keep.y + reachY)};
+            // Typed text and scrolled content move in small steps: followed closely, with no
+            // dead zone for them to outrun.
+            followsPointer = false;
+        }
         // A slice of the recording cannot hold a wide zoom's fixed point and a click beside it:
         // the click wins.
         if (nearClick) {
             x.target = nearClick->x;
             y.target = nearClick->y;
+        } else if (firstAction && t < firstActionTime && !action) {
+            x.target = firstAction->x;
+            y.target = firstAction->y;
         } else if (followsPointer && (flags.alwaysFollow || (active && currentScale > kZoomedInScale))) {
             const double shown = (currentScale - 1) * flags.zoomShare + 1;
             retargetOutsideDeadZone(x, wanted.x, (0.5 * flags.viewWidth / shown) * deadZone);

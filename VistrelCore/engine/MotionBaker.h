@@ -9,6 +9,8 @@
 #include "VistrelCore/engine/MotionTrack.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/look/CursorStyle.h"
+#include "VistrelCore/project/NRect.h"
+#include "VistrelCore/project/TimeRange.h"
 #include "VistrelCore/project/ZoomFollow.h"
 #include "VistrelCore/project/ZoomSegment.h"
 
@@ -57,28 +59,45 @@ struct CameraFlags {
     double zoomShare = 1;
 };
 
+// Where the action is for a while, for a camera that follows it: the text typed so far as a key
+// goes in, the content a scroll moves. The camera looks at the middle of `box` as far as it can
+// while `keep` (the caret; where a scrolled page's lines begin) stays in view.
+struct ActionCue {
+    double start = 0;
+    double end = 0;
+    NRect box;
+    NPoint keep;
+};
+
 // The camera that follows `segments`: the scale springs towards each zoom's scale, the centre
 // towards its fixed point or the cursor (the smoothed track when given and not empty, else the
 // raw samples), with a dead zone that keeps small cursor movements from moving a zoomed view.
-// While always following, the camera turns to each of `clicks` (left clicks, by time) ahead of
-// it, even within a zoom on a fixed point, so that the clicked control is in the middle of the
-// view when it is pressed.
+// The camera turns to each of `clicks` (left clicks, by time) ahead of it within a zoom that
+// follows the cursor, so a zoom looks where its click is however the pointer came there. While
+// always following, it does so everywhere, even within a zoom on a fixed point, so that the
+// clicked control is in the middle of the view when it is pressed; between clicks it follows
+// the `actions` (by start) while they last, closely, and the cursor otherwise, and until the
+// first click or action it looks at that one. Over the `removed` stretches (by start, cut from the video)
+// the camera holds still, so that it never jumps where a cut joins two moments.
 MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
                                     std::span<const CursorSample> cursor,
                                     const std::optional<MotionTrack<NPoint>>& smoothedCursor,
                                     ZoomFollow follow, double durationSeconds, CameraFlags flags,
-                                    std::span<const ClickEvent> clicks = {});
+                                    std::span<const ClickEvent> clicks = {},
+                                    std::span<const ActionCue> actions = {},
+                                    std::span<const TimeRange> removed = {});
 
 // The smoothed cursor path, pulled onto the real pointer around each click so that click effects
 // appear where the click happened. `smoothing` 0...1 sets a response of 0.02...0.18 s. Absent when
 // the log has no cursor samples.
 std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double durationSeconds, double smoothing);
 
-// Returns the time of the latest click at or before a time, if any.
+// Returns the time of the latest click (or wheel step) at or before a time, if any.
 using LatestClickLookup = std::function<std::optional<double>(double seconds)>;
 
 // How visible the cursor is at `seconds`, 0...1: it fades out over 0.4 s once it has rested for
-// the style's idle delay; a click counts as movement.
+// the style's idle delay; a click (and, through the lookup, a turn of the wheel) counts as
+// movement.
 double cursorOpacity(double seconds, std::span<const CursorSample> samples,
                      const LatestClickLookup& latestClick, const CursorStyle& style);
 // The same, finding the latest click by scanning `clicks` from the end.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace vistrel::ZoomEngine {
 namespace {
@@ -22,6 +24,7 @@ constexpr double kShortestFittedSeconds = 0.3;
 // A point a zoom shows lies this share of the view's half size clear of its edges, so that the
 // pointer drawn at it and what it pressed are in view too.
 constexpr double kClearOfEdges = 0.15;
+constexpr double kOnEdge = 1e-9;
 
 template <typename Event> std::vector<Event> sortedByTime(std::vector<Event> events) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
@@ -55,6 +58,175 @@ TimeRange rangeFrom(double start, double end) {
     return {start, std::max(start, end)};
 }
 
+// A zoom being planned, with what it is for: the times of its first and last click or key, and
+// the points its view must show (where it was clicked, where the typed text appeared).
+struct Planned {
+    ZoomSegment segment;
+    double firstEvent = 0;
+    double lastEvent = 0;
+    std::vector<NPoint> points;
+};
+
+std::vector<ZoomSegment> segmentsOf(std::vector<Planned> planned) {
+    std::vector<ZoomSegment> segments;
+    segments.reserve(planned.size());
+    for (Planned& p : planned) segments.push_back(std::move(p.segment));
+    return segments;
+}
+
+NRect boxOf(std::span<const NPoint> points) {
+    double x0 = points.front().x, x1 = x0, y0 = points.front().y, y1 = y0;
+    for (const NPoint& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<NPoint> textPoints(std::span<const KeyEvent> burst) {
+    std::vector<NPoint> points;
+    for (const KeyEvent& key : burst)
+        if (key.textFocus) points.push_back(*key.textFocus);
+    return points;
+}
+
+bool showsAll(NPoint focus, double scale, std::span<const NPoint> points) {
+    return std::all_of(points.begin(), points.end(), [&](const NPoint& p) { return shows(focus, scale, p); });
+}
+
+// The largest scale at most `scale` whose view around the middle of `points` shows them all.
+double scaleShowing(std::span<const NPoint> points, double scale) {
+    if (points.empty()) return scale;
+    const NRect box = boxOf(points);
+    const double extent = std::max(box.width, box.height);
+    if (!(extent > 0)) return scale;
+    double fitting = std::max(ZoomSegment::kMinScale, std::min(scale, (1 - kClearOfEdges) / extent));
+    // Near an edge the view is kept inside the recording, off the points' middle.
+    while (fitting > ZoomSegment::kMinScale && !showsAll(box.center(), fitting, points))
+        fitting = std::max(ZoomSegment::kMinScale, fitting * 0.97);
+    return fitting;
+}
+
+void closeClickGroup(std::vector<ClickEvent>& group, const AutoZoomConfig& config, std::vector<Planned>& out) {
+    const std::size_t minimum = static_cast<std::size_t>(std::max(config.minClicks, 1));
+    if (group.size() >= minimum) {
+        const double start = group.front().t - leadOf(config);
+        Planned p{ZoomSegment(rangeFrom(start, group.back().t + config.hold), config.scale,
+                              ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick),
+                  group.front().t, group.back().t, {}};
+        for (const ClickEvent& click : group) p.points.push_back(click.point());
+        out.push_back(std::move(p));
+    }
+    group.clear();
+}
+
+// A burst gets a zoom of its own, looking where its text went, when it lasted long enough, or
+// when it begins while the typing zoom before it still holds (or within the typing gap after):
+// the zooms then join or hand over in mergePlanned, so the view holds while keys keep coming and
+// moves with the typing from one place to the next.
+void closeBurst(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
+                std::vector<Planned>& out) {
+    if (!burst.empty()) {
+        const double first = burst.front().t;
+        const double last = burst.back().t;
+        const bool followsTyping = !out.empty() && out.back().segment.source == ZoomSegment::Source::autoTyping &&
+                                   first - out.back().segment.range.end <= kTypingGapSeconds;
+        if (followsTyping || last - first >= config.typingMinDuration) {
+            std::vector<NPoint> points = textPoints(burst);
+            std::optional<NPoint> focus;
+            if (!points.empty()) focus = boxOf(points).center();
+            else focus = typingFocus(first, log.clicks, log.cursor);
+            if (points.empty() && focus) points.push_back(*focus);
+            // The segment's constructor limits the raised scale to 1...4; a line typed wider than
+            // the view would hold lowers it.
+            const double scale = scaleShowing(points, std::min(config.scale + kTypingExtraScale, ZoomSegment::kMaxScale));
+            out.push_back({ZoomSegment(rangeFrom(first - leadOf(config), last + config.hold), scale,
+                                       focus ? ZoomSegment::Focus::fixed(*focus) : ZoomSegment::Focus::followCursor(),
+                                       ZoomSegment::Source::autoTyping),
+                           first, last, std::move(points)});
+        }
+    }
+    burst.clear();
+}
+
+// One view for two zooms, when there is one: the typing's fixed focus where either has one (the
+// later's first), or the middle of all they must show, at the larger scale or else the smaller,
+// as long as that view shows everything either must show. Following the cursor when neither looks
+// at a fixed point.
+std::optional<std::pair<ZoomSegment::Focus, double>> joinedView(const Planned& a, const Planned& b) {
+    std::vector<NPoint> points = a.points;
+    points.insert(points.end(), b.points.begin(), b.points.end());
+    const double larger = std::max(a.segment.scale, b.segment.scale);
+    const double smaller = std::min(a.segment.scale, b.segment.scale);
+    std::vector<NPoint> candidates;
+    if (b.segment.focus.fixedPoint) candidates.push_back(*b.segment.focus.fixedPoint);
+    if (a.segment.focus.fixedPoint) candidates.push_back(*a.segment.focus.fixedPoint);
+    if (candidates.empty()) return std::pair(ZoomSegment::Focus::followCursor(), larger);
+    if (candidates.size() == 2 && !points.empty()) candidates.push_back(boxOf(points).center());
+    for (const double scale : {larger, smaller})
+        for (const NPoint& focus : candidates)
+            if (showsAll(focus, scale, points)) return std::pair(ZoomSegment::Focus::fixed(focus), scale);
+    return std::nullopt;
+}
+
+// Clips, drops the shortest and joins each zoom into the one before it when the gap between them
+// is at most `gapSeconds` and one view shows what both must; otherwise the earlier hands over to
+// the later (after its own last event, and right where the later begins, so the camera moves
+// between them without zooming out), and takes over again after it when its events go on.
+std::vector<Planned> mergePlanned(std::vector<Planned> planned, double gapSeconds, double durationSeconds) {
+    std::vector<Planned> kept;
+    for (Planned& p : planned) {
+        const double start = std::max(p.segment.range.start, 0.0);
+        p.segment.range = rangeFrom(start, std::min(p.segment.range.end, durationSeconds));
+        if (p.segment.range.duration() > kShortestZoomSeconds) kept.push_back(std::move(p));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Planned& a, const Planned& b) {
+        return a.segment.range.start < b.segment.range.start;
+    });
+
+    std::vector<Planned> merged;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        Planned& next = kept[k];
+        if (merged.empty() || next.segment.range.start - merged.back().segment.range.end > gapSeconds) {
+            merged.push_back(std::move(next));
+            continue;
+        }
+        Planned& last = merged.back();
+        if (const auto view = joinedView(last, next)) {
+            last.segment.range = rangeFrom(last.segment.range.start, std::max(last.segment.range.end, next.segment.range.end));
+            last.segment.focus = view->first;
+            last.segment.scale = view->second;
+            last.firstEvent = std::min(last.firstEvent, next.firstEvent);
+            last.lastEvent = std::max(last.lastEvent, next.lastEvent);
+            last.points.insert(last.points.end(), next.points.begin(), next.points.end());
+            continue;
+        }
+        const double handover =
+            std::max(next.segment.range.start, std::min(last.lastEvent, next.firstEvent));
+        std::optional<Planned> rest;
+        if (last.lastEvent > next.segment.range.end && last.segment.range.end > next.segment.range.end) {
+            rest = last;
+            rest->segment = ZoomSegment(rangeFrom(next.segment.range.end, last.segment.range.end), last.segment.scale,
+                                        last.segment.focus, last.segment.source);
+        }
+        last.segment.range = rangeFrom(last.segment.range.start, handover);
+        if (last.segment.range.duration() <= kShortestZoomSeconds) merged.pop_back();
+        next.segment.range = rangeFrom(handover, next.segment.range.end);
+        merged.push_back(std::move(next));
+        if (rest) {
+            // Back among the later zooms, in start order.
+            const auto at = std::upper_bound(kept.begin() + std::ptrdiff_t(k) + 1, kept.end(), *rest,
+                                             [](const Planned& a, const Planned& b) {
+                                                 return a.segment.range.start < b.segment.range.start;
+                                             });
+            kept.insert(at, std::move(*rest));
+        }
+    }
+    return merged;
+}
+
 } // namespace
 
 std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config, double durationSeconds) {
@@ -64,19 +236,16 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
 std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
                                       double durationSeconds) {
     if (!config.enabled || !(durationSeconds > 0)) return {};
-    std::vector<ZoomSegment> segments;
+    std::vector<Planned> planned;
 
     std::vector<ClickEvent> group;
-    std::vector<ClickEvent> zooming;
     for (const ClickEvent& click : leftClicksInTimeOrder(log.clicks)) {
         // A press that changed nothing on screen (focusing a window) shows nothing worth a zoom.
         if (click.screenChanged == false) continue;
-        if (!group.empty() && click.t - group.back().t > config.clickWindow)
-            clickSegment(group, config, segments);
+        if (!group.empty() && click.t - group.back().t > config.clickWindow) closeClickGroup(group, config, planned);
         group.push_back(click);
-        zooming.push_back(click);
     }
-    clickSegment(group, config, segments);
+    closeClickGroup(group, config, planned);
 
     if (config.zoomOnTyping) {
         std::vector<KeyEvent> typing;
@@ -84,58 +253,18 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
             if (key.isTyping) typing.push_back(key);
         std::vector<KeyEvent> burst;
         for (const KeyEvent& key : sortedByTime(std::move(typing))) {
-            if (!burst.empty() && key.t - burst.back().t > kTypingGapSeconds)
-                typingSegments(burst, config, log, segments);
+            if (!burst.empty() && key.t - burst.back().t > kTypingGapSeconds) closeBurst(burst, config, log, planned);
             burst.push_back(key);
         }
-        typingSegments(burst, config, log, segments);
+        closeBurst(burst, config, log, planned);
     }
-    return merge(std::move(segments), config.mergeGap, durationSeconds, zooming);
-}
-
-void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
-                  std::vector<ZoomSegment>& out) {
-    const std::size_t minimum = static_cast<std::size_t>(std::max(config.minClicks, 1));
-    if (group.size() >= minimum) {
-        const double start = group.front().t - leadOf(config);
-        out.emplace_back(rangeFrom(start, group.back().t + config.hold), config.scale,
-                         ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick);
-    }
-    group.clear();
-}
-
-void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
-                    std::vector<ZoomSegment>& out) {
-    if (!burst.empty()) {
-        const double first = burst.front().t;
-        const double last = burst.back().t;
-        const bool extendsPrevious = !out.empty() && out.back().source == ZoomSegment::Source::autoTyping &&
-                                     first - out.back().range.end <= kTypingGapSeconds;
-        if (extendsPrevious) {
-            out.back().range = rangeFrom(out.back().range.start, std::max(out.back().range.end, last + config.hold));
-        } else if (last - first >= config.typingMinDuration) {
-            const double start = first - leadOf(config);
-            std::optional<NPoint> focus = textFocusOf(burst);
-            if (!focus) focus = typingFocus(first, log.clicks, log.cursor);
-            // The segment's constructor limits the raised scale to 1...4.
-            out.emplace_back(rangeFrom(start, last + config.hold), config.scale + kTypingExtraScale,
-                             focus ? ZoomSegment::Focus::fixed(*focus) : ZoomSegment::Focus::followCursor(),
-                             ZoomSegment::Source::autoTyping);
-        }
-    }
-    burst.clear();
+    return segmentsOf(mergePlanned(std::move(planned), config.mergeGap, durationSeconds));
 }
 
 std::optional<NPoint> textFocusOf(std::span<const KeyEvent> burst) {
-    std::optional<NPoint> low, high;
-    for (const KeyEvent& key : burst) {
-        if (!key.textFocus) continue;
-        const NPoint p = *key.textFocus;
-        low = low ? NPoint{std::min(low->x, p.x), std::min(low->y, p.y)} : p;
-        high = high ? NPoint{std::max(high->x, p.x), std::max(high->y, p.y)} : p;
-    }
-    if (!low) return std::nullopt;
-    return NPoint{(low->x + high->x) / 2, (low->y + high->y) / 2};
+    const std::vector<NPoint> points = textPoints(burst);
+    if (points.empty()) return std::nullopt;
+    return boxOf(points).center();
 }
 
 std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent> clicks,
@@ -152,48 +281,32 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
 
 std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
                                std::span<const ClickEvent> clicks) {
-    std::vector<ZoomSegment> kept;
+    std::vector<Planned> planned;
+    planned.reserve(segments.size());
     for (ZoomSegment& segment : segments) {
-        const double start = std::max(segment.range.start, 0.0);
-        segment.range = rangeFrom(start, std::min(segment.range.end, durationSeconds));
-        if (segment.range.duration() > kShortestZoomSeconds) kept.push_back(std::move(segment));
-    }
-    sortByStart(kept);
-
-    std::vector<ZoomSegment> merged;
-    for (ZoomSegment& segment : kept) {
-        if (merged.empty() || segment.range.start - merged.back().range.end > gapSeconds) {
-            merged.push_back(std::move(segment));
-            continue;
+        Planned p{std::move(segment), 0, 0, {}};
+        p.firstEvent = p.segment.range.end;
+        p.lastEvent = p.segment.range.start;
+        for (const ClickEvent& click : clicks) {
+            if (!p.segment.range.contains(click.t)) continue;
+            p.points.push_back(click.point());
+            p.firstEvent = std::min(p.firstEvent, click.t);
+            p.lastEvent = std::max(p.lastEvent, click.t);
         }
-        ZoomSegment& last = merged.back();
-        const bool lendsFocus = segment.source == ZoomSegment::Source::autoTyping && !segment.focus.isFollowingCursor();
-        const ZoomSegment::Focus focus = lendsFocus ? segment.focus : last.focus;
-        const TimeRange range = rangeFrom(last.range.start, std::max(last.range.end, segment.range.end));
-        const double scale = std::max(last.scale, segment.scale);
-        const bool hidesAClick = focus.fixedPoint && std::any_of(clicks.begin(), clicks.end(), [&](const ClickEvent& c) {
-            return range.contains(c.t) && !shows(*focus.fixedPoint, scale, c.point());
-        });
-        if (hidesAClick) {
-            // One view cannot hold both: the earlier zoom hands over to the later, the camera
-            // moving between them without zooming out.
-            last.range = rangeFrom(last.range.start, std::min(last.range.end, segment.range.start));
-            if (last.range.duration() <= kShortestZoomSeconds) merged.pop_back();
-            merged.push_back(std::move(segment));
-            continue;
-        }
-        last.range = range;
-        last.scale = scale;
-        last.focus = focus;
+        if (p.points.empty()) std::tie(p.firstEvent, p.lastEvent) = std::pair(p.segment.range.start, p.segment.range.start);
+        planned.push_back(std::move(p));
     }
-    return merged;
+    return segmentsOf(mergePlanned(std::move(planned), gapSeconds, durationSeconds));
 }
 
 bool shows(NPoint focus, double scale, NPoint point) {
     const double half = 0.5 / std::clamp(scale, ZoomSegment::kMinScale, ZoomSegment::kMaxScale);
-    const double clear = half * (1 - kClearOfEdges);
+    const double margin = half * kClearOfEdges;
+    // A view's edge on the recording's own edge needs no margin: nothing lies beyond it.
     const auto within = [&](double centre, double p) {
-        return std::abs(p - std::clamp(centre, half, 1 - half)) <= clear;
+        const double low = std::clamp(centre, half, 1 - half) - half;
+        const double high = low + 2 * half;
+        return p >= (low > kOnEdge ? low + margin : low) && p <= (high < 1 - kOnEdge ? high - margin : high);
     };
     return within(focus.x, point.x) && within(focus.y, point.y);
 }

@@ -25,22 +25,12 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
 // Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
 // when zooming is off or the duration is not positive. Clicks known to have changed nothing on
 // screen start no zoom. Each zoom starts early enough for the camera to settle by its first
-// click or key (at least MotionBaker::zoomSettleSeconds before it).
+// click or key (at least MotionBaker::zoomSettleSeconds before it). Each burst of typing (keys at
+// most a second apart) that lasted `typingMinDuration`, or that follows a typing zoom within its
+// hold and a second, is framed where its text went, at a scale whose view holds it; zooms whose
+// places one view cannot hold hand over to each other, so the camera moves on between them.
 std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
                                       double durationSeconds);
-
-// Closes a group of left clicks (in time order): appends one click zoom when the group holds at
-// least `minClicks` clicks (at least one), then empties the group.
-void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
-                  std::vector<ZoomSegment>& out);
-
-// Closes a burst of typing keys (in time order): appends one typing zoom when the burst lasted at
-// least `typingMinDuration`, then empties the burst. A shorter burst that begins while the typing
-// zoom before it still holds (or within the typing gap after) lengthens that zoom instead: the
-// zoom holds while keys keep coming. `log` supplies the clicks and cursor samples that decide
-// where the zoom looks.
-void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
-                    std::vector<ZoomSegment>& out);
 
 // Where a burst's typed text went as the desktop said: the centre of the box around the keys'
 // text-focus readings (so a line typed across the screen stays in view); absent when no key has
@@ -55,14 +45,14 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
                                   std::span<const CursorSample> cursor);
 
 // Clips the segments to 0...duration, drops those of 0.2 s or less and merges each into the one
-// before it when the gap between them is at most `gapSeconds`. A typing zoom looking at one
-// place lends that focus to the zoom it merges into, unless the view there would leave one of
-// `clicks` in the merged time out: then the earlier zoom ends where the later begins instead.
+// before it when the gap between them is at most `gapSeconds`. A zoom looking at one place lends
+// that focus to the zoom it merges into, unless the view there would leave one of `clicks` in
+// either out: then the earlier zoom ends where the later begins instead (after its own clicks).
 std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds,
                                std::span<const ClickEvent> clicks = {});
 
 // Whether a zoom of `scale` looking at `focus` (its view kept inside the recording) shows `point`
-// clear of its edges.
+// clear of its edges (an edge on the recording's own edge needs no margin).
 bool shows(NPoint focus, double scale, NPoint point);
 
 // The log's left clicks in time order (stable on equal times); only they start zooms.

@@ -70,7 +70,8 @@ QString GuideBuilder::altText(const GuideStep& step, const QString& context) {
     // A title the writer wrote in words of their own says what the picture is about.
     if (described.isEmpty()) described = plain(title);
     if (described.isEmpty()) return QStringLiteral("Screenshot");
-    const QString where = plain(context);
+    // The page or dialog the step was taken in, when known, else the guide's subject.
+    const QString where = plain(step.place.value_or(context));
     return where.isEmpty() ? described : described + QStringLiteral(" in \u201C") + where + QStringLiteral("\u201D");
 }
 

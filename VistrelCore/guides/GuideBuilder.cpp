@@ -2,6 +2,8 @@
 
 #include "VistrelCore/inputs/ChordLabel.h"
 #include "VistrelCore/project/Project.h"
+#include "VistrelCore/support/DocumentTitle.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/MostFrequent.h"
 
 #include <algorithm>
@@ -32,6 +34,11 @@ std::optional<QString> appName(const ClickEvent& click) {
 std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
                                   const std::vector<double>& typingTimes,
                                   const GuideBuilder::Options& options, std::vector<ClickEvent>& stepClicks) {
+    std::vector<double> clickTimes;
+    clickTimes.reserve(clicks.size());
+    for (const ClickEvent& click : clicks)
+        clickTimes.push_back(click.t);
+
     std::vector<GuideStep> steps;
     double lastAccepted = -10;
     for (size_t i = 0; i < clicks.size(); ++i) {
@@ -49,14 +56,40 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
         const auto firstTypingAfter = std::upper_bound(typingTimes.begin(), typingTimes.end(), click.t);
         const bool typingFollows = firstTypingAfter != typingTimes.end() && *firstTypingAfter < nextClick;
 
-        // The detail is the writer's: a filler such as "In Chromium." would only be rewritten.
         GuideStep step(std::max(click.t - options.stepLead, 0.0), click.point(),
                        click.element ? click.element->frame : std::nullopt,
                        GuideBuilder::phrase(click, typingFollows, options), QString());
         if (click.element) step.control = click.element->role;
-        // An open list or menu may reach past its window: its entries keep the whole picture.
+        if (click.window) {
+            step.window = click.window->frame;
+            if (click.window->title)
+                if (const auto title = documentTitle(*click.window->title, click.window->appName.value_or(QString())))
+                    if (QString place = OutsideText::clean(*title); !place.isEmpty()) step.place = place;
+        }
+        // An open list or menu may reach past its window: the picture keeps the window and the
+        // entry chosen.
         const bool inMenu = click.element && click.element->role == QLatin1StringView("AXMenuItem");
-        if (click.window && !inMenu) step.window = click.window->frame;
+        if (inMenu && step.window) {
+            if (const std::optional<NRect>& entry = click.element->frame) {
+                const double left = std::min(step.window->x, entry->x), top = std::min(step.window->y, entry->y);
+                step.window = NRect{left, top, std::max(step.window->maxX(), entry->maxX()) - left,
+                                    std::max(step.window->maxY(), entry->maxY()) - top};
+            } else {
+                step.window.reset();
+            }
+        }
+
+        // The first step in an application names it; the following ones in the same one do not.
+        if (const auto app = appName(click)) {
+            std::optional<QString> previousApp;
+            if (!steps.empty()) {
+                const auto after = std::upper_bound(clickTimes.begin(), clickTimes.end(), steps.back().time + 0.1);
+                if (after != clickTimes.begin()) previousApp = appName(clicks[size_t(after - clickTimes.begin()) - 1]);
+            }
+            if (previousApp != app)
+                if (const QString name = OutsideText::clean(*app); !name.isEmpty())
+                    step.detail = QStringLiteral("In ") + name + QStringLiteral(".");
+        }
         steps.push_back(std::move(step));
         stepClicks.push_back(click);
         lastAccepted = click.t;

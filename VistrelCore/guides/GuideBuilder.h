@@ -54,7 +54,8 @@ std::vector<GuideStep> menuPhrase(const std::vector<GuideStep>& steps, const std
 // ---- Writers --------------------------------------------------------------------------------
 
 // What the step's picture shows, for its alternative text: the control its instruction names
-// ("The Save button"), else the instruction itself, and the guide's subject after " in ".
+// ("The Save button"), else the instruction itself, and after " in " the page or dialog the step
+// was taken in, else `context` (the guide's subject).
 QString altText(const GuideStep& step, const QString& context);
 
 // The picture of a step for the HTML pages: its encoded bytes, their MIME type and, when known,

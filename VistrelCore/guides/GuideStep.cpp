@@ -1,6 +1,7 @@
 #include "VistrelCore/guides/GuideStep.h"
 
 #include "VistrelCore/project/TimeRange.h"
+#include "VistrelCore/support/OutsideText.h"
 
 namespace vistrel {
 
@@ -21,6 +22,8 @@ std::optional<GuideStep> GuideStep::fromJson(const QJsonValue& value) {
     step.control = decodeOptionalString(object, u"control");
     if (step.control && step.control->isEmpty()) step.control.reset();
     step.window = NRect::fromJson(object.value(u"window"));
+    if (const std::optional<QString> place = decodeOptionalString(object, u"place"))
+        if (QString cleaned = OutsideText::clean(*place); !cleaned.isEmpty()) step.place = cleaned;
     return step;
 }
 
@@ -38,6 +41,7 @@ QJsonObject GuideStep::toJson() const {
     if (image) object.insert(QStringLiteral("image"), *image);
     if (control) object.insert(QStringLiteral("control"), *control);
     if (window) object.insert(QStringLiteral("window"), window->toJson());
+    if (place) object.insert(QStringLiteral("place"), *place);
     return object;
 }
 

@@ -28,6 +28,7 @@ struct GuideStep {
     std::optional<QString> image;     // a picture file in the package replacing the recorded frame
     std::optional<QString> control;   // the clicked element's role ("AXPopUpButton"), when known
     std::optional<NRect> window;      // the application window on top under the click, when known
+    std::optional<QString> place;     // the title of the page or dialog that window showed, when known
 
     GuideStep() = default;
     // A new step with a fresh id, no redactions, zoomed, and no picture of its own.
@@ -47,7 +48,7 @@ inline size_t qHash(const GuideStep& s, size_t seed = 0) {
                       s.highlight.value_or(NRect{}), s.title, s.detail,
                       qHashRange(s.redactions.begin(), s.redactions.end()), s.zoomed, s.image.has_value(),
                       s.image.value_or(QString()), s.control.value_or(QString()), s.window.has_value(),
-                      s.window.value_or(NRect{}));
+                      s.window.value_or(NRect{}), s.place.value_or(QString()));
 }
 
 } // namespace vistrel

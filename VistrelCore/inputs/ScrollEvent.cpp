@@ -15,12 +15,16 @@ std::optional<ScrollEvent> ScrollEvent::fromJson(const QJsonValue& value) {
     scroll.y = decodeFiniteIfPresent(object, u"y").value_or(scroll.y);
     scroll.dx = decodeFiniteIfPresent(object, u"dx").value_or(0);
     scroll.dy = decodeFiniteIfPresent(object, u"dy").value_or(0);
+    const QJsonValue box = object.value(QStringLiteral("contentBox"));
+    if (box.isObject()) scroll.contentBox = NRect::fromJson(box);
     return scroll;
 }
 
 QJsonObject ScrollEvent::toJson() const {
-    return {{QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}, {QStringLiteral("t"), t},
-            {QStringLiteral("x"), x},   {QStringLiteral("y"), y}};
+    QJsonObject object{{QStringLiteral("dx"), dx}, {QStringLiteral("dy"), dy}, {QStringLiteral("t"), t},
+                       {QStringLiteral("x"), x},   {QStringLiteral("y"), y}};
+    if (contentBox) object.insert(QStringLiteral("contentBox"), contentBox->toJson());
+    return object;
 }
 
 } // namespace vistrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/project/NRect.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -17,6 +19,9 @@ struct ScrollEvent {
     // How far, in wheel steps: positive scrolls down and right.
     double dx = 0;
     double dy = 0;
+    // Where the content it moved is (the box around what changed on screen as it went), when the
+    // take's picture has been read.
+    std::optional<NRect> contentBox;
 
     bool operator==(const ScrollEvent&) const = default;
 

@@ -49,6 +49,7 @@ struct DesktopRig::State {
     QString busAddress;
     QString pulseServer;
     std::vector<std::unique_ptr<QProcess>> servers; // stopped in reverse order
+    QProcess* sound = nullptr;                      // among them
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedVariables;
 
     QString logPath(const QString& name) const { return runtime.filePath(name + QStringLiteral(".log")); }
@@ -133,7 +134,7 @@ struct DesktopRig::State {
     }
 
     void startSound() {
-        launch(QStringLiteral("pulse"), QStringLiteral("pulseaudio"),
+        sound = &launch(QStringLiteral("pulse"), QStringLiteral("pulseaudio"),
                {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                 QStringLiteral("--use-pid-file=no"),
                 QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=1 format=float32le").arg(sinkName),
@@ -251,6 +252,12 @@ DesktopRig::~DesktopRig() { state_->stop(); }
 
 QString DesktopRig::display() const { return state_->display; }
 qint64 DesktopRig::xServerProcessId() const { return state_->servers.front()->processId(); }
+
+bool DesktopRig::killSoundServer() const {
+    if (!state_->sound || state_->sound->state() == QProcess::NotRunning) return false;
+    state_->sound->kill();
+    return state_->sound->waitForFinished(10000);
+}
 QString DesktopRig::busAddress() const { return state_->busAddress; }
 QString DesktopRig::runtimeDir() const { return state_->runtime.path(); }
 QString DesktopRig::pulseServer() const { return state_->pulseServer; }

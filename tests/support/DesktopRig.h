@@ -55,6 +55,9 @@ public:
     qint64 xServerProcessId() const;
     QString busAddress() const;
     QString runtimeDir() const;
+    // Ends the sound server at once (SIGKILL), as a crash would; answers once it has gone, false
+    // without sound or when it did not end.
+    bool killSoundServer() const;
     // "unix:<runtime folder>/pulse/native"; empty without sound.
     QString pulseServer() const;
     QProcessEnvironment environment() const;

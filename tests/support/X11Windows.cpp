@@ -181,6 +181,12 @@ std::optional<X11Windows::Window> X11Windows::waitFor(const QString& name, int t
     }
 }
 
+quint32 X11Windows::activeWindow() const {
+    const std::vector<uint32_t> active =
+        cardinals(state_->connection, state_->root, atom(state_->connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return active.empty() ? 0 : active.front();
+}
+
 void X11Windows::maximize(quint32 window) const {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;

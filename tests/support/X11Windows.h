@@ -53,6 +53,10 @@ public:
     // Polls until `name` is viewable (or not, with `viewable` false) or the time runs out.
     std::optional<Window> waitFor(const QString& name, int timeoutMs, bool viewable = true) const;
 
+    // The window that has the keyboard, as the window manager says (_NET_ACTIVE_WINDOW): the
+    // client's own window, as `Window::id`; 0 for none.
+    quint32 activeWindow() const;
+
     // Asks the window manager to maximise the window (an EWMH _NET_WM_STATE request).
     void maximize(quint32 window) const;
     // Asks the window manager to move the window's top-left corner to `to` (root coordinates), as

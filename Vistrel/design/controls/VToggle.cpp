@@ -25,6 +25,34 @@ QFont labelFont() {
     return ThemeFonts::font(ThemeFonts::Family::system, 13);
 }
 
+// Relative luminance, as contrast ratios measure it.
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A translucent colour as it shows over `under`.
+QColor over(const QColor& colour, const QColor& under) {
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(colour.redF() * a + under.redF() * (1 - a)),
+                            float(colour.greenF() * a + under.greenF() * (1 - a)),
+                            float(colour.blueF() * a + under.blueF() * (1 - a)));
+}
+
+// The theme's knob colour where it stands out from the track (as the track shows over the
+// window); else white or black, whichever stands out more: a palette whose text is as dark as
+// its lines would hide the knob.
+QColor knobOn(const QColor& preferred, QColor track, const QColor& window) {
+    track = over(track, window);
+    if (contrast(preferred, track) >= 3) return preferred;
+    return contrast(Qt::white, track) >= contrast(Qt::black, track) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 class ToggleAccessible final : public QAccessibleWidget {
 public:
     explicit ToggleAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {
@@ -146,11 +174,13 @@ void VToggle::paintEvent(QPaintEvent*) {
     const QRectF track = trackRect();
     const double position = knobPosition();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(position >= 0.5 ? VColor::gold.color(p) : VColor::lineStrong.color(p));
+    const QColor trackColour = position >= 0.5 ? VColor::gold.color(p) : VColor::lineStrong.color(p);
+    painter.setBrush(trackColour);
     painter.drawPath(ThemePainting::rounded(track, kTrackHeight / 2));
     const double inset = 3;
     const double travel = kTrackWidth - kKnob - 2 * inset;
-    painter.setBrush(position >= 0.5 ? VColor::onGold.color(p) : VColor::text.color(p));
+    painter.setBrush(knobOn(position >= 0.5 ? VColor::onGold.color(p) : VColor::text.color(p), trackColour,
+                            ThemeContext::windowBackground(ThemeContext::of(this))));
     painter.drawEllipse(QRectF(track.left() + inset + travel * position, track.top() + inset, kKnob, kKnob));
     if (hasFocus())
         ThemePainting::strokeInside(painter, track.adjusted(-2, -2, 2, 2), kTrackHeight / 2 + 2,

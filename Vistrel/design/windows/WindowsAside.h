@@ -5,7 +5,8 @@
 // again, in the same order, at `bringBack()` or when the last copy of the hold goes, whichever
 // comes first: a capture that ends, is cancelled, fails or is dropped halfway gives the user their
 // windows back all the same. Those that were in front of every other application's window they
-// overlap come back in front again, in their order, and the one that was active is active again.
+// overlap come back in front again, in their order, and the one that was active is active again;
+// the others come back below the window in front, which keeps the keyboard.
 // Main thread only.
 
 #include "Vistrel/platform/WindowStack.h"
@@ -57,7 +58,13 @@ private:
         QPointer<QWidget> window;
         QPoint place; // where it was
         bool inFront = false;
+        // Not in front: the lowest other application's window over it, which it comes back below.
+        std::uint64_t below = 0;
     };
+    // Shows the window; `withoutFocus`: as one that asks the window manager for no focus.
+    static void showWithoutTheFocus(QWidget& window, bool withoutFocus);
+    static void showAgain(const std::vector<Hidden>& hidden, const QPointer<QWidget>& active);
+
     std::vector<Hidden> hidden_; // bottom to top
     QPointer<QWidget> active_;
 };

@@ -155,6 +155,18 @@ bool EditorDocument::edit(const QString& name, int flags, const std::function<vo
     return true;
 }
 
+bool EditorDocument::amendHistory(const std::function<bool(Project&)>& change) {
+    if (closed_ || editingBlocked()) return false;
+    for (UndoEntry& entry : undoStack_)
+        if (change(entry.project)) entry.size = undoSizeEstimate(entry.project);
+    for (Project& later : redoStack_) change(later);
+    if (gestureBase_) change(*gestureBase_);
+    const Project before = project_;
+    if (!change(project_)) return false;
+    changedHere(fullRebuildNeeded(before, project_) ? PreviewRebuild::timing : PreviewRebuild::styles);
+    return true;
+}
+
 void EditorDocument::changedHere(PreviewRebuild rebuild) {
     ++revision_;
     emit editedHere(rebuild);

@@ -106,6 +106,11 @@ public:
     bool edit(const QString& name, const std::function<void(Project&)>& change) {
         return edit(name, noFlags, change);
     }
+    // Applies what more is known of the take (no choice of the user's) to the project and to every
+    // step of its history alike, so that no undo step brings back what was known before: `change`
+    // answers whether it changed the project it was given. Answers whether the project changed;
+    // then the owner saves and rebuilds the preview as after an edit.
+    bool amendHistory(const std::function<bool(Project&)>& change);
     void pushUndo(const Project& before);
     void undo();
     void redo();

@@ -118,9 +118,8 @@ void OrganizeDetail::refresh() {
         column->addWidget(none);
     }
 
-    // Case counts: a name that differs only in case is still offered.
-    if (record.suggestedTitle && *record.suggestedTitle != item_.title) {
-        const QString name = *record.suggestedTitle;
+    if (const std::optional<QString> offered = Organizer::offeredName(record, item_.title)) {
+        const QString name = *offered;
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         auto* names = new QVBoxLayout;
@@ -136,7 +135,10 @@ void OrganizeDetail::refresh() {
         use->setObjectName(QStringLiteral("organize.useName"));
         use->setAccessibleName(tr("Rename to %1").arg(name));
         connect(use, &QAbstractButton::clicked, this, [this, name] {
-            if (item_.useName) item_.useName(name);
+            if (item_.useName) {
+                item_.useName(name);
+                organizer_.nameTaken(item_.packagePath);
+            }
             close();
         });
         row->addWidget(use, 0, Qt::AlignVCenter);

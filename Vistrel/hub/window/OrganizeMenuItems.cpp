@@ -16,10 +16,7 @@ QString tr(const char* text) {
 
 void add(QMenu& menu, Organizer& organizer, const Item& item) {
     const QStringList suggested = organizer.suggestedTags(item.packagePath, item.ownTags);
-    const std::optional<OrganizeInfo> record = organizer.info(item.packagePath);
-    const std::optional<QString> name =
-        record && record->suggestedTitle && *record->suggestedTitle != item.title ? record->suggestedTitle
-                                                                                  : std::nullopt;
+    const std::optional<QString> name = Organizer::offeredName(organizer.info(item.packagePath), item.title);
     if (suggested.isEmpty() && !name) return;
     menu.addSeparator();
     if (!suggested.isEmpty()) {
@@ -35,9 +32,12 @@ void add(QMenu& menu, Organizer& organizer, const Item& item) {
     }
     if (name) {
         QAction* rename =
-            menu.addAction(tr("Rename to “%1”").arg(*name), &menu, [useName = item.useName, title = *name] {
-                if (useName) useName(title);
-            });
+            menu.addAction(tr("Rename to “%1”").arg(*name), &organizer,
+                           [&organizer, path = item.packagePath, useName = item.useName, title = *name] {
+                               if (!useName) return;
+                               useName(title);
+                               organizer.nameTaken(path);
+                           });
         rename->setObjectName(QStringLiteral("organize.menu.useName"));
     }
     menu.addSeparator();

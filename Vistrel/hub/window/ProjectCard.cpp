@@ -1,4 +1,5 @@
 #include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/support/RelativeAges.h"
 
 #include "Vistrel/brands/CatalogNames.h"
 
@@ -53,7 +54,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     setObjectName(QStringLiteral("hub.project.card"));
     setRadius(12);
     const Project& project = item_->project;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = RelativeAges::now();
     setAccessibleName(item_->displayTitle());
     setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, shownTags(), now));
     // Titles are the user's text: never read as markup.
@@ -89,6 +90,13 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
                    {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
+    // "14 minutes ago" stays true while the card is on screen.
+    // The texts around the age are taken now: the card's texts never change otherwise.
+    RelativeAges::follow(detail, [this, detail, line = hub_.detailLine(project), tags = shownTags()] {
+        const QDateTime at = RelativeAges::now();
+        detail->setText(LibraryTexts::metaLine(line, item_->project, at));
+        setAccessibleDescription(LibraryTexts::summary(line, item_->project, tags, at));
+    });
     if (const int steps = LibraryTexts::guideSteps(project)) {
         meta->addWidget(new SymbolView(QStringLiteral("list.number"), 12, VColor::faint, this));
         auto* count = new VLabel(QString::number(steps), {.size = 11.5, .color = VColor::faint}, this);

@@ -1,4 +1,5 @@
 #include "Vistrel/hub/window/RecentRecordingsList.h"
+#include "Vistrel/support/RelativeAges.h"
 
 #include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -45,12 +46,13 @@ RecentRow::RecentRow(const QString& title, const QString& detail, const QString&
 
 RecentRow* RecentRow::recording(const LibraryItemRef& item, QWidget* parent) {
     const QString package = item->package.url;
-    auto* row = new RecentRow(item->displayTitle(), RecentRecordings::detail(item->project, QDateTime::currentDateTime()),
+    auto* row = new RecentRow(item->displayTitle(), RecentRecordings::detail(item->project, RelativeAges::now()),
                               QStringLiteral("film"), [package] {
                                   auto* data = new QMimeData;
                                   data->setUrls({QUrl::fromLocalFile(RecentRecordings::dragPath(package))});
                                   return data;
                               }, parent);
+    RelativeAges::follow(row, [row, item] { row->setDetail(RecentRecordings::detail(item->project, RelativeAges::now())); });
     ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
     if (const std::optional<QImage> image = thumbnails.cached(item->package.url, item->project.modifiedAt)) {
         row->showThumbnail(*image);
@@ -65,7 +67,7 @@ RecentRow* RecentRow::recording(const LibraryItemRef& item, QWidget* parent) {
 
 RecentRow* RecentRow::shot(const ShotListing& listing, QWidget* parent) {
     const ShotPackage package = listing.package;
-    auto* row = new RecentRow(listing.shot->title, RecentRecordings::shotDetail(*listing.shot, QDateTime::currentDateTime()),
+    auto* row = new RecentRow(listing.shot->title, RecentRecordings::shotDetail(*listing.shot, RelativeAges::now()),
                               QStringLiteral("camera"), [package] {
                                   const QString path = ShotDragOut::file(package);
                                   QMimeData* data = ShotClipboard::fileMimeData(path);
@@ -75,6 +77,9 @@ RecentRow* RecentRow::shot(const ShotListing& listing, QWidget* parent) {
                                   data->setUrls({QUrl::fromLocalFile(path)});
                                   return data;
                               }, parent);
+    RelativeAges::follow(row, [row, shot = *listing.shot] {
+        row->setDetail(RecentRecordings::shotDetail(shot, RelativeAges::now()));
+    });
     ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
     if (const std::optional<QImage> image = thumbnails.cachedShot(ProjectThumbnails::shotKey(package, *listing.shot))) {
         row->showThumbnail(*image);
@@ -118,6 +123,13 @@ void RecentRow::mouseMoveEvent(QMouseEvent* event) {
     drag->setMimeData(dragData());
     if (!thumbnail_.isNull()) drag->setPixmap(QPixmap::fromImage(thumbnail_.scaled(96, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->exec(Qt::CopyAction);
+}
+
+void RecentRow::setDetail(const QString& detail) {
+    if (detail == detail_) return;
+    detail_ = detail;
+    setAccessibleDescription(detail_);
+    update();
 }
 
 void RecentRow::paintEvent(QPaintEvent*) {

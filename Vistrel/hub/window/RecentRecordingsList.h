@@ -31,6 +31,7 @@ public:
     static RecentRow* shot(const ShotListing& listing, QWidget* parent);
 
     const QString& detail() const { return detail_; }
+    void setDetail(const QString& detail);
     const QImage& thumbnail() const { return thumbnail_; }
     // What a drag carries; the caller owns it.
     QMimeData* dragData() const { return drag_(); }

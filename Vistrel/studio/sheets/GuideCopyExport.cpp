@@ -109,12 +109,7 @@ QString GuideCopyExport::jobTitle(GuideRenderer::Format format, const QString& n
 }
 
 QString GuideCopyExport::startFolder() {
-    if (const QString forced = ExportAllBatch::folderOverride(isUITesting()); !forced.isEmpty()) return forced;
-    if (const std::optional<QString> last = standardSettingsSuite()->text(lastFolderKey);
-        last && !last->isEmpty() && QFileInfo(*last).isDir())
-        return *last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return ExportAllBatch::documentsFolder(isUITesting());
 }
 
 void GuideCopyExport::exportGuide(GuideRenderer::Format format, QWidget* parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportSheet.h"
 
 #include "Render/export/GuideRenderer.h"
@@ -38,7 +39,7 @@ public:
     // Where the save dialog opens: the folder of the last guide export while it is still there,
     // else the user's Documents (never the folder the app happened to start in).
     static QString startFolder();
-    static inline const QString lastFolderKey = QStringLiteral("guide.lastDirectory");
+    static inline const QString& lastFolderKey = ExportAllBatch::lastDocumentsKey;
 
 private:
     EditorModel& model_;

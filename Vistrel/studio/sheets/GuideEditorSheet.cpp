@@ -121,10 +121,15 @@ GuideEditorSheet::GuideEditorSheet(EditorModel& model, ExportQueue* queue, QWidg
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makeHeader());
-    browserNote_ = new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    // The note keeps to the header's margins: the label draws over its whole rectangle.
+    browserNoteRow_ = new QWidget(this);
+    auto* noteRow = new QHBoxLayout(browserNoteRow_);
+    noteRow->setContentsMargins(16, 0, 16, 10);
+    browserNote_ = new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
+                              browserNoteRow_);
     browserNote_->setObjectName(QStringLiteral("guide.browserNote"));
-    browserNote_->setContentsMargins(20, 0, 20, 10);
-    column->addWidget(browserNote_);
+    noteRow->addWidget(browserNote_);
+    column->addWidget(browserNoteRow_);
     column->addWidget(new Divider(this));
     content_ = new QStackedWidget(this);
     content_->addWidget(makeEmptyState());
@@ -336,7 +341,7 @@ void GuideEditorSheet::refresh() {
     bar_->setEnabled(guide.has_value());
     const std::optional<QString> browser = BrowserAccessibility::unreadBrowser(model_.document().log().clicks);
     browserNote_->setText(browser ? BrowserAccessibility::note(*browser) : QString());
-    browserNote_->setVisible(browser.has_value());
+    browserNoteRow_->setVisible(browser.has_value());
     const bool steps = guide && !guide->steps.empty();
     content_->setCurrentIndex(steps ? 1 : 0);
     refreshEmptyState();
@@ -392,9 +397,10 @@ void GuideEditorSheet::showListMenu(const QPoint& at) {
 void GuideEditorSheet::rebuild(GuideJob::Wording wording) {
     const EditorDocument& document = model_.document();
     if (const std::optional<Guide>& guide = document.project().guide) {
-        const int edited = GuideSteps::editedSteps(*guide, GuideBuilder::guide(document.log(), document.project()));
-        if (edited > 0 && !askDestructive(this, tr("Rebuild the guide from the clicks?"),
-                                          tr("Your %n edited steps will be replaced.", nullptr, edited), tr("Rebuild")))
+        const int changes = GuideSteps::lostChanges(*guide, GuideBuilder::guide(document.log(), document.project()));
+        if (changes > 0 && !askDestructive(this, tr("Rebuild the guide from the clicks?"),
+                                           tr("Your %n changes to the steps will be replaced.", nullptr, changes),
+                                           tr("Rebuild")))
             return;
     }
     GuideJob::start(model_, wording);

@@ -49,7 +49,7 @@ public:
     GuideShots& shots() const { return *shots_; }
     QWidget* bar() const { return bar_; }
 
-    // "Rebuild from clicks" and the polish item: asks first when the writer's edited steps
+    // "Rebuild from clicks" and the polish item: asks first when the writer's changes to the steps
     // would be replaced.
     void rebuild(GuideJob::Wording wording);
 
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<GuideCopyExport> commands_;
     QLineEdit* title_;
     // How to have a browser's pages read, shown when a take's clicks there named nothing.
+    QWidget* browserNoteRow_ = nullptr;
     VLabel* browserNote_ = nullptr;
     QLineEdit* intro_;
     QStackedWidget* content_;

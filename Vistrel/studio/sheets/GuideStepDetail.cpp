@@ -97,7 +97,6 @@ QWidget* GuideStepDetail::makeStepPage() {
     connect(clear_, &QAbstractButton::clicked, this,
             [this] { editStep([](GuideStep& step) { step.redactions.clear(); }, false); });
     controls->addWidget(clear_);
-    column->addLayout(controls);
 
     auto* frames = new QHBoxLayout;
     frames->setSpacing(8);
@@ -120,10 +119,28 @@ QWidget* GuideStepDetail::makeStepPage() {
     });
     frames->addWidget(jump);
     frames->addStretch(1);
-    column->addLayout(frames);
+    unhighlight_ = new VButton(tr("Remove highlight"), VButton::panel(), page);
+    unhighlight_->setObjectName(QStringLiteral("guide.removeHighlight"));
+    unhighlight_->setAccessibleDescription(tr("Takes the outline of the control off this step's screenshot"));
+    connect(unhighlight_, &QAbstractButton::clicked, this,
+            [this] { editStep([](GuideStep& step) { step.highlight.reset(); }, false); });
+    frames->addWidget(unhighlight_);
     column->addStretch(1);
     scroll->setWidget(page);
-    return scroll;
+
+    // The step's commands stay below the scrolled text and picture, in sight at every size.
+    auto* pane = new QWidget(this);
+    auto* paneColumn = new QVBoxLayout(pane);
+    paneColumn->setContentsMargins(0, 0, 0, 0);
+    paneColumn->setSpacing(0);
+    paneColumn->addWidget(scroll, 1);
+    auto* commands = new QVBoxLayout;
+    commands->setContentsMargins(18, 10, 18, 14);
+    commands->setSpacing(10);
+    commands->addLayout(controls);
+    commands->addLayout(frames);
+    paneColumn->addLayout(commands);
+    return pane;
 }
 
 double GuideStepDetail::pictureAspect(const GuideStep& step, const EditorModel& model) {
@@ -174,6 +191,7 @@ void GuideStepDetail::refresh() {
     crop_->setChecked(step->zoomed);
     crop_->blockSignals(false);
     clear_->setVisible(!step->redactions.empty());
+    unhighlight_->setVisible(step->highlight.has_value());
     shots_.request(*step, number);
     showShot();
 }

@@ -21,8 +21,8 @@ class VToggle;
 struct GuideStep;
 
 // The guide editor's detail pane for the selected step: its instruction and extra detail, its
-// screenshot (with redaction mode, in which each drag blurs a rectangle), the crop toggle, and
-// the commands that pick its frame. Every change is one "Edit guide" edit of the model; typing
+// screenshot (with redaction mode, in which each drag blurs a rectangle), the crop toggle, the
+// commands that pick its frame and the one that takes its highlight off. Every change is one "Edit guide" edit of the model; typing
 // coalesces into one undo step. "Select a step" while no step of the guide is selected.
 class GuideStepDetail final : public QWidget {
     Q_OBJECT
@@ -41,6 +41,7 @@ public:
     GuideShotView* shot() const { return shot_; }
     VToggle* cropToggle() const { return crop_; }
     VButton* redactButton() const { return redact_; }
+    VButton* removeHighlightButton() const { return unhighlight_; }
 
     // The width over the height of the picture the step is cut from.
     static double pictureAspect(const GuideStep& step, const EditorModel& model);
@@ -64,6 +65,7 @@ private:
     VToggle* crop_;
     VButton* redact_;
     VButton* clear_;
+    VButton* unhighlight_;
 };
 
 } // namespace vistrel

@@ -57,20 +57,49 @@ void mergeWithNext(Guide& guide, int index) {
     step.detail = parts.join(u' ' + Texts::tr("Then") + u' ');
 }
 
-int editedSteps(const Guide& current, const Guide& rebuilt) {
-    // The role and the window are the builder's notes, not the writer's; steps kept before they
+int lostChanges(const Guide& current, const Guide& rebuilt) {
+    // The role, the window and its title are the builder's notes, not the writer's; steps kept before they
     // were noted differ by them.
     const auto sameButId = [](GuideStep a, const GuideStep& b) {
         a.id = b.id;
         a.control = b.control;
         a.window = b.window;
+        a.place = b.place;
         return a == b;
     };
-    return int(std::count_if(current.steps.begin(), current.steps.end(), [&](const GuideStep& step) {
-        // Steps from shots stay through a rebuild.
-        return !ShotGuide::isShotStep(step) && std::none_of(rebuilt.steps.begin(), rebuilt.steps.end(),
-                            [&](const GuideStep& other) { return sameButId(step, other); });
-    }));
+    // Each kept step paired with the first rebuilt step it equals that no earlier one took.
+    std::vector<bool> taken(rebuilt.steps.size(), false);
+    std::vector<size_t> order; // the rebuilt places of the paired steps, in the current order
+    std::vector<const GuideStep*> unpaired;
+    for (const GuideStep& step : current.steps) {
+        if (ShotGuide::isShotStep(step)) continue; // stays through a rebuild
+        size_t match = 0;
+        while (match < rebuilt.steps.size() && (taken[match] || !sameButId(step, rebuilt.steps[match]))) ++match;
+        if (match == rebuilt.steps.size()) {
+            unpaired.push_back(&step);
+            continue;
+        }
+        taken[match] = true;
+        order.push_back(match);
+    }
+    // A step left over is one change: reworded (a rebuilt step of its time is left too), else
+    // added by hand; each rebuilt step left after that was deleted or merged away.
+    int changes = int(unpaired.size());
+    for (const GuideStep* step : unpaired)
+        for (size_t i = 0; i < rebuilt.steps.size(); ++i)
+            if (!taken[i] && rebuilt.steps[i].time == step->time) {
+                taken[i] = true;
+                break;
+            }
+    changes += int(std::count(taken.begin(), taken.end(), false));
+    // Steps moved: those outside the longest run already in the rebuilt order.
+    std::vector<size_t> tails;
+    for (const size_t place : order) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), place);
+        if (at == tails.end()) tails.push_back(place);
+        else *at = place;
+    }
+    return changes + int(order.size() - tails.size());
 }
 
 void remove(Guide& guide, const QUuid& id) {

@@ -31,10 +31,11 @@ NRect redactionInPicture(const NRect& drawn, const NRect& visible);
 // kept) and its detail are appended to the step's detail after " Then ". Nothing on the last step.
 void mergeWithNext(Guide& guide, int index);
 
-// How many steps of `current` a rebuild that gives `rebuilt` would lose: those the writer
-// changed, added or merged, which no step of the rebuilt guide equals (ids aside); steps from
-// shots are kept, not lost.
-int editedSteps(const Guide& current, const Guide& rebuilt);
+// How many of the writer's changes a rebuild that gives `rebuilt` would undo: each step of
+// `current` that no rebuilt step equals (ids aside: changed, added, merged into), each rebuilt
+// step that `current` lacks (deleted, merged away), and each step moved out of its order. Steps
+// from shots are kept, not lost.
+int lostChanges(const Guide& current, const Guide& rebuilt);
 
 // Removes every step with this id.
 void remove(Guide& guide, const QUuid& id);

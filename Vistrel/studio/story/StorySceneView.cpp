@@ -29,7 +29,12 @@ QFont pauseFont() {
     return ThemeFonts::font(ThemeFonts::Family::system, 10.5, QFont::DemiBold);
 }
 QFont headerFont() {
-    return ThemeFonts::font(ThemeFonts::Family::system, 11, QFont::Medium);
+    QFont font = ThemeFonts::font(ThemeFonts::Family::system, 11, QFont::Medium);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.3);
+    return font;
+}
+QFont timeFont() {
+    return ThemeFonts::font(ThemeFonts::Family::mono, 11);
 }
 
 } // namespace
@@ -148,7 +153,8 @@ QSize StorySceneView::sizeHint() const {
 }
 
 QRectF StorySceneView::timeBox() const {
-    const double textWidth = QFontMetricsF(headerFont()).horizontalAdvance(clockText(outputStart_));
+    // Measured in the font it is drawn in, so the title stops before it.
+    const double textWidth = QFontMetricsF(timeFont()).horizontalAdvance(clockText(outputStart_));
     return {width() - textWidth - 2, 0, textWidth + 2, headerHeight};
 }
 
@@ -160,13 +166,22 @@ void StorySceneView::paintEvent(QPaintEvent* event) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const ThemePalette& palette = theme.palette;
 
-    QFont header = headerFont();
-    header.setLetterSpacing(QFont::AbsoluteSpacing, 1.3);
+    const QFont header = headerFont();
     painter.setFont(header);
     painter.setPen(VColor::muted.color(palette));
-    painter.drawText(QRectF(0, 0, timeBox().left() - 8, headerHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     scene_.title.toUpper());
-    painter.setFont(ThemeFonts::font(ThemeFonts::Family::mono, 11));
+    // A long title ends in an ellipsis before the time, never under it.
+    const QRectF titleBox(0, 0, std::max(0.0, timeBox().left() - 8), headerHeight);
+    // Eliding leaves the letter spacing out of its count: narrow the room until the text fits.
+    const QFontMetricsF metrics(header);
+    const QString title = scene_.title.toUpper();
+    QString shown = title;
+    for (double room = titleBox.width(); room > 0 && metrics.horizontalAdvance(shown) > titleBox.width(); room -= 4)
+        shown = metrics.elidedText(title, Qt::ElideRight, room);
+    painter.save();
+    painter.setClipRect(titleBox);
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    painter.restore();
+    painter.setFont(timeFont());
     painter.drawText(timeBox(), Qt::AlignRight | Qt::AlignVCenter, clockText(outputStart_));
 
     if (tokens_.empty()) {

@@ -159,7 +159,7 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     ASSERT_TRUE(pumpUntil([&] {
         const std::optional<BrandPreset> saved = store->brand(kitID);
         return saved && saved->name == QStringLiteral("Harbour") && saved->logo &&
-               saved->font == CardFont::named(QStringLiteral("Noto Serif"));
+               CardFontPicker::label(saved->font) == QStringLiteral("Noto Serif");
     }));
     EXPECT_EQ(library->defaultID(), kitID);
     const BrandPreset kit = *store->brand(kitID);

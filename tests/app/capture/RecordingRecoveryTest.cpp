@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -98,6 +99,10 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     flushed.clicks.back().t = 1.0;
     killed.saveInputLog(flushed, killed.load());
 
+    // A take with neither microphone nor camera.
+    const ProjectPackage screenOnly = makePackage(folder, QStringLiteral("Screen only"), RecordingState::recording);
+    writeCutOffScreen(screenOnly.fileURL("screen.mov"), path("scratch-screen-only.mov"));
+
     const ProjectPackage broken = makePackage(folder, QStringLiteral("Broken"), RecordingState::recording);
     QFile::copy(killed.fileURL("mic.m4a"), broken.fileURL("mic.mov"));
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Broken.vistrel-unrecoverable"))) << "the first set-aside name is taken";
@@ -110,8 +115,9 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
 
     const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(folder, held.url);
 
-    ASSERT_EQ(result.recovered.size(), 1u);
-    EXPECT_EQ(result.recovered.front(), killed);
+    ASSERT_EQ(result.recovered.size(), 2u);
+    EXPECT_NE(std::find(result.recovered.begin(), result.recovered.end(), killed), result.recovered.end());
+    EXPECT_NE(std::find(result.recovered.begin(), result.recovered.end(), screenOnly), result.recovered.end());
     const Project recovered = killed.load();
     EXPECT_EQ(recovered.state, RecordingState::recovered);
     EXPECT_EQ(recovered.media.microphone, QStringLiteral("mic.m4a")) << "mic.mov lasts only 0.4 s";
@@ -125,7 +131,12 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     EXPECT_TRUE(log.contains("microphone file: mic.m4a\ncamera file: none usable")) << log.toStdString();
     // Nothing stopped the take: it ended when the application did.
     EXPECT_FALSE(log.contains("stopped via: remote")) << log.toStdString();
-    EXPECT_TRUE(log.endsWith("stopped via: nothing; the take ended when Vistrel quit")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("stopped via: nothing; the take ended when Vistrel quit\n")) << log.toStdString();
+    // A device the take did not record is not called unusable.
+    const QByteArray screenOnlyLog = readBytes(screenOnly.fileURL(TakeLog::fileName));
+    EXPECT_TRUE(screenOnlyLog.contains("recovered after an unexpected quit\nmicrophone: none recorded\nstopped via: "))
+        << screenOnlyLog.toStdString();
+    EXPECT_FALSE(screenOnlyLog.contains("camera")) << screenOnlyLog.toStdString();
 
     const QString setAside = QDir(folder).filePath(QStringLiteral("Broken 2.vistrel-unrecoverable"));
     EXPECT_EQ(result.setAside, std::vector<QString>{setAside});
@@ -137,7 +148,7 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     EXPECT_EQ(held.load().state, RecordingState::recording);
 
     EXPECT_EQ(RecordingRecovery::notice(result),
-              QStringLiteral("Recovered 1 recording after an unexpected quit. 1 interrupted recording couldn't be "
+              QStringLiteral("Recovered 2 recordings after an unexpected quit. 1 interrupted recording couldn't be "
                              "recovered. The files were kept in “Broken 2.vistrel-unrecoverable” in your projects folder."));
 }
 

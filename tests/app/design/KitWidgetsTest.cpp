@@ -19,6 +19,7 @@
 #include "Vistrel/design/controls/VTagFlow.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include <cmath>
 #include "Vistrel/design/controls/WrappedLines.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/AnimationClock.h"
@@ -280,6 +281,40 @@ TEST(VToggle, IsACheckBoxAndSlidesOnTheClock) {
     toggle.click();
     EXPECT_DOUBLE_EQ(toggle.knobPosition(), 0);
     AccessibilityFlags::shared().setReduceMotion(false);
+}
+
+// Every switch shows its knob against its track, on and off, in every theme.
+TEST(VToggle, TheKnobShowsInEveryTheme) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const AppTheme theme : {AppTheme::midnight, AppTheme::mono, AppTheme::retro, AppTheme::glass}) {
+        for (const bool on : {false, true}) {
+            VToggle toggle(QStringLiteral("Show clicks"), {.label = VToggle::Label::hidden});
+            toggle.setChecked(on);
+            AccessibilityFlags::shared().setReduceMotion(true);
+            toggle.setChecked(!on);
+            toggle.setChecked(on);
+            AccessibilityFlags::shared().setReduceMotion(false);
+            ThemeContext::fix(&toggle, themed(theme));
+            toggle.resize(toggle.sizeHint());
+            QImage image(toggle.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(ThemeContext::windowBackground(themed(theme)));
+            toggle.render(&image);
+            const int y = image.height() / 2;
+            // The knob's centre, and the track at the other end.
+            const QPoint knob(on ? image.width() - 3 - 6 : 3 + 6, y);
+            const QPoint track(on ? 4 : image.width() - 4, y);
+            EXPECT_GE(contrast(image.pixelColor(knob), image.pixelColor(track)), 3)
+                << int(theme) << (on ? " on " : " off ") << image.pixelColor(knob).name().toStdString() << " on "
+                << image.pixelColor(track).name().toStdString();
+        }
+    }
 }
 
 TEST(VButton, PaddingColoursAndStates) {

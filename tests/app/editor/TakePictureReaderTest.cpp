@@ -127,7 +127,8 @@ std::vector<ZoomSegment> withoutIds(std::vector<ZoomSegment> zooms) {
 
 // The take's zooms are planned from two clicks; the scan finds that the second changed nothing on
 // screen, which is worth no zoom. The zooms follow, in the open Studio or, with none open, in the
-// saved project, unless the user changed them before the scan ended.
+// saved project, unless the user changed them before the scan ended. In the Studio that is no
+// undo step: undoing what the user did meanwhile keeps the zooms planned from the read.
 TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessTheUserChangedThem) {
     InputLog recorded;
     recorded.clicks = {ClickEvent{.t = 2, .x = 0.3, .y = 0.3}, ClickEvent{.t = 12, .x = 0.7, .y = 0.6}};
@@ -142,6 +143,8 @@ TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessThe
         bool followed;
     } cases[] = {
         {"Studio open", true, {}, true},
+        {"Studio open, a cut made", true,
+         [](Project& p) { p.timeline.cuts.push_back(Cut(TimeRange(15, 16), Cut::Reason::manual)); }, true},
         {"Studio open, a zoom moved", true, [](Project& p) { p.timeline.zooms.front().range.end += 1; }, false},
         {"no Studio", false, {}, true},
         {"no Studio, zooms removed", false, [](Project& p) { p.timeline.zooms.clear(); }, false},
@@ -160,6 +163,7 @@ TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessThe
         const ProjectPackage package(fixture.folder);
         package.saveInputLog(recorded, model->document().project());
         if (!c.studioOpen) model.reset();
+        const std::size_t steps = model ? model->document().undoStack().size() : 0;
 
         TakePictureReader reader(scan);
         QSignalSpy finished(&reader, &TakePictureReader::finished);
@@ -169,6 +173,12 @@ TEST(TakePictureReader, TheZoomsArePlannedAgainFromWhatThePictureShowedUnlessThe
         const std::vector<ZoomSegment> expected = c.followed ? asRead : withoutIds(before);
         if (model) EXPECT_EQ(withoutIds(model->document().project().timeline.zooms), expected);
         EXPECT_EQ(withoutIds(package.load().timeline.zooms), expected) << "the saved project";
+        if (!model || !c.followed) continue;
+        EXPECT_EQ(model->document().undoStack().size(), steps) << "no undo step of its own";
+        if (!c.userEdit) continue;
+        model->document().undo();
+        EXPECT_TRUE(model->document().project().timeline.cuts.empty()) << "the user's cut is undone";
+        EXPECT_EQ(withoutIds(model->document().project().timeline.zooms), asRead) << "the zooms stay as read";
     }
 }
 

@@ -29,7 +29,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QJsonObject>
 #include <QMimeData>
@@ -133,6 +135,41 @@ TEST_F(ExportSheetTest, TheSavePanelOpensInTheExportFolder) {
     }
     if (saved) standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, *saved);
     else standardSettingsSuite()->remove(ExportSheet::lastDirectoryKey);
+}
+
+// Captions are documents: their save dialog starts in the documents folder (made if missing),
+// then where the last document went, while videos keep to their own last folder.
+TEST_F(ExportSheetTest, EachKindOfFileStartsInItsOwnFolder) {
+    const std::optional<QString> videosSaved = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
+    const std::optional<QString> documentsSaved = standardSettingsSuite()->text(ExportAllBatch::lastDocumentsKey);
+    standardSettingsSuite()->remove(ExportAllBatch::lastDocumentsKey);
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    const QString videos = QDir(output.path()).filePath(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(videos));
+    standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, videos);
+    auto export_ = sheet();
+    export_->choice().setSettings(small());
+
+    folders.clear();
+    export_->saveCaptions(false, std::nullopt); // cancelled
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_EQ(QDir(folders[0]), QDir(documents.front()));
+    EXPECT_TRUE(QFileInfo(documents.front()).isDir()) << "the documents folder was not made";
+
+    answers << QStringLiteral("Sample.srt");
+    export_->saveCaptions(false, std::nullopt);
+    export_->saveCaptions(false, std::nullopt);
+    export_->startExport();
+    ASSERT_EQ(folders.size(), 4);
+    EXPECT_EQ(QDir(folders[2]), QDir(output.path())) << "the next document starts where the last one went";
+    EXPECT_EQ(QDir(folders[3]), QDir(videos)) << "a video starts in the videos' own last folder";
+
+    for (const auto& [key, saved] : {std::pair{ExportSheet::lastDirectoryKey, videosSaved},
+                                     std::pair{ExportAllBatch::lastDocumentsKey, documentsSaved}}) {
+        if (saved) standardSettingsSuite()->setText(key, *saved);
+        else standardSettingsSuite()->remove(key);
+    }
 }
 
 TEST_F(ExportSheetTest, StartingAskForTheFileQueuesTheExportAndRemembersTheFolder) {
@@ -334,6 +371,36 @@ TEST_F(ExportSheetTest, TheQueueViewStepsAsideOnceEveryJobHasEnded) {
     EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("exports.row")).size(), 2);
     ASSERT_TRUE(pumpUntil([&] { return laterView->isVisibleTo(&later); }));
     ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
+}
+
+// A sheet over the Studio shows the exports in its own panel: the Studio's gives way while the
+// sheet is open, so the list is never drawn twice; a long title wraps inside the card.
+TEST_F(ExportSheetTest, OnePanelShowsAtATimeAndLongTitlesWrapInsideIt) {
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1200, 800);
+    auto* under = new ExportQueueView(queue, nullptr, &window, ExportQueueView::editorInsets);
+    window.show();
+    QDialog sheet(&window);
+    sheet.setAttribute(Qt::WA_DontShowOnScreen);
+    sheet.resize(1000, 700);
+    auto* over = new ExportQueueView(queue, nullptr, &sheet, ExportQueueView::Insets{16, 84});
+    HeldWork held;
+    const QString title = QStringLiteral("Sign up for the monthly newsletter and confirm the address - Interactive guide.html");
+    queue.enqueueFile({title}, held.work());
+    ASSERT_TRUE(pumpUntil([&] { return under->isVisible(); }));
+    sheet.show();
+    ASSERT_TRUE(pumpUntil([&] { return over->isVisible() && !under->isVisible(); })) << "both panels show";
+    auto* label = over->findChild<QLabel*>(QStringLiteral("exports.title"));
+    ASSERT_TRUE(label);
+    const QRect shown(label->mapTo(over, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(QRect(over->rect()).adjusted(24, 24, -24, -24).contains(shown)) << "the title leaves the card";
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "the title is cut off";
+    EXPECT_GE(label->width(), 200);
+    sheet.hide();
+    EXPECT_TRUE(pumpUntil([&] { return under->isVisible(); })) << "the Studio's panel stayed away";
+    held.open();
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
 }
 
 TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {

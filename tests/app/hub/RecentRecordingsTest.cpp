@@ -6,6 +6,7 @@
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shots/ShotDragOut.h"
+#include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QUrl>
 #include <QThread>
+
+#include "Vistrel/support/RelativeAges.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,36 @@ TEST(RecentRecordingsTest, TheTrayPanelListsRecentTakesAndOpensOne) {
     fixture.makeProject({.name = QStringLiteral("Wednesday retro")});
     fixture.state->libraryChanged();
     EXPECT_TRUE(waitUntil([&] { return list->rows().size() == 3; }));
+}
+
+// The tray lists the takes by the time each row names, the last change, and the ages it names
+// move on as time passes.
+TEST(RecentRecordingsTest, TheTrayOrdersAndLabelsByTheLastChangeAndItsAgesMoveOn) {
+    HubFixture fixture;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString signup = fixture.makeProject({.name = QStringLiteral("Signup walkthrough"), .createdAt = now.addSecs(-3600)});
+    fixture.makeProject({.name = QStringLiteral("Acme Sign-up 2"), .createdAt = now.addSecs(-1800)});
+    // The older take is edited last (stored dates have whole seconds).
+    QThread::msleep(1100);
+    {
+        const ProjectPackage package(signup);
+        Project project = package.load();
+        project.tags << QStringLiteral("Demo");
+        package.save(project);
+    }
+    RelativeAges::shared().setClock([now] { return now.addSecs(8 * 60 + 30).toLocalTime(); });
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QString());
+    RecentRecordingsList* list = panel.recentList();
+    ASSERT_TRUE(waitUntil([&] { return list->rows().size() == 2; }));
+    EXPECT_EQ(list->rows()[0]->accessibleName(), "Signup walkthrough");
+    EXPECT_EQ(list->rows()[1]->accessibleName(), "Acme Sign-up 2");
+    EXPECT_TRUE(list->rows()[0]->detail().startsWith(QStringLiteral("8 minutes ago"))) << list->rows()[0]->detail().toStdString();
+
+    RelativeAges::shared().setClock([now] { return now.addSecs(12 * 60 + 30).toLocalTime(); });
+    RelativeAges::shared().tick();
+    EXPECT_TRUE(list->rows()[0]->detail().startsWith(QStringLiteral("12 minutes ago"))) << list->rows()[0]->detail().toStdString();
+    RelativeAges::shared().setClock({});
 }
 
 // The shots beside the recordings: the newest first, the damaged left out, found by title or

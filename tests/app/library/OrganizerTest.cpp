@@ -156,7 +156,8 @@ TEST(OrganizerTest, ANameStoredButNeverGivenIsGivenOnTheNextRun) {
     EXPECT_EQ(reader->calls(), 0) << "the content was read already";
 }
 
-// Two takes of the same thing get the same suggestion: the names they are given still differ.
+// Two takes of the same thing get the same suggestion: the names they are given still differ, and
+// their numbers count only the takes that are still there.
 TEST(OrganizerTest, TakesOfTheSameThingAreNamedApart) {
     HubFixture fixture;
     QStringList takes;
@@ -176,6 +177,16 @@ TEST(OrganizerTest, TakesOfTheSameThingAreNamedApart) {
     QStringList names = {ProjectPackage(takes[0]).load().name, ProjectPackage(takes[1]).load().name};
     names.sort();
     EXPECT_EQ(names, (QStringList{*record->suggestedTitle, *record->suggestedTitle + QStringLiteral(" 2")}));
+
+    // The numbers do not skip: once "… 2" is gone, the next take of the same thing is "… 2".
+    const QString second = ProjectPackage(takes[0]).load().name == names[1] ? takes[0] : takes[1];
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    const QString third = fixture.makeProject(
+        {.name = kDefaultName, .seconds = 0.5, .spoken = QStringLiteral("today we reconcile the march invoices")});
+    writeScreenVideo(third);
+    listNow(library);
+    ASSERT_TRUE(waitUntil([&] { return ProjectPackage(third).load().name != kDefaultName && organised(library); }));
+    EXPECT_EQ(ProjectPackage(third).load().name, *record->suggestedTitle + QStringLiteral(" 2"));
 }
 
 TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {
@@ -357,6 +368,20 @@ TEST(OrganizeMenuItemsTest, OfferTheSuggestedTagsAndNameAndRemoveATagForGood) {
 
     // Nothing left to suggest: the menu gains nothing.
     EXPECT_TRUE(texts(*menuFor(QStringLiteral("Invoice settings tour"), {"Billing", "Login"})).isEmpty());
+    // Renamed away from the name it took: that name is not offered back.
+    EXPECT_TRUE(OrganizeStore::read(take)->renamed);
+    EXPECT_EQ(texts(*menuFor(QStringLiteral("Signup walkthrough"), {})), QStringList{"Suggested tags"});
+    // Nor is a name the organiser gave and the user left.
+    record.renamed = true;
+    OrganizeStore::write(record, take);
+    organizer.setLibrary({}, {{take, record}});
+    EXPECT_FALSE(Organizer::offeredName(record, QStringLiteral("Signup walkthrough")));
+    record.renamed = false;
+    EXPECT_EQ(Organizer::offeredName(record, QStringLiteral("Signup walkthrough")), record.suggestedTitle);
+    EXPECT_EQ(Organizer::offeredName(record, QStringLiteral("invoice settings tour")), record.suggestedTitle)
+        << "a name in another case is still offered";
+    OrganizeStore::write(record, take);
+    organizer.setLibrary({}, {{take, record}});
     OrganizerSettings::set(OrganizerSettings::autoTagsKey, false);
     EXPECT_EQ(texts(*menuFor(QStringLiteral("Billing demo"), {})),
               QStringList{"Rename to \u201CInvoice settings tour\u201D"});

@@ -1,11 +1,15 @@
 // A take of a terminal on the desktop rig, as a creator records one: a click that only focuses the
 // terminal, a command typed at a person's pace where no desktop service can say where the caret
-// is, a long output scrolled back with the wheel, still pauses, and a double click that selects
-// a word of it. The automatic edit of that take must frame the typing, keep every zoom on the
+// is, a second typed at the terminal's foot once output has filled it, a long output scrolled
+// back with the wheel, still pauses, and a double click that selects a word of it. The automatic
+// edit of that take must frame each burst of typing where it goes in, keep every zoom on the
 // recording, settle each zoom by its moment, spare the scroll from pause cuts, and keep a
-// portrait version on the cursor and the clicked word. A take of a web page in Chromium, recorded
-// with the hot key in the launched app, must do the same for its scroll and its buttons.
+// portrait version on the typing, the scrolled text and the clicked word. A take of a web page in
+// Chromium, recorded with the hot key in the launched app, must do the same for its two typed
+// fields, its scroll and its buttons. With VISTREL_RIG_FRAMES naming a folder, the frames at each
+// of these moments are written there, in both shapes, to be looked at.
 
+#include "Render/frame/FrameRenderer.h"
 #include "Render/frame/RenderScene.h"
 #include "Render/frame/StageGeometry.h"
 #include "Render/media/MediaTime.h"
@@ -137,6 +141,67 @@ void expectPauseCutsSpare(const Project& project, const InputLog& log) {
     }
 }
 
+// Whether the window shows where the content's lines begin and a stretch of them.
+bool showsContent(const NRect& window, const NRect& content) {
+    return window.x <= content.x + 0.005 && window.maxX() >= content.x + std::min(content.width, 0.08) &&
+           window.y <= content.center().y && window.maxY() >= content.center().y;
+}
+
+Project portraitOf(Project project) {
+    Look look = project.look();
+    look.aspect = AspectRatio::r9x16;
+    project.setLook(look);
+    return project;
+}
+
+// Every frame of a burst of typing, from its first key to its last, shows the text typed so far
+// (what differs from the picture before the burst), in both shapes.
+void expectTypingShown(const RenderScene& wide, const RenderScene& upright, VideoDecoder& decoder, double first,
+                       double last, const char* what) {
+    const QImage before = frameAt(decoder, first - 0.3);
+    for (double t = first + 0.05; t <= last + 0.05; t += 1.0 / 30) {
+        const std::optional<NRect> typed = differences(before, frameAt(decoder, t));
+        if (!typed) continue;
+        const NRect w = shownAt(wide, t, QSize(640, 360)).window;
+        EXPECT_TRUE(holds(w, *typed)) << what << " at " << t << ": 16:9 " << text(w) << " misses " << text(*typed);
+        const NRect u = shownAt(upright, t, QSize(360, 640)).window;
+        EXPECT_TRUE(holds(u, *typed)) << what << " at " << t << ": 9:16 " << text(u) << " misses " << text(*typed);
+    }
+}
+
+// The portrait frame during a scroll shows the content it moves, once the camera has come to it.
+void expectScrollShown(const RenderScene& upright, VideoDecoder& decoder, const InputLog& log) {
+    const double first = log.scrolls.front().t, last = log.scrolls.back().t;
+    const std::optional<NRect> moved = differences(frameAt(decoder, first - 0.1), frameAt(decoder, last + 0.4));
+    ASSERT_TRUE(moved) << "the scroll moved nothing";
+    for (double t = first + 0.6; t <= last; t += 1.0 / 30) {
+        const NRect u = shownAt(upright, t, QSize(360, 640)).window;
+        EXPECT_TRUE(showsContent(u, *moved)) << "9:16 at " << t << ": " << text(u) << " misses the scrolled " << text(*moved);
+    }
+}
+
+// With VISTREL_RIG_FRAMES set, the take's frames at `moments` in 16:9 and 9:16, as PNGs named
+// after the take and the moment.
+void saveFrames(const char* take, const Project& project, const QString& packageDir, const InputLog& log,
+                VideoDecoder& decoder, const std::vector<std::pair<std::string, double>>& moments) {
+    const QString folder = qEnvironmentVariable("VISTREL_RIG_FRAMES");
+    if (folder.isEmpty()) return;
+    const struct {
+        const char* name;
+        Project project;
+        QSize canvas;
+    } shapes[] = {{"16x9", project, QSize(1280, 720)}, {"9x16", portraitOf(project), QSize(720, 1280)}};
+    for (const auto& shape : shapes) {
+        const FrameRenderer renderer(RenderScene::make(shape.project, packageDir, log), shape.canvas);
+        for (const auto& [name, t] : moments) {
+            const QImage screen = frameAt(decoder, t);
+            renderer.renderFrame(screen, std::nullopt, t)
+                .save(QStringLiteral("%1/%2-%3-%4.png").arg(folder, QString::fromLatin1(take), QString::fromStdString(name),
+                                                        QString::fromLatin1(shape.name)));
+        }
+    }
+}
+
 TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     QProcess terminal;
@@ -206,6 +271,21 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     }
     input.keys({0xff0d}); // Return
     pace(1500);
+    // Output to the foot of the terminal, and a second command typed there.
+    const QString filler = QStringLiteral("seq 40");
+    for (const QChar character : filler) {
+        input.type(QString(character));
+        pace(110);
+    }
+    input.keys({0xff0d});
+    pace(1500);
+    const QString second = QStringLiteral("echo and the next at the foot");
+    for (const QChar character : second) {
+        input.type(QString(character));
+        pace(110);
+    }
+    input.keys({0xff0d});
+    pace(1500);
     input.type(QStringLiteral("seq 400"));
     input.keys({0xff0d});
     pace(1500);
@@ -257,6 +337,13 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
     const std::optional<NRect> commandBox = differences(beforeTyping, typed);
     ASSERT_TRUE(commandBox);
     EXPECT_LT(commandBox->maxY(), double(kTerminal.y() + 60) / kFullHeight) << "the prompt is at the top";
+    const std::size_t secondStart = std::size_t(command.size() + 1 + filler.size() + 1);
+    const std::size_t secondEnd = secondStart + std::size_t(second.size()) - 1;
+    ASSERT_GT(log.keys.size(), secondEnd + 1);
+    const std::optional<NRect> secondBox =
+        differences(frameAt(decoder, log.keys[secondStart].t - 0.3), frameAt(decoder, log.keys[secondEnd + 1].t - 0.01));
+    ASSERT_TRUE(secondBox);
+    EXPECT_GT(secondBox->y, double(kTerminal.bottom() - 60) / kFullHeight) << "the second command is at the foot";
 
     const auto typingZoom = std::find_if(project.timeline.zooms.begin(), project.timeline.zooms.end(),
                                          [&](const ZoomSegment& z) { return z.range.contains(typingStart + 1); });
@@ -275,6 +362,12 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
         const Shown s = shownAt(*scene, t, wide);
         EXPECT_TRUE(holds(s.window, *commandBox)) << "at " << t << " the zoom " << text(s.window)
                                                   << " misses the command " << text(*commandBox);
+    }
+    // The second command, typed at the foot, is framed there from its first key to its last.
+    for (double t = log.keys[secondStart].t; t <= log.keys[secondEnd].t; t += 0.25) {
+        const Shown s = shownAt(*scene, t, wide);
+        EXPECT_TRUE(holds(s.window, *secondBox)) << "at " << t << " the zoom " << text(s.window)
+                                                 << " misses the second command " << text(*secondBox);
     }
     // Each automatic zoom has settled by its first event: the scale the camera shows at the event
     // is within 1 % of the zoom's.
@@ -311,12 +404,18 @@ TEST_F(ActionTakeRigTest, TheAutomaticEditFollowsTheTypingTheClicksAndTheScroll)
 
     expectPauseCutsSpare(project, log);
 
-    // The portrait version keeps the cursor and what each click changed (the selected word) in view.
-    Project portrait = project;
-    Look look = portrait.look();
-    look.aspect = AspectRatio::r9x16;
-    portrait.setLook(look);
-    const auto upright = RenderScene::make(portrait, finished->url, log);
+    // The portrait version keeps the cursor and what each click changed (the selected word) in view,
+    // and so both shapes do the text of each command as it is typed, and the portrait version the
+    // scrolled output.
+    const auto upright = RenderScene::make(portraitOf(project), finished->url, log);
+    expectTypingShown(*scene, *upright, decoder, typingStart, typingEnd, "the first command");
+    expectTypingShown(*scene, *upright, decoder, log.keys[secondStart].t, log.keys[secondEnd].t, "the second command");
+    expectScrollShown(*upright, decoder, log);
+    saveFrames("terminal", project, finished->url, log, decoder,
+               {{"typing1", (typingStart + typingEnd) / 2},
+                {"typing2", (log.keys[secondStart].t + log.keys[secondEnd].t) / 2},
+                {"scroll", (log.scrolls.front().t + log.scrolls.back().t) / 2},
+                {"click", log.clicks.back().t}});
     for (const ClickEvent& click : log.clicks) {
         if (click.button != MouseButton::left || click.screenChanged == false) continue;
         const NRect window = shownAt(*upright, click.t, QSize(360, 640)).window;
@@ -339,6 +438,8 @@ p { margin: 0; padding: 24px 0; border-top: 1px solid #ccc; height: 60px }
 footer { position: fixed; left: 0; right: 0; bottom: 0; padding: 14px 40px; background: #eceff1 }
 </style></head><body><h1>Weekly plan</h1>
 <button onclick="this.textContent='Shared'; this.className='done'">Share</button>
+<p><input aria-label="Title" size="24" style="font: 18px sans-serif"></p>
+<p><textarea aria-label="Notes" rows="2" cols="28" style="font: 18px sans-serif"></textarea></p>
 <p>Monday: write the outline</p><p>Tuesday: record the first take</p><p>Wednesday: cut the pauses</p>
 <p>Thursday: add the captions</p><p>Friday: export for the web</p><p>Saturday: answer the comments</p>
 <p>Sunday: rest</p><p>Next Monday: plan the next video</p><p>Next Tuesday: record it</p>
@@ -393,10 +494,29 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     const std::optional<NRect> share = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Share"));
     const std::optional<NRect> save = controlOnScreen(chromium, QStringLiteral("push button"), QStringLiteral("Save"));
     ASSERT_TRUE(share && save) << "the page's buttons never showed";
+    const std::optional<NRect> title = controlOnScreen(chromium, QStringLiteral("entry"), QStringLiteral("Title"));
+    const std::optional<NRect> notes = controlOnScreen(chromium, QStringLiteral("entry"), QStringLiteral("Notes"));
+    ASSERT_TRUE(title && notes) << "the page's fields never showed";
+    const auto typeSlowly = [&](const QString& words) {
+        for (const QChar character : words) {
+            input.type(QString(character));
+            QThread::msleep(110);
+        }
+    };
+    const auto pointOf = [](const NRect& r) { return QPoint(int(r.center().x * kFullWidth), int(r.center().y * kFullHeight)); };
     const std::optional<ProjectPackage> take = app.recordTake([&] {
         input.moveTo({700, 400});
         QThread::msleep(1200);
         click({int(share->center().x * kFullWidth), int(share->center().y * kFullHeight)});
+        QThread::msleep(2000);
+        // Two fields typed into, a pause between them.
+        click(pointOf(*title));
+        QThread::msleep(600);
+        typeSlowly(QStringLiteral("Plan for the team"));
+        QThread::msleep(2000);
+        click(pointOf(*notes));
+        QThread::msleep(600);
+        typeSlowly(QStringLiteral("Record on Tuesday"));
         QThread::msleep(2000);
         // Three seconds of wheel steps down the page over its text, then a still pause.
         input.moveTo({500, 500});
@@ -429,12 +549,24 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
     expectPauseCutsSpare(project, log);
 
     // Each button's click changed the page, has a zoom settled by it, and that zoom holds the
-    // button whole.
-    ASSERT_EQ(log.clicks.size(), 2u);
+    // button whole; the portrait version holds each clicked control too.
+    ASSERT_EQ(log.clicks.size(), 4u);
     const auto scene = RenderScene::make(project, take->url, log);
+    const auto upright = RenderScene::make(portraitOf(project), take->url, log);
+    const NRect* clicked[] = {&*share, &*title, &*notes, &*save};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const NRect window = shownAt(*upright, log.clicks[c].t, QSize(360, 640)).window;
+        const NRect& control = *clicked[c];
+        // A field wider than the slice shows around the press.
+        const NRect wanted = control.width < window.width * 0.9
+                                 ? control
+                                 : NRect{log.clicks[c].x - 0.03, control.y, 0.06, control.height};
+        EXPECT_TRUE(holds(window, wanted)) << "9:16 at the click at " << log.clicks[c].t << ": " << text(window)
+                                           << " misses " << text(wanted);
+    }
     const NRect* controls[] = {&*share, &*save};
     for (std::size_t c = 0; c < 2; ++c) {
-        const ClickEvent& pressed = log.clicks[c];
+        const ClickEvent& pressed = log.clicks[c == 0 ? 0 : 3];
         EXPECT_EQ(pressed.screenChanged, true) << c;
         const auto zoom = std::find_if(project.timeline.zooms.begin(), project.timeline.zooms.end(),
                                        [&](const ZoomSegment& z) { return z.range.contains(pressed.t); });
@@ -448,6 +580,24 @@ TEST_F(ActionTakeRigTest, AWebTakeKeepsItsScrollAndZoomsOnTheClickedButtons) {
                     text(*controls[c]).c_str());
     }
     std::printf("web take: scroll %.2f–%.2f s\n", log.scrolls.front().t, log.scrolls.back().t);
+
+    // Each field's typing is framed while it goes on, in both shapes; the portrait version shows
+    // the page's text while it scrolls.
+    VideoDecoder decoder(take->fileURL(project.media.screen));
+    std::vector<std::pair<double, double>> bursts;
+    for (const KeyEvent& key : log.keys) {
+        if (!key.isTyping) continue;
+        if (bursts.empty() || key.t - bursts.back().second > 1.0) bursts.push_back({key.t, key.t});
+        else bursts.back().second = key.t;
+    }
+    ASSERT_EQ(bursts.size(), 2u) << "two fields typed into";
+    expectTypingShown(*scene, *upright, decoder, bursts[0].first, bursts[0].second, "the title");
+    expectTypingShown(*scene, *upright, decoder, bursts[1].first, bursts[1].second, "the notes");
+    expectScrollShown(*upright, decoder, log);
+    saveFrames("web", project, take->url, log, decoder,
+               {{"click-share", log.clicks[0].t}, {"typing-title", (bursts[0].first + bursts[0].second) / 2},
+                {"typing-notes", (bursts[1].first + bursts[1].second) / 2},
+                {"scroll", (log.scrolls.front().t + log.scrolls.back().t) / 2}, {"click-save", log.clicks[3].t}});
 }
 
 } // namespace

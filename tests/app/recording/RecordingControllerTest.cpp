@@ -534,7 +534,9 @@ TEST_F(RecordingControllerTest, ACaptureFailureStopsAndSavesTheTake) {
     EXPECT_EQ(recorder.lastError(), message);
     EXPECT_EQ(notices, QStringList{message});
     ASSERT_EQ(finished.size(), 1);
-    EXPECT_TRUE(readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt")).contains("stopped via: remote"));
+    const QStringList log = readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt"));
+    EXPECT_TRUE(log.contains("stopped via: remote"));
+    EXPECT_TRUE(log.contains("screen failed during the take: The display you picked isn't connected any more."));
 
     // The next take takes the stale sentence out of the banner, once.
     EXPECT_TRUE(withdrawn.isEmpty());
@@ -545,6 +547,24 @@ TEST_F(RecordingControllerTest, ACaptureFailureStopsAndSavesTheTake) {
     startRecording();
     EXPECT_EQ(withdrawn, QStringList{message}) << "a clean take leaves the banner to others";
     stopAndWait(StopMethod::menuBar);
+}
+
+// The system sound lost while the picture goes on: said at once and in the log, the take going on.
+TEST_F(RecordingControllerTest, ALostSystemSoundIsToldAtOnceAndTheTakeGoesOn) {
+    RecordingController& recorder = make();
+    startRecording();
+    runFor(300);
+    const QString lost = QStringLiteral("The system sound stopped during the recording: Connection terminated.");
+    emit screen->soundLost(lost);
+    ASSERT_TRUE(waitUntil([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(notices, QStringList{lost});
+    EXPECT_EQ(recorder.state().phase, Phase::recording);
+    runFor(300);
+    stopAndWait(StopMethod::menuBar);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt"))
+                    .contains(QStringLiteral("system audio failed during the take: ") + lost));
+    EXPECT_TRUE(notices.last().contains(lost)) << notices.last().toStdString();
 }
 
 TEST_F(RecordingControllerTest, ALockedScreenPausesAndTheStopLeavesThePauseOut) {

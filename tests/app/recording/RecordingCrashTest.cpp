@@ -12,6 +12,7 @@
 #include "VistrelCore/inputs/InputLogJournal.h"
 #include "VistrelCore/project/ProjectStore.h"
 
+#include "core/support/FullDisk.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
@@ -19,6 +20,7 @@
 #include "tests/support/SyntheticInput.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -138,6 +140,57 @@ TEST_F(RecordingCrashTest, AKilledTakeWithoutItsScreenFileIsSetAside) {
               QStringLiteral("1 interrupted recording couldn't be recovered. The files were kept in “%1” in your "
                              "projects folder.")
                   .arg(name));
+}
+
+// Copies a package's files (a take's package holds no folders) into `folder`.
+ProjectPackage copiedPackage(const ProjectPackage& package, const QString& folder) {
+    const QString copy = QDir(folder).filePath(QFileInfo(package.url).fileName());
+    QDir().mkpath(copy);
+    for (const QString& name : QDir(package.url).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(QFile::copy(QDir(package.url).filePath(name), QDir(copy).filePath(name))) << name.toStdString();
+    return ProjectPackage(copy);
+}
+
+// Launched onto a full disk, the recovery leaves a killed take as it was and says so; the next
+// launch, with room again, recovers it whole: as a launch with room from the start would have.
+TEST_F(RecordingCrashTest, AKilledTakeOnAFullDiskWaitsForTheNextLaunch) {
+    const testing::FullDisk disk(qint64(256) << 20);
+    if (!disk.isMounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    const std::optional<ProjectPackage> killed = killedTake(7);
+    ASSERT_TRUE(killed);
+    const QString projects = disk.filePath(QStringLiteral("Projects"));
+    const ProjectPackage package = copiedPackage(*killed, projects);
+    const QStringList entries = testing::FullDisk::entries(package.url);
+    const QByteArray projectBytes = readBytes(package.projectFile());
+
+    disk.fill();
+    const RecordingRecovery::Result full = RecordingRecovery::recoverInterruptedRecordings(projects);
+    EXPECT_TRUE(full.recovered.empty());
+    EXPECT_TRUE(full.setAside.empty()) << "a full disk says nothing of the take";
+    EXPECT_EQ(full.left, std::vector<QString>{package.url});
+    EXPECT_EQ(testing::FullDisk::entries(package.url), entries) << "nothing left beside the take's files";
+    EXPECT_EQ(readBytes(package.projectFile()), projectBytes) << "still an interrupted take";
+    const QString notice = RecordingRecovery::notice(full).value_or(QString());
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("1 interrupted recording couldn't be recovered now: "))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("No space left on device"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral(" It is kept as it was and tried again at the next launch."))) << notice.toStdString();
+
+    disk.empty();
+    const RecordingRecovery::Result roomy = RecordingRecovery::recoverInterruptedRecordings(projects);
+    ASSERT_EQ(roomy.recovered.size(), 1u);
+    EXPECT_TRUE(roomy.left.empty());
+    const RecordingRecovery::Result fromTheStart = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
+    ASSERT_EQ(fromTheStart.recovered.size(), 1u);
+    const Project project = package.load();
+    const Project expected = killed->load();
+    EXPECT_EQ(project.state, RecordingState::recovered);
+    EXPECT_GE(project.sourceDuration, 4.0);
+    EXPECT_DOUBLE_EQ(project.sourceDuration, expected.sourceDuration);
+    const InputLog log = package.readInputLog(project);
+    const InputLog expectedLog = killed->readInputLog(expected);
+    EXPECT_FALSE(log.cursor.empty());
+    EXPECT_EQ(log.cursor, expectedLog.cursor);
+    EXPECT_EQ(log.clicks.size(), expectedLog.clicks.size());
 }
 
 } // namespace

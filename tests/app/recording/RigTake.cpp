@@ -43,12 +43,13 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };
+    if (options.noticeShown) env.showNotice = options.noticeShown;
     RecordingController recorder(std::move(env));
     recorder.countdownSeconds = 0;
     recorder.options.target = CaptureTarget::display(*mainDisplay);
     recorder.options.codec = RecordingWriter::VideoCodec::h264;
     recorder.options.frameRate = 30;
-    recorder.options.systemAudio = false;
+    recorder.options.systemAudio = options.systemAudio;
     if (options.microphone)
         recorder.options.microphoneID = options.microphoneSource.value_or(DesktopRig::sineSourceName);
     else

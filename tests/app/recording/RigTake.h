@@ -30,6 +30,10 @@ struct RigTakeOptions {
     bool pattern = true;
     // The microphone's PulseAudio source, when not the rig's sine.
     std::optional<QString> microphoneSource;
+    // The sound this computer plays (the default output's monitor) into the screen file.
+    bool systemAudio = false;
+    // Each sentence the recorder puts into the notice banner, as it does.
+    std::function<void(const QString&)> noticeShown;
     // Run once the recorder is made, before it starts: to follow what it says of the take.
     std::function<void(RecordingController&)> prepared;
 };

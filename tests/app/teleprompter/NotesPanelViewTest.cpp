@@ -9,6 +9,8 @@
 #include "Vistrel/recording/panel/ScriptTextView.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/teleprompter/PromptView.h"
+#include "tests/app/teleprompter/FakeSpeechStream.h"
+#include "Vistrel/teleprompter/VoiceFollower.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/look/theme/AppTheme.h"
 #include "VistrelCore/look/theme/MonoStyle.h"
@@ -172,6 +174,43 @@ TEST_F(NotesPanelViewTest, PromptWordsKeysAndClicks) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(prompt, &press);
     EXPECT_EQ(model.currentToken(), *clicked);
+}
+
+// Following the voice, the status names the paragraph of the highlighted word, and only words
+// heard are marked read: the cue before the next paragraph's first word is not.
+TEST_F(NotesPanelViewTest, TheRehearsalStatusFollowsTheHighlightAndMarksOnlyWordsHeard) {
+    folder.writeNote("notes.md", kScript);
+    Teleprompter model(settings);
+    auto speech = std::make_shared<FakeSpeech>();
+    VoiceFollower follower{{.recognizer = [speech] { return std::make_unique<FakeSpeechStream>(speech); },
+                            .installed = [] { return true; }}};
+    model.setHooks({.follower = &follower});
+    NotesPanelView view(model);
+    view.resize(600, 340);
+    view.show();
+    model.show();
+    model.setMode(Teleprompter::Mode::prompt);
+    model.setFollow(Teleprompter::Follow::voice);
+    // The take's microphone stands in for the rehearsal's: the same status line follows either.
+    model.beginTake(true, std::nullopt, true);
+    model.takeCaptured();
+    model.setRecorderMicConnected(true);
+    ASSERT_TRUE(model.listening());
+    PromptView* prompt = view.prompt();
+    const PromptScript& parsed = model.parsed();
+    ASSERT_EQ(parsed.paragraphCount, 3);
+    EXPECT_EQ(prompt->counterText(), "Paragraph 1 of 3");
+
+    const qsizetype lastOfSecond = parsed.firstWord(2) - 1;
+    model.followerUpdate(lastOfSecond, false);
+    EXPECT_EQ(prompt->counterText(), "Paragraph 3 of 3") << "the highlighted word is in the third";
+    const qsizetype then = parsed.tokenForWord[size_t(parsed.firstWord(2))];
+    EXPECT_EQ(prompt->state(then), PromptView::WordState::current);
+    ASSERT_EQ(parsed.tokens[size_t(then - 1)].paragraph, 2) << "the cue opens the third paragraph";
+    EXPECT_EQ(prompt->state(then - 1), PromptView::WordState::upcoming) << "not heard yet";
+    EXPECT_EQ(prompt->state(parsed.tokenForWord[size_t(lastOfSecond)]), PromptView::WordState::read);
+    EXPECT_EQ(prompt->state(then + 1), PromptView::WordState::upcoming);
+    model.takeEnded();
 }
 
 TEST_F(NotesPanelViewTest, TimeLeftAndRows) {

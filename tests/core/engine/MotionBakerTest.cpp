@@ -199,7 +199,62 @@ TEST(MotionBaker, APortraitSliceFollowsTheCursorAndTurnsToClicks) {
                                                 4, portrait, clicks);
     EXPECT_NEAR(at(turned, 2).center.x, 0.58, 0.005);
     EXPECT_NEAR(at(turned, 2).center.y, 0.35, 0.005);
-    EXPECT_NEAR(at(turned, 1).center.x, 0.5, 0.03) << "the dead zone held it before the click";
+    EXPECT_NEAR(at(turned, 0).center.x, 0.58, 0.005) << "the first frame is on the first action";
+    EXPECT_NEAR(at(turned, 1).center.x, 0.58, 0.005);
+}
+
+// Typed text and a scrolled page lead a portrait slice while they go on, the cursor between them.
+TEST(MotionBaker, APortraitSliceFollowsTheTypingAndTheScrolledContent) {
+    const MotionBaker::CameraFlags portrait{
+        .alwaysFollow = true, .clampToFrame = false, .viewWidth = 0.32, .viewHeight = 1, .zoomShare = 0.5};
+    const std::vector<MotionBaker::ActionCue> actions = {
+        {1.0, 3.0, {0.1, 0.1, 0.1, 0.04}, {0.2, 0.12}}, // a line typed at the top left
+        {5.0, 8.0, {0.0, 0.1, 0.6, 0.8}, {0.0, 0.5}},   // the page's text as it scrolls, wider than the slice
+    };
+    const auto track = MotionBaker::bakeCamera({}, stillCursor({0.9, 0.8}), std::nullopt, ZoomFollow::calm, 12,
+                                               portrait, {}, actions);
+    const struct {
+        double t;
+        double x;
+        const char* what;
+    } cases[] = {{0, 0.15, "opens on the first action"}, {2.9, 0.15, "the typing"},
+                 {7.9, 0.12, "where the scrolled lines begin"}, {11.9, 0.9, "the cursor after them"}};
+    for (const auto& c : cases) EXPECT_NEAR(at(track, c.t).center.x, c.x, 0.16 * 0.55) << c.what;
+}
+
+// A zoom that follows the cursor looks at its click from its first frame, however the pointer
+// came there: no pan across the screen as it settles.
+TEST(MotionBaker, AZoomLooksWhereItsClickIsFromItsStart) {
+    std::vector<CursorSample> late = {{0, 0.1, 0.1, 0}, {1.85, 0.1, 0.1, 0}, {1.95, 0.8, 0.7, 0}};
+    ClickEvent press;
+    press.t = 2;
+    press.x = 0.8;
+    press.y = 0.7;
+    const std::vector<ClickEvent> clicks = {press};
+    const std::vector<ZoomSegment> zooms = {followZoom(1.4, 3.6, 2)};
+    const auto track = MotionBaker::bakeCamera(zooms, late, std::nullopt, ZoomFollow::calm, 5,
+                                               kClamped, clicks);
+    double previous = at(track, 1.4).center.x;
+    for (double t = 1.4 + 1.0 / 60; t <= 2.0; t += 1.0 / 60) {
+        const double x = at(track, t).center.x;
+        EXPECT_GE(x, previous - 1e-9) << "never toward the old pointer place, at " << t;
+        previous = x;
+    }
+    EXPECT_NEAR(at(track, 2).center.x, 0.75, 0.01) << "settled on the click (kept inside the frame)";
+}
+
+// A stretch cut from the video holds the camera still, so the shot after the cut starts where
+// the one before it ended and a zoom starting in the cut moves in from there.
+TEST(MotionBaker, TheCameraHoldsStillOverACut) {
+    const ZoomSegment zoom(TimeRange(19.46, 22), 2, ZoomSegment::Focus::fixed({0.7, 0.7}),
+                           ZoomSegment::Source::autoClick);
+    const std::vector<TimeRange> removed = {{19.18, 19.61}};
+    const std::vector<ZoomSegment> zooms = {zoom};
+    const auto track = MotionBaker::bakeCamera(zooms, stillCursor({0.5, 0.5}), std::nullopt, ZoomFollow::calm, 25,
+                                               kClamped, {}, {}, removed);
+    EXPECT_NEAR(at(track, 19.611).scale, at(track, 19.17).scale, 0.005) << "no jump at the cut";
+    EXPECT_NEAR(at(track, 19.611).scale, 1, 0.005);
+    EXPECT_GT(at(track, 20.5).scale, 1.9) << "it zooms in after the cut";
 }
 
 TEST(MotionBaker, AbsurdDurationsBakeABoundedTrackThatHoldsItsLastValue) {

@@ -454,3 +454,80 @@ TEST(ZoomEngine, EveryStyleSettlesItsZoomByTheClick) {
         }
     }
 }
+
+namespace {
+
+// Keys every 0.15 s from `start` for `count` keys, the caret moving right along a line at `y`.
+std::vector<KeyEvent> typedLine(double start, int count, double x, double y, double step = 0.012) {
+    std::vector<KeyEvent> keys;
+    for (int k = 0; k < count; ++k) keys.push_back({start + 0.15 * k, true, std::nullopt, NPoint{x + step * k, y}});
+    return keys;
+}
+
+} // namespace
+
+// Each burst of typing is framed where its text goes in, in a zoom that holds while its keys
+// come: a second line typed elsewhere moves the camera there (handed over without zooming out
+// when it comes soon), a line typed at the same place keeps the one view, and a line wider than
+// the view lowers the scale until it fits.
+TEST(ZoomEngine, EachBurstOfTypingIsFramedWhereItsTextGoes) {
+    struct Case {
+        const char* label;
+        std::vector<ClickEvent> clicks;
+        std::vector<std::vector<KeyEvent>> bursts;
+        std::size_t zooms;
+    };
+    ClickEvent titleField = textFieldClick(9.0);
+    titleField.x = 0.3;
+    titleField.y = 0.35;
+    ClickEvent bodyField = textFieldClick(14.5, QStringLiteral("AXTextArea"), NRect{0.3, 0.55, 0.4, 0.2});
+    bodyField.x = 0.4;
+    bodyField.y = 0.6;
+    const Case cases[] = {
+        {"a terminal's second command 4 s later, lower down",
+         {},
+         {typedLine(8.6, 20, 0.05, 0.12), typedLine(15.5, 20, 0.05, 0.65)},
+         2},
+        {"the second line soon after, elsewhere: one zoom handing over",
+         {},
+         {typedLine(8.6, 20, 0.05, 0.12), typedLine(13.0, 12, 0.55, 0.65)},
+         2},
+        {"the next line at the same place", {}, {typedLine(8.6, 10, 0.1, 0.3), typedLine(11.5, 10, 0.1, 0.33)}, 1},
+        {"a line wider than the view", {}, {typedLine(3, 40, 0.05, 0.5, 0.015)}, 1},
+        {"a second field clicked and typed into",
+         {titleField, bodyField},
+         {typedLine(10.0, 20, 0.22, 0.35, 0.006), typedLine(15.0, 24, 0.32, 0.6, 0.006)},
+         2},
+    };
+    for (const Case& c : cases) {
+        InputLog log;
+        log.clicks = c.clicks;
+        for (const auto& burst : c.bursts) log.keys.insert(log.keys.end(), burst.begin(), burst.end());
+        const auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 40);
+        EXPECT_EQ(zooms.size(), c.zooms) << c.label;
+        for (const KeyEvent& key : log.keys) {
+            const auto covering = std::find_if(zooms.begin(), zooms.end(), [&](const ZoomSegment& z) {
+                return z.range.start <= key.t - MotionBaker::zoomSettleSeconds && key.t < z.range.end;
+            });
+            const auto holding = std::find_if(zooms.begin(), zooms.end(),
+                                              [&](const ZoomSegment& z) { return z.range.contains(key.t); });
+            ASSERT_NE(holding, zooms.end()) << c.label << ": no zoom at the key at " << key.t;
+            if (covering == zooms.end() && holding->range.start > key.t - MotionBaker::zoomSettleSeconds) {
+                // Handed over from the zoom before: the camera is zoomed in already.
+                const auto before = std::find_if(zooms.begin(), zooms.end(), [&](const ZoomSegment& z) {
+                    return z.range.end == holding->range.start;
+                });
+                EXPECT_NE(before, zooms.end()) << c.label << ": unsettled at " << key.t;
+            }
+            ASSERT_TRUE(holding->focus.fixedPoint) << c.label;
+            EXPECT_TRUE(ZoomEngine::shows(*holding->focus.fixedPoint, holding->scale, *key.textFocus))
+                << c.label << ": the text typed at " << key.t << " is out of view";
+            for (const ClickEvent& click : log.clicks)
+                if (holding->range.contains(click.t))
+                    EXPECT_TRUE(ZoomEngine::shows(*holding->focus.fixedPoint, holding->scale, click.point()))
+                        << c.label << ": the click at " << click.t;
+        }
+        for (std::size_t k = 1; k < zooms.size(); ++k)
+            EXPECT_LE(zooms[k - 1].range.end, zooms[k].range.start + 1e-9) << c.label << ": zooms overlap";
+    }
+}

@@ -194,7 +194,8 @@ TEST(GuideBuilderBuild, TypingMustFallBeforeTheNextClick) {
               (QStringList{"Click the **Name** field and type your text", "Click the **Name** field"}));
 }
 
-TEST(GuideBuilderBuild, NoFillerDetailAndATitleFromThePageWhenItIsKnown) {
+// The first step in an application names it ("In Files."); the following ones in the same one do not.
+TEST(GuideBuilderBuild, ApplicationNotesAndATitleFromThePageWhenItIsKnown) {
     const NRect frame{0.1, 0.2, 0.3, 0.1};
     const Guide guide = GuideBuilder::build(
         {click(1, 0.1, 0.1, element("AXButton", "A", "Files", frame)),
@@ -205,7 +206,9 @@ TEST(GuideBuilderBuild, NoFillerDetailAndATitleFromThePageWhenItIsKnown) {
     std::vector<QString> details;
     for (const auto& step : guide.steps)
         details.push_back(step.detail);
-    EXPECT_EQ(details, std::vector<QString>(6)) << "the detail is left to the writer";
+    EXPECT_EQ(details, (std::vector<QString>{"In Files.", "", "In Mail.", "", "In Mail.", ""}));
+    const Guide odd = GuideBuilder::build({click(1, 0.1, 0.1, element("AXButton", "A", "Mail\u202E\nbox"))}, {}, project());
+    EXPECT_EQ(odd.steps[0].detail, "In Mail box.") << "the application's name is cleaned as outside text";
     EXPECT_EQ(guide.steps[0].highlight, frame);
     EXPECT_FALSE(guide.steps[1].highlight);
     EXPECT_EQ(guide.title, "How to use Files"); // two each: the first seen wins
@@ -234,7 +237,7 @@ TEST(GuideBuilderBuild, MenuPathsMerge) {
     EXPECT_EQ(file.steps[0].title, "Choose **File \u203A Export \u203A PDF**");
     EXPECT_NEAR(file.steps[0].time, 6.95, 1e-9);
     EXPECT_EQ(file.steps[0].marker, (NPoint{0.7, 0.3}));
-    EXPECT_EQ(file.steps[0].detail, "");
+    EXPECT_EQ(file.steps[0].detail, "In Ledger.") << "the opener's note";
 
     const auto format = click(5, 0.5, 0.5, element("AXPopUpButton", "Format"));
     EXPECT_EQ(titlesOf({format, item(7, "Bold")}), QStringList{"Choose **Bold** from **Format**"});
@@ -290,7 +293,7 @@ TEST(GuideBuilderBuild, GuideFromFixtureProject) {
     std::vector<QString> details;
     for (const auto& step : guide.steps)
         details.push_back(step.detail);
-    EXPECT_EQ(details, std::vector<QString>(4));
+    EXPECT_EQ(details, (std::vector<QString>{"In Ledger.", "", "In Mail.", ""}));
     EXPECT_EQ(guide.steps[0].highlight, (NRect{0.2, 0.15, 0.3, 0.05}));
     EXPECT_EQ(Guide::fromJson(guide.toJson()), guide);
 }
@@ -307,18 +310,26 @@ TEST(GuideBuilderBuild, AQuickClickOnTheSameSpotIsAStepWhenItNamesAnotherControl
 }
 
 // A step keeps the window it was clicked in, so its picture can keep to it; an entry of an open
-// list or menu, which may reach past its window, keeps the whole picture.
+// list or menu, which may reach past its window, keeps the window and the entry, or the whole
+// picture when the entry's place is unknown.
 TEST(GuideBuilder, StepsKeepTheWindowTheyWereClickedIn) {
     const NRect dialog{0.4, 0.35, 0.16, 0.26};
     InputLog log;
     log.clicks = {click(1, 0.45, 0.5, element("AXButton", QStringLiteral("OK"))),
-                  click(4, 0.45, 0.6, element("AXMenuItem", QStringLiteral("Hourly"))), click(7, 0.1, 0.1)};
-    log.clicks[0].window = log.clicks[1].window = ClickWindow{QStringLiteral("Acme Sync"), std::nullopt, dialog};
+                  click(4, 0.45, 0.6, element("AXMenuItem", QStringLiteral("Hourly"))), click(7, 0.1, 0.1),
+                  click(9, 0.45, 0.65,
+                        element("AXMenuItem", QStringLiteral("Weekly"), std::nullopt, NRect{0.42, 0.63, 0.1, 0.03}))};
+    log.clicks[0].window = log.clicks[1].window = log.clicks[3].window =
+        ClickWindow{QStringLiteral("Acme Sync"), std::nullopt, dialog};
     const Guide guide = GuideBuilder::guide(log, project());
-    ASSERT_EQ(guide.steps.size(), 3u);
+    ASSERT_EQ(guide.steps.size(), 4u);
     EXPECT_EQ(guide.steps[0].window, dialog);
     EXPECT_FALSE(guide.steps[1].window);
     EXPECT_FALSE(guide.steps[2].window);
+    ASSERT_TRUE(guide.steps[3].window);
+    EXPECT_NEAR(guide.steps[3].window->x, 0.4, 1e-9);
+    EXPECT_NEAR(guide.steps[3].window->maxY(), 0.66, 1e-9) << "the list entry below the dialog is left out";
+    EXPECT_NEAR(guide.steps[3].window->maxX(), 0.56, 1e-9);
     const std::optional<GuideStep> read = GuideStep::fromJson(guide.steps[0].toJson());
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, guide.steps[0]);

@@ -160,6 +160,39 @@ TEST(GuideAltText, SaysWhatThePictureShows) {
               "The Save button");
 }
 
+// A step names the page or dialog it was taken in, not the first one of the take: the steps of a
+// second dialog say its title. The title is the window's, without the application's name, kept
+// through the project file and cleaned when read back.
+TEST(GuideAltText, EachStepNamesItsOwnDialog) {
+    const auto press = [](double t, const char* label, const char* window) {
+        ClickEvent click;
+        click.t = t;
+        UIElementInfo element;
+        element.role = QStringLiteral("AXButton");
+        element.label = QString::fromUtf8(label);
+        click.element = element;
+        click.window = ClickWindow{QString::fromUtf8(window), QStringLiteral("zenity"), std::nullopt};
+        return click;
+    };
+    Project project;
+    project.name = QStringLiteral("Take");
+    const Guide guide = GuideBuilder::build(
+        {press(1, "Next", "Add a user - zenity"), press(4, "OK", "Choose a file - zenity"), press(7, "Done", "zenity")},
+        {}, project);
+    ASSERT_EQ(guide.steps.size(), 3u);
+    EXPECT_EQ(GuideBuilder::altText(guide.steps[0], guide.title), "The Next button in \u201CAdd a user\u201D");
+    EXPECT_EQ(GuideBuilder::altText(guide.steps[1], guide.title), "The OK button in \u201CChoose a file\u201D");
+    EXPECT_EQ(GuideBuilder::altText(guide.steps[2], QStringLiteral("Users")), "The Done button in \u201CUsers\u201D")
+        << "a window named after its application only says nothing more";
+
+    const std::optional<GuideStep> read = GuideStep::fromJson(guide.steps[1].toJson());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, guide.steps[1]);
+    QJsonObject hostile = guide.steps[1].toJson();
+    hostile.insert(QStringLiteral("place"), QStringLiteral("Choose\u202E a\nfile"));
+    EXPECT_EQ(GuideStep::fromJson(hostile)->place, QStringLiteral("Choose a file"));
+}
+
 // The kind of control a step's picture shows comes from the role the builder kept, where the
 // instruction's verb says too little: a drop-down is no button.
 TEST(GuideAltText, NamesTheKindOfControlClicked) {
@@ -269,7 +302,7 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
     EXPECT_FALSE(page.contains("<img src=x"));
     EXPECT_EQ(page.count(escapedScript), 2); // the step's title and its picture's alternative text
-    EXPECT_EQ(page.count(escapedImage), 3); // the title twice and the alternative text
+    EXPECT_EQ(page.count(escapedImage), 4); // the title twice, the alternative text and the application note
     EXPECT_TRUE(page.contains("&lt;/p&gt;&lt;script&gt;alert(3)"));
 
     const QString demo = GuideBuilder::interactiveHTML(guide, pictures());
@@ -277,7 +310,7 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_EQ(demo.count("</script"), 1);
     EXPECT_FALSE(demo.contains("<img src=x"));
     EXPECT_EQ(demo.count(escapedScript), 2); // the step's title, and the first picture's alternative text
-    EXPECT_EQ(demo.count(escapedImage), 3);  // the title twice, and in that alternative text
+    EXPECT_EQ(demo.count(escapedImage), 4);  // the title twice, that alternative text and the application note
     EXPECT_FALSE(demo.contains("<script>alert")) << "the alternative text closes no script";
 
     const QString markdown = GuideBuilder::markdown(guide, nullptr);

@@ -1,5 +1,6 @@
 // The narration's loudness meter against the broadcasters' reference tone (a 997 Hz sine at full
-// scale reads -3.01 LUFS), its gates, and the true-peak limiter on a tone with one loud burst.
+// scale reads -3.01 LUFS), its gates, and the true-peak limiter on a tone with one loud burst, in
+// one channel and in one of two.
 
 #include "Render/audio/LoudnessMeter.h"
 #include "Render/audio/TruePeakLimiter.h"
@@ -90,4 +91,32 @@ TEST(TruePeakLimiterTest, EveryInterpolationPhaseSumsToOne) {
         for (const float tap : phase) sum += tap;
         EXPECT_NEAR(sum, 1, 1e-5);
     }
+}
+
+TEST(TruePeakLimiterTest, ABurstOnOneChannelTurnsDownBothAlike) {
+    // Left: the quiet tone with a full-scale burst in its middle; right: the quiet tone alone.
+    std::vector<float> left = sine(440, 0.3, 1);
+    const std::vector<float> burst = sine(1000, 1.0, 0.03);
+    std::copy(burst.begin(), burst.end(), left.begin() + kRate / 2);
+    const std::vector<float> right = sine(440, 0.3, 1);
+    std::vector<float> input;
+    for (std::size_t i = 0; i < left.size(); ++i) input.insert(input.end(), {left[i], right[i]});
+
+    TruePeakLimiter limiter(-6, kRate, 2);
+    std::vector<float> output;
+    limiter.push(input, output);
+    limiter.finish(output);
+    ASSERT_EQ(output.size(), input.size());
+    std::vector<float> outLeft, outRight;
+    for (std::size_t i = 0; i < output.size(); i += 2) {
+        outLeft.push_back(output[i]);
+        outRight.push_back(output[i + 1]);
+        // One gain for both channels, wherever the right one has sound to carry it.
+        if (std::abs(right[i / 2]) > 0.1f && std::abs(left[i / 2]) > 0.1f) {
+            EXPECT_NEAR(output[i] / left[i / 2], output[i + 1] / right[i / 2], 1e-3) << i / 2;
+        }
+    }
+    // Read at four points between samples, the burst's sharp edges may pass by a tenth of a dB.
+    EXPECT_LE(decibels(truePeak(outLeft)), -5.9);
+    EXPECT_LT(*std::max_element(outRight.begin() + kRate / 2, outRight.begin() + kRate / 2 + 1000), 0.3f * 0.6f);
 }

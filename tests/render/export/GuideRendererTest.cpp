@@ -75,9 +75,8 @@ TEST(GuideStepImage, SizesCropsAndMarks) {
     GuideStep zoomed = step(QStringLiteral("Zoom"), NPoint{0.9, 0.5});
     zoomed.zoomed = true;
     const QImage image = GuideRenderer::stepImage(flatPicture(3200, 1800, Qt::black), zoomed, 1, true, 1600);
-    // The marker's dot is coral at its centre, about 1309 px from the left and just above the
-    // click halfway up.
-    const QColor centre = image.pixelColor(1309, 463);
+    // The marker's dot is coral at its centre, on the click: about 1309 px from the left, halfway up.
+    const QColor centre = image.pixelColor(1309, 500);
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.green(), 140);
 }
@@ -114,31 +113,72 @@ TEST(GuideStepImage, AClickInASmallWindowIsCroppedToThatWindow) {
     EXPECT_EQ(GuideRenderer::stepImage(source, wide, 1, true, 1600).size(), QSize(1056, 360));
 }
 
-// The numbered marker sits beside the control it points at, never on its label: left of the
-// outline, right of it at the picture's left edge, and above the click where no control is known.
-TEST(GuideStepImage, TheMarkerLeavesTheLabelInSight) {
+// The numbered marker is on the control pressed and covers neither its label nor a neighbour's:
+// at the corner of its outline where the picture is plainest, never in the gap between two
+// buttons; without a control it is on the press itself; a page-wide group draws no outline.
+TEST(GuideStepImage, TheMarkerIsOnThePressedControlAndLeavesLabelsInSight) {
     const auto coral = [](QColor c) { return c.red() > 200 && c.green() < 140 && c.blue() < 160; };
+    const auto purple = [](QColor c) { return c.blue() > 200 && c.red() < 150 && c.green() < 100; };
+    const QRect cancel(1100, 900, 160, 50), ok(1280, 900, 160, 50), field(620, 470, 300, 50);
+    const QRect cancelLabel(1140, 915, 80, 20), okLabel(1330, 915, 60, 20), sendLabel(500, 480, 100, 30);
+    const auto normalised = [](QRect r) { return NRect{r.x() / 1600.0, r.y() / 1000.0, r.width() / 1600.0, r.height() / 1000.0}; };
     const struct {
+        const char* why;
         std::optional<NRect> control;
-        NPoint click;
-        QPoint dot; // where the dot's centre is expected in the 1600 x 1000 picture
+        QPoint click;
+        std::optional<QRect> near; // the dot's centre lies on this outline's corner or side
     } cases[] = {
-        {NRect{0.4, 0.45, 0.1, 0.05}, NPoint{0.45, 0.475}, {597, 475}},
-        {NRect{0.0, 0.45, 0.1, 0.05}, NPoint{0.05, 0.475}, {203, 475}},
-        {std::nullopt, NPoint{0.45, 0.475}, {720, 429}},
+        {"OK beside Cancel", normalised(ok), ok.center(), ok},
+        {"a field after its label", normalised(field), QPoint(700, 495), field},
+        {"no control known", std::nullopt, QPoint(300, 300), std::nullopt},
+        {"a page-wide group", NRect{-0.1, 0.2, 1.2, 0.6}, QPoint(300, 300), std::nullopt},
     };
     for (const auto& c : cases) {
         QImage source = flatPicture(1600, 1000, Qt::black);
-        // The label: a white bar round the click, 120 x 24 px.
-        const QRect label(int(c.click.x * 1600) - 60, int(c.click.y * 1000) - 12, 120, 24);
-        QPainter(&source).fillRect(label, Qt::white);
-        GuideStep s(1, c.click, c.control, QStringLiteral("Click **Editor**"), QString());
+        {
+            QPainter painter(&source);
+            painter.setPen(QColor(128, 128, 128));
+            for (const QRect& button : {cancel, ok, field})
+                painter.drawRect(button);
+            for (const QRect& label : {cancelLabel, okLabel, sendLabel})
+                painter.fillRect(label, Qt::white);
+        }
+        GuideStep s(1, NPoint{c.click.x() / 1600.0, c.click.y() / 1000.0}, c.control, QStringLiteral("Click"),
+                    QString());
         s.zoomed = false;
         const QImage image = GuideRenderer::stepImage(source, s, 4, false, 1600);
-        for (const QPoint p : {label.center(), label.topLeft() + QPoint(4, 4), label.bottomRight() - QPoint(4, 4)})
-            EXPECT_EQ(image.pixelColor(p), QColor(Qt::white)) << "label covered at " << p.x() << "," << p.y();
-        EXPECT_TRUE(coral(image.pixelColor(c.dot + QPoint(0, 24)))) << c.dot.x() << " (the dot's rim)";
+        for (const QRect& label : {cancelLabel, okLabel, sendLabel})
+            for (int y = label.top(); y <= label.bottom(); y += 4)
+                for (int x = label.left(); x <= label.right(); x += 4)
+                    ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << c.why << ": label covered at " << x << "," << y;
+        QRectF dots;
+        int purples = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor colour = image.pixelColor(x, y);
+                if (coral(colour)) dots |= QRectF(x, y, 2, 2);
+                purples += purple(colour);
+            }
+        ASSERT_FALSE(dots.isEmpty()) << c.why;
+        const QPointF centre = dots.center();
+        if (c.near) {
+            const QRectF outline = QRectF(*c.near).adjusted(-8, -8, 8, 8);
+            EXPECT_TRUE(outline.adjusted(-4, -4, 4, 4).contains(centre) && !outline.adjusted(12, 12, -12, -12).contains(centre))
+                << c.why << ": the dot at " << centre.x() << "," << centre.y() << " is not on the outline";
+            EXPECT_GT(purples, 0) << c.why;
+        } else {
+            EXPECT_LT(QLineF(centre, c.click).length(), 4) << c.why << ": the dot is not on the press";
+            EXPECT_EQ(purples, 0) << c.why << ": an outline was drawn";
+        }
     }
+    // The gap between Cancel and OK stays empty.
+    const QImage buttons = [&] {
+        QImage source = flatPicture(1600, 1000, Qt::black);
+        GuideStep s(1, NPoint{ok.center().x() / 1600.0, ok.center().y() / 1000.0}, normalised(ok), QStringLiteral("Click"), QString());
+        s.zoomed = false;
+        return GuideRenderer::stepImage(source, s, 4, false, 1600);
+    }();
+    EXPECT_FALSE(coral(buttons.pixelColor(1270, 925)));
 }
 
 TEST(GuideStepImage, RedactionsPixellateUpToTheEdgeAndMissingPicturesFail) {

@@ -95,7 +95,7 @@ TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
     const Case cases[] = {
         {"the pointer on its way, a caption", 0.9, "b95d343e990854b1141bb2eb3cae0191c8235618"},
         {"the pointer held after a click", 2.1, "59bc637a5e6ec5fec93c1155db9e564d90914650"},
-        {"typing into the field", 5.0, "867c69df8456762e559a0e51c3eec10c8793f733"},
+        {"typing into the field", 5.0, "aa69e5dcfd58f772c2c81c94d5c6670cd1ec4fd8"},
         {"the pointer drifting, zoomed", 6.9, "663f5339f1a433c86874171290bd34de5be182cd"},
         {"the save shortcut's pill", 10.6, "1da1a1e571a0671738f2c760399c11162137192c"},
     };

@@ -451,5 +451,33 @@ TEST(FrameRenderer, AZoomMovedIntoACornerShowsOnlyTheRecording) {
     }
 }
 
+
+// A zoom toward an off-centre point moves toward it evenly: the view keeps the whole recording
+// while it is wider than it (the padding), then turns toward the focus gradually, never back and
+// never with a jump.
+TEST(FrameRenderer, AZoomTowardAnOffCentrePointMovesEvenlyFromItsFirstFrame) {
+    Project project = fixtureProject();
+    project.timeline.zooms.push_back(
+        ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed({0.85, 0.2}), ZoomSegment::Source::manual));
+    const auto scene = sceneOf(project);
+    std::vector<double> lefts;
+    for (int frame = 0; frame <= 18; ++frame) {
+        const StageGeometry g =
+            StageGeometry::make(*scene, 2.0 + frame / 30.0, kCanvas, StageGeometry::TiltUse::ignore);
+        // The middle of the view, as a share of the recording's width.
+        lefts.push_back((g.layout.screenRegion.center().x() - g.zoomed.left()) / g.zoomed.width());
+    }
+    std::vector<double> steps;
+    for (std::size_t k = 1; k < lefts.size(); ++k) steps.push_back(lefts[k] - lefts[k - 1]);
+    std::optional<double> firstMove;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        EXPECT_GE(steps[k], -1e-9) << "frame " << k + 1 << " goes back";
+        if (!firstMove && steps[k] > 1e-4) firstMove = steps[k];
+    }
+    ASSERT_TRUE(firstMove);
+    EXPECT_LE(*firstMove, 0.5 * *std::max_element(steps.begin(), steps.end())) << "it sets off with a jump";
+    EXPECT_GT(lefts.back(), 0.7) << "it gets there";
+}
+
 } // namespace
 } // namespace vistrel

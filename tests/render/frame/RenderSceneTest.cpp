@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "VistrelCore/engine/MotionBaker.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -115,6 +117,41 @@ TEST(RenderScene, ShortcutsShowForOnePointThreeSecondsAndClickWindowsExcludeThei
     EXPECT_EQ(scene->lastLeftClick(2.3)->t, 2.0);
     EXPECT_EQ(scene->lastClickTime(2.3), 2.2);
     EXPECT_FALSE(scene->lastLeftClick(0.5));
+}
+
+// The wheel turning under a resting pointer is the hand at work: the pointer stays shown.
+TEST(RenderScene, TheWheelKeepsAStillPointerShown) {
+    InputLog log;
+    log.cursor = {{0, 0.4, 0.4, 0}, {20, 0.4, 0.4, 0}};
+    log.clicks.push_back({1.0, 0.4, 0.4, MouseButton::left, 1, std::nullopt});
+    for (double t = 5; t <= 9; t += 0.25) log.scrolls.push_back({t, 0.4, 0.4, 0, 1});
+    const auto scene = RenderScene::make(fixtureProject(), QString(), log);
+    const CursorStyle& style = scene->project().look().cursor;
+    const auto opacity = [&](double t) {
+        return MotionBaker::cursorOpacity(t, log.cursor, [&](double s) { return scene->lastClickTime(s); }, style);
+    };
+    EXPECT_EQ(scene->lastClickTime(6.1), 6.0);
+    EXPECT_EQ(scene->lastClickTime(4.0), 1.0);
+    EXPECT_LT(opacity(4.5), 0.01) << "idle before the scroll";
+    for (const double t : {5.0, 7.0, 9.0, 9.0 + style.idleDelay - 0.01}) EXPECT_EQ(opacity(t), 1) << t;
+    EXPECT_LT(opacity(9.0 + style.idleDelay + 0.5), 0.01) << "idle after it";
+}
+
+// A pause cut that ends inside a zoom's lead: the next shot starts from the camera the cut left,
+// zooming in from there, not halfway into the zoom.
+TEST(RenderScene, AZoomWhoseLeadACutRemovesMovesInAfterTheCut) {
+    Project project = fixtureProject();
+    project.timeline.zooms.push_back(
+        ZoomSegment({5.46, 8}, 2, ZoomSegment::Focus::fixed({0.7, 0.6}), ZoomSegment::Source::autoClick));
+    project.timeline.cuts.push_back(Cut(TimeRange(5.18, 5.61), Cut::Reason::silence));
+    const auto scene = RenderScene::make(project, QString(), InputLog::empty);
+    const TimeMap& map = scene->timeMap();
+    const double join = map.outputTime(5.61);
+    const CameraState before = *scene->camera().value(map.sourceTime(join - 0.001));
+    const CameraState after = *scene->camera().value(map.sourceTime(join + 0.001));
+    EXPECT_NEAR(after.scale, before.scale, 0.01);
+    EXPECT_NEAR(after.scale, 1, 0.01);
+    EXPECT_GT(scene->camera().value(6.6)->scale, 1.9) << "zoomed in after it";
 }
 
 TEST(RenderScene, ClicksWithATimeThatIsNotANumberAreScannedWithTheSameResults) {

@@ -104,6 +104,8 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     right.t = 7;
     right.button = MouseButton::right;
     log.clicks = {beforeTyping, focusing, opening, right};
+    // A scroll over the page's empty right half moves the text on its left.
+    for (const double t : {8.0, 8.2, 8.4}) log.scrolls.push_back({t, 0.8, 0.5, 0, 1});
 
     const auto frameAt = [&](double seconds) -> std::optional<QImage> {
         int typed = 0;
@@ -113,6 +115,9 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
         QImage image = withBlocks(blank(), glyphs);
         if (seconds >= 2.02) image = withBlocks(image, {{0, 0, 400, 200}}, Qt::darkBlue);
         if (seconds >= 6.1) image = withBlocks(image, {{300, 20, 60, 40}}, Qt::yellow); // a menu opens
+        const int scrolled = seconds >= 8.42 ? 3 : seconds >= 8.22 ? 2 : seconds >= 8.02 ? 1 : 0;
+        for (int line = 0; line < 8; ++line)
+            image = withBlocks(image, {{10, 12 + 24 * line - 9 * scrolled, 60 - 10 * (line % 3), 8}}, Qt::black);
         return image;
     };
     ScreenChanges::read(log, frameAt);
@@ -129,6 +134,11 @@ TEST(ScreenChanges, ReadGivesTypingItsPlaceAndTellsClicksApart) {
     EXPECT_EQ(log.clicks[1].screenChanged, false);
     EXPECT_EQ(log.clicks[2].screenChanged, true);
     EXPECT_EQ(log.clicks[3].screenChanged, std::nullopt) << "only left clicks start zooms";
+    for (const ScrollEvent& scroll : log.scrolls) {
+        ASSERT_TRUE(scroll.contentBox) << scroll.t;
+        EXPECT_LT(scroll.contentBox->maxX(), 0.3) << "the text it moved, not the pointer's empty spot";
+        EXPECT_EQ(scroll.contentBox, log.scrolls.front().contentBox) << "one scroll, one place";
+    }
 
     InputLog unread = log;
     unread.clicks[1].screenChanged.reset();
@@ -178,6 +188,20 @@ InputLog readOneByOne(InputLog log, const QString& video) {
             if (*changed) break;
         }
         if (changed) click.screenChanged = changed;
+    }
+    for (std::size_t first = 0; first < log.scrolls.size();) {
+        std::size_t last = first;
+        while (last + 1 < log.scrolls.size() && log.scrolls[last + 1].t - log.scrolls[last].t <= 1.0) ++last;
+        double after = log.scrolls[last].t + 0.3;
+        for (const KeyEvent& key : log.keys)
+            if (key.t > log.scrolls[last].t) after = std::min(after, std::max(key.t - 0.05, log.scrolls[last].t));
+        for (const ClickEvent& click : log.clicks)
+            if (click.t > log.scrolls[last].t) after = std::min(after, std::max(click.t - 0.05, log.scrolls[last].t));
+        const std::optional<QImage> before = frameAt(log.scrolls[first].t - 0.05), later = frameAt(after);
+        if (before && later)
+            if (const auto moved = ScreenChanges::changedBox(*before, *later))
+                for (std::size_t k = first; k <= last; ++k) log.scrolls[k].contentBox = moved;
+        first = last + 1;
     }
     return log;
 }
@@ -255,6 +279,8 @@ TEST(ScreenChanges, ReadingInTimeOrderAndInStretchesGivesWhatEachReadAloneGives)
             EXPECT_EQ(read.keys[k].textFocus, expected.keys[k].textFocus) << c.label << ", key " << k;
         for (std::size_t i = 0; i < read.clicks.size(); ++i)
             EXPECT_EQ(read.clicks[i].screenChanged, expected.clicks[i].screenChanged) << c.label << ", click " << i;
+        for (std::size_t i = 0; i < read.scrolls.size(); ++i)
+            EXPECT_EQ(read.scrolls[i].contentBox, expected.scrolls[i].contentBox) << c.label << ", scroll " << i;
     }
 
     InputLog unread = log;

@@ -4,6 +4,8 @@
 #include "Vistrel/capture/RecordingClock.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -24,22 +26,23 @@ std::uint32_t fragmentBytes(int bufferMs) {
 
 struct SourceList {
     PulseConnection* connection = nullptr;
-    std::vector<CaptureDeviceInfo> sources;
+    std::vector<CaptureDeviceInfo> microphones;
+    // The sources that are an output's monitor: the sound this computer plays.
+    std::vector<CaptureDeviceInfo> monitors;
 };
 
-std::vector<CaptureDeviceInfo> listSources(PulseConnection& connection, const char* onlyName) {
-    SourceList list{&connection, {}};
+SourceList listSources(PulseConnection& connection) {
+    SourceList list{&connection, {}, {}};
     connection.await([&]() -> pa_operation* {
         const auto callback = [](pa_context*, const pa_source_info* info, int end, void* data) {
             auto* list = static_cast<SourceList*>(data);
             if (end) return list->connection->signal();
-            if (info->monitor_of_sink == PA_INVALID_INDEX)
-                list->sources.push_back({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
+            CaptureDeviceInfo device{QString::fromUtf8(info->name), QString::fromUtf8(info->description)};
+            (info->monitor_of_sink == PA_INVALID_INDEX ? list->microphones : list->monitors).push_back(std::move(device));
         };
-        if (onlyName) return pa_context_get_source_info_by_name(connection.context(), onlyName, callback, &list);
         return pa_context_get_source_info_list(connection.context(), callback, &list);
     });
-    return list.sources;
+    return list;
 }
 
 class PulseRecordStream final : public CaptureStream {
@@ -165,7 +168,13 @@ private:
 std::vector<CaptureDeviceInfo> devices() {
     try {
         PulseConnection connection;
-        return listSources(connection, nullptr);
+        SourceList sources = listSources(connection);
+        if (!sources.microphones.empty()) return sources.microphones;
+        // A computer with no microphone: the pickers offer what there is, named as what it records.
+        for (CaptureDeviceInfo& monitor : sources.monitors)
+            monitor.name = QCoreApplication::translate("PulseMicrophones", "%1 (the sound this computer plays)")
+                               .arg(monitor.name);
+        return sources.monitors;
     } catch (const UserFacingError&) {
         return {};
     }
@@ -189,9 +198,13 @@ std::optional<CaptureDeviceInfo> defaultDevice() {
                 &server);
         });
         if (server.defaultSource.isEmpty()) return std::nullopt;
-        const std::vector<CaptureDeviceInfo> sources = listSources(connection, server.defaultSource.constData());
-        if (sources.empty()) return std::nullopt;
-        return sources.front();
+        // A monitor is never the default: chosen only where the user picks it.
+        const std::vector<CaptureDeviceInfo> microphones = listSources(connection).microphones;
+        const QString name = QString::fromUtf8(server.defaultSource);
+        const auto found = std::find_if(microphones.begin(), microphones.end(),
+                                        [&name](const CaptureDeviceInfo& source) { return source.id == name; });
+        if (found == microphones.end()) return std::nullopt;
+        return *found;
     } catch (const UserFacingError&) {
         return std::nullopt;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Microphones through PulseAudio: every source that is not the monitor of an output, the server's
-// default source, and record streams of 48 kHz mono float samples.
+// Microphones through PulseAudio: every source that is not the monitor of an output (where there
+// are only monitors, those, named as the sound this computer plays), the server's default source
+// when it is no monitor, and record streams of 48 kHz mono float samples.
 
 #include "Vistrel/platform/CaptureDevices.h"
 

@@ -36,6 +36,32 @@ std::vector<WindowStack::Window> XcbWindowStack::bottomToTop() {
     return windows;
 }
 
+void XcbWindowStack::placeBelow(std::uint64_t window, std::uint64_t sibling) {
+    const std::lock_guard lock(mutex_);
+    XcbConnection* opened = connection();
+    if (!opened) return;
+    xcb_connection_t* c = opened->get();
+    const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window)), nullptr));
+    if (tree && tree->parent == opened->root()) {
+        // No window manager has it: the server restacks it itself.
+        const std::uint32_t values[] = {std::uint32_t(sibling), XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, xcb_window_t(window), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+    } else {
+        // A window manager restacks the frames it put around both (EWMH _NET_RESTACK_WINDOW).
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window);
+        message.type = opened->atom("_NET_RESTACK_WINDOW");
+        message.data.data32[0] = 2; // from a pager: honoured as asked
+        message.data.data32[1] = std::uint32_t(sibling);
+        message.data.data32[2] = XCB_STACK_MODE_BELOW;
+        xcb_send_event(c, 0, opened->root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(c);
+}
+
 std::optional<WindowStack::Window> XcbWindowStack::topmostAt(QPoint point, Layer layer) {
     const std::lock_guard lock(mutex_);
     XcbConnection* opened = connection();

@@ -25,6 +25,7 @@ public:
 
     std::optional<Window> topmostAt(QPoint globalPoint, Layer layer = Layer::any) override;
     std::vector<Window> bottomToTop() override;
+    void placeBelow(std::uint64_t window, std::uint64_t sibling) override;
 
 private:
     // The connection, opened again after a failure; none when the server can't be reached.

@@ -4,6 +4,7 @@
 
 #include "SheetTestSupport.h"
 
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -148,6 +149,31 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
     EXPECT_FALSE(s.isVisible());
 }
 
+// A step's highlight comes off with one undoable edit; at the sheet's own size the Crop and
+// Redact row is in sight without scrolling.
+TEST_F(GuideEditorSheetTest, TheHighlightComesOffAndTheCropRowIsInSight) {
+    model->edits().editGuide(QStringLiteral("Edit guide"),
+                             [](Guide& g) { g.steps[0].highlight = NRect{0.1, 0.1, 0.2, 0.05}; });
+    GuideEditorSheet& s = open();
+    ASSERT_EQ(s.detail()->step(), guide().steps[0].id);
+    ASSERT_TRUE(shotShown(s));
+    const auto inSight = [](QWidget* control) {
+        return control->isVisible() && control->visibleRegion().boundingRect() == control->rect();
+    };
+    EXPECT_TRUE(inSight(s.detail()->cropToggle())) << "the crop toggle is below the fold";
+    EXPECT_TRUE(inSight(s.detail()->redactButton()));
+    VButton* remove = s.detail()->removeHighlightButton();
+    ASSERT_TRUE(remove->isVisible());
+    const std::size_t steps = model->document().undoStack().size();
+    remove->click();
+    EXPECT_FALSE(guide().steps[0].highlight);
+    EXPECT_EQ(model->document().undoStack().size(), steps + 1);
+    EXPECT_FALSE(remove->isVisible()) << "nothing left to remove";
+    model->document().undo();
+    EXPECT_EQ(guide().steps[0].highlight, (NRect{0.1, 0.1, 0.2, 0.05}));
+    EXPECT_TRUE(remove->isVisible());
+}
+
 TEST_F(GuideEditorSheetTest, MergeAndDeleteFromTheListAndTheSelectionThatIsGone) {
     model->edits().editGuide(QStringLiteral("Edit guide"), [](Guide& g) {
         g.steps[0].detail = QStringLiteral("Pick a plan.");
@@ -232,8 +258,8 @@ TEST_F(GuideEditorSheetTest, TheFieldsShowBoldLabelsAndKeepTheirMarkup) {
     EXPECT_EQ(guide().steps[0].title, QStringLiteral("Click the **Customer names** field now"));
 }
 
-// "Rebuild from clicks" asks before it replaces edited steps, keeps the guide's title and undoes
-// as one step.
+// "Rebuild from clicks" asks before it replaces the writer's changes, counting every one (edits,
+// deletions, merges, moves), keeps the guide's title and undoes as one step.
 TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep) {
     GuideEditorSheet& s = open();
     const Guide built = guide();
@@ -243,15 +269,38 @@ TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep)
         g.steps[1].detail = QStringLiteral("Wait for the tick.");
     });
     const Guide edited = guide();
-    EXPECT_EQ(GuideSteps::editedSteps(edited, built), 2);
-    EXPECT_EQ(GuideSteps::editedSteps(built, built), 0);
+    EXPECT_EQ(GuideSteps::lostChanges(edited, built), 2);
+    ASSERT_GE(built.steps.size(), 4u);
+    const struct {
+        const char* why;
+        std::function<void(Guide&)> change;
+        int changes;
+    } cases[] = {
+        {"nothing", [](Guide&) {}, 0},
+        {"a deletion", [](Guide& g) { g.steps.erase(g.steps.begin() + 1); }, 1},
+        {"a merge: one step changed, one gone", [](Guide& g) { GuideSteps::mergeWithNext(g, 0); }, 2},
+        {"the last step moved first", [](Guide& g) { GuideSteps::move(g, int(g.steps.size()) - 1, 0); }, 1},
+        {"two steps swapped", [](Guide& g) { GuideSteps::move(g, 0, 1); }, 1},
+        {"an edit, a deletion and a move",
+         [](Guide& g) {
+             g.steps[0].title = QStringLiteral("Press **Save**");
+             g.steps.pop_back();
+             GuideSteps::move(g, 2, 1);
+         },
+         3},
+    };
+    for (const auto& c : cases) {
+        Guide changed = built;
+        c.change(changed);
+        EXPECT_EQ(GuideSteps::lostChanges(changed, built), c.changes) << c.why;
+    }
     // Steps sent from shots stay through a rebuild, so a rebuild loses none of them; nor does a
     // step kept before the builder noted roles differ from its rebuilt self.
     Guide withShot = built;
     withShot.steps.push_back(GuideStep(9, std::nullopt, std::nullopt, "Step 1", ""));
     withShot.steps.back().image = QStringLiteral("guide-shots/A.png");
     for (GuideStep& step : withShot.steps) step.control.reset();
-    EXPECT_EQ(GuideSteps::editedSteps(withShot, built), 0);
+    EXPECT_EQ(GuideSteps::lostChanges(withShot, built), 0);
 
     QString asked;
     const auto answer = [&asked](const QString& button) {
@@ -265,7 +314,7 @@ TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep)
     };
     answer(QStringLiteral("Cancel"));
     s.rebuild(GuideJob::Wording::asClicked);
-    EXPECT_EQ(asked, QStringLiteral("Rebuild the guide from the clicks? Your 2 edited steps will be replaced."));
+    EXPECT_EQ(asked, QStringLiteral("Rebuild the guide from the clicks? Your 2 changes to the steps will be replaced."));
     EXPECT_EQ(guide(), edited) << "cancelled: nothing changes";
     EXPECT_FALSE(model->jobs().busy());
 
@@ -390,8 +439,9 @@ TEST_F(GuideEditorSheetTest, TheSaveDialogStartsInDocumentsThenInTheLastFolderUs
     standardSettingsSuite()->remove(GuideCopyExport::lastFolderKey);
     s.commands().exportGuide(GuideRenderer::Format::pdf, &s);
     ASSERT_EQ(folders.size(), 1);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_TRUE(folders[0] == documents || folders[0] == QDir::homePath()) << folders[0].toStdString();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    EXPECT_EQ(QDir(folders[0]), QDir(documents.front())) << "made if missing";
     EXPECT_NE(QDir(folders[0]), QDir(QDir::currentPath()));
 
     answers << QStringLiteral("guide.pdf");

@@ -7,10 +7,12 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/story/StorySceneView.h"
 #include "Vistrel/studio/story/StoryTab.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 
 #include "VistrelCore/engine/TimeMap.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -72,6 +74,37 @@ TEST(StorySceneView, LaysOutItsWordsAtEveryWidthAndMeasuresNewWords) {
     view.show(scene, &longer, tokens, 0, std::nullopt, {});
     EXPECT_GT(view.tokenBoxes(200).front().width(), narrow.front().width() * 2);
     EXPECT_GT(view.heightForWidth(200), int(narrow.back().bottom()));
+}
+
+// A scene's title too long for its row ends before the scene's time, with room between them, and
+// the time shows whole.
+TEST(StorySceneView, ALongTitleEndsBeforeItsTime) {
+    StorySceneView view({});
+    std::vector<Transcript::Word> words{{QStringLiteral("Hello"), 0, 0.5}};
+    const StoryText::Scene scene{QStringLiteral("a"),
+                                 QStringLiteral("Click the Full name field and type your name and address"), 0, {0}};
+    view.show(scene, &words, {{StoryText::Token::Kind::word, 0, 0, false}}, 15, std::nullopt, {});
+    view.resize(280, view.heightForWidth(280));
+    // Grabbed, so the text is drawn at the widget's own resolution.
+    view.setAttribute(Qt::WA_TranslucentBackground);
+    const QImage image = view.grab().toImage();
+    QRect time;
+    for (const PaintedElement& element : view.paintedElements())
+        if (element.key == QLatin1String("time")) time = element.rect;
+    ASSERT_FALSE(time.isEmpty());
+    int titleEnd = -1, timeStart = image.width(), timeEnd = -1;
+    for (int y = 0; y < time.bottom(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 60) continue;
+            if (x < time.left() - 4) titleEnd = std::max(titleEnd, x);
+            else timeStart = std::min(timeStart, x), timeEnd = std::max(timeEnd, x);
+        }
+    // The whole time shows, its first digit too.
+    const double timeInk = QFontMetricsF(ThemeFonts::font(ThemeFonts::Family::mono, 11)).tightBoundingRect("0:15").width();
+    EXPECT_GE(timeEnd - timeStart + 1, timeInk - 1.5) << "the time is cut";
+    EXPECT_GT(titleEnd, 100) << "the title is drawn";
+    EXPECT_GE(timeStart, time.left()) << "the time is drawn outside its box";
+    EXPECT_GE(timeStart - titleEnd, 6) << "the title runs into the time";
 }
 
 TEST(StoryTab, APlayheadMoveRepaintsOnlyTheWordsItLeavesAndReaches) {
