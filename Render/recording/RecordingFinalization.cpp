@@ -2,6 +2,7 @@
 
 #include "Render/media/MediaError.h"
 #include "Render/media/MediaInfo.h"
+#include "Render/vision/PressText.h"
 #include "Render/vision/ScreenChanges.h"
 #include "Render/vision/ScreenFrameReader.h"
 
@@ -14,6 +15,21 @@ namespace vistrel {
 namespace {
 
 constexpr int kReadingThreads = 4;
+
+// `log` with the presses the desktop named nothing for named from the picture, where it can be
+// read; as it is where it cannot.
+InputLog namedFromPicture(const QString& screen, InputLog log) {
+    if (std::all_of(log.clicks.begin(), log.clicks.end(), [](const ClickEvent& click) { return PressText::named(click); }))
+        return log;
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
+    if (!recognizer) return log;
+    try {
+        ScreenFrameReader frames(screen);
+        return PressText::nameFromPicture(log, [&](double seconds) { return frames(seconds); }, *recognizer);
+    } catch (const MediaError&) {
+        return log;
+    }
+}
 
 } // namespace
 
@@ -56,8 +72,8 @@ void finalizeRecording(const ProjectPackage& package, Project& project, const In
     // What the picture shows of the typing and the clicks goes into the log before the zooms
     // are planned from it; a screen file that can't be read leaves the log as recorded (and
     // fails the measuring below).
-    const InputLog read =
-        reading == ScreenReading::now ? readScreenChanges(package.fileURL(project.media.screen), log) : log;
+    const QString screen = package.fileURL(project.media.screen);
+    const InputLog read = namedFromPicture(screen, reading == ScreenReading::now ? readScreenChanges(screen, log) : log);
     RecordingFinalizer::finalize(package, project, read, stop, measureScreenRecording);
 }
 

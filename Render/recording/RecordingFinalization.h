@@ -20,7 +20,8 @@ InputLog readScreenChanges(const QString& screen, InputLog log, std::stop_token 
 enum class ScreenReading { now, later };
 
 // RecordingFinalizer::finalize with the screen file measured by measureScreenRecording, the log
-// read by readScreenChanges first unless that is for `later`.
+// read by readScreenChanges first unless that is for `later`, and the presses the desktop could
+// not name named from the picture (PressText).
 void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
                        ScreenReading reading = ScreenReading::now);
 

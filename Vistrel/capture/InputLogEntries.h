@@ -61,6 +61,7 @@ struct InputLogEntries {
         const std::optional<double> t = clock.recordingTime(key.host);
         if (!t) return std::nullopt;
         KeyEvent event{*t, key.typing, key.shortcut};
+        event.choice = key.choice;
         if (key.typingSpot) {
             const QPointF centre = normalised(key.typingSpot->center(), areas.at(key.host));
             // A spot outside the picture (typing into a window off the recorded area) says nothing.

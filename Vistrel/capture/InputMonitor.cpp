@@ -169,6 +169,9 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
             }
         }
         index = state_->clicks.size();
+        state_->listShownSinceClick = false;
+        state_->listMoves = 0;
+        state_->otherListMoves = false;
         const std::int64_t app = window ? window->pid : 0;
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount),
                                   std::nullopt, std::move(window)});
@@ -197,15 +200,70 @@ void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
         key.shortcut = KeyNames::chordText(press.modifiers, press.keysym);
     }
     const bool typing = key.typing;
+    // Return or Space in the open list of the drop-down pressed last chooses its entry. The list
+    // is asked after as the keys that move through it go down too: on a busy desktop the key is
+    // handled here only once the application has closed the list it confirmed.
+    const bool plain = !press.modifiers.control && !press.modifiers.super && !press.modifiers.alt;
+    const bool confirms = plain && (press.keysym == 0xff0d || press.keysym == 0xff8d || press.keysym == 0x20);
+    const bool moves = plain && press.keysym >= 0xff50 && press.keysym <= 0xff57;
+    std::optional<State::LookUp> choice;
+    if ((confirms || moves) && state_->locator) {
+        std::optional<RawClick> opener;
+        std::size_t openerIndex = 0;
+        bool shown = false;
+        int netMoves = 0;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (!state_->stopped && !state_->clicks.empty()) {
+                opener = state_->clicks.back();
+                openerIndex = state_->clicks.size() - 1;
+            }
+            shown = state_->listShownSinceClick;
+            netMoves = state_->otherListMoves ? 0 : state_->listMoves;
+        }
+        if (opener && opener->window && opener->window->pid > 0) {
+            const bool open = (confirms && shown) || state_->locator->listOpen(opener->window->pid);
+            // At the first key moving through the list, what the drop-down shows before the choice;
+            // at the key that confirms, the choice.
+            if (open && (confirms || !shown)) {
+                choice = State::LookUp{State::LookUp::Kind::keyChoice, 0, opener->point,
+                                       state_->locator->chosenAt(opener->point)};
+                choice->app = opener->window->pid;
+                choice->opener = openerIndex;
+                choice->beforeChoice = !confirms;
+                choice->moves = netMoves;
+            }
+            std::lock_guard lock(state_->mutex);
+            state_->listShownSinceClick = open && !confirms;
+            if (open && moves) {
+                if (press.keysym == 0xff54)
+                    ++state_->listMoves;
+                else if (press.keysym == 0xff52)
+                    --state_->listMoves;
+                else
+                    state_->otherListMoves = true;
+            }
+            if (confirms) {
+                state_->listMoves = 0;
+                state_->otherListMoves = false;
+            }
+        }
+    }
     {
         std::lock_guard lock(state_->mutex);
         state_->keys.push_back(std::move(key));
+        if (choice && !state_->stopped) {
+            choice->index = state_->keys.size() - 1;
+            state_->queue(std::move(*choice));
+        }
         const std::optional<double> last = state_->lastSpotLookUpHost;
         const bool asks = typing && state_->locator && !state_->stopped &&
                           (!last || press.host - *last >= kTypingSpotIntervalSeconds || press.host < *last);
-        if (!asks) return;
-        state_->lastSpotLookUpHost = press.host;
-        state_->lookUps.push_back({State::LookUp::Kind::typingSpot, state_->keys.size() - 1, {}});
+        if (!asks && !choice) return;
+        if (asks) {
+            state_->lastSpotLookUpHost = press.host;
+            state_->lookUps.push_back({State::LookUp::Kind::typingSpot, state_->keys.size() - 1, {}});
+        }
     }
     state_->lookUpsChanged.notify_all();
 }

@@ -58,6 +58,8 @@ public:
         std::optional<QString> shortcut;
         // Global pixels, from the locator's `typingSpot`, for the keys it was asked at.
         std::optional<QRectF> typingSpot;
+        // The entry of an open list this key (Return or Space) chose, from the locator's `chosenAt`.
+        std::optional<QString> choice;
     };
 
     static constexpr double kSampleIntervalSeconds = 1.0 / 120;
@@ -105,6 +107,13 @@ public:
     // A browser answers the first question at a new point with its page or its window, and the
     // next with what lies there: the press's look-up asks again this long after such an answer.
     static constexpr double kPageAnswerRepeatSeconds = 0.075;
+    // A key that confirms an entry of an open list (Return or Space) is read as the choice once
+    // the list has closed, waiting at most this long for it; the drop-down then shows what was
+    // chosen, and is read again this often until two reads agree (a browser updates what its
+    // box says a moment after the list closes), at most kChoiceReads times.
+    static constexpr double kChoiceListCloseSeconds = 3.0;
+    static constexpr double kChoiceReadAgainSeconds = 0.25;
+    static constexpr int kChoiceReads = 4;
 
     // `locator` may be null (no element is read); for as long as the monitor lives it asks the
     // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`'

@@ -29,9 +29,12 @@ bool namesAControl(const std::optional<ElementLocator::Element>& element) {
 } // namespace
 
 void InputMonitor::State::queue(LookUp lookUp) {
-    const auto before = lookUp.kind == LookUp::Kind::clickElement
+    const auto before = lookUp.kind == LookUp::Kind::clickElement || lookUp.kind == LookUp::Kind::keyChoice
                             ? std::find_if(lookUps.begin(), lookUps.end(),
-                                           [](const LookUp& l) { return l.kind != LookUp::Kind::clickElement; })
+                                           [](const LookUp& l) {
+                                               return l.kind != LookUp::Kind::clickElement &&
+                                                      l.kind != LookUp::Kind::keyChoice;
+                                           })
                             : lookUps.end();
     lookUps.insert(before, std::move(lookUp));
 }
@@ -62,6 +65,67 @@ std::optional<ElementLocator::Element> InputMonitor::State::rememberedControl(st
     }
     return smallest;
 }
+
+std::optional<ElementLocator::Element> InputMonitor::State::boxUnderEntry(
+    std::size_t index, const std::optional<ElementLocator::Element>& element) const {
+        if (!element || element->role != QLatin1String("AXMenuItem") || index >= clicks.size() || !clicks[index].window)
+            return std::nullopt;
+        if (index > 0) {
+            const RawClick& before = clicks[index - 1];
+            static const QStringList kOpeners = {QStringLiteral("AXPopUpButton"), QStringLiteral("AXMenuButton"),
+                                                 QStringLiteral("AXMenuBarItem"), QStringLiteral("AXComboBox"),
+                                                 QStringLiteral("AXMenuItem")};
+            if (before.element ? kOpeners.contains(before.element->role.value_or(QString()))
+                               : before.window && before.window->pid == clicks[index].window->pid)
+                return std::nullopt;
+        }
+        const std::optional<ElementLocator::Element> box = rememberedControl(index, false);
+        if (!box || box->role != QLatin1String("AXPopUpButton")) return std::nullopt;
+        return box;
+    }
+
+std::optional<QString> InputMonitor::State::keyChoice(const LookUp& key) {
+        const auto labelOf = [](const std::optional<ElementLocator::Element>& chosen) {
+            return namesAControl(chosen) ? std::optional(chosen->label->trimmed()) : std::nullopt;
+        };
+        if (key.beforeChoice) {
+            const std::optional<QString> shown = labelOf(key.element());
+            qCDebug(inputLookUpLog, "key %zu: the drop-down showed %s before the choice", key.index,
+                    qUtf8Printable(shown.value_or(QStringLiteral("nothing"))));
+            std::lock_guard lock(mutex);
+            shownBeforeChoice.insert_or_assign(key.opener, shown);
+            return std::nullopt;
+        }
+        // Moved to another entry, the box still showing what it showed before is not updated yet.
+        std::optional<QString> before;
+        {
+            std::lock_guard lock(mutex);
+            if (const auto it = shownBeforeChoice.find(key.opener); it != shownBeforeChoice.end() && key.moves != 0)
+                before = it->second;
+        }
+        const double listed = RecordingClock::hostTime();
+        while (locator->listOpen(key.app)) {
+            if (RecordingClock::hostTime() - listed > kChoiceListCloseSeconds) {
+                qCDebug(inputLookUpLog, "key %zu: the list stayed open, no choice", key.index);
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::optional<QString> last;
+        for (int read = 1; read <= kChoiceReads; ++read) {
+            const double begun = RecordingClock::hostTime();
+            const std::optional<ElementLocator::Element> chosen = key.element();
+            std::optional<QString> label = labelOf(chosen);
+            if (label && before && label == before) label.reset();
+            qCDebug(inputLookUpLog, "key %zu choice at (%.0f, %.0f), read %d: %.3f s: %s", key.index, key.point.x(),
+                    key.point.y(), read, RecordingClock::hostTime() - begun, qUtf8Printable(described(chosen)));
+            if (label && label == last) return label;
+            last = label;
+            std::this_thread::sleep_for(std::chrono::duration<double>(kChoiceReadAgainSeconds));
+        }
+        return std::nullopt;
+    }
+
 
 bool InputMonitor::State::entryNamedAsItsBox(std::size_t index, const std::optional<ElementLocator::Element>& element) const {
     if (index == 0 || index >= clicks.size() || !element || element->role != QLatin1String("AXMenuItem") ||
@@ -209,7 +273,11 @@ std::shared_ptr<RestReading> InputMonitor::State::restEndedBy(double host, QPoin
 void InputMonitor::State::nameClickFromRest(const RestReading& reading) {
     if (reading.click && reading.stage == RestReading::Stage::read && namesAControl(reading.element) &&
         !clicks[*reading.click].element) {
-        clicks[*reading.click].element = reading.element;
+        const std::optional<ElementLocator::Element> box = boxUnderEntry(*reading.click, reading.element);
+        if (box)
+            qCDebug(inputLookUpLog, "press %zu: the rest read %s, which no press had opened; its drop-down %s",
+                    *reading.click, qUtf8Printable(described(reading.element)), qUtf8Printable(described(box)));
+        clicks[*reading.click].element = box ? box : reading.element;
         journaled.changedClicks.push_back(*reading.click);
         readAgainIfNamedAsItsBox(*reading.click);
     }
@@ -340,6 +408,13 @@ void InputMonitor::State::runLookUps() {
                         qUtf8Printable(described(element)));
                 element.reset();
             }
+            if (!later) {
+                if (std::optional<ElementLocator::Element> box = boxUnderEntry(next.index, element)) {
+                    qCDebug(inputLookUpLog, "press %zu: read %s, which no press had opened; its drop-down %s", next.index,
+                            qUtf8Printable(described(element)), qUtf8Printable(described(box)));
+                    element = std::move(box);
+                }
+            }
             if (!later && !namesAControl(element)) {
                 if (std::optional<ElementLocator::Element> control = rememberedControl(next.index, next.onPopup)) {
                     qCDebug(inputLookUpLog, "press %zu: read %s, its window's control read before: %s", next.index,
@@ -428,6 +503,13 @@ void InputMonitor::State::runLookUps() {
             } else {
                 // Read again at the next rest there.
                 windowControls.erase(known);
+            }
+        } else if (next.kind == LookUp::Kind::keyChoice) {
+            const std::optional<QString> choice = keyChoice(next);
+            std::lock_guard lock(mutex);
+            if (choice && !next.beforeChoice && next.index < keys.size()) {
+                keys[next.index].choice = choice;
+                journaled.changedKeys.push_back(next.index);
             }
         } else {
             {

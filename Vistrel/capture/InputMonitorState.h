@@ -59,7 +59,7 @@ struct InputMonitor::State {
     // Clicks waiting for their element and typing keys waiting for their spot; `index` is the
     // click's or key's number.
     struct LookUp {
-        enum class Kind { clickElement, typingSpot, windowControls } kind;
+        enum class Kind { clickElement, typingSpot, windowControls, keyChoice } kind;
         std::size_t index;
         QPointF point;
         ElementLocator::LookUp element; // begun as the button went down
@@ -80,6 +80,12 @@ struct InputMonitor::State {
         bool onPopup = false;
         // Its application was on the accessibility bus when the press was first read.
         bool listedAtPress = true;
+        // A keyChoice look-up: the click that opened the list, whether it reads what the
+        // drop-down showed before the choice (at the first key moving through its list), and
+        // how many entries the keys moved down (less up) where that is all they did, else 0.
+        std::size_t opener = 0;
+        bool beforeChoice = false;
+        int moves = 0;
     };
     // Clicks are looked up before typing spots and windows' controls: the element under a press
     // must be read before the press's effect (a dialog closing) takes it away.
@@ -128,6 +134,18 @@ struct InputMonitor::State {
     // that the press before it opened the list from: the box read again (its list could not be
     // read in time), not the entry chosen. It names no entry, and the press is read again.
     bool entryNamedAsItsBox(std::size_t index, const std::optional<ElementLocator::Element>& element) const;
+    // The drop-down read before at the press `index`, where that press was read as an entry of a
+    // list no press before it can have opened (the press before it was on no drop-down or menu,
+    // or in another application's window): GTK draws a combo box's list over the box as the
+    // button goes down, and a read a moment late finds the entry under the pointer, which was
+    // never chosen. Only a drop-down of its window at the point stands in; else the entry stays.
+    std::optional<ElementLocator::Element> boxUnderEntry(std::size_t index,
+                                                         const std::optional<ElementLocator::Element>& element) const;
+    // The entry a key confirmed in an open list: once the list has closed, what the drop-down
+    // pressed before it shows, read until two reads agree, and never what it showed before the
+    // keys moved through the list. None while the list stays open (the key chose nothing), and
+    // where the box tells nothing. A `beforeChoice` look-up notes what the box shows.
+    std::optional<QString> keyChoice(const LookUp& key);
     // Entries read before the press that opened their list had been: kept until it has, then
     // checked as an entry read after it is (`readAgainIfNamedAsItsBox`).
     std::map<std::size_t, LookUp> entriesBeforeTheirBox;
@@ -152,6 +170,14 @@ struct InputMonitor::State {
     std::deque<LookUp> behind;
     // The process of the window the pointer last rested or pressed on; 0 unknown.
     std::int64_t pointerApp = 0;
+    // A list showed at a key that moves through lists since the last press: a key that confirms
+    // an entry chooses from it even once the list has closed.
+    bool listShownSinceClick = false;
+    // Down less Up since the last press, and whether other keys moved through a list too.
+    int listMoves = 0;
+    bool otherListMoves = false;
+    // What drop-downs showed before a key chose from their lists, by the click that opened them.
+    std::map<std::size_t, std::optional<QString>> shownBeforeChoice;
     std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     // Look-ups ended so far: what stop() sees the queue move by.

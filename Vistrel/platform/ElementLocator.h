@@ -56,6 +56,19 @@ public:
         (void)wanted;
         return lookUp();
     }
+    // The entry a drop-down at the point shows as chosen, read once a key (Return or Space) has
+    // confirmed one in its open list: named as a click on that entry would be ("AXMenuItem"), none
+    // where no drop-down lies there or it cannot tell. Like `pressedAt`, this notes the window on
+    // top at once and the function it gives reads the bus; the default reads nothing.
+    virtual LookUp chosenAt(QPointF globalPoint) {
+        (void)globalPoint;
+        return [] { return std::optional<Element>(); };
+    }
+    // Whether an open list or menu of the process shows now. Any thread, quick; the default knows none.
+    virtual bool listOpen(std::int64_t processID) {
+        (void)processID;
+        return false;
+    }
     // The application window on top at the point (menus and open lists passed over): what the
     // user was looking at when pressing there. Any thread, quick; the default knows no windows.
     virtual std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) {

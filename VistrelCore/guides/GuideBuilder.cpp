@@ -128,6 +128,9 @@ Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::v
     for (const ClickEvent* click : inWindow)
         clicks.push_back(*click);
 
+    std::vector<KeyEvent> inWindowKeys;
+    for (const KeyEvent& key : keys)
+        if (window.contains(key.t)) inWindowKeys.push_back(key);
     std::vector<double> typingTimes;
     for (const KeyEvent& key : keys)
         if (key.isTyping && window.contains(key.t)) typingTimes.push_back(key.t);
@@ -135,7 +138,7 @@ Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::v
 
     std::vector<ClickEvent> stepClicks;
     std::vector<GuideStep> steps =
-        menuPhrase(clickSteps(clicks, typingTimes, options, stepClicks), stepClicks, options);
+        menuPhrase(clickSteps(clicks, typingTimes, options, stepClicks), stepClicks, options, inWindowKeys);
 
     for (const KeyEvent& key : keys)
         if (key.shortcut && window.contains(key.t))

@@ -45,9 +45,11 @@ Guide build(const std::vector<ClickEvent>& clicks, const std::vector<KeyEvent>& 
 QString phrase(const ClickEvent& click, bool typingFollows, const Options& options = {});
 
 // Merges menu paths ("Choose **File › Export**") and drops quick unlabelled repeats.
-// `steps` and the `clicks` they came from have equal length and order.
+// `steps` and the `clicks` they came from have equal length and order. A drop-down opened by a
+// click and chosen from with the keyboard (a key with its `choice` before the next click) is a
+// choice from it, as a click on the entry would be.
 std::vector<GuideStep> menuPhrase(const std::vector<GuideStep>& steps, const std::vector<ClickEvent>& clicks,
-                                  const Options& options = {});
+                                  const Options& options = {}, const std::vector<KeyEvent>& keys = {});
 
 // ---- Writers --------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace vistrel {
 namespace {
@@ -89,7 +90,8 @@ QString GuideBuilder::phrase(const ClickEvent& click, bool typingFollows, const 
 
 std::vector<GuideStep> GuideBuilder::menuPhrase(const std::vector<GuideStep>& steps,
                                                 const std::vector<ClickEvent>& clicks,
-                                                const Options& options) {
+                                                const Options& options,
+                                                const std::vector<KeyEvent>& keys) {
     const size_t count = std::min(steps.size(), clicks.size());
     std::vector<GuideStep> result;
     result.reserve(count);
@@ -100,6 +102,18 @@ std::vector<GuideStep> GuideBuilder::menuPhrase(const std::vector<GuideStep>& st
             while (last + 1 < count && continuesMenuPath(clicks[last + 1], clicks[last], options)) {
                 ++last;
                 labels.append(trimmedLabel(clicks[last]));
+            }
+            if (labels.size() == 1) {
+                const double next = i + 1 < clicks.size() ? clicks[i + 1].t : std::numeric_limits<double>::infinity();
+                const auto chosen = std::find_if(keys.begin(), keys.end(), [&](const KeyEvent& key) {
+                    return key.choice && !key.choice->trimmed().isEmpty() && key.t > clicks[i].t && key.t < next;
+                });
+                if (chosen != keys.end()) {
+                    GuideStep step = steps[i];
+                    step.title = menuPathTitle(clicks[i], {labels.first(), chosen->choice->trimmed()});
+                    result.push_back(std::move(step));
+                    continue;
+                }
             }
             if (labels.size() >= 2) {
                 GuideStep merged = steps[last];

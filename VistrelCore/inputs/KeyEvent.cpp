@@ -12,6 +12,7 @@ std::optional<KeyEvent> KeyEvent::fromJson(const QJsonValue& value) {
     KeyEvent key{*t, decodeBool(object, u"isTyping", false), decodeOptionalString(object, u"shortcut")};
     const QJsonValue focus = object.value(QStringLiteral("textFocus"));
     if (focus.isObject()) key.textFocus = NPoint::fromJson(focus);
+    key.choice = decodeOptionalString(object, u"choice");
     return key;
 }
 
@@ -19,6 +20,7 @@ QJsonObject KeyEvent::toJson() const {
     QJsonObject object{{QStringLiteral("isTyping"), isTyping}, {QStringLiteral("t"), t}};
     if (shortcut) object.insert(QStringLiteral("shortcut"), *shortcut);
     if (textFocus) object.insert(QStringLiteral("textFocus"), textFocus->toJson());
+    if (choice) object.insert(QStringLiteral("choice"), *choice);
     return object;
 }
 

@@ -22,6 +22,9 @@ struct KeyEvent {
     // element's caret (or of the element when it shows none), read as the typing began and every
     // half second while it went on; absent where the desktop could not say.
     std::optional<NPoint> textFocus;
+    // The entry of an open list that this key (Return or Space) chose, named as a click on it
+    // would be; absent for every other key and where the desktop could not say.
+    std::optional<QString> choice;
 
     bool operator==(const KeyEvent&) const = default;
 

@@ -107,7 +107,8 @@ QString LaunchedApp::callAction(const QString& method) const {
     return QString::fromUtf8(bus.readAllStandardOutput() + bus.readAllStandardError()).trimmed();
 }
 
-std::optional<ProjectPackage> LaunchedApp::waitForPackage(RecordingState state, int milliseconds) const {
+std::optional<ProjectPackage> LaunchedApp::waitForPackage(RecordingState state, int milliseconds,
+                                                        const QStringList& known) const {
     std::optional<ProjectPackage> found;
     if (!options_.projects) {
         ADD_FAILURE() << "takes are waited for in the Projects folder the app is given";
@@ -116,6 +117,7 @@ std::optional<ProjectPackage> LaunchedApp::waitForPackage(RecordingState state, 
     pollUntil(
         [&] {
             for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(*options_.projects)) {
+                if (known.contains(package.url)) continue;
                 try {
                     if (package.load().state == state) {
                         found = package;
@@ -140,11 +142,15 @@ bool LaunchedApp::pressRecordingHotKey(int milliseconds) const {
 }
 
 std::optional<ProjectPackage> LaunchedApp::recordTake(const std::function<void()>& during) {
+    QStringList known;
+    if (options_.projects)
+        for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(*options_.projects))
+            known.push_back(package.url);
     if (!pressRecordingHotKey(120000)) {
         ADD_FAILURE() << "the recording hot key was never grabbed";
         return std::nullopt;
     }
-    if (!waitForPackage(RecordingState::recording, 30000)) {
+    if (!waitForPackage(RecordingState::recording, 30000, known)) {
         ADD_FAILURE() << "the hot key prepared no take";
         return std::nullopt;
     }
@@ -158,7 +164,7 @@ std::optional<ProjectPackage> LaunchedApp::recordTake(const std::function<void()
         ADD_FAILURE() << "the recording hot key was let go during the take";
         return std::nullopt;
     }
-    std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 120000);
+    std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 120000, known);
     if (!take) ADD_FAILURE() << "the take never became ready";
     return take;
 }

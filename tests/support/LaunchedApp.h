@@ -58,15 +58,17 @@ public:
     bool waitForBusName(int milliseconds) const;
     // Calls a desktop action and answers its reply text.
     QString callAction(const QString& method) const;
-    // Waits until one package of the Projects folder is in the state and answers it.
-    std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds) const;
+    // Waits until one package of the Projects folder, not among `known` (their paths), is in the
+    // state and answers it.
+    std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds,
+                                                 const QStringList& known = {}) const;
 
     // Waits until the recording hot key is live, then presses it. A launch in testing mode
     // (Options::uiTesting) grabs no hot keys.
     bool pressRecordingHotKey(int milliseconds) const;
     // A take as a user records one: the hot key starts it (after its countdown), `during` runs once
     // the take's first frame is captured, the hot key stops it; the package once it is ready, or
-    // none with the failure reported.
+    // none with the failure reported. Takes recorded before are passed over.
     std::optional<ProjectPackage> recordTake(const std::function<void()>& during);
 
 private:

@@ -2,7 +2,9 @@
 // window manager) while the test works a web form in Chromium and then a GTK dialog over it: the
 // guide saved in the project names every control clicked, a choice from a drop-down as the entry
 // chosen (the click that only opened the list makes no step), a field by the label beside it,
-// and the button that closed the dialog.
+// and the button that closed the dialog. Under load (app and browser on two cores shared with
+// busy loops), takes in a row of a longer form, its page's own dialog and zenity's dialogs: no
+// step names what was not pressed, and nearly all name what was.
 
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
@@ -25,6 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include <sched.h>
 
 namespace vistrel {
 namespace {
@@ -46,6 +53,33 @@ constexpr auto kSignUpPage = R"(<!doctype html><html><head><meta charset="utf-8"
 <label for="email" style="position:absolute;left:40px;top:30px">Work email</label>
 <input id="email" style="position:absolute;left:40px;top:80px;width:900px;height:560px;font:24px sans-serif">
 </body></html>)";
+
+// A writer's form: two drop-downs whose entries differ from their labels, one chosen from with
+// the keyboard, a check box, a radio group, a button opening the page's own dialog, a link, and a
+// button drawn on a canvas, which the page's tree names nothing for: only the picture names it.
+constexpr auto kLongPage = R"html(<!doctype html><html><head><meta charset="utf-8"><title>Acme Admin – Invite</title></head>
+<body style="margin:0;font:20px sans-serif">
+<form style="position:absolute;left:40px;top:30px;display:grid;grid-template-columns:200px 300px;gap:22px 16px">
+<label for="name">Full name</label><input id="name" style="font:20px sans-serif">
+<label for="pass">Password</label><input id="pass" type="password" style="font:20px sans-serif">
+<label for="role">Role</label><select id="role" style="font:20px sans-serif"><option>Viewer</option><option>Editor</option><option>Admin</option></select>
+<label for="region">Data region</label><select id="region" style="font:20px sans-serif"><option>Europe</option><option>Asia</option><option>Americas</option></select>
+<label for="plan">Plan</label><select id="plan" style="font:20px sans-serif"><option>Free</option><option>Team</option><option>Enterprise</option></select>
+<span></span><label><input type="checkbox" style="width:24px;height:24px">Send welcome email</label>
+<span>Use</span><span><label><input type="radio" name="use" checked>Personal</label> <label><input type="radio" name="use">Professional</label></span>
+<span></span><button type="button" style="font:20px sans-serif" onclick="document.getElementById('review').showModal()">Review details</button>
+<span></span><a href="#terms">Terms of service</a>
+<span></span><canvas id="export" width="160" height="44"></canvas>
+</form>
+<script>
+const c = document.getElementById('export').getContext('2d');
+c.fillStyle = '#e8e8e8'; c.fillRect(0, 0, 160, 44); c.strokeRect(0.5, 0.5, 159, 43);
+c.fillStyle = '#000'; c.font = '20px sans-serif'; c.textAlign = 'center'; c.textBaseline = 'middle'; c.fillText('Export', 80, 22);
+</script>
+<dialog id="review" style="font:20px sans-serif"><p>Invite Ada as Editor?</p>
+<button type="button" style="font:20px sans-serif" onclick="this.closest('dialog').close()">Cancel</button>
+<button type="button" style="font:20px sans-serif" onclick="this.closest('dialog').close()">Save</button></dialog>
+</body></html>)html";
 
 // The first showing element of the process with the role and name, once it is on screen.
 std::optional<AtspiReader::Element> waitForElement(qint64 processID, const QString& role, const QString& name,
@@ -107,6 +141,107 @@ void stop(QProcess& process) {
     if (process.waitForFinished(10000)) return;
     process.kill();
     process.waitForFinished(5000);
+}
+
+// Two of the cores this test may use, shared by the app and the browser with busy loops, as on
+// a writer's machine doing other work: the load on them stays at 20 or more while it lives.
+class BusyCores {
+public:
+    static constexpr int kLoops = 20;
+    BusyCores() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+        std::vector<int> cores;
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+        if (cores.size() < 2) return;
+        list_ = QStringLiteral("%1,%2").arg(cores[cores.size() - 2]).arg(cores.back());
+        loops_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        loops_.start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(kLoops), QStringLiteral("--taskset"),
+                                                  list_, QStringLiteral("--quiet")});
+        loops_.waitForStarted(10000);
+    }
+    ~BusyCores() { stop(loops_); }
+    bool running() const { return loops_.state() == QProcess::Running; }
+    QString cores() const { return list_; }
+    // Pins the process, its threads and its children to the two cores; those they start later
+    // inherit it.
+    void pin(qint64 processID) const {
+        std::vector<qint64> tree{processID};
+        for (std::size_t i = 0; i < tree.size(); ++i)
+            for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                bool number = false;
+                const qint64 pid = entry.toLongLong(&number);
+                if (!number) continue;
+                const QList<QByteArray> stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid)).split(' ');
+                // The parent is the fourth field; the name before it holds no blank for these.
+                if (stat.size() > 3 && stat[3].toLongLong() == tree[i]) tree.push_back(pid);
+            }
+        for (const qint64 pid : tree)
+            QProcess::execute(QStringLiteral("taskset"), {QStringLiteral("-a"), QStringLiteral("-p"), QStringLiteral("-c"), list_,
+                                                          QString::number(pid)});
+    }
+    // The machine's load over the last minute: the busy loops alone keep it at 20 or more.
+    static double loadAverage() { return readAll(QStringLiteral("/proc/loadavg")).split(' ').value(0).toDouble(); }
+
+private:
+    QString list_;
+    QProcess loops_;
+};
+
+// How many takes in a row the loaded test records: VISTREL_REAL_TAKES, else 2.
+int takesInARow() {
+    const int asked = qEnvironmentVariableIntValue("VISTREL_REAL_TAKES");
+    return asked > 0 ? asked : 2;
+}
+
+// What one take's guide said of what was done.
+struct TakeCount {
+    int steps = 0;
+    int right = 0;
+    int wrong = 0;
+    int unnamed = 0;
+    int partial = 0;
+};
+
+// A step is right when it says what the test did there, unnamed when it names no control
+// ("Click here", "Click the button"), and partial when it names only the drop-down of a choice
+// ("Click **Role**" for "Choose **Editor** from **Role**"), once for each such choice. Any other
+// step that names something is wrong: a control never pressed, an entry never chosen, or a
+// control pressed at another step.
+TakeCount counted(const std::vector<QString>& steps, const std::vector<QString>& expected) {
+    TakeCount count;
+    count.steps = int(steps.size());
+    std::multiset<QString> left(expected.begin(), expected.end());
+    std::vector<QString> rest;
+    for (const QString& step : steps) {
+        if (const auto it = left.find(step); it != left.end()) {
+            ++count.right;
+            left.erase(it);
+        } else {
+            rest.push_back(step);
+        }
+    }
+    static const QRegularExpression named(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+    static const QRegularExpression opener(QStringLiteral("^Click \\*\\*([^*]+)\\*\\*$"));
+    for (const QString& step : rest) {
+        if (!named.match(step).hasMatch()) {
+            ++count.unnamed;
+            continue;
+        }
+        const QRegularExpressionMatch box = opener.match(step);
+        const auto choice = !box.hasMatch() ? left.end() : std::find_if(left.begin(), left.end(), [&](const QString& e) {
+            return e.startsWith(QStringLiteral("Choose **")) && e.endsWith(QStringLiteral(" from **") + box.captured(1) + QStringLiteral("**"));
+        });
+        if (choice != left.end()) {
+            ++count.partial;
+            left.erase(choice);
+        } else {
+            ++count.wrong;
+        }
+    }
+    return count;
 }
 
 class RealTakeGuideRigTest : public ::testing::Test {
@@ -295,6 +430,144 @@ TEST_F(RealTakeGuideRigTest, TheFirstClickInABrowserStartedBeforeTheAppIsNamed) 
     EXPECT_EQ(project.guide->title, QStringLiteral("Acme – Sign up"));
     ASSERT_TRUE(first.element);
     EXPECT_EQ(first.element->appName, QStringLiteral("Chromium Web Browser"));
+}
+
+// Takes in a row under load: a writer's form in Chromium (a choice made with the keyboard, the
+// page's dialog opened twice, closed with Cancel and then Save, a canvas button named from the
+// picture), then zenity's form and file chooser. VISTREL_REAL_TAKES says how many; each take's
+// line goes to the table of takes printed at the end.
+TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
+    const BusyCores busy;
+    ASSERT_TRUE(busy.running()) << "stress-ng did not start (scripts/debian-packages.txt)";
+    const LoopbackPage page(kLongPage);
+    ASSERT_TRUE(page.serving()) << "the page server did not start";
+    ASSERT_TRUE(app.launch(QStringLiteral("Vistrel"), 120000)) << "the Hub never showed";
+    busy.pin(app.process().processId());
+    const QTemporaryDir keys;
+    ASSERT_TRUE(QFile(keys.filePath(QStringLiteral("acme-sync.key"))).open(QIODevice::WriteOnly));
+
+    const std::vector<QString> web = {
+        QStringLiteral("Click the **Full name** field and type your text"),
+        QStringLiteral("Click the **Password** field and type your text"),
+        QStringLiteral("Choose **Editor** from **Role**"),
+        QStringLiteral("Choose **Asia** from **Data region**"),
+        QStringLiteral("Choose **Enterprise** from **Plan**"),
+        QStringLiteral("Toggle **Send welcome email**"),
+        QStringLiteral("Select **Professional**"),
+        QStringLiteral("Click **Review details**"),
+        QStringLiteral("Click **Cancel**"),
+        QStringLiteral("Click **Review details**"),
+        QStringLiteral("Click **Save**"),
+        QStringLiteral("Open the **Terms of service** link"),
+        QStringLiteral("Click **Export**")};
+    const std::vector<QString> gtk = {QStringLiteral("Choose **Asia** from **Region**"),
+                                      QStringLiteral("Click the **Server address** field and type your text"),
+                                      QStringLiteral("Click **OK**"), QStringLiteral("Select **acme-sync.key**"),
+                                      QStringLiteral("Click **OK**")};
+    std::vector<QString> expected = web;
+    expected.insert(expected.end(), gtk.begin(), gtk.end());
+
+    const int takes = takesInARow();
+    int allSteps = 0, allRight = 0, allWrong = 0, allExpected = 0;
+    std::string table = "take | steps | right | wrong | unnamed | partial | load\n";
+    for (int run = 1; run <= takes; ++run) {
+        RigBrowser browser;
+        ASSERT_TRUE(browser.start(rig.environment(), browserArguments(page.url())));
+        const qint64 chromium = browser.processId();
+        ASSERT_TRUE(waitForElement(chromium, QStringLiteral("entry"), QStringLiteral("Full name"), 90000))
+            << "the page never showed";
+        busy.pin(chromium);
+        double load = 0;
+        const std::optional<ProjectPackage> take = app.recordTake([&] {
+            const auto control = [&](const char* role, const char* name) {
+                return waitForElement(chromium, QString::fromUtf8(role), QString::fromUtf8(name), 60000);
+            };
+            ASSERT_NO_FATAL_FAILURE(click(control("entry", "Full name")));
+            input.type(QStringLiteral("Ada Lovelace"));
+            ASSERT_NO_FATAL_FAILURE(click(control("password text", "Password")));
+            input.type(QStringLiteral("correct horse"));
+            // The second list is opened soon after the first closed.
+            ASSERT_NO_FATAL_FAILURE(choose(chromium, control("combo box", "Role"), QStringLiteral("Editor")));
+            ASSERT_NO_FATAL_FAILURE(choose(chromium, control("combo box", "Data region"), QStringLiteral("Asia")));
+            // The keyboard's choice: the list opened with a click, Down, Down, Return.
+            {
+                const std::vector<QRect> before = windows.popups();
+                ASSERT_NO_FATAL_FAILURE(click(control("combo box", "Plan")));
+                ASSERT_TRUE(pollUntil([&] { return windows.popups().size() > before.size(); }, 20000)) << "Plan's list never opened";
+                for (const std::uint32_t key : {0xff54u, 0xff54u, 0xff0du}) {
+                    input.keys({key});
+                    QThread::msleep(300);
+                }
+                ASSERT_TRUE(pollUntil([&] { return windows.popups().size() <= before.size(); }, 20000)) << "Plan's list stayed open";
+            }
+            ASSERT_NO_FATAL_FAILURE(click(control("check box", "Send welcome email")));
+            ASSERT_NO_FATAL_FAILURE(click(control("radio button", "Professional")));
+            for (const char* closing : {"Cancel", "Save"}) {
+                ASSERT_NO_FATAL_FAILURE(click(control("push button", "Review details")));
+                ASSERT_NO_FATAL_FAILURE(click(control("push button", closing)));
+                ASSERT_TRUE(pollUntil([&] { return !waitForElement(chromium, QStringLiteral("push button"),
+                                                                  QString::fromUtf8(closing), 100); }, 20000))
+                    << "the page's dialog stayed open";
+            }
+            ASSERT_NO_FATAL_FAILURE(click(control("link", "Terms of service")));
+            ASSERT_NO_FATAL_FAILURE(click(control("canvas", "")));
+            load = BusyCores::loadAverage();
+
+            // zenity's form, then its file chooser.
+            dialog.setProcessEnvironment(rig.environment());
+            dialog.start(QStringLiteral("zenity"),
+                         {QStringLiteral("--forms"), QStringLiteral("--title=") + QString::fromUtf8(kDialogTitle),
+                          QStringLiteral("--add-combo=Region"), QStringLiteral("--combo-values=Europe|Asia|Americas"),
+                          QStringLiteral("--add-entry=Server address")});
+            ASSERT_TRUE(dialog.waitForStarted(10000));
+            ASSERT_TRUE(windows.waitFor(QString::fromUtf8(kDialogTitle), 60000)) << "zenity's form never showed";
+            busy.pin(dialog.processId());
+            const qint64 form = dialog.processId();
+            ASSERT_NO_FATAL_FAILURE(choose(form, waitForElement(form, QStringLiteral("combo box"), QString(), 60000),
+                                           QStringLiteral("Asia")));
+            ASSERT_NO_FATAL_FAILURE(click(waitForElement(form, QStringLiteral("text"), QString(), 60000)));
+            input.type(QStringLiteral("sync.example.org"));
+            ASSERT_NO_FATAL_FAILURE(click(waitForElement(form, QStringLiteral("push button"), QStringLiteral("OK"), 60000)));
+            ASSERT_TRUE(dialog.waitForFinished(30000)) << "OK did not close zenity's form";
+
+            dialog.start(QStringLiteral("zenity"), {QStringLiteral("--file-selection"), QStringLiteral("--title=Acme Sync – Key file"),
+                                                    QStringLiteral("--filename=") + keys.path() + u'/'});
+            ASSERT_TRUE(dialog.waitForStarted(10000));
+            ASSERT_TRUE(windows.waitFor(QStringLiteral("Acme Sync – Key file"), 60000)) << "the file chooser never showed";
+            busy.pin(dialog.processId());
+            const qint64 chooser = dialog.processId();
+            ASSERT_NO_FATAL_FAILURE(
+                click(waitForElement(chooser, QStringLiteral("table cell"), QStringLiteral("acme-sync.key"), 60000)));
+            ASSERT_NO_FATAL_FAILURE(click(waitForElement(chooser, QStringLiteral("push button"), QStringLiteral("OK"), 60000)));
+            ASSERT_TRUE(dialog.waitForFinished(30000)) << "OK did not close the file chooser";
+        });
+        ASSERT_TRUE(take);
+        const Project project = take->load();
+        ASSERT_TRUE(project.guide) << "the saved project has no guide";
+        std::vector<QString> steps;
+        std::string listed;
+        for (const GuideStep& step : project.guide->steps) {
+            steps.push_back(step.title);
+            listed += "  " + step.title.toStdString() + "\n";
+        }
+        const TakeCount count = counted(steps, expected);
+        table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                     .arg(run).arg(count.steps).arg(count.right).arg(count.wrong).arg(count.unnamed).arg(count.partial)
+                     .arg(load, 0, 'f', 1).toStdString();
+        std::printf("real take under load %d: %d steps, %d right, %d wrong, %d unnamed, %d partial, load %.1f\n%s", run,
+                    count.steps, count.right, count.wrong, count.unnamed, count.partial, load, listed.c_str());
+        std::fflush(stdout);
+        EXPECT_EQ(count.wrong, 0) << listed << readAll(take->url + QStringLiteral("/recording-log.txt")).toStdString();
+        allSteps += count.steps;
+        allRight += count.right;
+        allWrong += count.wrong;
+        allExpected += int(expected.size());
+        browser.stop();
+    }
+    std::printf("%s", table.c_str());
+    EXPECT_EQ(allWrong, 0);
+    EXPECT_GE(allRight * 100, allExpected * 95) << allRight << " of " << allExpected << " steps named right\n" << table;
+    (void)allSteps;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the desktop to expose its applications' elements and gives the session its setting back.
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+#include "Vistrel/platform/linux/x11/XcbWindowStack.h"
 
 #include "VistrelCore/guides/GuideBuilder.h"
 
@@ -809,6 +810,85 @@ TEST_F(ClickedElementRigTest, AChoiceFromAPagesSelectListInChromiumIsNamedAsTheC
     const Guide guide = GuideBuilder::guide(log, project);
     ASSERT_EQ(guide.steps.size(), 1u);
     EXPECT_EQ(guide.steps.front().title, QStringLiteral("Choose **Team** from **Plan**"));
+    browser.stop();
+}
+
+// A press on an entry of one drop-down's list read only after a later press opened another
+// drop-down's list over the same place (a busy desktop): it is named by the entry its own
+// drop-down shows chosen, or not at all, never by the other list's entry now lying there.
+TEST_F(ClickedElementRigTest, AChoiceReadAfterAnotherListOpenedThereIsNeverNamedFromThatList) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    QTemporaryDir browserHome;
+    ASSERT_TRUE(browserHome.isValid());
+    const QString page = browserHome.filePath(QStringLiteral("user.html"));
+    // Role's list opens below its box over Data region's box, whose own list opens below that:
+    // Role's last entry and Data region's first lie at the same place.
+    writeBytes(page, "<!doctype html><html><head><title>New user</title></head><body style=\"margin:0;font:20px sans-serif\">"
+                     "<label for=\"role\" style=\"position:absolute;left:20px;top:200px\">Role</label>"
+                     "<select id=\"role\" style=\"position:absolute;left:160px;top:195px;width:300px;font:20px sans-serif\">"
+                     "<option>Viewer</option><option>Editor</option><option>Admin</option></select>"
+                     "<label for=\"region\" style=\"position:absolute;left:20px;top:262px\">Data region</label>"
+                     "<select id=\"region\" style=\"position:absolute;left:160px;top:257px;width:300px;font:20px sans-serif\">"
+                     "<option>Europe</option><option>Asia</option><option>Americas</option></select>"
+                     "</body></html>");
+    QStringList arguments{QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                          QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                          QStringLiteral("--disable-gpu"), QStringLiteral("--force-renderer-accessibility"),
+                          QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=900,800"),
+                          QUrl::fromLocalFile(page).toString()};
+    RigBrowser browser;
+    ASSERT_TRUE(browser.start(rig.environment(), arguments, QProcess::MergedChannels));
+    OwnWindows ownWindows;
+    XcbWindowStack stack(ownWindows, rig.display());
+    AtspiElementLocator locator(&stack);
+    locator.exposeTrees();
+    const auto find = [&](const QString& role, const QString& name) {
+        std::optional<AtspiReader::Element> found;
+        pollUntil(
+            [&] {
+                for (const AtspiReader::Element& e : AtspiReader(browser.processId()).elements())
+                    if (e.role == role && e.name == name && !e.rect.isEmpty() && e.states.contains(QStringLiteral("showing")))
+                        found = e;
+                return bool(found);
+            },
+            30000);
+        return found;
+    };
+    const X11Windows windows(rig.display());
+    SyntheticInput input(rig.display());
+    // A press as the monitor notes it: the look-up begun as the button goes down, read later.
+    const auto press = [&](QPoint point) {
+        input.moveTo(point);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ElementLocator::LookUp lookUp = locator.pressedAt(QPointF(point));
+        input.press();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        input.release();
+        return lookUp;
+    };
+    const std::optional<AtspiReader::Element> role = find(QStringLiteral("combo box"), QStringLiteral("Role"));
+    ASSERT_TRUE(role) << "Chromium never showed the page";
+    press(role->rect.center());
+    ASSERT_TRUE(pollUntil([&] { return !windows.popups().empty(); }, 10000)) << "Role's list never opened";
+    const std::optional<AtspiReader::Element> admin = find(QStringLiteral("menu item"), QStringLiteral("Admin"));
+    ASSERT_TRUE(admin);
+    const QPoint onAdmin = admin->rect.center();
+    const ElementLocator::LookUp late = press(onAdmin);
+    ASSERT_TRUE(pollUntil([&] { return windows.popups().empty(); }, 10000)) << "Role's list stayed open";
+
+    const std::optional<AtspiReader::Element> region = find(QStringLiteral("combo box"), QStringLiteral("Data region"));
+    ASSERT_TRUE(region);
+    press(region->rect.center());
+    ASSERT_TRUE(pollUntil([&] { return !windows.popups().empty(); }, 10000)) << "Data region's list never opened";
+    ASSERT_TRUE(pollUntil([&] { return bool(find(QStringLiteral("menu item"), QStringLiteral("Europe"))); }, 10000));
+    ASSERT_TRUE(windows.popups().front().contains(onAdmin)) << "the second list does not lie where Admin was pressed";
+
+    const std::optional<ElementLocator::Element> read = late();
+    locator.restoreTrees();
+    for (const char* other : {"Europe", "Asia", "Americas"})
+        EXPECT_NE(read ? read->label.value_or(QString()) : QString(), QString::fromLatin1(other));
+    if (read) EXPECT_EQ(read->label, QStringLiteral("Admin")) << read->role.value_or(QString()).toStdString();
     browser.stop();
 }
 

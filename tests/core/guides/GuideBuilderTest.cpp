@@ -250,6 +250,35 @@ TEST(GuideBuilderBuild, MenuPathsMerge) {
               (QStringList{"Choose the menu item", "Choose **Bold**"}));
 }
 
+// A drop-down opened with a click and chosen from with the keyboard: the key that confirmed the
+// entry (its `choice`) makes the click a choice, as a click on the entry would; a choice after the
+// next click, or a key that chose nothing, does not.
+TEST(GuideBuilderBuild, AChoiceMadeWithTheKeyboardIsTheChoice) {
+    const auto key = [](double t, std::optional<QString> choice) {
+        KeyEvent k{t, true, std::nullopt};
+        k.choice = std::move(choice);
+        return k;
+    };
+    const auto plan = click(5, 0.5, 0.5, element("AXPopUpButton", "Plan"));
+    const auto next = click(9, 0.5, 0.7, element("AXButton", "Create"));
+    struct Case {
+        std::vector<ClickEvent> clicks;
+        std::vector<KeyEvent> keys;
+        QStringList expected;
+    } cases[] = {
+        {{plan}, {key(6, std::nullopt), key(7, QStringLiteral(" Enterprise "))}, {"Choose **Enterprise** from **Plan**"}},
+        {{plan, next}, {key(7, QStringLiteral("Enterprise"))}, {"Choose **Enterprise** from **Plan**", "Click **Create**"}},
+        {{plan, next}, {key(10, QStringLiteral("Enterprise"))}, {"Click **Plan**", "Click **Create**"}},
+        {{plan}, {key(7, std::nullopt), key(4, QStringLiteral("Team"))}, {"Click **Plan**"}},
+        {{click(5, 0.5, 0.5, element("AXButton", "Plan"))}, {key(7, QStringLiteral("Team"))}, {"Click **Plan**"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(titles(GuideBuilder::build(c.clicks, c.keys, project())), c.expected) << c.expected.join(u'|').toStdString();
+
+    KeyEvent chosen = key(7, QStringLiteral("Enterprise"));
+    EXPECT_EQ(KeyEvent::fromJson(chosen.toJson()), chosen) << "the choice is kept in the take's log";
+}
+
 TEST(GuideBuilderBuild, GuideFromFixtureProject) {
     const Project recorded = Project::fromJson(readFixture("project.json"));
     const auto log = InputLog::fromJson(readFixture("inputs.json"));

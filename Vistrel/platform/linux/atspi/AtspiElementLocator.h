@@ -22,6 +22,8 @@
 #include "Vistrel/platform/ElementLocator.h"
 #include "Vistrel/platform/WindowStack.h"
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 
 namespace vistrel {
@@ -52,6 +54,8 @@ public:
     std::optional<Element> readWhile(const LookUp& lookUp, const std::function<bool()>& wanted) override;
     // The window stack's answers; none without one.
     std::optional<WindowStack::Window> topWindowAt(QPointF globalPoint) override;
+    LookUp chosenAt(QPointF globalPoint) override;
+    bool listOpen(std::int64_t processID) override;
     bool applicationListed(std::int64_t processID) override;
     bool popupAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
@@ -63,6 +67,8 @@ public:
     // looked through. An open list is read below its focused element the same way.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
+    // A press read as a group around the point is looked for below it among this many elements.
+    static constexpr int kContainerSearchNodes = 60;
     // Asked of the window's application in one call (AT-SPI's Collection, which walks its own
     // tree), then a few calls a control; where that cannot be asked, its first kWindowSearchNodes
     // elements are walked through instead. A window with more than kWindowControls controls (a
@@ -103,10 +109,13 @@ private:
     };
     // `stillResting`: read before any press, while it holds, so an open list at the point is
     // still open; none for a press's look-up. `opener`: for a press on a pop-up, the press before
-    // it, which opened the list.
+    // it, which opened the list. `press`: the press's number (`presses_` as it was pressed): read
+    // once a later press has come, what lies at the point may be that press's (another
+    // drop-down's list), and only what the press's own moment left is named.
     std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top,
                                      const std::function<bool()>& stillResting = {},
-                                     const std::optional<Press>& opener = std::nullopt);
+                                     const std::optional<Press>& opener = std::nullopt,
+                                     std::optional<std::uint64_t> press = std::nullopt);
 
     WindowStack* windows_;
     std::mutex restMutex_;
@@ -122,6 +131,8 @@ private:
         QString label;
     };
     std::optional<DropdownRead> lastDropdown_;
+    // Presses noted so far.
+    std::atomic<std::uint64_t> presses_{0};
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;

@@ -1,0 +1,146 @@
+#include "Render/vision/PressText.h"
+
+#include "VistrelCore/support/OutsideText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vistrel::PressText {
+
+namespace {
+
+// A control this large (a share of the picture) is a page or a group around the point, no bounds.
+constexpr double kLargestControlShare = 0.08;
+// Small text is read better larger.
+constexpr int kScaleBelowHeight = 200;
+// Words this near the edge of the text looked at may have been cut by it.
+constexpr double kEdge = 0.02;
+// How far beside a control's text (in line heights) a press without bounds may lie.
+constexpr double kNearTextLines = 1.0;
+
+// A box's edge read as a bar or a bracket against a word ("|send").
+QString trimmedOfMarks(const QString& word) {
+    static const QString kMarks = QStringLiteral("|[](){}");
+    qsizetype from = 0, to = word.size();
+    while (from < to && kMarks.contains(word[from]))
+        ++from;
+    while (to > from && kMarks.contains(word[to - 1]))
+        --to;
+    return word.mid(from, to - from);
+}
+
+bool pageOrWindow(const UIElementInfo& element) {
+    return element.role == QLatin1String("AXWindow") || element.role == QLatin1String("AXUnknown") ||
+           element.role == QLatin1String("AXGroup");
+}
+
+} // namespace
+
+bool named(const ClickEvent& click) {
+    return click.element && click.element->label && !click.element->label->trimmed().isEmpty() &&
+           !pageOrWindow(*click.element);
+}
+
+std::optional<QString> textAt(const QImage& frame, NPoint point, const std::optional<NRect>& bounds,
+                              TextRecognizer& recognizer) {
+    if (frame.isNull() || !std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+    const QSizeF size(frame.width(), frame.height());
+    QRectF area;
+    if (bounds && bounds->width > 0 && bounds->height > 0)
+        area = QRectF(bounds->x * size.width(), bounds->y * size.height(), bounds->width * size.width(),
+                      bounds->height * size.height());
+    else
+        area = QRectF(0, 0, kAroundWidth * size.width(), kAroundHeight * size.height())
+                   .translated(point.x * size.width() - kAroundWidth * size.width() / 2,
+                               point.y * size.height() - kAroundHeight * size.height() / 2);
+    const QRect crop = area.toAlignedRect().intersected(frame.rect());
+    if (crop.width() < 4 || crop.height() < 4) return std::nullopt;
+    QImage picture = frame.copy(crop);
+    if (picture.height() < kScaleBelowHeight)
+        picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The press's point over the crop, in the recognizer's fractions.
+    const QPointF at((point.x * size.width() - crop.x()) / crop.width(), (point.y * size.height() - crop.y()) / crop.height());
+
+    // The word nearest the point, in pixels, on a line that spans it or lies within a line's
+    // height of it.
+    const std::vector<TextRecognizer::Line> lines = recognizer.recognize(picture);
+    const TextRecognizer::Line* nearestLine = nullptr;
+    std::size_t under = 0;
+    double nearest = std::numeric_limits<double>::max();
+    const auto gapTo = [](double at, double from, double to) { return at < from ? from - at : std::max(0.0, at - to); };
+    for (const TextRecognizer::Line& line : lines) {
+        if (line.confidence < kLeastConfidence || line.words.empty()) continue;
+        const double dy = gapTo(at.y(), line.box.top(), line.box.bottom());
+        if (dy > line.box.height()) continue;
+        for (std::size_t w = 0; w < line.words.size(); ++w) {
+            // A word the crop cuts ("ancel") is no name; the control's own bounds cut none.
+            if (!bounds && (line.words[w].box.left() < kEdge || line.words[w].box.right() > 1 - kEdge)) continue;
+            const double dx = gapTo(at.x(), line.words[w].box.left(), line.words[w].box.right());
+            const double distance = std::hypot(dx * crop.width(), dy * crop.height());
+            if (distance < nearest) {
+                nearest = distance;
+                nearestLine = &line;
+                under = w;
+            }
+        }
+    }
+    if (!nearestLine) return std::nullopt;
+    const std::vector<TextRecognizer::Word>& words = nearestLine->words;
+    const auto away = [&](const TextRecognizer::Word& word) { return gapTo(at.x(), word.box.left(), word.box.right()); };
+    // Without the control's bounds the point must lie on its text or within a letter or two of
+    // it: a press between two buttons names neither.
+    const double height = nearestLine->box.height();
+    const double widthPerHeight = double(crop.height()) / crop.width();
+    if (!bounds && away(words[under]) > kNearTextLines * height * widthPerHeight) return std::nullopt;
+    const double gap = kWordGapLines * height * widthPerHeight;
+    std::size_t first = under, last = under;
+    const auto whole = [&](const TextRecognizer::Word& word) {
+        return bounds || (word.box.left() >= kEdge && word.box.right() <= 1 - kEdge);
+    };
+    while (first > 0 && words[first].box.left() - words[first - 1].box.right() <= gap && whole(words[first - 1]))
+        --first;
+    while (last + 1 < words.size() && words[last + 1].box.left() - words[last].box.right() <= gap && whole(words[last + 1]))
+        ++last;
+    // Marks read off a check box or an icon beside the text ("|", "[") are no part of its name.
+    const auto hasLetterOrDigit = [](const QString& word) {
+        return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    if (!hasLetterOrDigit(words[under].text)) return std::nullopt;
+    QStringList parts;
+    for (std::size_t w = first; w <= last; ++w)
+        if (hasLetterOrDigit(words[w].text)) parts << trimmedOfMarks(words[w].text);
+    const QString text = OutsideText::clean(parts.join(u' '), {OutsideText::Lines::one, kMostCharacters + 1});
+    // A mark or two read off an icon, or a whole sentence, is no control's name.
+    const auto letters = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    if (letters < 2 || text.size() > kMostCharacters) return std::nullopt;
+    return text;
+}
+
+InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer) {
+    for (ClickEvent& click : log.clicks) {
+        if (named(click)) continue;
+        const std::optional<QImage> frame = frames(std::max(0.0, click.t - kBeforePressSeconds));
+        if (!frame) continue;
+        // An unnamed control read at the press gives its bounds; a page or a group around the
+        // point gives none.
+        std::optional<NRect> bounds;
+        if (click.element && click.element->frame && !pageOrWindow(*click.element) &&
+            click.element->frame->width * click.element->frame->height <= kLargestControlShare &&
+            click.element->frame->contains(click.point()))
+            bounds = click.element->frame;
+        const std::optional<QString> text = textAt(*frame, click.point(), bounds, recognizer);
+        if (!text) continue;
+        UIElementInfo element = click.element.value_or(UIElementInfo{});
+        if (pageOrWindow(element)) {
+            element.role.reset();
+            element.frame.reset();
+        }
+        element.label = *text;
+        element.subrole = QString::fromLatin1(kFromPicture);
+        click.element = std::move(element);
+    }
+    return log;
+}
+
+} // namespace vistrel::PressText
