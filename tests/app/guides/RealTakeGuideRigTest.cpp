@@ -190,7 +190,7 @@ private:
     QProcess loops_;
 };
 
-// How many takes in a row the loaded test records: VISTREL_REAL_TAKES, else 2.
+// How many takes in a row the loaded test records: VISTREL_REAL_TAKES.
 int takesInARow() {
     const int asked = qEnvironmentVariableIntValue("VISTREL_REAL_TAKES");
     return asked > 0 ? asked : 2;
@@ -437,6 +437,10 @@ TEST_F(RealTakeGuideRigTest, TheFirstClickInABrowserStartedBeforeTheAppIsNamed) 
 // picture), then zenity's form and file chooser. VISTREL_REAL_TAKES says how many; each take's
 // line goes to the table of takes printed at the end.
 TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
+    // Its busy loops hold two cores for minutes and would slow every test beside it in a full
+    // run: the loaded takes are recorded when asked for.
+    if (qEnvironmentVariableIntValue("VISTREL_REAL_TAKES") <= 0)
+        GTEST_SKIP() << "set VISTREL_REAL_TAKES=N to record N takes under load";
     const BusyCores busy;
     ASSERT_TRUE(busy.running()) << "stress-ng did not start (scripts/debian-packages.txt)";
     const LoopbackPage page(kLongPage);
