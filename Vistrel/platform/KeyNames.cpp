@@ -1,6 +1,7 @@
 #include "Vistrel/platform/KeyNames.h"
 
-#include <QStringList>
+#include "VistrelCore/inputs/ChordLabel.h"
+
 #include <array>
 #include <utility>
 
@@ -13,13 +14,15 @@ constexpr std::uint32_t kReturn = 0xff0d, kKeypadEnter = 0xff8d, kTab = 0xff09, 
                         kBackSpace = 0xff08, kEscape = 0xff1b, kDelete = 0xffff, kLeft = 0xff51, kUp = 0xff52,
                         kRight = 0xff53, kDown = 0xff54, kF1 = 0xffbe, kF12 = 0xffc9;
 
+// Stored spellings: saved input logs hold these marks; people read them through chordLabel
+// ("Enter", "Tab", "Backspace", "Esc", "Delete").
 constexpr std::array<std::pair<std::uint32_t, const char16_t*>, 11> kNamed = {{
     {kReturn, u"↩"},
     {kKeypadEnter, u"↩"},
     {kTab, u"⇥"},
     {kLeftTab, u"⇥"},
     {kSpace, u"Space"},
-    {kBackSpace, u"⌫"},
+    {kBackSpace, u"\u232b"},
     {kEscape, u"⎋"},
     {kDelete, u"⌦"},
     {kLeft, u"←"},
@@ -61,13 +64,8 @@ QString chordText(Modifiers modifiers, std::uint32_t keysym) {
 }
 
 QString chordLabel(Modifiers modifiers, std::uint32_t keysym) {
-    QStringList parts;
-    if (modifiers.control) parts << QStringLiteral("Ctrl");
-    if (modifiers.alt) parts << QStringLiteral("Alt");
-    if (modifiers.shift) parts << QStringLiteral("Shift");
-    if (modifiers.super) parts << QStringLiteral("Super");
-    parts << name(keysym);
-    return parts.join(u'+');
+    // One reading of chords for people, the recorded ones' and the hot keys' alike.
+    return vistrel::chordLabel(chordText(modifiers, keysym));
 }
 
 } // namespace vistrel::KeyNames

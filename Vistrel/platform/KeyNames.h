@@ -10,8 +10,8 @@
 
 namespace vistrel::KeyNames {
 
-// "↩", "⇥", "Space", "⌫", "⎋", "⌦", arrows, "F1"…"F12"; a printable key's symbol in upper case;
-// empty for a key without a name.
+// The stored spelling: marks for Return, Tab, Backspace, Escape and Delete, "Space", arrows,
+// "F1"…"F12"; a printable key's symbol in upper case; empty for a key without a name.
 QString name(std::uint32_t keysym);
 
 // True for Shift, Control, Alt, Super, Meta, Hyper, the lock keys and the level shifts.
@@ -28,7 +28,7 @@ struct Modifiers {
 // Shift, Super: U+2303, U+2325, U+21E7, U+2318), then the key's name. A stored spelling, never
 // shown as is.
 QString chordText(Modifiers modifiers, std::uint32_t keysym);
-// The chord as people read it here: "Ctrl+Alt+Shift+Super+R".
+// The chord as people read it here: "Ctrl+Alt+Shift+Super+R", "Ctrl+Backspace".
 QString chordLabel(Modifiers modifiers, std::uint32_t keysym);
 
 } // namespace vistrel::KeyNames

@@ -888,7 +888,9 @@ TEST_F(ClickedElementRigTest, AChoiceReadAfterAnotherListOpenedThereIsNeverNamed
     locator.restoreTrees();
     for (const char* other : {"Europe", "Asia", "Americas"})
         EXPECT_NE(read ? read->label.value_or(QString()) : QString(), QString::fromLatin1(other));
-    if (read) EXPECT_EQ(read->label, QStringLiteral("Admin")) << read->role.value_or(QString()).toStdString();
+    if (read) {
+        EXPECT_EQ(read->label, QStringLiteral("Admin")) << read->role.value_or(QString()).toStdString();
+    }
     browser.stop();
 }
 

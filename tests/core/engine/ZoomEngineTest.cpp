@@ -523,9 +523,10 @@ TEST(ZoomEngine, EachBurstOfTypingIsFramedWhereItsTextGoes) {
             EXPECT_TRUE(ZoomEngine::shows(*holding->focus.fixedPoint, holding->scale, *key.textFocus))
                 << c.label << ": the text typed at " << key.t << " is out of view";
             for (const ClickEvent& click : log.clicks)
-                if (holding->range.contains(click.t))
+                if (holding->range.contains(click.t)) {
                     EXPECT_TRUE(ZoomEngine::shows(*holding->focus.fixedPoint, holding->scale, click.point()))
                         << c.label << ": the click at " << click.t;
+                }
         }
         for (std::size_t k = 1; k < zooms.size(); ++k)
             EXPECT_LE(zooms[k - 1].range.end, zooms[k].range.start + 1e-9) << c.label << ": zooms overlap";
