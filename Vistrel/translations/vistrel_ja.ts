@@ -5229,6 +5229,14 @@ Team 65%</source>
 <context>
     <name>vistrel::BrandLibrary</name>
     <message>
+        <source>Couldn&apos;t use that logo: the picture is too large (%1 × %2 pixels).</source>
+        <translation>そのロゴは使えません：画像が大きすぎます（%1 × %2 ピクセル）。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t use that logo: the picture can&apos;t be read.</source>
+        <translation>そのロゴは使えません：画像を読み取れません。</translation>
+    </message>
+    <message>
         <location filename="../brands/BrandLibrary.cpp" line="54"/>
         <source>My brand</source>
         <translation>マイブランド</translation>
@@ -17013,6 +17021,10 @@ into a polished video, a step-by-step guide and captions.</source>
 </context>
 <context>
     <name>vistrel::ShellApplication</name>
+    <message>
+        <source>A link to Vistrel was too long to open (at most %1 KB).</source>
+        <translation>Vistrel へのリンクが長すぎて開けませんでした（最大 %1 KB）。</translation>
+    </message>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>

@@ -5229,6 +5229,14 @@ Team 65%</source>
 <context>
     <name>vistrel::BrandLibrary</name>
     <message>
+        <source>Couldn&apos;t use that logo: the picture is too large (%1 × %2 pixels).</source>
+        <translation>無法使用該標誌：圖片太大（%1 × %2 像素）。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t use that logo: the picture can&apos;t be read.</source>
+        <translation>無法使用該標誌：無法讀取圖片。</translation>
+    </message>
+    <message>
         <location filename="../brands/BrandLibrary.cpp" line="54"/>
         <source>My brand</source>
         <translation>我的品牌</translation>
@@ -17013,6 +17021,10 @@ into a polished video, a step-by-step guide and captions.</source>
 </context>
 <context>
     <name>vistrel::ShellApplication</name>
+    <message>
+        <source>A link to Vistrel was too long to open (at most %1 KB).</source>
+        <translation>指向 Vistrel 的連結太長，無法開啟（最多 %1 KB）。</translation>
+    </message>
     <message>
         <location filename="../shell/ShellApplication.cpp" line="372"/>
         <source>Open a recording in the Studio to take the editor tour.</source>
