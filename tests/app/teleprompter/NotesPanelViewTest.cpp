@@ -180,10 +180,11 @@ TEST_F(NotesPanelViewTest, PromptWordsKeysAndClicks) {
 // heard are marked read: the cue before the next paragraph's first word is not.
 TEST_F(NotesPanelViewTest, TheRehearsalStatusFollowsTheHighlightAndMarksOnlyWordsHeard) {
     folder.writeNote("notes.md", kScript);
-    Teleprompter model(settings);
+    // The follower outlives the model, which stops it when it goes.
     auto speech = std::make_shared<FakeSpeech>();
     VoiceFollower follower{{.recognizer = [speech] { return std::make_unique<FakeSpeechStream>(speech); },
                             .installed = [] { return true; }}};
+    Teleprompter model(settings);
     model.setHooks({.follower = &follower});
     NotesPanelView view(model);
     view.resize(600, 340);
