@@ -49,6 +49,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/recording/RecordingFinalizer.h"
 
+#include "support/ProcessFigures.h"
 #include "support/RoundFigures.h"
 #include "support/SyntheticScreen.h"
 
@@ -70,26 +71,13 @@
 
 using namespace vistrel;
 
+using vistrel::bench::bytesHandedToTheKernel;
+using vistrel::bench::cpuSeconds;
+
 namespace {
 
 constexpr double kFlushSeconds = 5;
 constexpr int kSamplesPerSecond = 120;
-
-// Bytes this process has handed to write() and its kin ("wchar" of /proc/self/io).
-qint64 bytesHandedToTheKernel() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 // The made-up input from `from` to `to` seconds of host time.
 void feed(InputMonitor& monitor, double from, double to) {

@@ -5,6 +5,7 @@
 
 #include "Vistrel/capture/RecordingWriter.h"
 
+#include "support/ProcessFigures.h"
 #include "support/SyntheticScreen.h"
 
 #include <QGuiApplication>
@@ -18,13 +19,9 @@
 
 using namespace vistrel;
 
-namespace {
+using vistrel::bench::cpuSeconds;
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
+namespace {
 
 double coresFor(const QString& preset, int frameRate, int seconds, const std::vector<QImage>& frames) {
     QTemporaryDir folder;

@@ -10,6 +10,7 @@
 #include "Render/audio/VoiceEnhancer.h"
 #include "bench/reference/VoiceEnhancerBefore.h"
 
+#include "support/ProcessFigures.h"
 #include "support/RoundFigures.h"
 
 #include <QCoreApplication>
@@ -29,22 +30,10 @@
 
 using namespace vistrel;
 
+using vistrel::bench::bytesHandedToTheKernel;
+using vistrel::bench::cpuSeconds;
+
 namespace {
-
-qint64 bytesHandedToTheKernel() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 // A voice-like narration over hiss, as the microphone's AAC track of a take.
 bool makeNarration(const QString& path, double minutes) {
