@@ -42,7 +42,9 @@ for lang in ja_JP.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8; do
         LC_ALL=C.UTF-8 grep -qP '[\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}]' <<<"$said" ||
             fail "$lang: vistrel $line: not in the language: $said"
         # What is left once the options and what the user typed are taken out.
-        rest=$(sed -E 's/--[a-z-]+//g' <<<"$said" | tr -s ' /.:,"“”「」()（）' '\n' | LC_ALL=C.UTF-8 grep -oE '[A-Za-z][A-Za-z0-9]+' || true)
+        # The work folder's random name may start with a digit, which the word split below would
+        # cut differently from the typed line: it is what the user typed, so it goes first.
+        rest=$(sed -E 's/--[a-z-]+//g' <<<"${said//"$work"/}" | tr -s ' /.:,"“”「」()（）' '\n' | LC_ALL=C.UTF-8 grep -oE '[A-Za-z][A-Za-z0-9]+' || true)
         typed=" $(LC_ALL=C.UTF-8 grep -oE '[A-Za-z0-9]+' <<<"$line $names" | tr '\n' ' ') "
         for word in $rest; do
             case "$typed" in
