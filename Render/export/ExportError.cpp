@@ -1,5 +1,7 @@
 #include "Render/export/ExportError.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace vistrel {
@@ -10,26 +12,29 @@ QString wholeNumberText(double value) {
     return QString::number(value, 'f', 0);
 }
 
+// The sentence in the interface's language; the English one is kept word for word.
+QString text(const char* english) { return QCoreApplication::translate("ExportError", english); }
+
 QString message(ExportError::Kind kind, const QString& subject, double seconds, double limit) {
     using Kind = ExportError::Kind;
     switch (kind) {
     case Kind::destinationIsFolder:
-        return QStringLiteral("\u201C") + subject +
-               QStringLiteral("\u201D is a folder. Choose a file name to export to.");
+        return text(QT_TRANSLATE_NOOP("ExportError", "“%1” is a folder. Choose a file name to export to.")).arg(subject);
     case Kind::destinationNotAFile:
-        return QStringLiteral("\u201C") + subject +
-               QStringLiteral("\u201D isn't a regular file, so Vistrel won't replace it.");
+        return text(QT_TRANSLATE_NOOP("ExportError", "“%1” isn't a regular file, so Vistrel won't replace it."))
+            .arg(subject);
     case Kind::folderMissing:
-        return QStringLiteral("The folder \u201C") + subject + QStringLiteral("\u201D doesn't exist.");
+        return text(QT_TRANSLATE_NOOP("ExportError", "The folder “%1” doesn't exist.")).arg(subject);
     case Kind::alreadyExporting:
-        return QStringLiteral("Already exporting to \u201C") + subject +
-               QStringLiteral("\u201D. Wait for that export to finish or choose another name.");
+        return text(QT_TRANSLATE_NOOP("ExportError",
+                                      "Already exporting to “%1”. Wait for that export to finish or choose another name."))
+            .arg(subject);
     case Kind::gifTooLong:
-        return QStringLiteral("GIFs are limited to ") + wholeNumberText(std::trunc(limit)) +
-               QStringLiteral(" seconds and this edit is ") + wholeNumberText(std::round(seconds)) +
-               QStringLiteral(" seconds. Export MP4 instead, or trim the video.");
+        return text(QT_TRANSLATE_NOOP("ExportError", "GIFs are limited to %1 seconds and this edit is %2 seconds. "
+                                                     "Export MP4 instead, or trim the video."))
+            .arg(wholeNumberText(std::trunc(limit)), wholeNumberText(std::round(seconds)));
     case Kind::emptyEdit:
-        return QStringLiteral("Nothing to export \u2014 the edit is empty.");
+        return text(QT_TRANSLATE_NOOP("ExportError", "Nothing to export — the edit is empty."));
     }
     return {};
 }

@@ -150,12 +150,12 @@
     <message>
         <location filename="../services/AppState.cpp" line="110"/>
         <source>Couldn&apos;t create the sample project: %1</source>
-        <translation>サンプルプロジェクトを作成できませんでした: %1</translation>
+        <translation>サンプルプロジェクトを作成できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../services/AppState.cpp" line="120"/>
         <source>Couldn&apos;t import “%1”: %2</source>
-        <translation>「%1」を読み込めませんでした: %2</translation>
+        <translation>「%1」を読み込めませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -287,7 +287,7 @@
     <message>
         <location filename="../studio/timeline/BlockLane.cpp" line="106"/>
         <source>Zooms are paused: none shows in the video. Resume them in the Zoom tool.</source>
-        <translation>ズームは一時停止中です: 動画には表示されません。ズームツールで再開できます。</translation>
+        <translation>ズームは一時停止中です：動画には表示されません。ズームツールで再開できます。</translation>
     </message>
 </context>
 <context>
@@ -337,7 +337,7 @@
         <location filename="../editor/jobs/BlurTrackingJob.cpp" line="51"/>
         <source>The blur now follows the content (%n positions).</source>
         <translation>
-            <numerusform>ぼかしが内容に追従するようになりました (%n 箇所)。</numerusform>
+            <numerusform>ぼかしが内容に追従するようになりました（%n 箇所）。</numerusform>
         </translation>
     </message>
     <message>
@@ -463,7 +463,7 @@
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="55"/>
         <source>No cards: a title, chapter and end card make it look finished</source>
-        <translation>カードなし: タイトル・章・エンドカードで仕上げましょう</translation>
+        <translation>カードなし：タイトル・章・エンドカードで仕上げましょう</translation>
     </message>
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="57"/>
@@ -485,7 +485,7 @@
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="78"/>
         <source>End: </source>
-        <translation>エンド: </translation>
+        <translation>エンド：</translation>
     </message>
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="84"/>
@@ -500,7 +500,7 @@
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="90"/>
         <source>Chapter card (pauses the video)</source>
-        <translation>チャプターカード (動画を一時停止)</translation>
+        <translation>チャプターカード（動画を一時停止）</translation>
     </message>
     <message>
         <location filename="../studio/timeline/CardsLane.cpp" line="90"/>
@@ -579,7 +579,7 @@
     <message>
         <location filename="../services/CommandLineLink.cpp" line="61"/>
         <source>Installed: %1</source>
-        <translation>インストール済み: %1</translation>
+        <translation>インストール済み：%1</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="253"/>
         <source>One file per version, each in its own format: %1.</source>
-        <translation>バージョンごとに 1 ファイル、それぞれの形式で: %1。</translation>
+        <translation>バージョンごとに 1 ファイル、それぞれの形式で：%1。</translation>
     </message>
     <message>
         <location filename="../exporting/ExportChoice.cpp" line="258"/>
@@ -736,7 +736,7 @@
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="65"/>
         <source>As the video shows it: wallpaper, zoom, camera and captions.</source>
-        <translation>動画での見え方どおり: 壁紙、ズーム、カメラ、字幕。</translation>
+        <translation>動画での見え方どおり：壁紙、ズーム、カメラ、字幕。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShot.cpp" line="66"/>
@@ -769,12 +769,12 @@
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="69"/>
         <source>Move to the moment you want, then press S (or Save frame) to keep it as a shot.</source>
-        <translation>目的の場面に移動し、S キー (または「フレームを保存」) を押すとショットとして保存されます。</translation>
+        <translation>目的の場面に移動し、S キー（または「フレームを保存」）を押すとショットとして保存されます。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="73"/>
         <source>Record a video first: “From video” saves a frame of a recording as a shot.</source>
-        <translation>先に動画を録画してください: 「動画から」は録画のフレームをショットとして保存します。</translation>
+        <translation>先に動画を録画してください：「動画から」は録画のフレームをショットとして保存します。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="91"/>
@@ -784,7 +784,7 @@
     <message>
         <location filename="../studio/sheets/FrameShotRoutes.cpp" line="92"/>
         <source>The recording this frame came from (“%1”) isn&apos;t in your library any more.</source>
-        <translation>このフレームの元の録画 (「%1」) は、もうライブラリにありません。</translation>
+        <translation>このフレームの元の録画（「%1」）は、もうライブラリにありません。</translation>
     </message>
 </context>
 <context>
@@ -810,7 +810,7 @@
     <message>
         <location filename="../studio/sheets/GuideCopyExport.cpp" line="48"/>
         <source>Guide copied as Markdown (without images — export a folder to include them).</source>
-        <translation>ガイドを Markdown としてコピーしました (画像なし — 画像を含めるにはフォルダに書き出してください)。</translation>
+        <translation>ガイドを Markdown としてコピーしました（画像なし — 画像を含めるにはフォルダに書き出してください）。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideCopyExport.cpp" line="68"/>
@@ -964,7 +964,7 @@
     <message>
         <location filename="../hub/HubReply.cpp" line="23"/>
         <source>%1 with a %2 version</source>
-        <translation>%1 (%2 版付き)</translation>
+        <translation>%1（%2 版付き）</translation>
     </message>
     <message>
         <location filename="../hub/HubReply.cpp" line="30"/>
@@ -984,12 +984,12 @@
     <message>
         <location filename="../hub/HubReply.cpp" line="34"/>
         <source> with your camera, the </source>
-        <translation> (カメラあり)、 </translation>
+        <translation>（カメラあり）、 </translation>
     </message>
     <message>
         <location filename="../hub/HubReply.cpp" line="35"/>
         <source> without the camera, the </source>
-        <translation> (カメラなし)、 </translation>
+        <translation>（カメラなし）、 </translation>
     </message>
     <message>
         <location filename="../hub/HubReply.cpp" line="37"/>
@@ -1197,12 +1197,12 @@
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="88"/>
         <source>Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first</source>
-        <translation>間とフィラーをカット: Nilo がまず「えー」「あの」や長い間を赤で示します</translation>
+        <translation>間とフィラーをカット：Nilo がまず「えー」「あの」や長い間を赤で示します</translation>
     </message>
     <message>
         <location filename="../studio/timeline/LaneHeaders.cpp" line="89"/>
         <source>Cut the pauses: Nilo finds them in your narration and shows them in red first</source>
-        <translation>間をカット: Nilo がナレーションから見つけて、まず赤で示します</translation>
+        <translation>間をカット：Nilo がナレーションから見つけて、まず赤で示します</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1218,7 @@
     <message>
         <location filename="../hub/LibraryListing.cpp" line="47"/>
         <source>This project folder can&apos;t be read: you don&apos;t have permission to open it.</source>
-        <translation>このプロジェクトフォルダを読み込めません: 開く権限がありません。</translation>
+        <translation>このプロジェクトフォルダを読み込めません：開く権限がありません。</translation>
     </message>
     <message>
         <location filename="../hub/LibraryListing.cpp" line="49"/>
@@ -1246,7 +1246,7 @@
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="66"/>
         <source>Couldn&apos;t add the music: %1</source>
-        <translation>音楽を追加できませんでした: %1</translation>
+        <translation>音楽を追加できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="69"/>
@@ -1256,7 +1256,7 @@
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="79"/>
         <source>Couldn&apos;t use that image: %1</source>
-        <translation>その画像は使えませんでした: %1</translation>
+        <translation>その画像は使えませんでした：%1</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="82"/>
@@ -1272,7 +1272,7 @@
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="102"/>
         <source>Couldn&apos;t use that logo: %1</source>
-        <translation>そのロゴは使えませんでした: %1</translation>
+        <translation>そのロゴは使えませんでした：%1</translation>
     </message>
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="132"/>
@@ -1293,7 +1293,7 @@
     <message>
         <location filename="../editor/editing/MediaEditing.cpp" line="167"/>
         <source>Couldn&apos;t use that file: %1</source>
-        <translation>そのファイルは使えませんでした: %1</translation>
+        <translation>そのファイルは使えませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -1453,12 +1453,12 @@
     <message>
         <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="124"/>
         <source>PipeWire refused the screen stream: %1</source>
-        <translation>PipeWire が画面ストリームを拒否しました: %1</translation>
+        <translation>PipeWire が画面ストリームを拒否しました：%1</translation>
     </message>
     <message>
         <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
         <source>The screen stream failed: %1</source>
-        <translation>画面ストリームが失敗しました: %1</translation>
+        <translation>画面ストリームが失敗しました：%1</translation>
     </message>
     <message>
         <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="130"/>
@@ -1489,7 +1489,7 @@
     <message>
         <location filename="../platform/linux/pipewire/PipeWireStream.cpp" line="328"/>
         <source>The screen stream could not be connected: %1</source>
-        <translation>画面ストリームに接続できませんでした: %1</translation>
+        <translation>画面ストリームに接続できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1594,7 @@
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="253"/>
         <source>Auto zooms weren&apos;t regenerated: this project&apos;s input log (%1) is missing or damaged, so your existing zooms were kept.</source>
-        <translation>自動ズームは再生成されませんでした: このプロジェクトの入力ログ (%1) がないか破損しているため、既存のズームはそのままです。</translation>
+        <translation>自動ズームは再生成されませんでした：このプロジェクトの入力ログ (%1) がないか破損しているため、既存のズームはそのままです。</translation>
     </message>
     <message>
         <location filename="../editor/editing/ProjectEdits.cpp" line="258"/>
@@ -2085,7 +2085,7 @@
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="106"/>
         <source>Tip: name it before you create</source>
-        <translation>ヒント: 作成する前に名前を付けましょう</translation>
+        <translation>ヒント：作成する前に名前を付けましょう</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/look/props/PropNames.cpp" line="107"/>
@@ -2299,7 +2299,7 @@ Team 65%</source>
     <message>
         <location filename="../capture/ScreenCapture.cpp" line="136"/>
         <source>The system sound stopped during the recording: %1.</source>
-        <translation>録画中にシステムの音声が止まりました: %1。</translation>
+        <translation>録画中にシステムの音声が止まりました：%1。</translation>
     </message>
     <message>
         <location filename="../capture/ScreenCapture.cpp" line="137"/>
@@ -2317,7 +2317,7 @@ Team 65%</source>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="13"/>
         <source>Scripted recordings need Accessibility access. Switch on the desktop&apos;s accessibility support (Settings › Accessibility), then run the script again.</source>
-        <translation>スクリプトによる録画にはアクセシビリティへのアクセスが必要です。デスクトップのアクセシビリティ機能をオンにして (設定 › アクセシビリティ)、スクリプトをもう一度実行してください。</translation>
+        <translation>スクリプトによる録画にはアクセシビリティへのアクセスが必要です。デスクトップのアクセシビリティ機能をオンにして（設定 › アクセシビリティ）、スクリプトをもう一度実行してください。</translation>
     </message>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="17"/>
@@ -2327,7 +2327,7 @@ Team 65%</source>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="20"/>
         <source>The recording didn&apos;t start: %1</source>
-        <translation>録画が開始されませんでした: %1</translation>
+        <translation>録画が開始されませんでした：%1</translation>
     </message>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="21"/>
@@ -2342,12 +2342,12 @@ Team 65%</source>
     <message>
         <location filename="../recording/scripts/ScriptRunError.cpp" line="26"/>
         <source>Scripts don&apos;t start programs or launchers: “%1” wasn&apos;t opened.</source>
-        <translation>スクリプトはプログラムやランチャーを起動しません: 「%1」は開かれませんでした。</translation>
+        <translation>スクリプトはプログラムやランチャーを起動しません：「%1」は開かれませんでした。</translation>
     </message>
     <message>
         <location filename="../recording/scripts/ScriptRunner.cpp" line="173"/>
         <source>Script “%1” stopped: %2</source>
-        <translation>スクリプト「%1」が停止しました: %2</translation>
+        <translation>スクリプト「%1」が停止しました：%2</translation>
     </message>
     <message>
         <location filename="../shell/AlertConsentPrompt.cpp" line="18"/>
@@ -2478,7 +2478,7 @@ Team 65%</source>
     <message>
         <location filename="../shell/UrlRequest.cpp" line="138"/>
         <source>Another app or a web page wants Vistrel to run the script “%1”. Vistrel will record your screen and control your mouse and keyboard:</source>
-        <translation>別のアプリまたは Web ページが、Vistrel にスクリプト「%1」の実行を求めています。Vistrel は画面を録画し、マウスとキーボードを操作します:</translation>
+        <translation>別のアプリまたは Web ページが、Vistrel にスクリプト「%1」の実行を求めています。Vistrel は画面を録画し、マウスとキーボードを操作します：</translation>
     </message>
     <message numerus="yes">
         <location filename="../shell/UrlRequest.cpp" line="148"/>
@@ -2560,7 +2560,7 @@ Team 65%</source>
     <message>
         <location filename="../capture/CaptureShortfall.cpp" line="52"/>
         <source>Vistrel couldn&apos;t keep up: %1 %2</source>
-        <translation>Vistrel の処理が追いつきませんでした: %1 %2</translation>
+        <translation>Vistrel の処理が追いつきませんでした：%1 %2</translation>
     </message>
     <message>
         <location filename="../platform/linux/XdgApplicationLauncher.cpp" line="146"/>
@@ -2667,7 +2667,7 @@ Team 65%</source>
         <location filename="../capture/RecordingRecovery.cpp" line="136"/>
         <source>%n interrupted recordings couldn&apos;t be recovered now: %1 They are kept as they were and tried again at the next launch.</source>
         <translation>
-            <numerusform>中断された %n 件の録画を今は復元できませんでした: %1 元のまま残してあり、次回の起動時にもう一度復元します。</numerusform>
+            <numerusform>中断された %n 件の録画を今は復元できませんでした：%1 元のまま残してあり、次回の起動時にもう一度復元します。</numerusform>
         </translation>
     </message>
 </context>
@@ -2752,7 +2752,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/timeline/ScenesLane.cpp" line="31"/>
         <source>No scenes yet: chapters become scenes, with your words under each</source>
-        <translation>シーンはまだありません: チャプターがシーンになり、それぞれの下に話した言葉が入ります</translation>
+        <translation>シーンはまだありません：チャプターがシーンになり、それぞれの下に話した言葉が入ります</translation>
     </message>
     <message>
         <location filename="../studio/timeline/ScenesLane.cpp" line="33"/>
@@ -2790,12 +2790,12 @@ Team 65%</source>
     <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="31"/>
         <source>The desktop offers no screen recording portal. Install xdg-desktop-portal with the portal of your desktop (for example xdg-desktop-portal-gnome, -kde or -wlr).</source>
-        <translation>デスクトップに画面録画用のポータルがありません。xdg-desktop-portal と、お使いのデスクトップ用のポータル (xdg-desktop-portal-gnome、-kde、-wlr など) をインストールしてください。</translation>
+        <translation>デスクトップに画面録画用のポータルがありません。xdg-desktop-portal と、お使いのデスクトップ用のポータル（xdg-desktop-portal-gnome、-kde、-wlr など）をインストールしてください。</translation>
     </message>
     <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="82"/>
         <source>The desktop&apos;s screen recording portal failed: %1</source>
-        <translation>デスクトップの画面録画ポータルが失敗しました: %1</translation>
+        <translation>デスクトップの画面録画ポータルが失敗しました：%1</translation>
     </message>
     <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="91"/>
@@ -2840,7 +2840,7 @@ Team 65%</source>
     <message>
         <location filename="../platform/linux/portal/ScreenCastPortal.cpp" line="159"/>
         <source>The desktop&apos;s screen sharing failed, so nothing was recorded. The desktop portal&apos;s log says why (“journalctl --user -u xdg-desktop-portal” and the unit of your desktop&apos;s own portal, such as xdg-desktop-portal-wlr); try again, or sign in to an X11 session.</source>
-        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はデスクトップポータルのログにあります (「journalctl --user -u xdg-desktop-portal」と、xdg-desktop-portal-wlr などデスクトップ固有のポータルのユニット)。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
+        <translation>デスクトップの画面共有が失敗したため、何も録画されませんでした。原因はデスクトップポータルのログにあります（「journalctl --user -u xdg-desktop-portal」と、xdg-desktop-portal-wlr などデスクトップ固有のポータルのユニット）。もう一度お試しいただくか、X11 セッションにログインしてください。</translation>
     </message>
 </context>
 <context>
@@ -2876,7 +2876,7 @@ Team 65%</source>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="21"/>
         <source>The storage endpoint must start with https:// (plain http only reaches this computer).</source>
-        <translation>ストレージのエンドポイントは https:// で始まる必要があります (http はこのコンピューター内でのみ使えます)。</translation>
+        <translation>ストレージのエンドポイントは https:// で始まる必要があります（http はこのコンピューター内でのみ使えます）。</translation>
     </message>
     <message>
         <location filename="../../VistrelCore/sharing/ShareFailure.cpp" line="24"/>
@@ -2912,7 +2912,7 @@ Team 65%</source>
     <message>
         <location filename="../shots/ShotError.cpp" line="10"/>
         <source>The shot couldn&apos;t be taken: %1</source>
-        <translation>ショットを撮れませんでした: %1</translation>
+        <translation>ショットを撮れませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2920,17 +2920,17 @@ Team 65%</source>
     <message>
         <location filename="../shots/ShotFinisher.cpp" line="28"/>
         <source>The shot couldn&apos;t be encoded: the picture is empty.</source>
-        <translation>ショットをエンコードできませんでした: 画像が空です。</translation>
+        <translation>ショットをエンコードできませんでした：画像が空です。</translation>
     </message>
     <message>
         <location filename="../shots/ShotFinisher.cpp" line="39"/>
         <source>The shot was copied but couldn&apos;t be saved: %1</source>
-        <translation>ショットはコピーされましたが、保存できませんでした: %1</translation>
+        <translation>ショットはコピーされましたが、保存できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../shots/ShotFinisher.cpp" line="40"/>
         <source>The shot couldn&apos;t be saved: %1</source>
-        <translation>ショットを保存できませんでした: %1</translation>
+        <translation>ショットを保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2970,7 +2970,7 @@ Team 65%</source>
     <message>
         <location filename="../../Render/shotimaging/ShotVideo.cpp" line="95"/>
         <source>Couldn&apos;t write the video: %1</source>
-        <translation>動画を書き込めませんでした: %1</translation>
+        <translation>動画を書き込めませんでした：%1</translation>
     </message>
     <message>
         <location filename="../../Render/shotimaging/ShotVideo.cpp" line="99"/>
@@ -3056,12 +3056,12 @@ Team 65%</source>
     <message>
         <location filename="../platform/linux/portal/StreamInputSource.cpp" line="49"/>
         <source>Clicks and keys aren&apos;t recorded on this desktop: Wayland shows them only to the window in front. Add your account to the “input” group (sudo usermod -aG input $USER, then log out and back in) to allow it.</source>
-        <translation>このデスクトップではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されないためです。許可するには、アカウントを「input」グループに追加してください (sudo usermod -aG input $USER を実行し、ログアウトして再度ログイン)。</translation>
+        <translation>このデスクトップではクリックとキーが録画されません：Wayland では最前面のウィンドウにしか渡されないためです。許可するには、アカウントを「input」グループに追加してください（sudo usermod -aG input $USER を実行し、ログアウトして再度ログイン）。</translation>
     </message>
     <message>
         <location filename="../platform/linux/portal/StreamInputSource.cpp" line="62"/>
         <source>Clicks and keys aren&apos;t recorded in this session: Wayland shows them only to the window in front, and this session has no input devices Vistrel could read instead, as in a remote or virtual session.</source>
-        <translation>このセッションではクリックとキーが録画されません: Wayland では最前面のウィンドウにしか渡されず、代わりに Vistrel が読み取れる入力デバイスもこのセッションにはありません (リモートや仮想のセッションなど)。</translation>
+        <translation>このセッションではクリックとキーが録画されません：Wayland では最前面のウィンドウにしか渡されず、代わりに Vistrel が読み取れる入力デバイスもこのセッションにはありません（リモートや仮想のセッションなど）。</translation>
     </message>
 </context>
 <context>
@@ -3132,7 +3132,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="18"/>
         <source>Frame: background, padding, corners, shadow and crop</source>
-        <translation>フレーム: 背景、余白、角、影、切り抜き</translation>
+        <translation>フレーム：背景、余白、角、影、切り抜き</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="19"/>
@@ -3142,7 +3142,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="20"/>
         <source>Cursor: size, smoothing, clicks and motion blur</source>
-        <translation>カーソル: サイズ、スムージング、クリック、モーションブラー</translation>
+        <translation>カーソル：サイズ、スムージング、クリック、モーションブラー</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="21"/>
@@ -3152,7 +3152,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="22"/>
         <source>Keys: show the shortcuts you press</source>
-        <translation>キー: 押したショートカットを表示</translation>
+        <translation>キー：押したショートカットを表示</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="23"/>
@@ -3162,7 +3162,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="24"/>
         <source>Brand: brand kit, title, chapter and end cards, logo and colours</source>
-        <translation>ブランド: ブランドキット、タイトル・チャプター・エンドカード、ロゴと色</translation>
+        <translation>ブランド：ブランドキット、タイトル・チャプター・エンドカード、ロゴと色</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="25"/>
@@ -3172,7 +3172,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="26"/>
         <source>Cut: trim, pauses, fillers, removed parts and speed</source>
-        <translation>カット: トリム、間、フィラー、削除した部分、速度</translation>
+        <translation>カット：トリム、間、フィラー、削除した部分、速度</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="27"/>
@@ -3182,7 +3182,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="28"/>
         <source>Zoom: auto-zoom settings and every zoom</source>
-        <translation>ズーム: 自動ズームの設定とすべてのズーム</translation>
+        <translation>ズーム：自動ズームの設定とすべてのズーム</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="29"/>
@@ -3192,7 +3192,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="30"/>
         <source>Layout: screen and camera arrangements over time</source>
-        <translation>レイアウト: 画面とカメラの配置の移り変わり</translation>
+        <translation>レイアウト：画面とカメラの配置の移り変わり</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="31"/>
@@ -3202,7 +3202,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="32"/>
         <source>Camera: shape, size, position and background</source>
-        <translation>カメラ: 形、サイズ、位置、背景</translation>
+        <translation>カメラ：形、サイズ、位置、背景</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="33"/>
@@ -3212,7 +3212,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="34"/>
         <source>Audio: volumes, voice clean-up, music and AI voiceover</source>
-        <translation>オーディオ: 音量、声のクリーンアップ、音楽、AI ナレーション</translation>
+        <translation>オーディオ：音量、声のクリーンアップ、音楽、AI ナレーション</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="35"/>
@@ -3222,7 +3222,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="36"/>
         <source>Captions: transcribe, style and translate</source>
-        <translation>字幕: 文字起こし、スタイル、翻訳</translation>
+        <translation>字幕：文字起こし、スタイル、翻訳</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="37"/>
@@ -3232,7 +3232,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="38"/>
         <source>Guide: a step-by-step article from your clicks</source>
-        <translation>ガイド: クリックから作る手順記事</translation>
+        <translation>ガイド：クリックから作る手順記事</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="39"/>
@@ -3242,7 +3242,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="40"/>
         <source>Privacy scan: find and blur emails, keys, card numbers and other sensitive text</source>
-        <translation>プライバシースキャン: メール、キー、カード番号などの機密テキストを見つけてぼかす</translation>
+        <translation>プライバシースキャン：メール、キー、カード番号などの機密テキストを見つけてぼかす</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="42"/>
@@ -3252,7 +3252,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="43"/>
         <source>Short clips: turn the best moments into vertical clips for Reels, Shorts and TikTok</source>
-        <translation>ショートクリップ: ベストな場面を Reels、Shorts、TikTok 向けの縦型クリップに</translation>
+        <translation>ショートクリップ：ベストな場面を Reels、Shorts、TikTok 向けの縦型クリップに</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="46"/>
@@ -3262,7 +3262,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="47"/>
         <source>Overlays: text, arrows, boxes, spotlights and blurs</source>
-        <translation>オーバーレイ: テキスト、矢印、ボックス、スポットライト、ぼかし</translation>
+        <translation>オーバーレイ：テキスト、矢印、ボックス、スポットライト、ぼかし</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="48"/>
@@ -3272,7 +3272,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="49"/>
         <source>Project: presets, name, title, chapters and details</source>
-        <translation>プロジェクト: プリセット、名前、タイトル、チャプター、詳細</translation>
+        <translation>プロジェクト：プリセット、名前、タイトル、チャプター、詳細</translation>
     </message>
     <message>
         <location filename="../studio/state/StudioTool.cpp" line="80"/>
@@ -3418,7 +3418,7 @@ Team 65%</source>
     <message>
         <location filename="../services/TellingSettingsSuite.cpp" line="9"/>
         <source>Couldn&apos;t save a setting: the settings file can&apos;t be written.</source>
-        <translation>設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+        <translation>設定を保存できませんでした：設定ファイルに書き込めません。</translation>
     </message>
 </context>
 <context>
@@ -3644,7 +3644,7 @@ Team 65%</source>
         <location filename="../teleprompter/VoiceFollower.cpp" line="77"/>
         <location filename="../teleprompter/VoiceFollower.cpp" line="102"/>
         <source>The microphone couldn&apos;t start: %1</source>
-        <translation>マイクを開始できませんでした: %1</translation>
+        <translation>マイクを開始できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -3667,7 +3667,7 @@ Team 65%</source>
     <message>
         <location filename="../../Render/web/WebRenderError.cpp" line="21"/>
         <source>The page couldn&apos;t be loaded: %1</source>
-        <translation>ページを読み込めませんでした: %1</translation>
+        <translation>ページを読み込めませんでした：%1</translation>
     </message>
     <message>
         <location filename="../../Render/web/WebRenderError.cpp" line="23"/>
@@ -3677,12 +3677,12 @@ Team 65%</source>
     <message>
         <location filename="../../Render/web/WebRenderError.cpp" line="28"/>
         <source>The page couldn&apos;t be drawn: %1</source>
-        <translation>ページを描画できませんでした: %1</translation>
+        <translation>ページを描画できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../../Render/web/WebRenderError.cpp" line="30"/>
         <source>Web pages can&apos;t be rendered here: %1</source>
-        <translation>ここでは Web ページを描画できません: %1</translation>
+        <translation>ここでは Web ページを描画できません：%1</translation>
     </message>
     <message>
         <location filename="../../Render/web/WebRenderError.cpp" line="32"/>
@@ -3713,7 +3713,7 @@ Team 65%</source>
     <message>
         <location filename="../platform/linux/x11/XcbGrabStream.cpp" line="94"/>
         <source>The display server can&apos;t record single windows (no XComposite).</source>
-        <translation>ディスプレイサーバーは個別のウィンドウを録画できません (XComposite がありません)。</translation>
+        <translation>ディスプレイサーバーは個別のウィンドウを録画できません（XComposite がありません）。</translation>
     </message>
 </context>
 <context>
@@ -3902,7 +3902,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="85"/>
         <source>Sign in to create hosted share links (with passwords, expiry and comments) and to work in team workspaces.</source>
-        <translation>サインインすると、ホストされた共有リンク (パスワード、有効期限、コメント付き) を作成し、チームのワークスペースで作業できます。</translation>
+        <translation>サインインすると、ホストされた共有リンク（パスワード、有効期限、コメント付き）を作成し、チームのワークスペースで作業できます。</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="145"/>
@@ -4040,7 +4040,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="298"/>
         <source> — invited as </source>
-        <translation> — 招待中の役割: </translation>
+        <translation> — 招待中の役割：</translation>
     </message>
     <message>
         <location filename="../settings/account/AccountSettings.cpp" line="302"/>
@@ -4193,7 +4193,7 @@ Team 65%</source>
     <message>
         <location filename="../design/controls/AnchorGrid.cpp" line="52"/>
         <source>Position: </source>
-        <translation>位置: </translation>
+        <translation>位置：</translation>
     </message>
 </context>
 <context>
@@ -4280,7 +4280,7 @@ Team 65%</source>
     <message>
         <location filename="../looks/AnglePad.cpp" line="81"/>
         <source>Angle pad: where the viewer stands</source>
-        <translation>アングルパッド: 視聴者の立ち位置</translation>
+        <translation>アングルパッド：視聴者の立ち位置</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4288,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/AnglePill.cpp" line="26"/>
         <source>Angle: %1</source>
-        <translation>アングル: %1</translation>
+        <translation>アングル：%1</translation>
     </message>
 </context>
 <context>
@@ -4555,7 +4555,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/AppearanceSettings.cpp" line="126"/>
         <source>Use this theme in every window. Off: only the Hub and Settings use it.</source>
-        <translation>すべてのウィンドウでこのテーマを使います。オフ: ハブと設定だけに使います。</translation>
+        <translation>すべてのウィンドウでこのテーマを使います。オフ：ハブと設定だけに使います。</translation>
     </message>
     <message>
         <location filename="../settings/AppearanceSettings.cpp" line="127"/>
@@ -4592,7 +4592,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/topbar/AskBox.cpp" line="34"/>
         <source>Tell Nilo what to change, e.g. “cut the pauses and make it vertical” (Ctrl+K). You&apos;ll see a preview first.</source>
-        <translation>変えたいことを Nilo に伝えてください。例:「間をカットして縦型にして」(Ctrl+K)。先にプレビューが表示されます。</translation>
+        <translation>変えたいことを Nilo に伝えてください。例：「間をカットして縦型にして」(Ctrl+K)。先にプレビューが表示されます。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/AskBox.cpp" line="40"/>
@@ -4620,7 +4620,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="29"/>
         <source>%1 is not this computer. Your requests and a short description of each project (its length, versions and clicked buttons) will be sent there. Personal data and secrets are masked first.</source>
-        <translation>%1 はこのコンピューターではありません。要求と各プロジェクトの簡単な説明 (長さ、バージョン、クリックしたボタン) がそこへ送信されます。個人データや機密情報は事前にマスクされます。</translation>
+        <translation>%1 はこのコンピューターではありません。要求と各プロジェクトの簡単な説明（長さ、バージョン、クリックしたボタン）がそこへ送信されます。個人データや機密情報は事前にマスクされます。</translation>
     </message>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="33"/>
@@ -4635,7 +4635,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="49"/>
         <source>When Nilo&apos;s built-in rules don&apos;t understand a request, Nilo can ask a language model server you run on this computer, one that answers the OpenAI-style chat API. Without one, the built-in rules plan.</source>
-        <translation>Nilo の組み込みルールで要求を理解できないとき、Nilo はこのコンピューターで動かしている言語モデルサーバー (OpenAI 形式のチャット API に応答するもの) に問い合わせられます。サーバーがなければ組み込みルールで計画します。</translation>
+        <translation>Nilo の組み込みルールで要求を理解できないとき、Nilo はこのコンピューターで動かしている言語モデルサーバー（OpenAI 形式のチャット API に応答するもの）に問い合わせられます。サーバーがなければ組み込みルールで計画します。</translation>
     </message>
     <message>
         <location filename="../settings/AssistantSettings.cpp" line="55"/>
@@ -4768,7 +4768,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/AudioPanel.cpp" line="143"/>
         <source>Transcribe first (Captions), then edit the script and generate a clean voiceover.</source>
-        <translation>まず文字起こしし (字幕)、台本を編集してからクリーンなナレーションを生成します。</translation>
+        <translation>まず文字起こしし（字幕）、台本を編集してからクリーンなナレーションを生成します。</translation>
     </message>
     <message>
         <location filename="../studio/tools/AudioPanel.cpp" line="145"/>
@@ -4859,7 +4859,7 @@ Team 65%</source>
     <message>
         <location filename="../looks/BackgroundPresetGrid.cpp" line="26"/>
         <source>Background: %1</source>
-        <translation>背景: %1</translation>
+        <translation>背景：%1</translation>
     </message>
 </context>
 <context>
@@ -4913,7 +4913,7 @@ Team 65%</source>
         <location filename="../studio/tools/BlurSelectionBody.cpp" line="108"/>
         <source>Following movement (%n positions)</source>
         <translation>
-            <numerusform>動きに追従中 (%n 箇所)</numerusform>
+            <numerusform>動きに追従中（%n 箇所）</numerusform>
         </translation>
     </message>
 </context>
@@ -4958,12 +4958,12 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/BrandColoursCard.cpp" line="75"/>
         <source>Primary brand colour (right-click to remove)</source>
-        <translation>メインのブランドカラー (右クリックで削除)</translation>
+        <translation>メインのブランドカラー（右クリックで削除）</translation>
     </message>
     <message>
         <location filename="../studio/tools/BrandColoursCard.cpp" line="76"/>
         <source>Brand colour %1 (right-click to remove)</source>
-        <translation>ブランドカラー %1 (右クリックで削除)</translation>
+        <translation>ブランドカラー %1（右クリックで削除）</translation>
     </message>
     <message>
         <location filename="../studio/tools/BrandColoursCard.cpp" line="77"/>
@@ -5001,7 +5001,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/BrandKitCard.cpp" line="92"/>
         <source>%1 (default)</source>
-        <translation>%1 (デフォルト)</translation>
+        <translation>%1（デフォルト）</translation>
     </message>
     <message>
         <location filename="../studio/tools/BrandKitCard.cpp" line="95"/>
@@ -5040,7 +5040,7 @@ Team 65%</source>
     <message>
         <location filename="../brands/BrandKitEditor.cpp" line="114"/>
         <source>Choose your logo (a PNG with a transparent background works best)</source>
-        <translation>ロゴを選択 (背景が透明な PNG が最適です)</translation>
+        <translation>ロゴを選択（背景が透明な PNG が最適です）</translation>
     </message>
     <message>
         <location filename="../brands/BrandKitEditor.cpp" line="116"/>
@@ -5100,7 +5100,7 @@ Team 65%</source>
     <message>
         <location filename="../brands/BrandKitEditor.cpp" line="226"/>
         <source>New shots get this kit&apos;s logo (or its name) as a watermark while it&apos;s the default kit. Change or remove it on a shot&apos;s Look tab.</source>
-        <translation>このキットがデフォルトの間、新しいショットにはキットのロゴ (または名前) が透かしとして入ります。変更や削除はショットのルックタブで行えます。</translation>
+        <translation>このキットがデフォルトの間、新しいショットにはキットのロゴ（または名前）が透かしとして入ります。変更や削除はショットのルックタブで行えます。</translation>
     </message>
     <message>
         <location filename="../brands/BrandKitEditor.cpp" line="232"/>
@@ -5249,7 +5249,7 @@ Team 65%</source>
     <message>
         <location filename="../brands/BrandLibrary.cpp" line="87"/>
         <source>Couldn&apos;t use that logo: %1</source>
-        <translation>そのロゴは使えませんでした: %1</translation>
+        <translation>そのロゴは使えませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -5481,7 +5481,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="66"/>
         <source>This recording has no camera track. Choose a camera (or a preset with camera) before recording to add one.</source>
-        <translation>この録画にはカメラのトラックがありません。追加するには、録画前にカメラ (またはカメラ付きのプリセット) を選んでください。</translation>
+        <translation>この録画にはカメラのトラックがありません。追加するには、録画前にカメラ（またはカメラ付きのプリセット）を選んでください。</translation>
     </message>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="75"/>
@@ -5548,7 +5548,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="179"/>
         <source>Blur, Colour and Remove find you by your face: they work best while you face the camera.</source>
-        <translation>ぼかし、色、削除は顔であなたを見つけます: カメラの方を向いているときに最もよく機能します。</translation>
+        <translation>ぼかし、色、削除は顔であなたを見つけます：カメラの方を向いているときに最もよく機能します。</translation>
     </message>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="184"/>
@@ -5568,7 +5568,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CameraPanel.cpp" line="230"/>
         <source>Layout: %1</source>
-        <translation>レイアウト: %1</translation>
+        <translation>レイアウト：%1</translation>
     </message>
     <message>
         <source>Blur, recolour or remove what&apos;s behind you, on this computer.</source>
@@ -5649,7 +5649,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CaptionLanguagesCard.cpp" line="201"/>
         <source>Couldn&apos;t translate: %1</source>
-        <translation>翻訳できませんでした: %1</translation>
+        <translation>翻訳できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -5920,7 +5920,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CardsCard.cpp" line="61"/>
         <source>Subtitle (optional)</source>
-        <translation>サブタイトル (任意)</translation>
+        <translation>サブタイトル（任意）</translation>
     </message>
     <message>
         <location filename="../studio/tools/CardsCard.cpp" line="61"/>
@@ -5941,7 +5941,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CardsCard.cpp" line="71"/>
         <source>A card at the start of each chapter (scene)</source>
-        <translation>各チャプター (シーン) の始めに表示するカード</translation>
+        <translation>各チャプター（シーン）の始めに表示するカード</translation>
     </message>
     <message>
         <location filename="../studio/tools/CardsCard.cpp" line="78"/>
@@ -7805,7 +7805,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/CursorThemeChip.cpp" line="38"/>
         <source>Cursor style: %1</source>
-        <translation>カーソルのスタイル: %1</translation>
+        <translation>カーソルのスタイル：%1</translation>
     </message>
 </context>
 <context>
@@ -7890,7 +7890,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="69"/>
         <source>This project was changed by another app (or the CLI) while you had unsaved edits. Autosave is paused.</source>
-        <translation>未保存の編集があるあいだに、このプロジェクトが別のアプリ (または CLI) で変更されました。自動保存は一時停止中です。</translation>
+        <translation>未保存の編集があるあいだに、このプロジェクトが別のアプリ（または CLI）で変更されました。自動保存は一時停止中です。</translation>
     </message>
     <message>
         <location filename="../studio/banners/EditorBanners.cpp" line="91"/>
@@ -7967,7 +7967,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="57"/>
         <source>The Nilo tab sums up what&apos;s in this take and fixes common things in one click: pauses and fillers, zooms, captions, privacy blurs. Or just tell it what to change (Ctrl+K).</source>
-        <translation>Nilo タブは、このテイクの内容をまとめ、よくある手直しをワンクリックで行います: 間とフィラー、ズーム、字幕、プライバシーのぼかし。変えたいことを伝えるだけでも OK です (Ctrl+K)。</translation>
+        <translation>Nilo タブは、このテイクの内容をまとめ、よくある手直しをワンクリックで行います：間とフィラー、ズーム、字幕、プライバシーのぼかし。変えたいことを伝えるだけでも OK です (Ctrl+K)。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/EditorTour.cpp" line="59"/>
@@ -8096,12 +8096,12 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="193"/>
         <source>H.264 (most compatible)</source>
-        <translation>H.264 (互換性が最も高い)</translation>
+        <translation>H.264（互換性が最も高い）</translation>
     </message>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="194"/>
         <source>HEVC (smaller files)</source>
-        <translation>HEVC (ファイルが小さい)</translation>
+        <translation>HEVC（ファイルが小さい）</translation>
     </message>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="197"/>
@@ -8142,7 +8142,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="213"/>
         <source>Brand it with “%1” (title, chapter and end cards)</source>
-        <translation>「%1」でブランドを適用 (タイトル、チャプター、エンドのカード)</translation>
+        <translation>「%1」でブランドを適用（タイトル、チャプター、エンドのカード）</translation>
     </message>
     <message>
         <location filename="../exporting/ExportAllSheet.cpp" line="224"/>
@@ -8469,7 +8469,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="317"/>
         <source> (current)</source>
-        <translation> (現在)</translation>
+        <translation>（現在）</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="324"/>
@@ -8563,7 +8563,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="254"/>
         <source>Export (Enter or Ctrl+Enter)</source>
-        <translation>書き出す (Enter または Ctrl+Enter)</translation>
+        <translation>書き出す（Enter または Ctrl+Enter）</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportSheet.cpp" line="299"/>
@@ -8580,7 +8580,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="381"/>
         <source>Each version gets its format added to the name, like “%1 16x9.%2”.</source>
-        <translation>各バージョンの名前には形式が付きます (例:「%1 16x9.%2」)。</translation>
+        <translation>各バージョンの名前には形式が付きます（例：「%1 16x9.%2」）。</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="382"/>
@@ -8618,7 +8618,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/topbar/ExportSplitButton.cpp" line="104"/>
         <source>More ways to export: every version at once (Shift+Ctrl+E), a GIF or caption files</source>
-        <translation>その他の書き出し方法: すべてのバージョンを一度に (Shift+Ctrl+E)、GIF、字幕ファイル</translation>
+        <translation>その他の書き出し方法：すべてのバージョンを一度に (Shift+Ctrl+E)、GIF、字幕ファイル</translation>
     </message>
     <message>
         <location filename="../studio/topbar/ExportSplitButton.cpp" line="117"/>
@@ -8643,7 +8643,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/topbar/ExportSplitButton.cpp" line="124"/>
         <source>Caption files (SRT, VTT)…</source>
-        <translation>字幕ファイル (SRT、VTT)…</translation>
+        <translation>字幕ファイル（SRT、VTT）…</translation>
     </message>
 </context>
 <context>
@@ -8733,7 +8733,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="91"/>
         <source>No background: the recording fills the frame edge to edge.</source>
-        <translation>背景なし: 録画がフレームいっぱいに表示されます。</translation>
+        <translation>背景なし：録画がフレームいっぱいに表示されます。</translation>
     </message>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="125"/>
@@ -8749,7 +8749,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="156"/>
         <source>Couldn&apos;t use that image: %1</source>
-        <translation>その画像は使えませんでした: %1</translation>
+        <translation>その画像は使えませんでした：%1</translation>
     </message>
     <message>
         <location filename="../studio/tools/FrameBackgroundCard.cpp" line="156"/>
@@ -8911,7 +8911,7 @@ Team 65%</source>
     <message>
         <location filename="../recording/gif/GIFCapture.cpp" line="142"/>
         <source>The GIF couldn&apos;t be made: %1</source>
-        <translation>GIF を作成できませんでした: %1</translation>
+        <translation>GIF を作成できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../recording/gif/GIFCapture.cpp" line="150"/>
@@ -8924,7 +8924,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="67"/>
         <source>Couldn&apos;t save this setting: the settings file can&apos;t be written.</source>
-        <translation>この設定を保存できませんでした: 設定ファイルに書き込めません。</translation>
+        <translation>この設定を保存できませんでした：設定ファイルに書き込めません。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="188"/>
@@ -8987,7 +8987,7 @@ Team 65%</source>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="118"/>
         <source>The vistrel command lets scripts and AI agents (via MCP) record, edit and export.</source>
-        <translation>vistrel コマンドを使うと、スクリプトや AI エージェント (MCP 経由) が録画・編集・書き出しを行えます。</translation>
+        <translation>vistrel コマンドを使うと、スクリプトや AI エージェント（MCP 経由）が録画・編集・書き出しを行えます。</translation>
     </message>
     <message>
         <location filename="../settings/GeneralSettings.cpp" line="123"/>
@@ -9052,7 +9052,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="153"/>
         <source>Introduction (optional)</source>
-        <translation>はじめに (任意)</translation>
+        <translation>はじめに（任意）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="154"/>
@@ -9127,12 +9127,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="275"/>
         <source>Markdown (Notion, GitHub)</source>
-        <translation>Markdown (Notion、GitHub)</translation>
+        <translation>Markdown（Notion、GitHub）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="276"/>
         <source>Rich HTML (Confluence, Google Docs)</source>
-        <translation>リッチ HTML (Confluence、Google ドキュメント)</translation>
+        <translation>リッチ HTML（Confluence、Google ドキュメント）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="278"/>
@@ -9194,7 +9194,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="231"/>
         <source>Make the steps from shots instead: move the playhead to each moment to show and choose Add step at playhead.</source>
-        <translation>代わりにショットから手順を作りましょう: 見せたい場面ごとに再生位置を移動し、「再生位置に手順を追加」を選びます。</translation>
+        <translation>代わりにショットから手順を作りましょう：見せたい場面ごとに再生位置を移動し、「再生位置に手順を追加」を選びます。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="234"/>
@@ -9289,7 +9289,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="81"/>
         <source>Extra detail (optional)</source>
-        <translation>補足 (任意)</translation>
+        <translation>補足（任意）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideStepDetail.cpp" line="106"/>
@@ -9393,7 +9393,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="54"/>
         <source>Mute (record without narration)</source>
-        <translation>ミュート (ナレーションなしで録画)</translation>
+        <translation>ミュート（ナレーションなしで録画）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="54"/>
@@ -9464,7 +9464,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="114"/>
         <source>Nilo voice commands (beta)</source>
-        <translation>Nilo 音声コマンド (ベータ)</translation>
+        <translation>Nilo 音声コマンド（ベータ）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDMenus.cpp" line="119"/>
@@ -9605,7 +9605,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="248"/>
         <source>Record GIF (area, up to 30 s)</source>
-        <translation>GIF を録画 (範囲、最大 30 秒)</translation>
+        <translation>GIF を録画（範囲、最大 30 秒）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="258"/>
@@ -9700,12 +9700,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Hide notes (teleprompter)</source>
-        <translation>メモを隠す (プロンプター)</translation>
+        <translation>メモを隠す（プロンプター）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="348"/>
         <source>Show notes (teleprompter)</source>
-        <translation>メモを表示 (プロンプター)</translation>
+        <translation>メモを表示（プロンプター）</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="351"/>
@@ -9804,7 +9804,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="391"/>
         <source>Storage: %1 free, %2</source>
-        <translation>ストレージ: 空き %1、%2</translation>
+        <translation>ストレージ：空き %1、%2</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="436"/>
@@ -9881,7 +9881,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="499"/>
         <source>Shot target: %1</source>
-        <translation>ショットの対象: %1</translation>
+        <translation>ショットの対象：%1</translation>
     </message>
     <message>
         <location filename="../recording/hud/HUDView.cpp" line="241"/>
@@ -10103,7 +10103,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="81"/>
         <source>Photo takes shots: click a source to take it</source>
-        <translation>写真はショットを撮ります: ソースをクリックして撮影</translation>
+        <translation>写真はショットを撮ります：ソースをクリックして撮影</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="88"/>
@@ -10119,7 +10119,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="113"/>
         <source>%1 (key %2)</source>
-        <translation>%1 (キー %2)</translation>
+        <translation>%1（キー %2）</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="114"/>
@@ -10165,12 +10165,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="301"/>
         <source>Microphone: %1</source>
-        <translation>マイク: %1</translation>
+        <translation>マイク：%1</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="303"/>
         <source>Camera: %1</source>
-        <translation>カメラ: %1</translation>
+        <translation>カメラ：%1</translation>
     </message>
     <message>
         <location filename="../hub/window/HubCaptureStrip.cpp" line="307"/>
@@ -10288,7 +10288,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHero.cpp" line="188"/>
         <source>Open the HUD (the Hub steps out of the way)</source>
-        <translation>HUD を開く (ハブは脇によけます)</translation>
+        <translation>HUD を開く（ハブは脇によけます）</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHero.cpp" line="208"/>
@@ -10351,7 +10351,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/window/HubHomePage.cpp" line="122"/>
         <source>%1 (built-in)</source>
-        <translation>%1 (組み込み)</translation>
+        <translation>%1（組み込み）</translation>
     </message>
     <message>
         <location filename="../hub/window/HubHomePage.cpp" line="125"/>
@@ -10866,7 +10866,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
         <source>Nudge the overlay you clicked (Shift = 10×)</source>
-        <translation>クリックしたオーバーレイを少しずつ動かす (Shift = 10 倍)</translation>
+        <translation>クリックしたオーバーレイを少しずつ動かす（Shift = 10 倍）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="120"/>
@@ -10986,7 +10986,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="136"/>
         <source>Anywhere on your computer (change them in Settings)</source>
-        <translation>コンピューターのどこでも (「設定」で変更できます)</translation>
+        <translation>コンピューターのどこでも（「設定」で変更できます）</translation>
     </message>
     <message>
         <location filename="../studio/shortcuts/KeyboardShortcutsSheet.cpp" line="147"/>
@@ -11041,7 +11041,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/KeysPanel.cpp" line="56"/>
         <source>Brand uses your first brand colour (Brand tool), violet until you set one.</source>
-        <translation>「ブランド」は最初のブランドカラー (ブランドツール) を使います。設定するまでは紫です。</translation>
+        <translation>「ブランド」は最初のブランドカラー（ブランドツール）を使います。設定するまでは紫です。</translation>
     </message>
     <message>
         <location filename="../studio/tools/KeysPanel.cpp" line="58"/>
@@ -11071,7 +11071,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/tools/KeysPanel.cpp" line="106"/>
         <source>First shortcut: %1</source>
-        <translation>最初のショートカット: %1</translation>
+        <translation>最初のショートカット：%1</translation>
     </message>
     <message>
         <location filename="../studio/tools/KeysPanel.cpp" line="113"/>
@@ -11364,7 +11364,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <name>vistrel::LibraryActions</name>
     <message>
         <source>Couldn&apos;t change “%1”: its open editor couldn&apos;t save it.</source>
-        <translation>“%1” を変更できませんでした: 開いているエディターで保存できませんでした。</translation>
+        <translation>“%1” を変更できませんでした：開いているエディターで保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../hub/LibraryActions.cpp" line="55"/>
@@ -11379,7 +11379,7 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/LibraryActions.cpp" line="80"/>
         <source>Couldn&apos;t change “%1”: %2</source>
-        <translation>「%1」を変更できませんでした: %2</translation>
+        <translation>「%1」を変更できませんでした：%2</translation>
     </message>
     <message>
         <location filename="../hub/LibraryActions.cpp" line="94"/>
@@ -11390,22 +11390,22 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../hub/LibraryActions.cpp" line="101"/>
         <source>Couldn&apos;t duplicate “%1”: %2</source>
-        <translation>「%1」を複製できませんでした: %2</translation>
+        <translation>「%1」を複製できませんでした：%2</translation>
     </message>
     <message>
         <location filename="../hub/LibraryActions.cpp" line="110"/>
         <source>Couldn&apos;t move it to the Trash: %1</source>
-        <translation>ゴミ箱に移動できませんでした: %1</translation>
+        <translation>ゴミ箱に移動できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../hub/LibraryActions.cpp" line="120"/>
         <source>Couldn&apos;t put it back: %1</source>
-        <translation>元に戻せませんでした: %1</translation>
+        <translation>元に戻せませんでした：%1</translation>
     </message>
     <message>
         <location filename="../hub/LibraryActions.cpp" line="140"/>
         <source>Couldn&apos;t import: %1</source>
-        <translation>読み込めませんでした: %1</translation>
+        <translation>読み込めませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -11473,7 +11473,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/LibraryTexts.cpp" line="65"/>
         <source>Tags: %1</source>
-        <translation>タグ: %1</translation>
+        <translation>タグ：%1</translation>
     </message>
 </context>
 <context>
@@ -11665,17 +11665,17 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloAlwaysRun.cpp" line="68"/>
         <source>Always do: %1. Applied without a preview, as you asked; one Undo reverses it.</source>
-        <translation>常に実行: %1。ご指定どおりプレビューなしで適用しました。元に戻すを 1 回押すと取り消せます。</translation>
+        <translation>常に実行：%1。ご指定どおりプレビューなしで適用しました。元に戻すを 1 回押すと取り消せます。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAlwaysRun.cpp" line="75"/>
         <source>Always do: %1</source>
-        <translation>常に実行: %1</translation>
+        <translation>常に実行：%1</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAlwaysRun.cpp" line="75"/>
         <source>Always do: nothing to change in this take.</source>
-        <translation>常に実行: このテイクには変更する点がありません。</translation>
+        <translation>常に実行：このテイクには変更する点がありません。</translation>
     </message>
 </context>
 <context>
@@ -11773,12 +11773,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="330"/>
         <source>Done. I&apos;ll do this after every recording too (turn it off in Settings › General).</source>
-        <translation>完了しました。今後は録画のたびにこれを実行します (設定 › 一般でオフにできます)。</translation>
+        <translation>完了しました。今後は録画のたびにこれを実行します（設定 › 一般でオフにできます）。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="331"/>
         <source>Applied. One Undo reverses it. I&apos;ll do this after every recording too (turn it off in Settings › General).</source>
-        <translation>適用しました。元に戻すを 1 回押すと取り消せます。今後は録画のたびにこれを実行します (設定 › 一般でオフにできます)。</translation>
+        <translation>適用しました。元に戻すを 1 回押すと取り消せます。今後は録画のたびにこれを実行します（設定 › 一般でオフにできます）。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloAssistant.cpp" line="334"/>
@@ -11821,7 +11821,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloDictation.cpp" line="59"/>
         <source>The microphone couldn&apos;t start: %1</source>
-        <translation>マイクを開始できませんでした: %1</translation>
+        <translation>マイクを開始できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -11829,7 +11829,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloEntryView.cpp" line="31"/>
         <source>You: %1</source>
-        <translation>あなた: %1</translation>
+        <translation>あなた：%1</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntryView.cpp" line="99"/>
@@ -11929,7 +11929,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/assistant/NiloEntryView.cpp" line="171"/>
         <location filename="../studio/assistant/NiloEntryView.cpp" line="179"/>
         <source>Planner: %1</source>
-        <translation>プランナー: %1</translation>
+        <translation>プランナー：%1</translation>
     </message>
     <message>
         <location filename="../studio/assistant/NiloEntryView.cpp" line="181"/>
@@ -12017,7 +12017,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloMicButton.cpp" line="34"/>
         <source>Speak your request (on this computer, in English)</source>
-        <translation>要求を話す (このコンピューター上、英語)</translation>
+        <translation>要求を話す（このコンピューター上、英語）</translation>
     </message>
 </context>
 <context>
@@ -12275,7 +12275,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/NiloTab.cpp" line="147"/>
         <source>Ask Nilo: “%1”</source>
-        <translation>Nilo に聞く:「%1」</translation>
+        <translation>Nilo に聞く：「%1」</translation>
     </message>
 </context>
 <context>
@@ -12343,7 +12343,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="219"/>
         <source>Bold or highlight the selection (**bold**, ==highlight==). [Cues in brackets] are shown but not read.</source>
-        <translation>選択部分を太字またはハイライトにします (**太字**、==ハイライト==)。[角かっこ内の指示] は表示されますが読み上げません。</translation>
+        <translation>選択部分を太字またはハイライトにします（**太字**、==ハイライト==）。[角かっこ内の指示] は表示されますが読み上げません。</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="221"/>
@@ -12431,7 +12431,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="326"/>
         <source>Place under camera: move the Notes to the top centre of the recorded display, so your eyes stay near the camera</source>
-        <translation>カメラの下に配置: メモを録画するディスプレイの上部中央に移動し、視線をカメラの近くに保ちます</translation>
+        <translation>カメラの下に配置：メモを録画するディスプレイの上部中央に移動し、視線をカメラの近くに保ちます</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="351"/>
@@ -12496,17 +12496,17 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="427"/>
         <source>Write the selected bullets (or the whole script) out as a script to read aloud, on this computer&apos;s language model</source>
-        <translation>選択した箇条書き (またはスクリプト全体) を、このコンピューターの言語モデルで読み上げ用の台本にします</translation>
+        <translation>選択した箇条書き（またはスクリプト全体）を、このコンピューターの言語モデルで読み上げ用の台本にします</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="431"/>
         <source>Draft from Bullet Points (needs a language model)</source>
-        <translation>箇条書きから下書き (言語モデルが必要)</translation>
+        <translation>箇条書きから下書き（言語モデルが必要）</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="432"/>
         <source>Needs a language model server on this computer (Settings, Assistant)</source>
-        <translation>このコンピューター上の言語モデルサーバーが必要です (設定 › アシスタント)</translation>
+        <translation>このコンピューター上の言語モデルサーバーが必要です（設定 › アシスタント）</translation>
     </message>
     <message>
         <location filename="../teleprompter/NotesPanelView.cpp" line="186"/>
@@ -12616,7 +12616,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingPermissions.cpp" line="84"/>
         <source>%1 (required)</source>
-        <translation>%1 (必須)</translation>
+        <translation>%1（必須）</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingPermissions.cpp" line="91"/>
@@ -12911,7 +12911,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/OrganizeDetail.cpp" line="185"/>
         <source>Apps: %1</source>
-        <translation>アプリ: %1</translation>
+        <translation>アプリ：%1</translation>
     </message>
 </context>
 <context>
@@ -13022,7 +13022,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/OrganizeSettings.cpp" line="108"/>
         <source>Built-in rules (no language model is set up on this computer)</source>
-        <translation>組み込みルール (このコンピューターには言語モデルが設定されていません)</translation>
+        <translation>組み込みルール（このコンピューターには言語モデルが設定されていません）</translation>
     </message>
     <message numerus="yes">
         <location filename="../settings/OrganizeSettings.cpp" line="122"/>
@@ -13052,7 +13052,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="96"/>
         <source>Organise on battery too (Settings › Organise)</source>
-        <translation>バッテリー駆動中も整理する (設定 › 整理)</translation>
+        <translation>バッテリー駆動中も整理する（設定 › 整理）</translation>
     </message>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="101"/>
@@ -13078,7 +13078,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/OrganizeStatusPill.cpp" line="126"/>
         <source>Organising %1 of %2…</source>
-        <translation>整理中: %2 件中 %1 件…</translation>
+        <translation>整理中：%2 件中 %1 件…</translation>
     </message>
 </context>
 <context>
@@ -13269,7 +13269,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../editor/sync/PackageSync.cpp" line="62"/>
         <source>Couldn&apos;t save your changes: </source>
-        <translation>変更を保存できませんでした: </translation>
+        <translation>変更を保存できませんでした：</translation>
     </message>
     <message>
         <location filename="../editor/sync/PackageSync.cpp" line="124"/>
@@ -13279,7 +13279,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../editor/sync/PackageSync.cpp" line="139"/>
         <source>Couldn&apos;t load their version: </source>
-        <translation>相手のバージョンを読み込めませんでした: </translation>
+        <translation>相手のバージョンを読み込めませんでした：</translation>
     </message>
     <message>
         <location filename="../editor/sync/PackageSync.cpp" line="140"/>
@@ -13294,7 +13294,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../editor/sync/PackageSync.cpp" line="194"/>
         <source>Couldn&apos;t restore the backup: </source>
-        <translation>バックアップを復元できませんでした: </translation>
+        <translation>バックアップを復元できませんでした：</translation>
     </message>
 </context>
 <context>
@@ -13308,7 +13308,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/PausesCard.cpp" line="45"/>
         <source>Found in the narration&apos;s audio levels (there&apos;s no transcript).</source>
-        <translation>ナレーションの音量レベルから検出しました (文字起こしはありません)。</translation>
+        <translation>ナレーションの音量レベルから検出しました（文字起こしはありません）。</translation>
     </message>
     <message>
         <location filename="../studio/tools/PausesCard.cpp" line="50"/>
@@ -13353,7 +13353,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="36"/>
         <source>Screen sharing (desktop portal)</source>
-        <translation>画面共有 (デスクトップポータル)</translation>
+        <translation>画面共有（デスクトップポータル）</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="36"/>
@@ -13368,7 +13368,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="39"/>
         <source>Clicks and keys (input devices)</source>
-        <translation>クリックとキー (入力デバイス)</translation>
+        <translation>クリックとキー（入力デバイス）</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="39"/>
@@ -13423,7 +13423,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="65"/>
         <source>Vistrel records Wayland sessions through the desktop portal&apos;s screen sharing and PipeWire. Install xdg-desktop-portal with your desktop&apos;s portal (xdg-desktop-portal-gnome, -kde or -wlr) and PipeWire, then try again. The desktop asks once which screen to share.</source>
-        <translation>Vistrel は Wayland セッションを、デスクトップポータルの画面共有と PipeWire で録画します。xdg-desktop-portal とお使いのデスクトップ用のポータル (xdg-desktop-portal-gnome、-kde、-wlr) と PipeWire をインストールして、もう一度お試しください。共有する画面はデスクトップが一度だけ尋ねます。</translation>
+        <translation>Vistrel は Wayland セッションを、デスクトップポータルの画面共有と PipeWire で録画します。xdg-desktop-portal とお使いのデスクトップ用のポータル（xdg-desktop-portal-gnome、-kde、-wlr）と PipeWire をインストールして、もう一度お試しください。共有する画面はデスクトップが一度だけ尋ねます。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="68"/>
@@ -13453,12 +13453,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="81"/>
         <source>No camera can be read. Connect one and make sure your account may use video devices (usually the “video” group).</source>
-        <translation>読み取れるカメラがありません。接続して、アカウントがビデオデバイスを使えることを確認してください (通常は「video」グループ)。</translation>
+        <translation>読み取れるカメラがありません。接続して、アカウントがビデオデバイスを使えることを確認してください（通常は「video」グループ）。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="84"/>
         <source>Install the English speech model (the “pocketsphinx-en-us” package) with your package manager.</source>
-        <translation>パッケージマネージャーで英語の音声モデル (「pocketsphinx-en-us」パッケージ) をインストールしてください。</translation>
+        <translation>パッケージマネージャーで英語の音声モデル（「pocketsphinx-en-us」パッケージ）をインストールしてください。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="93"/>
@@ -13483,7 +13483,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="98"/>
         <source>Assistive technologies are on: the accessibility bus answers.</source>
-        <translation>支援技術はオンです: アクセシビリティバスが応答しています。</translation>
+        <translation>支援技術はオンです：アクセシビリティバスが応答しています。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="99"/>
@@ -13543,7 +13543,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="129"/>
         <source>Keyring (secret service)</source>
-        <translation>キーリング (シークレットサービス)</translation>
+        <translation>キーリング（シークレットサービス）</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="131"/>
@@ -13583,7 +13583,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="156"/>
         <source>No sound server is running: no microphone can be recorded.</source>
-        <translation>サウンドサーバーが動いていません: マイクを録音できません。</translation>
+        <translation>サウンドサーバーが動いていません：マイクを録音できません。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="164"/>
@@ -13598,22 +13598,22 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../services/Permissions.cpp" line="169"/>
         <source>Install and start a keyring such as GNOME Keyring (the “gnome-keyring” package) or KWallet with its secret service turned on, then check again.</source>
-        <translation>GNOME キーリング (「gnome-keyring」パッケージ) や KWallet などのキーリングをインストールして起動し、シークレットサービスをオンにしてから、もう一度確認してください。</translation>
+        <translation>GNOME キーリング（「gnome-keyring」パッケージ）や KWallet などのキーリングをインストールして起動し、シークレットサービスをオンにしてから、もう一度確認してください。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="172"/>
         <source>Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then check again.</source>
-        <translation>PulseAudio、または PulseAudio サービス付きの PipeWire (「pipewire-pulse」パッケージ) を起動してから、もう一度確認してください。</translation>
+        <translation>PulseAudio、または PulseAudio サービス付きの PipeWire（「pipewire-pulse」パッケージ）を起動してから、もう一度確認してください。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="182"/>
         <source>This session shows no input devices at all (nothing in /dev/input), as in a remote or virtual session.</source>
-        <translation>このセッションには入力デバイスがまったくありません (/dev/input が空です)。リモートや仮想のセッションでよくあります。</translation>
+        <translation>このセッションには入力デバイスがまったくありません（/dev/input が空です）。リモートや仮想のセッションでよくあります。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="185"/>
         <source>The input devices can&apos;t be read: your account isn&apos;t in the “input” group.</source>
-        <translation>入力デバイスを読み取れません: アカウントが「input」グループに入っていません。</translation>
+        <translation>入力デバイスを読み取れません：アカウントが「input」グループに入っていません。</translation>
     </message>
     <message>
         <location filename="../services/Permissions.cpp" line="187"/>
@@ -13676,7 +13676,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PermissionsSettings.cpp" line="98"/>
         <source>Not allowed, required</source>
-        <translation>未許可 (必須)</translation>
+        <translation>未許可（必須）</translation>
     </message>
     <message>
         <location filename="../settings/PermissionsSettings.cpp" line="99"/>
@@ -13714,12 +13714,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="166"/>
         <source>Let clicks pass through (Ctrl-click the pin to do it, Ctrl-click again to undo)</source>
-        <translation>クリックを透過する (ピンを Ctrl+クリックで有効、もう一度 Ctrl+クリックで解除)</translation>
+        <translation>クリックを透過する（ピンを Ctrl+クリックで有効、もう一度 Ctrl+クリックで解除）</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="167"/>
         <source>Let clicks pass through (Ctrl-click the pin to do it). This desktop doesn&apos;t pass a Ctrl-click back to the pin: to take its clicks back, unpin the shot in the Hub&apos;s Shots page and pin it again</source>
-        <translation>クリックを透過する (ピンを Ctrl+クリックで有効)。このデスクトップではピンに Ctrl+クリックが届きません: クリックを戻すには、ハブのショットページでショットのピンを外し、もう一度ピン留めしてください</translation>
+        <translation>クリックを透過する（ピンを Ctrl+クリックで有効）。このデスクトップではピンに Ctrl+クリックが届きません：クリックを戻すには、ハブのショットページでショットのピンを外し、もう一度ピン留めしてください</translation>
     </message>
     <message>
         <location filename="../shotlibrary/PinPanel.cpp" line="90"/>
@@ -13737,7 +13737,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../editor/PlayerPreview.cpp" line="69"/>
         <source>The preview couldn&apos;t be built: %1</source>
-        <translation>プレビューを作成できませんでした: %1</translation>
+        <translation>プレビューを作成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -13785,12 +13785,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="63"/>
         <source>The microphone gives no sound: check that PulseAudio lists it and that it is not muted, or choose another one (M mutes).</source>
-        <translation>マイクから音が出ていません: PulseAudio に表示されていてミュートされていないか確認するか、別のマイクを選んでください (M でミュート)。</translation>
+        <translation>マイクから音が出ていません：PulseAudio に表示されていてミュートされていないか確認するか、別のマイクを選んでください（M でミュート）。</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="66"/>
         <source>The camera does not open: plug it in again or close the application that uses it, or turn the camera off (C).</source>
-        <translation>カメラが開きません: 接続し直すか、使用中のアプリを閉じるか、カメラをオフにしてください (C)。</translation>
+        <translation>カメラが開きません：接続し直すか、使用中のアプリを閉じるか、カメラをオフにしてください (C)。</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="70"/>
@@ -13800,7 +13800,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="73"/>
         <source>Voice commands can&apos;t hear a microphone: check that PulseAudio lists one, or switch them off in the menu (,).</source>
-        <translation>音声コマンドがマイクの音を拾えません: PulseAudio にマイクがあるか確認するか、メニュー (,) でオフにしてください。</translation>
+        <translation>音声コマンドがマイクの音を拾えません：PulseAudio にマイクがあるか確認するか、メニュー (,) でオフにしてください。</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="83"/>
@@ -13810,7 +13810,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="85"/>
         <source>No sound server is running: the microphone cannot be recorded. Check again</source>
-        <translation>サウンドサーバーが動いていません: マイクを録音できません。再確認</translation>
+        <translation>サウンドサーバーが動いていません：マイクを録音できません。再確認</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="86"/>
@@ -13835,12 +13835,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="91"/>
         <source>Nilo voice: listening</source>
-        <translation>Nilo の音声: 聞き取り中</translation>
+        <translation>Nilo の音声：聞き取り中</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="91"/>
         <source>Nilo voice: not listening. Check again</source>
-        <translation>Nilo の音声: 聞き取っていません。再確認</translation>
+        <translation>Nilo の音声：聞き取っていません。再確認</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="94"/>
@@ -13927,12 +13927,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/PresetLibrary.cpp" line="114"/>
         <source>Couldn&apos;t export “%1”: %2</source>
-        <translation>「%1」を書き出せませんでした: %2</translation>
+        <translation>「%1」を書き出せませんでした：%2</translation>
     </message>
     <message>
         <location filename="../hub/PresetLibrary.cpp" line="126"/>
         <source>Couldn&apos;t import %1: %2</source>
-        <translation>%1 を読み込めませんでした: %2</translation>
+        <translation>%1 を読み込めませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -13957,7 +13957,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../recording/panel/PresetPicker.cpp" line="99"/>
         <location filename="../recording/panel/PresetPicker.cpp" line="100"/>
         <source>%1 (default)</source>
-        <translation>%1 (デフォルト)</translation>
+        <translation>%1（デフォルト）</translation>
     </message>
     <message>
         <location filename="../recording/panel/PresetPicker.cpp" line="112"/>
@@ -14120,7 +14120,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PresetsSettings.cpp" line="81"/>
         <source>Share a preset with your team: right-click › Export, then they choose Import. Presets are .vistrelpreset files.</source>
-        <translation>チームとプリセットを共有するには: 右クリック › 書き出す、相手は読み込むを選びます。プリセットは .vistrelpreset ファイルです。</translation>
+        <translation>チームとプリセットを共有するには：右クリック › 書き出す、相手は読み込むを選びます。プリセットは .vistrelpreset ファイルです。</translation>
     </message>
     <message>
         <location filename="../settings/PresetsSettings.cpp" line="122"/>
@@ -14193,7 +14193,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="111"/>
         <source>A blur can&apos;t hide what is said: jump to each spoken item and cut it from the recording.</source>
-        <translation>ぼかしでは話した内容は隠せません: 話した箇所ごとに移動して、録画からカットしてください。</translation>
+        <translation>ぼかしでは話した内容は隠せません：話した箇所ごとに移動して、録画からカットしてください。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="116"/>
@@ -14224,12 +14224,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="164"/>
         <source>Off by default: prices and totals are rarely private. Turn on to blur amounts too.</source>
-        <translation>デフォルトはオフ: 価格や合計金額が個人情報であることはまれです。金額もぼかすにはオンにしてください。</translation>
+        <translation>デフォルトはオフ：価格や合計金額が個人情報であることはまれです。金額もぼかすにはオンにしてください。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="167"/>
         <source>Off by default: it guesses from the text, so it can mark ordinary words too.</source>
-        <translation>デフォルトはオフ: テキストから推測するため、普通の単語にも印が付くことがあります。</translation>
+        <translation>デフォルトはオフ：テキストから推測するため、普通の単語にも印が付くことがあります。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/PrivacyScanSheet.cpp" line="181"/>
@@ -14311,7 +14311,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="61"/>
         <source>Nothing is sent. A crash or a hang writes a report with the version, the kinds of windows open, where the program stopped and its last log lines, which may name a file; each take adds its performance figures. They contain no recordings. If you contact support, you can attach them to your email. Off by default.</source>
-        <translation>何も送信されません。クラッシュやフリーズが起きると、バージョン、開いているウィンドウの種類、プログラムが停止した箇所、最後のログ行 (ファイル名が含まれることがあります) を記したレポートが書き込まれます。テイクごとにパフォーマンスの数値も追加されます。録画は含まれません。サポートに問い合わせる際は、メールに添付できます。デフォルトはオフです。</translation>
+        <translation>何も送信されません。クラッシュやフリーズが起きると、バージョン、開いているウィンドウの種類、プログラムが停止した箇所、最後のログ行（ファイル名が含まれることがあります）を記したレポートが書き込まれます。テイクごとにパフォーマンスの数値も追加されます。録画は含まれません。サポートに問い合わせる際は、メールに添付できます。デフォルトはオフです。</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="66"/>
@@ -14331,7 +14331,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="82"/>
         <source>On this computer (PocketSphinx, English)</source>
-        <translation>このコンピューター上 (PocketSphinx、英語)</translation>
+        <translation>このコンピューター上（PocketSphinx、英語）</translation>
     </message>
     <message>
         <location filename="../settings/PrivacySettings.cpp" line="83"/>
@@ -14484,7 +14484,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ProjectPanel.cpp" line="22"/>
         <source>Chapters (scenes)</source>
-        <translation>チャプター (シーン)</translation>
+        <translation>チャプター（シーン）</translation>
     </message>
     <message>
         <location filename="../studio/tools/ProjectPanel.cpp" line="24"/>
@@ -14645,7 +14645,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="61"/>
         <source>Window (target lock)</source>
-        <translation>ウィンドウ (ターゲット固定)</translation>
+        <translation>ウィンドウ（ターゲット固定）</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="62"/>
@@ -14734,7 +14734,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="205"/>
         <source>Applied to every recording of this type when it&apos;s saved: colours, typeface, logo and cards</source>
-        <translation>この種類の録画を保存するたびに適用: 色、書体、ロゴ、カード</translation>
+        <translation>この種類の録画を保存するたびに適用：色、書体、ロゴ、カード</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="210"/>
@@ -14824,7 +14824,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="325"/>
         <source>Missing preset (uses the default)</source>
-        <translation>プリセットがありません (デフォルトを使用)</translation>
+        <translation>プリセットがありません（デフォルトを使用）</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="329"/>
@@ -14835,7 +14835,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="335"/>
         <source>Missing brand kit (none is applied)</source>
-        <translation>ブランドキットがありません (適用なし)</translation>
+        <translation>ブランドキットがありません（適用なし）</translation>
     </message>
     <message>
         <location filename="../hub/window/ProjectTypeEditor.cpp" line="359"/>
@@ -15063,7 +15063,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="236"/>
         <source>Attached to click %1 (“%2”). Click to let go of it.</source>
-        <translation>クリック %1 (「%2」) に結びつけ済み。クリックすると切り離します。</translation>
+        <translation>クリック %1（「%2」）に結びつけ済み。クリックすると切り離します。</translation>
     </message>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="237"/>
@@ -15073,7 +15073,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="241"/>
         <source>Snap it to the nearest click: it lands on what you clicked and appears just before the click</source>
-        <translation>最寄りのクリックに吸着: クリックした箇所に置かれ、クリックの直前に表示されます</translation>
+        <translation>最寄りのクリックに吸着：クリックした箇所に置かれ、クリックの直前に表示されます</translation>
     </message>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="285"/>
@@ -15088,7 +15088,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/props/PropBar.cpp" line="294"/>
         <source>Snapped to click %1 (“%2”).</source>
-        <translation>クリック %1 (「%2」) に吸着しました。</translation>
+        <translation>クリック %1（「%2」）に吸着しました。</translation>
     </message>
 </context>
 <context>
@@ -15775,12 +15775,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/RecordingController.cpp" line="229"/>
         <source>Recording stopped: %1</source>
-        <translation>録画を停止しました: %1</translation>
+        <translation>録画を停止しました：%1</translation>
     </message>
     <message>
         <location filename="../recording/RecordingController.cpp" line="235"/>
         <source>Recording stopped because the file couldn&apos;t be written: %1</source>
-        <translation>ファイルを書き込めなかったため、録画を停止しました: %1</translation>
+        <translation>ファイルを書き込めなかったため、録画を停止しました：%1</translation>
     </message>
     <message>
         <location filename="../recording/RecordingController.cpp" line="279"/>
@@ -15795,12 +15795,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/RecordingController.cpp" line="295"/>
         <source>The microphone couldn&apos;t start: %1</source>
-        <translation>マイクを開始できませんでした: %1</translation>
+        <translation>マイクを開始できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../recording/RecordingController.cpp" line="295"/>
         <source>The camera couldn&apos;t start: %1</source>
-        <translation>カメラを開始できませんでした: %1</translation>
+        <translation>カメラを開始できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../recording/RecordingController.cpp" line="299"/>
@@ -15815,7 +15815,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/RecordingController.cpp" line="309"/>
         <source>Narration stopped saving: %1</source>
-        <translation>ナレーションの保存が止まりました: %1</translation>
+        <translation>ナレーションの保存が止まりました：%1</translation>
     </message>
     <message>
         <location filename="../recording/RecordingController.cpp" line="418"/>
@@ -16177,7 +16177,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ScreenFramingCard.cpp" line="35"/>
         <source>The screen fills the frame: no padding, background, corners or shadow.</source>
-        <translation>画面がフレームいっぱいに表示されます: 余白、背景、角丸、影はありません。</translation>
+        <translation>画面がフレームいっぱいに表示されます：余白、背景、角丸、影はありません。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ScreenFramingCard.cpp" line="36"/>
@@ -16200,12 +16200,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/panel/ScreenPermissionNotice.cpp" line="30"/>
         <source>1. Install &lt;b&gt;xdg-desktop-portal&lt;/b&gt; with your desktop&apos;s portal (gnome, kde or wlr) and &lt;b&gt;PipeWire&lt;/b&gt;: Vistrel records Wayland sessions through them.&lt;br&gt;2. Relaunch Vistrel — it asks the portal again when it starts.</source>
-        <translation>1. &lt;b&gt;xdg-desktop-portal&lt;/b&gt; とお使いのデスクトップ用のポータル (gnome、kde、wlr) と &lt;b&gt;PipeWire&lt;/b&gt; をインストールします: Vistrel は Wayland セッションをこれらを通じて録画します。&lt;br&gt;2. Vistrel を再起動します — 起動時にポータルにもう一度問い合わせます。</translation>
+        <translation>1. &lt;b&gt;xdg-desktop-portal&lt;/b&gt; とお使いのデスクトップ用のポータル（gnome、kde、wlr）と &lt;b&gt;PipeWire&lt;/b&gt; をインストールします：Vistrel は Wayland セッションをこれらを通じて録画します。&lt;br&gt;2. Vistrel を再起動します — 起動時にポータルにもう一度問い合わせます。</translation>
     </message>
     <message>
         <location filename="../recording/panel/ScreenPermissionNotice.cpp" line="33"/>
         <source>1. Log in to an X11 (Xorg) session: &lt;b&gt;Vistrel&lt;/b&gt; records the screen through X11.&lt;br&gt;2. Relaunch Vistrel — it picks up the new session when it starts again.</source>
-        <translation>1. X11 (Xorg) セッションにログインします: &lt;b&gt;Vistrel&lt;/b&gt; は X11 を通じて画面を録画します。&lt;br&gt;2. Vistrel を再起動します — 次回の起動時に新しいセッションを認識します。</translation>
+        <translation>1. X11 (Xorg) セッションにログインします：&lt;b&gt;Vistrel&lt;/b&gt; は X11 を通じて画面を録画します。&lt;br&gt;2. Vistrel を再起動します — 次回の起動時に新しいセッションを認識します。</translation>
     </message>
     <message>
         <location filename="../recording/panel/ScreenPermissionNotice.cpp" line="39"/>
@@ -16264,7 +16264,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/ScriptLibrary.cpp" line="87"/>
         <source>Couldn&apos;t make a new script: the folder %1 can&apos;t be made.</source>
-        <translation>新しいスクリプトを作成できませんでした: フォルダ %1 を作成できません。</translation>
+        <translation>新しいスクリプトを作成できませんでした：フォルダ %1 を作成できません。</translation>
     </message>
     <message>
         <location filename="../hub/ScriptLibrary.cpp" line="94"/>
@@ -16274,7 +16274,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/ScriptLibrary.cpp" line="98"/>
         <source>Couldn&apos;t make a new script: %1</source>
-        <translation>新しいスクリプトを作成できませんでした: %1</translation>
+        <translation>新しいスクリプトを作成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -16322,7 +16322,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/scripts/ScriptRunner.cpp" line="349"/>
         <source>Script “%1” wasn&apos;t started: another script is still running. Stop it with Stop script in the control bar or the tray, or wait until it ends.</source>
-        <translation>スクリプト「%1」は開始されませんでした: 別のスクリプトがまだ実行中です。コントロールバーかトレイの「スクリプトを停止」で止めるか、終わるまでお待ちください。</translation>
+        <translation>スクリプト「%1」は開始されませんでした：別のスクリプトがまだ実行中です。コントロールバーかトレイの「スクリプトを停止」で止めるか、終わるまでお待ちください。</translation>
     </message>
 </context>
 <context>
@@ -16338,7 +16338,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ScriptsPage.cpp" line="36"/>
         <source>Couldn&apos;t move “%1” to the Trash: %2</source>
-        <translation>「%1」をゴミ箱に移動できませんでした: %2</translation>
+        <translation>「%1」をゴミ箱に移動できませんでした：%2</translation>
     </message>
     <message>
         <location filename="../hub/window/ScriptsPage.cpp" line="40"/>
@@ -16368,7 +16368,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ScriptsPage.cpp" line="66"/>
         <source>Steps Vistrel performs while it records: open an app, click, type, scroll</source>
-        <translation>録画中に Vistrel が実行する手順: アプリを開く、クリック、入力、スクロール</translation>
+        <translation>録画中に Vistrel が実行する手順：アプリを開く、クリック、入力、スクロール</translation>
     </message>
     <message>
         <location filename="../hub/window/ScriptsPage.cpp" line="109"/>
@@ -16404,37 +16404,37 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="50"/>
         <source>Title:</source>
-        <translation>タイトル:</translation>
+        <translation>タイトル：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="52"/>
         <source>Tag:</source>
-        <translation>タグ:</translation>
+        <translation>タグ：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="54"/>
         <source>Suggested tag:</source>
-        <translation>タグの候補:</translation>
+        <translation>タグの候補：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="56"/>
         <source>App:</source>
-        <translation>アプリ:</translation>
+        <translation>アプリ：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="58"/>
         <source>Summary:</source>
-        <translation>概要:</translation>
+        <translation>概要：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="60"/>
         <source>Text:</source>
-        <translation>テキスト:</translation>
+        <translation>テキスト：</translation>
     </message>
     <message>
         <location filename="../hub/window/SearchReasonLine.cpp" line="62"/>
         <source>Said:</source>
-        <translation>発言:</translation>
+        <translation>発言：</translation>
     </message>
 </context>
 <context>
@@ -16477,7 +16477,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../studio/tools/SelectionCard.cpp" line="48"/>
         <location filename="../studio/tools/SelectionCard.cpp" line="54"/>
         <source>Selected %1</source>
-        <translation>選択中: %1</translation>
+        <translation>選択中：%1</translation>
     </message>
     <message>
         <location filename="../studio/tools/SelectionCard.cpp" line="57"/>
@@ -16642,7 +16642,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../sharing/ShareLinkOptionsForm.cpp" line="74"/>
         <location filename="../sharing/ShareLinkOptionsForm.cpp" line="75"/>
         <source>Password (4+ characters)</source>
-        <translation>パスワード (4 文字以上)</translation>
+        <translation>パスワード（4 文字以上）</translation>
     </message>
     <message>
         <location filename="../sharing/ShareLinkOptionsForm.cpp" line="83"/>
@@ -16663,7 +16663,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../sharing/ShareLinkOptionsForm.cpp" line="104"/>
         <source>Include captions (viewers can turn them on)</source>
-        <translation>字幕を含める (視聴者がオンにできます)</translation>
+        <translation>字幕を含める（視聴者がオンにできます）</translation>
     </message>
     <message>
         <location filename="../sharing/ShareLinkOptionsForm.cpp" line="128"/>
@@ -16730,7 +16730,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../sharing/ShareSheet.cpp" line="106"/>
         <source>Vistrel can upload to your own S3-compatible storage (AWS S3, Cloudflare R2, Backblaze B2…). Add your bucket in Settings › Storage.</source>
-        <translation>Vistrel は自分の S3 互換ストレージ (AWS S3、Cloudflare R2、Backblaze B2 など) にアップロードできます。バケットは 設定 › ストレージで追加してください。</translation>
+        <translation>Vistrel は自分の S3 互換ストレージ（AWS S3、Cloudflare R2、Backblaze B2 など）にアップロードできます。バケットは 設定 › ストレージで追加してください。</translation>
     </message>
     <message>
         <location filename="../sharing/ShareSheet.cpp" line="109"/>
@@ -16894,7 +16894,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="96"/>
         <source>Sign in to create hosted share links (with passwords, expiry and comments) and to work in team workspaces.</source>
-        <translation>サインインすると、ホストされた共有リンク (パスワード、有効期限、コメント付き) を作成し、チームのワークスペースで作業できます。</translation>
+        <translation>サインインすると、ホストされた共有リンク（パスワード、有効期限、コメント付き）を作成し、チームのワークスペースで作業できます。</translation>
     </message>
     <message>
         <location filename="../hub/window/SharedLinksPage.cpp" line="131"/>
@@ -16996,7 +16996,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/SharingSettings.cpp" line="66"/>
         <source>Public base URL (optional)</source>
-        <translation>公開ベース URL (任意)</translation>
+        <translation>公開ベース URL（任意）</translation>
     </message>
     <message>
         <location filename="../settings/SharingSettings.cpp" line="69"/>
@@ -17145,12 +17145,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="56"/>
         <source>Vistrel picks the strongest self-contained moments — dense narration, lots of action, a good opening line — and exports each as a vertical clip with captions.</source>
-        <translation>Vistrel は、それだけで完結する力強い場面 (ナレーションが濃い、動きが多い、出だしの一言が良い) を選び、それぞれを字幕付きの縦型クリップとして書き出します。</translation>
+        <translation>Vistrel は、それだけで完結する力強い場面（ナレーションが濃い、動きが多い、出だしの一言が良い）を選び、それぞれを字幕付きの縦型クリップとして書き出します。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="60"/>
         <source>Tip: transcribe first (Captions tab) for clips that start and end on whole sentences, with captions.</source>
-        <translation>ヒント: 先に文字起こしすると (字幕タブ)、文の区切りで始まり終わる字幕付きのクリップになります。</translation>
+        <translation>ヒント：先に文字起こしすると（字幕タブ）、文の区切りで始まり終わる字幕付きのクリップになります。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="72"/>
@@ -17218,7 +17218,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="212"/>
         <source>This recording is too short for clips (needs at least 15 s).</source>
-        <translation>この録画はクリップを作るには短すぎます (15 秒以上必要です)。</translation>
+        <translation>この録画はクリップを作るには短すぎます（15 秒以上必要です）。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/ShortClipsSheet.cpp" line="213"/>
@@ -17453,7 +17453,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="68"/>
         <source>Float the shot over every window as a reference (it&apos;s never in your screenshots or recordings)</source>
-        <translation>ショットを参考用にすべてのウィンドウの上に浮かべます (スクリーンショットや録画には映りません)</translation>
+        <translation>ショットを参考用にすべてのウィンドウの上に浮かべます（スクリーンショットや録画には映りません）</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
@@ -17484,7 +17484,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
         <source>Ask Nilo: “blur the card and number the Save button”</source>
-        <translation>Nilo に頼む:「カードをぼかして保存ボタンに番号を付けて」</translation>
+        <translation>Nilo に頼む：「カードをぼかして保存ボタンに番号を付けて」</translation>
     </message>
     <message>
         <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
@@ -17561,7 +17561,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotCaptureStrip.cpp" line="52"/>
         <source>Copy the text in an area (nothing is saved)</source>
-        <translation>範囲内のテキストをコピー (何も保存されません)</translation>
+        <translation>範囲内のテキストをコピー（何も保存されません）</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotCaptureStrip.cpp" line="67"/>
@@ -17594,7 +17594,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotCaptureStrip.cpp" line="113"/>
         <source>Look: %1</source>
-        <translation>ルック: %1</translation>
+        <translation>ルック：%1</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotCaptureStrip.cpp" line="113"/>
@@ -17708,7 +17708,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotCard.cpp" line="122"/>
         <source>Tags: %1</source>
-        <translation>タグ: %1</translation>
+        <translation>タグ：%1</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotCard.cpp" line="124"/>
@@ -17751,7 +17751,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotDesk.cpp" line="183"/>
         <source>Couldn&apos;t save the shot: %1</source>
-        <translation>ショットを保存できませんでした: %1</translation>
+        <translation>ショットを保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -17784,7 +17784,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModel.cpp" line="235"/>
         <source>Text: %1</source>
-        <translation>テキスト: %1</translation>
+        <translation>テキスト：%1</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModel.cpp" line="238"/>
@@ -17804,7 +17804,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelGuide.cpp" line="20"/>
         <source>Couldn&apos;t add the steps: </source>
-        <translation>手順を追加できませんでした: </translation>
+        <translation>手順を追加できませんでした：</translation>
     </message>
     <message numerus="yes">
         <location filename="../shoteditor/ShotEditorModelGuide.cpp" line="22"/>
@@ -17898,7 +17898,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelNilo.cpp" line="177"/>
         <source>Couldn&apos;t make the new shots: %1</source>
-        <translation>新しいショットを作成できませんでした: %1</translation>
+        <translation>新しいショットを作成できませんでした：%1</translation>
     </message>
     <message numerus="yes">
         <location filename="../shoteditor/ShotEditorModelNilo.cpp" line="182"/>
@@ -17951,7 +17951,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelOutput.cpp" line="104"/>
         <source>Couldn&apos;t export the shot: </source>
-        <translation>ショットを書き出せませんでした: </translation>
+        <translation>ショットを書き出せませんでした：</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModelOutput.cpp" line="109"/>
@@ -17978,7 +17978,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelSaving.cpp" line="41"/>
         <source>Couldn&apos;t save your changes: </source>
-        <translation>変更を保存できませんでした: </translation>
+        <translation>変更を保存できませんでした：</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModelSaving.cpp" line="119"/>
@@ -17988,7 +17988,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModelSaving.cpp" line="134"/>
         <source>Couldn&apos;t load their version: shot.json can&apos;t be read right now. Your changes are kept.</source>
-        <translation>相手のバージョンを読み込めませんでした: 現在 shot.json を読み込めません。変更内容は保持されています。</translation>
+        <translation>相手のバージョンを読み込めませんでした：現在 shot.json を読み込めません。変更内容は保持されています。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModelSaving.cpp" line="165"/>
@@ -18105,7 +18105,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="100"/>
         <source>Float the shot over every window as a reference (never in screenshots or recordings)</source>
-        <translation>ショットを参考用にすべてのウィンドウの上に浮かべます (スクリーンショットや録画には映りません)</translation>
+        <translation>ショットを参考用にすべてのウィンドウの上に浮かべます（スクリーンショットや録画には映りません）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="105"/>
@@ -18145,7 +18145,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="139"/>
         <source>Title: %1</source>
-        <translation>タイトル: %1</translation>
+        <translation>タイトル：%1</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorTopBar.cpp" line="150"/>
@@ -18217,7 +18217,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotExportPopover.cpp" line="55"/>
         <source>WebP isn&apos;t offered: this computer can read WebP but not write it.</source>
-        <translation>WebP は選べません: このコンピューターは WebP を読み込めますが、書き出せません。</translation>
+        <translation>WebP は選べません：このコンピューターは WebP を読み込めますが、書き出せません。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotExportPopover.cpp" line="57"/>
@@ -18506,22 +18506,22 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="86"/>
         <source>Couldn&apos;t rename “%1”: %2</source>
-        <translation>「%1」の名前を変更できませんでした: %2</translation>
+        <translation>「%1」の名前を変更できませんでした：%2</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="87"/>
         <source>Couldn&apos;t change the tags of “%1”: %2</source>
-        <translation>「%1」のタグを変更できませんでした: %2</translation>
+        <translation>「%1」のタグを変更できませんでした：%2</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="144"/>
         <source>Couldn&apos;t duplicate the shot: %1</source>
-        <translation>ショットを複製できませんでした: %1</translation>
+        <translation>ショットを複製できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="156"/>
         <source>Couldn&apos;t move the shot to the Trash: %1</source>
-        <translation>ショットをゴミ箱に移動できませんでした: %1</translation>
+        <translation>ショットをゴミ箱に移動できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="173"/>
@@ -18531,12 +18531,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="186"/>
         <source>Couldn&apos;t save the shot: %1</source>
-        <translation>ショットを保存できませんでした: %1</translation>
+        <translation>ショットを保存できませんでした：%1</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotLibraryActions.cpp" line="213"/>
         <source>Couldn&apos;t export the shot: %1</source>
-        <translation>ショットを書き出せませんでした: %1</translation>
+        <translation>ショットを書き出せませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -18555,7 +18555,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotLookTab.cpp" line="47"/>
         <source>Background: None</source>
-        <translation>背景: なし</translation>
+        <translation>背景：なし</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotLookTab.cpp" line="53"/>
@@ -18617,7 +18617,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotLookTab.cpp" line="131"/>
         <source>Room round the shot, in points</source>
-        <translation>ショットの周りの余白 (ポイント)</translation>
+        <translation>ショットの周りの余白（ポイント）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotLookTab.cpp" line="131"/>
@@ -18786,7 +18786,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotModeLabels.cpp" line="39"/>
         <source>Scrolling shot: select an area, then scroll (or Auto-scroll)</source>
-        <translation>スクロールショット: 範囲を選択してからスクロールします (または自動スクロール)</translation>
+        <translation>スクロールショット：範囲を選択してからスクロールします（または自動スクロール）</translation>
     </message>
     <message>
         <location filename="../shots/ShotModeLabels.cpp" line="40"/>
@@ -18796,7 +18796,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shots/ShotModeLabels.cpp" line="41"/>
         <source>Capture a web page from its address (no screen access needed)</source>
-        <translation>アドレスから Web ページをキャプチャ (画面へのアクセスは不要)</translation>
+        <translation>アドレスから Web ページをキャプチャ（画面へのアクセスは不要）</translation>
     </message>
 </context>
 <context>
@@ -18892,7 +18892,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotNiloTab.cpp" line="183"/>
         <source>Ask Nilo: “%1”</source>
-        <translation>Nilo に頼む:「%1」</translation>
+        <translation>Nilo に頼む：「%1」</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotNiloTab.cpp" line="184"/>
@@ -18955,12 +18955,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotPrivacyKinds.cpp" line="40"/>
         <source>Off by default: prices and totals are rarely private. Turn on to blur amounts too.</source>
-        <translation>デフォルトはオフ: 価格や合計金額が個人情報であることはまれです。金額もぼかすにはオンにしてください。</translation>
+        <translation>デフォルトはオフ：価格や合計金額が個人情報であることはまれです。金額もぼかすにはオンにしてください。</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotPrivacyKinds.cpp" line="41"/>
         <source>Off by default: it guesses from the text, so it can mark ordinary words too.</source>
-        <translation>デフォルトはオフ: テキストから推測するため、普通の単語にも印が付くことがあります。</translation>
+        <translation>デフォルトはオフ：テキストから推測するため、普通の単語にも印が付くことがあります。</translation>
     </message>
 </context>
 <context>
@@ -19040,7 +19040,7 @@ into a polished video, a step-by-step guide and captions.</source>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="231"/>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="239"/>
         <source>Couldn&apos;t build the guide: </source>
-        <translation>ガイドを作成できませんでした: </translation>
+        <translation>ガイドを作成できませんでした：</translation>
     </message>
     <message>
         <location filename="../shotlibrary/ShotSuggestions.cpp" line="231"/>
@@ -19189,7 +19189,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotSwatches.cpp" line="95"/>
         <source>Colour: %1</source>
-        <translation>色: %1</translation>
+        <translation>色：%1</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotSwatches.cpp" line="102"/>
@@ -19210,7 +19210,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotTagSheet.cpp" line="37"/>
         <source>e.g. Onboarding, Release 2.1</source>
-        <translation>例: オンボーディング、リリース 2.1</translation>
+        <translation>例：オンボーディング、リリース 2.1</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotTagSheet.cpp" line="38"/>
@@ -19380,7 +19380,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="61"/>
         <source>Click to select · drag to move · handles resize · arrow keys nudge (Shift for 10)</source>
-        <translation>クリックで選択 · ドラッグで移動 · ハンドルでサイズ変更 · 矢印キーで微調整 (Shift で 10)</translation>
+        <translation>クリックで選択 · ドラッグで移動 · ハンドルでサイズ変更 · 矢印キーで微調整（Shift で 10）</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotTool.cpp" line="62"/>
@@ -19433,7 +19433,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shotlibrary/ShotVideoModel.cpp" line="205"/>
         <source>Couldn&apos;t make the video: </source>
-        <translation>動画を作成できませんでした: </translation>
+        <translation>動画を作成できませんでした：</translation>
     </message>
 </context>
 <context>
@@ -19734,7 +19734,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="169"/>
         <source>Select shots for Nilo (a carousel, a guide)</source>
-        <translation>Nilo に渡すショットを選ぶ (カルーセル、ガイド)</translation>
+        <translation>Nilo に渡すショットを選ぶ（カルーセル、ガイド）</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="178"/>
@@ -19769,7 +19769,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="187"/>
         <source>In Vistrel Studio, press S (or Save frame) to keep the frame at the playhead as a shot. It links back to that moment.</source>
-        <translation>Vistrel スタジオで S (または「フレームを保存」) を押すと、再生位置のフレームをショットとして保存できます。ショットはその場面にリンクします。</translation>
+        <translation>Vistrel スタジオで S（または「フレームを保存」）を押すと、再生位置のフレームをショットとして保存できます。ショットはその場面にリンクします。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="190"/>
@@ -19779,7 +19779,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="191"/>
         <source>Press %1 (or pick Scrolling) to capture a whole page by scrolling it.</source>
-        <translation>%1 を押す (またはスクロールを選ぶ) と、ページ全体をスクロールしながらキャプチャできます。</translation>
+        <translation>%1 を押す（またはスクロールを選ぶ）と、ページ全体をスクロールしながらキャプチャできます。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="194"/>
@@ -19789,7 +19789,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="195"/>
         <source>Pin a shot (from the capsule, the editor or a card&apos;s menu) to float it over every window.</source>
-        <translation>ショットをピン留めすると (カプセル、エディター、カードのメニューから)、すべてのウィンドウの上に浮かびます。</translation>
+        <translation>ショットをピン留めすると（カプセル、エディター、カードのメニューから）、すべてのウィンドウの上に浮かびます。</translation>
     </message>
     <message>
         <location filename="../hub/window/ShotsPage.cpp" line="193"/>
@@ -19842,7 +19842,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/ShotsSettings.cpp" line="77"/>
         <source>Shots live in a Shots folder inside your projects folder (change it under General). Every shot keeps its original as a full-resolution PNG.</source>
-        <translation>ショットはプロジェクトフォルダ内のショットフォルダに保存されます (場所は「一般」で変更できます)。どのショットも元の画像をフル解像度の PNG で保ちます。</translation>
+        <translation>ショットはプロジェクトフォルダ内のショットフォルダに保存されます（場所は「一般」で変更できます）。どのショットも元の画像をフル解像度の PNG で保ちます。</translation>
     </message>
     <message>
         <location filename="../settings/ShotsSettings.cpp" line="82"/>
@@ -20022,7 +20022,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/SourceDial.cpp" line="130"/>
         <source>Record a window (target lock)</source>
-        <translation>ウィンドウを録画 (対象を固定)</translation>
+        <translation>ウィンドウを録画（対象を固定）</translation>
     </message>
     <message>
         <location filename="../recording/hud/SourceDial.cpp" line="130"/>
@@ -20088,7 +20088,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/stage/StageHint.cpp" line="35"/>
         <source>Drag to move · arrow keys nudge (Shift ×10) · hold Ctrl to turn off snapping</source>
-        <translation>ドラッグで移動 · 矢印キーで微調整 (Shift で ×10) · Ctrl を押しながらで吸着オフ</translation>
+        <translation>ドラッグで移動 · 矢印キーで微調整（Shift で ×10） · Ctrl を押しながらで吸着オフ</translation>
     </message>
     <message>
         <location filename="../studio/stage/StageHint.cpp" line="36"/>
@@ -20248,7 +20248,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="237"/>
         <source>Go to </source>
-        <translation>移動: </translation>
+        <translation>移動：</translation>
     </message>
     <message>
         <location filename="../studio/story/StorySceneView.cpp" line="247"/>
@@ -20443,7 +20443,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioStageArea.cpp" line="328"/>
         <source>%1 attached to click %2 (“%3”). It appears just before the click.</source>
-        <translation>%1 をクリック %2 (「%3」) に結びつけました。クリックの直前に表示されます。</translation>
+        <translation>%1 をクリック %2（「%3」）に結びつけました。クリックの直前に表示されます。</translation>
     </message>
 </context>
 <context>
@@ -20629,12 +20629,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="159"/>
         <source>Nilo: %n clicks have no zoom, the first at %1. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません (最初は %1)。追加しますか？</translation>
+        <translation>Nilo: %n 回のクリックにズームがありません（最初は %1）。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="160"/>
         <source>Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません (最初は %2 の「%1」)。追加しますか？</translation>
+        <translation>Nilo: %n 回のクリックにズームがありません（最初は %2 の「%1」）。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="162"/>
@@ -20667,7 +20667,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
         <source>Story: your words by scene; delete words to cut the video</source>
-        <translation>ストーリー: シーンごとの言葉。単語を消すと動画がカットされます</translation>
+        <translation>ストーリー：シーンごとの言葉。単語を消すと動画がカットされます</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="74"/>
@@ -20677,7 +20677,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="76"/>
         <source>Props: animated pointers, highlights, callouts, stickers and text</source>
-        <translation>小道具: アニメーションのポインター、ハイライト、吹き出し、ステッカー、テキスト</translation>
+        <translation>小道具：アニメーションのポインター、ハイライト、吹き出し、ステッカー、テキスト</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="112"/>
@@ -20743,12 +20743,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="91"/>
         <source>Ask Nilo: “%1”. You&apos;ll see a preview first.</source>
-        <translation>Nilo に頼む:「%1」。先にプレビューが表示されます。</translation>
+        <translation>Nilo に頼む：「%1」。先にプレビューが表示されます。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="92"/>
         <source>Asks Nilo: “%1”</source>
-        <translation>Nilo に頼みます:「%1」</translation>
+        <translation>Nilo に頼みます：「%1」</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="107"/>
@@ -20793,7 +20793,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="129"/>
         <source>tidy the take, brand it with your default brand kit (title, chapter and end cards) and make every version it lists. You&apos;ll see the plan first; one Undo takes it all back.</source>
-        <translation>テイクを整え、デフォルトのブランドキット (タイトル・チャプター・エンドカード) で仕上げ、一覧のすべてのバージョンを作ります。先にプランが表示され、1 回の「元に戻す」ですべて取り消せます。</translation>
+        <translation>テイクを整え、デフォルトのブランドキット（タイトル・チャプター・エンドカード）で仕上げ、一覧のすべてのバージョンを作ります。先にプランが表示され、1 回の「元に戻す」ですべて取り消せます。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="132"/>
@@ -20803,7 +20803,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="133"/>
         <source>Share link: upload and get a link to send</source>
-        <translation>共有リンク: アップロードして送れるリンクを取得</translation>
+        <translation>共有リンク：アップロードして送れるリンクを取得</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="171"/>
@@ -20818,12 +20818,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="173"/>
         <source>Done cropping: drag the handles on the video, or set exact edges in Frame</source>
-        <translation>切り抜きを終了: 動画上のハンドルをドラッグするか、「フレーム」で正確な端を指定します</translation>
+        <translation>切り抜きを終了：動画上のハンドルをドラッグするか、「フレーム」で正確な端を指定します</translation>
     </message>
     <message>
         <location filename="../studio/topbar/StudioTopBar.cpp" line="174"/>
         <source>Crop the recording: handles appear on the video</source>
-        <translation>録画を切り抜く: 動画上にハンドルが表示されます</translation>
+        <translation>録画を切り抜く：動画上にハンドルが表示されます</translation>
     </message>
 </context>
 <context>
@@ -20836,7 +20836,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/SuggestionCard.cpp" line="46"/>
         <source>Ask Nilo: “%1”. You&apos;ll see a preview first.</source>
-        <translation>Nilo に頼む:「%1」。先にプレビューが表示されます。</translation>
+        <translation>Nilo に頼む：「%1」。先にプレビューが表示されます。</translation>
     </message>
 </context>
 <context>
@@ -20926,7 +20926,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>vistrel::Teleprompter</name>
     <message>
         <source>“%1” can&apos;t be read as a script: it isn&apos;t UTF-8 text.</source>
-        <translation>“%1” は台本として読み込めません: UTF-8 のテキストではありません。</translation>
+        <translation>“%1” は台本として読み込めません：UTF-8 のテキストではありません。</translation>
     </message>
     <message>
         <location filename="../teleprompter/Teleprompter.cpp" line="51"/>
@@ -20994,7 +20994,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/TextCapture.cpp" line="69"/>
         <source>The area couldn&apos;t be read: %1</source>
-        <translation>範囲を読み取れませんでした: %1</translation>
+        <translation>範囲を読み取れませんでした：%1</translation>
     </message>
     <message>
         <location filename="../shell/TextCapture.cpp" line="87"/>
@@ -21106,7 +21106,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="124"/>
         <source>Playback speed of the preview (the video itself doesn&apos;t change)</source>
-        <translation>プレビューの再生速度 (動画自体は変わりません)</translation>
+        <translation>プレビューの再生速度（動画自体は変わりません）</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="133"/>
@@ -21197,7 +21197,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="214"/>
         <source>Layout: %1</source>
-        <translation>レイアウト: %1</translation>
+        <translation>レイアウト：%1</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="217"/>
@@ -21212,7 +21212,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/TimelineControls.cpp" line="235"/>
         <source>Nothing selected: click a clip or drag across the Video lane to select a range, or click a block, then Delete (Delete)</source>
-        <translation>何も選択されていません: クリップをクリックするか動画レーンをドラッグして範囲を選択するか、ブロックをクリックしてから削除します (Delete)</translation>
+        <translation>何も選択されていません：クリップをクリックするか動画レーンをドラッグして範囲を選択するか、ブロックをクリックしてから削除します (Delete)</translation>
     </message>
     <message numerus="yes">
         <location filename="../studio/timeline/TimelineControls.cpp" line="248"/>
@@ -21545,7 +21545,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../hub/window/TrashPage.cpp" line="90"/>
         <source>Projects folder: %1 · %2</source>
-        <translation>プロジェクトフォルダ: %1 · %2</translation>
+        <translation>プロジェクトフォルダ：%1 · %2</translation>
     </message>
     <message>
         <location filename="../hub/window/TrashPage.cpp" line="121"/>
@@ -21616,7 +21616,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/TrayPanel.cpp" line="101"/>
         <source>Take a shot: %1</source>
-        <translation>ショットを撮る: %1</translation>
+        <translation>ショットを撮る：%1</translation>
     </message>
     <message>
         <location filename="../shell/TrayPanel.cpp" line="128"/>
@@ -21753,7 +21753,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../settings/UpdateSettings.cpp" line="115"/>
         <source>Last checked %1</source>
-        <translation>最終確認: %1</translation>
+        <translation>最終確認：%1</translation>
     </message>
 </context>
 <context>
@@ -21769,12 +21769,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shell/UrlRequestHandler.cpp" line="107"/>
         <source>Nothing was recorded: the request names no window.</source>
-        <translation>何も録画されませんでした: 要求にウィンドウが指定されていません。</translation>
+        <translation>何も録画されませんでした：要求にウィンドウが指定されていません。</translation>
     </message>
     <message>
         <location filename="../shell/UrlRequestHandler.cpp" line="114"/>
         <source>Nothing was recorded: no open window matches “%1”.</source>
-        <translation>何も録画されませんでした: 「%1」に一致する開いているウィンドウがありません。</translation>
+        <translation>何も録画されませんでした：「%1」に一致する開いているウィンドウがありません。</translation>
     </message>
     <message>
         <location filename="../shell/UrlRequestHandler.cpp" line="164"/>
@@ -21829,7 +21829,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="23"/>
         <source>Source (the recording&apos;s shape)</source>
-        <translation>ソース (録画そのものの比率)</translation>
+        <translation>ソース（録画そのものの比率）</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="32"/>
@@ -21844,7 +21844,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="43"/>
         <source>Add a version: 9:16, 1:1, 4:5, 4:3 or the recording&apos;s own shape. The edit is shared; each version keeps its own framing.</source>
-        <translation>バージョンを追加: 9:16、1:1、4:5、4:3、または録画そのものの比率。編集内容は共通で、各バージョンが独自のフレーミングを持ちます。</translation>
+        <translation>バージョンを追加：9:16、1:1、4:5、4:3、または録画そのものの比率。編集内容は共通で、各バージョンが独自のフレーミングを持ちます。</translation>
     </message>
     <message>
         <location filename="../studio/topbar/VersionTabs.cpp" line="104"/>
@@ -21935,7 +21935,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../cloud/VistrelCloud.cpp" line="215"/>
         <source>There&apos;s no keyring on this computer to keep your sign-in, so you stay signed out. Start your desktop&apos;s keyring (such as GNOME Keyring) and try again.</source>
-        <translation>このコンピューターにはサインイン情報を保管するキーリングがないため、サインアウトしたままになります。デスクトップのキーリング (GNOME キーリングなど) を起動して、もう一度お試しください。</translation>
+        <translation>このコンピューターにはサインイン情報を保管するキーリングがないため、サインアウトしたままになります。デスクトップのキーリング（GNOME キーリングなど）を起動して、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -21948,7 +21948,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/VoiceCommands.cpp" line="51"/>
         <source>Voice commands need the English speech model (the “pocketsphinx-en-us” package).</source>
-        <translation>音声コマンドには英語の音声モデル (「pocketsphinx-en-us」パッケージ) が必要です。</translation>
+        <translation>音声コマンドには英語の音声モデル（「pocketsphinx-en-us」パッケージ）が必要です。</translation>
     </message>
     <message>
         <location filename="../recording/hud/VoiceCommands.cpp" line="73"/>
@@ -21959,7 +21959,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/VoiceCommands.cpp" line="84"/>
         <source>Couldn&apos;t listen: %1</source>
-        <translation>聞き取れませんでした: %1</translation>
+        <translation>聞き取れませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -21997,7 +21997,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/VoiceoverSheet.cpp" line="120"/>
         <source>Tip: the voices of this computer come from espeak-ng and sound synthetic; short, plain lines read best.</source>
-        <translation>ヒント: このコンピューターの音声は espeak-ng によるもので、合成音声らしく聞こえます。短く平易な行が最も聞きやすくなります。</translation>
+        <translation>ヒント：このコンピューターの音声は espeak-ng によるもので、合成音声らしく聞こえます。短く平易な行が最も聞きやすくなります。</translation>
     </message>
     <message>
         <location filename="../studio/sheets/VoiceoverSheet.cpp" line="140"/>
@@ -22054,7 +22054,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/sheets/VoiceoverSheet.cpp" line="371"/>
         <source>Couldn&apos;t create the voiceover: %1</source>
-        <translation>ナレーションを作成できませんでした: %1</translation>
+        <translation>ナレーションを作成できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -22062,7 +22062,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../looks/WallpaperPicker.cpp" line="36"/>
         <source>Wallpaper: %1</source>
-        <translation>壁紙: %1</translation>
+        <translation>壁紙：%1</translation>
     </message>
     <message>
         <location filename="../looks/WallpaperPicker.cpp" line="93"/>
@@ -22163,12 +22163,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../webshot/WebCaptureModel.cpp" line="148"/>
         <source>Only http and https pages can be captured (not %1:).</source>
-        <translation>キャプチャできるのは http と https のページだけです (%1: は不可)。</translation>
+        <translation>キャプチャできるのは http と https のページだけです（%1: は不可）。</translation>
     </message>
     <message>
         <location filename="../webshot/WebCaptureModel.cpp" line="164"/>
         <source>Only web pages (.html files) can be captured.</source>
-        <translation>キャプチャできるのは Web ページ (.html ファイル) だけです。</translation>
+        <translation>キャプチャできるのは Web ページ（.html ファイル）だけです。</translation>
     </message>
     <message>
         <location filename="../webshot/WebCaptureModel.cpp" line="234"/>
@@ -22178,7 +22178,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../webshot/WebCaptureModel.cpp" line="236"/>
         <source>The page couldn&apos;t be captured: %1</source>
-        <translation>ページをキャプチャできませんでした: %1</translation>
+        <translation>ページをキャプチャできませんでした：%1</translation>
     </message>
     <message>
         <location filename="../webshot/WebCaptureModel.cpp" line="261"/>
@@ -22296,7 +22296,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../webshot/WebCaptureSheet.cpp" line="155"/>
         <source>Width in pixels</source>
-        <translation>幅 (ピクセル)</translation>
+        <translation>幅（ピクセル）</translation>
     </message>
     <message>
         <location filename="../webshot/WebCaptureSheet.cpp" line="163"/>
@@ -22334,7 +22334,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../webshot/WebCaptureSheet.cpp" line="261"/>
         <source>Pages on this computer or your network, like localhost or a router, can show private information.</source>
-        <translation>このコンピューターやネットワーク上のページ (localhost やルーターなど) には、個人的な情報が表示されることがあります。</translation>
+        <translation>このコンピューターやネットワーク上のページ（localhost やルーターなど）には、個人的な情報が表示されることがあります。</translation>
     </message>
 </context>
 <context>
@@ -22342,7 +22342,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ZoomListCard.cpp" line="27"/>
         <source>Zooms are paused: they stay here, but none shows in the video.</source>
-        <translation>ズームは一時停止中です: ここには残りますが、動画には表示されません。</translation>
+        <translation>ズームは一時停止中です：ここには残りますが、動画には表示されません。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ZoomListCard.cpp" line="33"/>
@@ -22430,7 +22430,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ZoomSelectionBody.cpp" line="34"/>
         <source>Angle: %1</source>
-        <translation>アングル: %1</translation>
+        <translation>アングル：%1</translation>
     </message>
     <message>
         <location filename="../studio/tools/ZoomSelectionBody.cpp" line="50"/>
@@ -22522,7 +22522,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ZoomStyleCard.cpp" line="61"/>
         <source>Blur the frame while it zooms and pans, like a real camera (also blurs fast cursor moves)</source>
-        <translation>本物のカメラのように、ズームやパンの間フレームをぼかします (速いカーソルの動きもぼかします)</translation>
+        <translation>本物のカメラのように、ズームやパンの間フレームをぼかします（速いカーソルの動きもぼかします）</translation>
     </message>
     <message>
         <location filename="../studio/tools/ZoomStyleCard.cpp" line="66"/>
@@ -22537,7 +22537,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ZoomStyleCard.cpp" line="76"/>
         <source>Saved the zoom style. Auto zooms weren&apos;t rebuilt: this project&apos;s input log is missing or damaged.</source>
-        <translation>ズームのスタイルを保存しました。自動ズームは作り直していません: このプロジェクトの入力ログがないか破損しています。</translation>
+        <translation>ズームのスタイルを保存しました。自動ズームは作り直していません：このプロジェクトの入力ログがないか破損しています。</translation>
     </message>
     <message>
         <location filename="../studio/tools/ZoomStyleCard.cpp" line="88"/>
@@ -22562,7 +22562,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/tools/ZoomStyleCard.cpp" line="101"/>
         <source>Custom depth: %1×. Pick a style to rebuild the auto zooms with it.</source>
-        <translation>カスタムの奥行き: %1×。スタイルを選ぶと、そのスタイルで自動ズームを作り直します。</translation>
+        <translation>カスタムの奥行き：%1×。スタイルを選ぶと、そのスタイルで自動ズームを作り直します。</translation>
     </message>
 </context>
 <context>
@@ -22734,6 +22734,33 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
 </context>
 <context>
+    <name>ExportError</name>
+    <message>
+        <source>“%1” is a folder. Choose a file name to export to.</source>
+        <translation>「%1」はフォルダです。書き出すファイルの名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a regular file, so Vistrel won&apos;t replace it.</source>
+        <translation>「%1」は通常のファイルではないため、Vistrel は置き換えません。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn&apos;t exist.</source>
+        <translation>フォルダ「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>Already exporting to “%1”. Wait for that export to finish or choose another name.</source>
+        <translation>すでに「%1」に書き出し中です。その書き出しが終わるまで待つか、別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>GIFs are limited to %1 seconds and this edit is %2 seconds. Export MP4 instead, or trim the video.</source>
+        <translation>GIF は最長 %1 秒ですが、この編集は %2 秒あります。代わりに MP4 で書き出すか、動画をトリムしてください。</translation>
+    </message>
+    <message>
+        <source>Nothing to export — the edit is empty.</source>
+        <translation>書き出すものがありません。編集内容が空です。</translation>
+    </message>
+</context>
+<context>
     <name>FileSystemError</name>
     <message>
         <source>The file “%1” couldn’t be opened because it is too large.</source>
@@ -22804,7 +22831,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <source>Invalid script: %1</source>
-        <translation>スクリプトが正しくありません: %1</translation>
+        <translation>スクリプトが正しくありません：%1</translation>
     </message>
     <message>
         <source>Padding must be 0–60 s.</source>
@@ -22960,15 +22987,15 @@ Options:
   -h, --help   Show this text.
   -q, --quiet  With demo, export and guide: print no progress lines.
 </source>
-        <translation>使い方: vistrel &lt;コマンド&gt; [オプション]
+        <translation>使い方：vistrel &lt;コマンド&gt; [オプション]
 
 Vistrel はソフトウェアの操作を録画して、動画、ガイド、スクリーンショットに
 仕上げます。このツールは画面なしでプロジェクトパッケージを扱います。
 
-コマンド:
+コマンド：
   sample [--into DIR]                         組み込みのサンプルプロジェクトを作り、そのパスを表示します。
   demo [--into DIR] [--quiet]                 サンプルを MP4、GIF、SRT、HTML ガイドに書き出し、
-                                              1 つのフォルダにまとめます (既定は ./vistrel-demo)。
+                                              1 つのフォルダにまとめます（既定は ./vistrel-demo）。
   export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
                  [--version NAME] [--out FILE] [--quiet]
                                               編集した動画を書き出します。Ctrl-C で中止すると
@@ -22991,20 +23018,20 @@ Vistrel はソフトウェアの操作を録画して、動画、ガイド、ス
                                               --apply で編集したプロジェクトを保存します。
   shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
        [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
-                                              Web ページ (または HTML ファイル) を縦長の 1 枚の
-                                              画像にし、ショットとして保存する (パスを表示) か、
+                                              Web ページ（または HTML ファイル）を縦長の 1 枚の
+                                              画像にし、ショットとして保存する（パスを表示）か、
                                               --out に書き出します。--allow-local を付けない限り、
                                               ページはこのコンピューターやローカルネットワークに
                                               アクセスできません。
   shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
                                               このコンピューターの画面のショットをショット
-                                              パッケージとして保存し (既定はショット)、そのパスを
+                                              パッケージとして保存し（既定はショット）、そのパスを
                                               表示します。DISPLAY が必要です。コピーはしません。
   help                                        この説明を表示します。
 
 PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内のプロジェクトの名前または ID です。
 
-オプション:
+オプション：
   -h, --help   この説明を表示します。
   -q, --quiet  demo、export、guide で進み具合を表示しません。
 </translation>
@@ -23087,7 +23114,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>A Markdown guide is a folder holding guide.md and its images: give --out the folder to write, such as --out &quot;%1&quot;.</source>
-        <translation>Markdown のガイドは guide.md と画像を入れたフォルダです。--out には書き出すフォルダを指定してください (例: --out &quot;%1&quot;)。</translation>
+        <translation>Markdown のガイドは guide.md と画像を入れたフォルダです。--out には書き出すフォルダを指定してください（例：--out &quot;%1&quot;）。</translation>
     </message>
     <message>
         <source>--out names a .%1 file, but a guide in %2 is a %3 file: give --out that extension or leave out --format.</source>
@@ -23135,7 +23162,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.</source>
-        <translation>--area には画面のピクセルで X,Y,WxH を指定します (例: 0,0,800x600)。</translation>
+        <translation>--area には画面のピクセルで X,Y,WxH を指定します（例：0,0,800x600）。</translation>
     </message>
     <message>
         <source>--width must be mobile, tablet, desktop or 320 to 3840 pixels.</source>
@@ -23147,7 +23174,7 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     </message>
     <message>
         <source>Only http and https pages can be captured (not %1:).</source>
-        <translation>撮れるのは http と https のページだけです (%1: は不可)。</translation>
+        <translation>撮れるのは http と https のページだけです（%1: は不可）。</translation>
     </message>
     <message>
         <source>That isn't a web address or a file: %1</source>

@@ -8469,7 +8469,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="317"/>
         <source> (current)</source>
-        <translation> (当前)</translation>
+        <translation>（当前）</translation>
     </message>
     <message>
         <location filename="../exporting/ExportSettingsColumn.cpp" line="324"/>
@@ -8563,7 +8563,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="254"/>
         <source>Export (Enter or Ctrl+Enter)</source>
-        <translation>导出 (Enter 或 Ctrl+Enter)</translation>
+        <translation>导出（Enter 或 Ctrl+Enter）</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportSheet.cpp" line="299"/>
@@ -22731,6 +22731,33 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Writing “%1” failed: %2.</source>
         <translation>无法写入“%1”：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportError</name>
+    <message>
+        <source>“%1” is a folder. Choose a file name to export to.</source>
+        <translation>“%1”是文件夹。请选择要导出的文件名。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a regular file, so Vistrel won&apos;t replace it.</source>
+        <translation>“%1”不是普通文件，Vistrel 不会替换它。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn&apos;t exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>Already exporting to “%1”. Wait for that export to finish or choose another name.</source>
+        <translation>已在导出到“%1”。请等待该导出完成，或选择其他名称。</translation>
+    </message>
+    <message>
+        <source>GIFs are limited to %1 seconds and this edit is %2 seconds. Export MP4 instead, or trim the video.</source>
+        <translation>GIF 最长 %1 秒，而此剪辑长 %2 秒。请改为导出 MP4，或修剪视频。</translation>
+    </message>
+    <message>
+        <source>Nothing to export — the edit is empty.</source>
+        <translation>没有可导出的内容：剪辑为空。</translation>
     </message>
 </context>
 <context>

@@ -8563,7 +8563,7 @@ Team 65%</source>
     <message>
         <location filename="../exporting/ExportSheet.cpp" line="254"/>
         <source>Export (Enter or Ctrl+Enter)</source>
-        <translation>匯出 (Enter 或 Ctrl+Enter)</translation>
+        <translation>匯出（Enter 或 Ctrl+Enter）</translation>
     </message>
     <message numerus="yes">
         <location filename="../exporting/ExportSheet.cpp" line="299"/>
@@ -8643,7 +8643,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/topbar/ExportSplitButton.cpp" line="124"/>
         <source>Caption files (SRT, VTT)…</source>
-        <translation>字幕檔 (SRT、VTT)…</translation>
+        <translation>字幕檔（SRT、VTT）…</translation>
     </message>
 </context>
 <context>
@@ -9127,12 +9127,12 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="275"/>
         <source>Markdown (Notion, GitHub)</source>
-        <translation>Markdown (Notion、GitHub)</translation>
+        <translation>Markdown（Notion、GitHub）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="276"/>
         <source>Rich HTML (Confluence, Google Docs)</source>
-        <translation>格式化 HTML (Confluence、Google 文件)</translation>
+        <translation>格式化 HTML（Confluence、Google 文件）</translation>
     </message>
     <message>
         <location filename="../studio/sheets/GuideEditorSheet.cpp" line="278"/>
@@ -22731,6 +22731,33 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <source>Writing “%1” failed: %2.</source>
         <translation>無法寫入「%1」：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportError</name>
+    <message>
+        <source>“%1” is a folder. Choose a file name to export to.</source>
+        <translation>「%1」是資料夾。請選擇要匯出的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>“%1” isn&apos;t a regular file, so Vistrel won&apos;t replace it.</source>
+        <translation>「%1」不是一般檔案，Vistrel 不會取代它。</translation>
+    </message>
+    <message>
+        <source>The folder “%1” doesn&apos;t exist.</source>
+        <translation>資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>Already exporting to “%1”. Wait for that export to finish or choose another name.</source>
+        <translation>已在匯出至「%1」。請等候該匯出完成，或選擇其他名稱。</translation>
+    </message>
+    <message>
+        <source>GIFs are limited to %1 seconds and this edit is %2 seconds. Export MP4 instead, or trim the video.</source>
+        <translation>GIF 最長 %1 秒，而這段剪輯長 %2 秒。請改為匯出 MP4，或修剪影片。</translation>
+    </message>
+    <message>
+        <source>Nothing to export — the edit is empty.</source>
+        <translation>沒有可匯出的內容：剪輯是空的。</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the tool says of a bad command line is in the terminal's language, as its help is: a wrong
 # number of arguments, an unknown option, a value out of range, a project not found, a folder it
-# can't make. Only the options, the values the user typed and names stay as they are.
+# can't make, an export into a "folder" that is a file. Only the options, the values the user
+# typed and names stay as they are.
 set -euo pipefail
 vistrel=$(realpath "$1")
 . "$(dirname "$(realpath "$0")")/sample-copy.sh"
@@ -10,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 # A path without spaces, so each case below is one line of words.
 mv "$(sample_into "$work/projects")" "$work/sample.vistrel"
 package=$work/sample.vistrel
+echo "not a folder" >"$work/notes.txt"
 
 fail() { echo "$*" >&2; exit 1; }
 # Words the sentences may keep: names of formats, programs and the variable a desktop is found by.
@@ -23,6 +25,7 @@ cases=(
     "export $package --format wat"
     "export $package --version Nope"
     "export $work/none.vistrel"
+    "export $package --out $work/notes.txt/out.mp4"
     "captions $package --format xx"
     "guide $package --format xx"
     "frame $package --time abc --out $work/f.png"
