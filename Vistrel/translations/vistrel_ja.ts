@@ -3754,7 +3754,7 @@ Team 65%</source>
     <message>
         <location filename="../studio/assistant/NiloEntry.cpp" line="69"/>
         <source>Nilo: %1</source>
-        <translation>Nilo: %1</translation>
+        <translation>Nilo：%1</translation>
     </message>
     <message>
         <location filename="../studio/timeline/TimelineLanes.cpp" line="102"/>
@@ -12631,12 +12631,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../onboarding/OnboardingPermissions.cpp" line="144"/>
         <source>: allowed</source>
-        <translation>: 許可済み</translation>
+        <translation>：許可済み</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingPermissions.cpp" line="144"/>
         <source>: not allowed yet</source>
-        <translation>: まだ許可されていません</translation>
+        <translation>：まだ許可されていません</translation>
     </message>
     <message>
         <location filename="../onboarding/OnboardingPermissions.cpp" line="152"/>
@@ -13845,17 +13845,17 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="94"/>
         <source>: ready</source>
-        <translation>: 準備完了</translation>
+        <translation>：準備完了</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="95"/>
         <source>: not in use</source>
-        <translation>: 未使用</translation>
+        <translation>：未使用</translation>
     </message>
     <message>
         <location filename="../recording/hud/PreflightChecks.cpp" line="98"/>
         <source>: not allowed. Check again</source>
-        <translation>: 許可されていません。再確認</translation>
+        <translation>：許可されていません。再確認</translation>
     </message>
 </context>
 <context>
@@ -14958,7 +14958,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../teleprompter/PromptView.cpp" line="293"/>
         <source>↓ or Space: next paragraph · ↑: back · click a word to read from there</source>
-        <translation>↓ または Space: 次の段落 · ↑: 戻る · 単語をクリックするとそこから読み上げ</translation>
+        <translation>↓ または Space：次の段落 · ↑：戻る · 単語をクリックするとそこから読み上げ</translation>
     </message>
     <message>
         <location filename="../teleprompter/PromptView.cpp" line="294"/>
@@ -17794,7 +17794,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../shoteditor/ShotEditorModel.cpp" line="238"/>
         <source>Step %1: %2</source>
-        <translation>ステップ %1: %2</translation>
+        <translation>ステップ %1：%2</translation>
     </message>
     <message>
         <location filename="../shoteditor/ShotEditorModelGuide.cpp" line="13"/>
@@ -20499,7 +20499,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
         <source>Nilo: transcribe your narration to find pauses and filler words?</source>
-        <translation>Nilo: ナレーションを文字起こしして、間とフィラーを探しますか？</translation>
+        <translation>Nilo：ナレーションを文字起こしして、間とフィラーを探しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="66"/>
@@ -20524,7 +20524,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="77"/>
         <source>Nilo: %1. Tidy them up?</source>
-        <translation>Nilo: %1。整理しますか？</translation>
+        <translation>Nilo：%1。整理しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="80"/>
@@ -20554,7 +20554,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="95"/>
         <source>Nilo: a slow start and end. Trim %1?</source>
-        <translation>Nilo: 始まりと終わりが長め。%1 をトリムしますか？</translation>
+        <translation>Nilo：始まりと終わりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="96"/>
@@ -20564,7 +20564,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="98"/>
         <source>Nilo: a slow end. Trim %1?</source>
-        <translation>Nilo: 終わりが長め。%1 をトリムしますか？</translation>
+        <translation>Nilo：終わりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="98"/>
@@ -20574,7 +20574,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="100"/>
         <source>Nilo: a slow start. Trim %1?</source>
-        <translation>Nilo: 始まりが長め。%1 をトリムしますか？</translation>
+        <translation>Nilo：始まりが長め。%1 をトリムしますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="100"/>
@@ -20589,12 +20589,12 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="110"/>
         <source>Nilo: the camera covers %1 at %2.</source>
-        <translation>Nilo: %2 の%1がカメラで隠れています。</translation>
+        <translation>Nilo：%2 の%1がカメラで隠れています。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="111"/>
         <source>Nilo: the camera covers %1 at %2 and %n more clicks.</source>
-        <translation>Nilo: %2 の%1と、ほか %n 回のクリックがカメラで隠れています。</translation>
+        <translation>Nilo：%2 の%1と、ほか %n 回のクリックがカメラで隠れています。</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="115"/>
@@ -20619,22 +20619,22 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="156"/>
         <source>Nilo: your click at %1 has no zoom. Add one?</source>
-        <translation>Nilo: %1 のクリックにズームがありません。追加しますか？</translation>
+        <translation>Nilo：%1 のクリックにズームがありません。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="157"/>
         <source>Nilo: your click on “%1” at %2 has no zoom. Add one?</source>
-        <translation>Nilo: %2 の「%1」のクリックにズームがありません。追加しますか？</translation>
+        <translation>Nilo：%2 の「%1」のクリックにズームがありません。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="159"/>
         <source>Nilo: %n clicks have no zoom, the first at %1. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません（最初は %1）。追加しますか？</translation>
+        <translation>Nilo：%n 回のクリックにズームがありません（最初は %1）。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="160"/>
         <source>Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?</source>
-        <translation>Nilo: %n 回のクリックにズームがありません（最初は %2 の「%1」）。追加しますか？</translation>
+        <translation>Nilo：%n 回のクリックにズームがありません（最初は %2 の「%1」）。追加しますか？</translation>
     </message>
     <message>
         <location filename="../studio/assistant/StudioSuggestions.cpp" line="162"/>
@@ -20662,7 +20662,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="70"/>
         <source>Nilo: tell it what to change; it previews a plan first</source>
-        <translation>Nilo: 変えたいことを伝えると、先にプランをプレビューします</translation>
+        <translation>Nilo：変えたいことを伝えると、先にプランをプレビューします</translation>
     </message>
     <message>
         <location filename="../studio/window/StudioTabButton.cpp" line="72"/>
@@ -21393,7 +21393,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../studio/timeline/ProposalMarks.cpp" line="70"/>
         <source>: Nilo would add this zoom</source>
-        <translation>: Nilo がこのズームを追加します</translation>
+        <translation>：Nilo がこのズームを追加します</translation>
     </message>
 </context>
 <context>
@@ -21797,7 +21797,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <message>
         <location filename="../design/controls/VChipGrid.cpp" line="106"/>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -22839,15 +22839,15 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <source>Step %1: click positions are 0–1 fractions of the screen.</source>
-        <translation>ステップ %1: クリック位置は画面に対する 0〜1 の割合で書きます。</translation>
+        <translation>ステップ %1：クリック位置は画面に対する 0〜1 の割合で書きます。</translation>
     </message>
     <message>
         <source>Step %1: unknown key “%2”.</source>
-        <translation>ステップ %1: 「%2」というキーはありません。</translation>
+        <translation>ステップ %1：「%2」というキーはありません。</translation>
     </message>
     <message>
         <source>Step %1: waits must be 0–60 s.</source>
-        <translation>ステップ %1: 待ち時間は 0〜60 秒にしてください。</translation>
+        <translation>ステップ %1：待ち時間は 0〜60 秒にしてください。</translation>
     </message>
     <message>
         <source>The script has no steps.</source>
@@ -22922,7 +22922,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>LabelledText</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -23195,6 +23195,27 @@ PACKAGE はパッケージのフォルダか、プロジェクトフォルダ内
     <message>
         <source>The page could not be encoded.</source>
         <translation>ページを画像にできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,8 @@ AtspiReader::Element read(AtspiAccessible* accessible, int depth) {
     if (AtspiStateSet* states = atspi_accessible_get_state_set(accessible)) {
         for (const auto& [state, word] : {std::pair{ATSPI_STATE_SELECTED, "selected"}, {ATSPI_STATE_CHECKED, "checked"},
                                           {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_ENABLED, "enabled"},
-                                          {ATSPI_STATE_SHOWING, "showing"}})
+                                          {ATSPI_STATE_SHOWING, "showing"},
+                                          {ATSPI_STATE_FOCUSED, "focused"}})
             if (atspi_state_set_contains(states, state)) element.states << QString::fromLatin1(word);
         g_object_unref(states);
     }
@@ -175,7 +176,8 @@ std::vector<std::size_t> readLevel(const QDBusConnection& bus, std::vector<Node>
             };
             for (const auto& [state, word] :
                  {std::pair{ATSPI_STATE_SELECTED, "selected"}, {ATSPI_STATE_CHECKED, "checked"},
-                  {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_ENABLED, "enabled"}, {ATSPI_STATE_SHOWING, "showing"}})
+                  {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_ENABLED, "enabled"}, {ATSPI_STATE_SHOWING, "showing"},
+                  {ATSPI_STATE_FOCUSED, "focused"}})
                 if (has(state)) element.states << QString::fromLatin1(word);
         }
         node.interfaces = answer(asked[i].interfaces).toStringList();

@@ -22,7 +22,7 @@ public:
         QString description;
         std::optional<double> value; // the Value interface's, where there is one
         QStringList actions;
-        QStringList states; // "selected", "checked", …
+        QStringList states; // "selected", "checked", "focused", …
         QRect rect;         // on the screen
         int depth = 0;
         // "role “name” = value [actions]", for a listing.

@@ -1,5 +1,6 @@
 #include "Vistrel/design/theme/ThemedFileDialog.h"
 
+#include "Vistrel/design/theme/FileDialogDates.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 
 #include <QDir>
@@ -9,8 +10,12 @@ namespace vistrel {
 
 ThemedFileDialog::ThemedFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
     setOption(QFileDialog::DontUseNativeDialog);
+    setProxyModel(new FileDialogDates(this));
     // Never the folder the application happened to be started from.
     setDirectory(QDir::homePath());
+    // Qt's own first size leaves the size, kind and date columns cut to a few letters, and
+    // the longer words of Japanese and Chinese too.
+    resize(sizeHint().expandedTo(QSize(900, 560)));
     // The parent's context: the same scope when it follows the user's options, else its theme;
     // without one, the options of windows outside the Hub, as the application's palette has.
     const ThemeContext* context = parent ? ThemeContext::find(parent) : nullptr;

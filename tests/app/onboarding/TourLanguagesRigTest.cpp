@@ -1,15 +1,20 @@
 // The first launch's welcome tour in the real application on a private desktop, started in
 // Japanese and Chinese by the desktop's LANG and LANGUAGE: Continue twice reaches the try-it step,
 // and at every step the window answers a screen reader within a second, keeps its main thread
-// mostly idle, and says nothing in English but names. After the tour, a recording script of the
-// wrong shape shows its fault on the Hub's Scripts page in the language. Pictures of each step
-// are written under the build folder ("screenshots/languages/").
+// mostly idle, and says nothing in English but names. After the tour, the errors a user meets
+// say what went wrong in the language: a recording script of the wrong shape on the Hub's Scripts
+// page, a damaged video chosen in the Hub's import dialog, and an export from the Studio into a
+// "folder" that is a file. Pictures of each step are written under the build folder
+// ("screenshots/languages/").
 
+#include "VistrelCore/project/ProjectStore.h"
 #include "tests/app/services/LanguageTexts.h"
 #include "tests/app/support/ForeignWords.h"
+#include "tests/app/support/SharedSampleVideo.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/LaunchedApp.h"
+#include "tests/support/SyntheticInput.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
@@ -17,11 +22,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -34,9 +41,10 @@ struct Language {
     const char* spoken; // and its LANGUAGE
 };
 
-// The main thread's processor time in seconds, read from /proc.
+// The main thread's processor time in seconds, read from /proc (its task has the process's id;
+// the workers that measure an export or draw thumbnails are other tasks).
 double processorSeconds(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile file(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly)) return 0;
     const QByteArray stat = file.readAll();
     // The fields after the command's name, which is in brackets and may hold spaces.
@@ -53,7 +61,7 @@ protected:
         return QCoreApplication::translate(context, english);
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true}};
+    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true, .windowManager = true}};
     QTemporaryDir home;
     LaunchedApp app{rig, home.path(),
                     LaunchedApp::Options{.uiTesting = std::nullopt,
@@ -100,8 +108,11 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
         foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name));
         foreign.allowUserContent(QString::fromLocal8Bit(user->pw_name).toUpper());
     }
-    // Japanese writes a web page "Web ページ".
+    // Japanese writes a web page "Web ページ"; the command line is "CLI" in every language.
     foreign.allowName(QStringLiteral("Web"));
+    foreign.allowName(QStringLiteral("CLI"));
+    // The file dialogs name sizes in the system's units and kinds of file by their formats.
+    for (const char* name : {"KiB", "MiB", "QuickTime", "MPEG-4"}) foreign.allowName(QString::fromLatin1(name));
     const QString folder = testpaths::build(u"/screenshots/languages");
     QDir().mkpath(folder);
     // The script's keys and file name are written as they are in every language.
@@ -159,6 +170,124 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
     ASSERT_TRUE(hub.perform(button(scripts), QStringLiteral("Press"))) << "no " << scripts.toStdString() << " page";
     check(QStringLiteral("hub-bad-script"),
           [](const AtspiReader::Element& e) { return e.name.contains(QStringLiteral("bad.json")); }, hub);
+
+    // The files the user picks below: a "video" of random bytes, a real one, and a text file
+    // typed as if it were a folder.
+    const QString damaged = home.filePath(QStringLiteral("screen.mp4"));
+    QFile noise(damaged);
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    QRandomGenerator bytes(126);
+    for (int i = 0; i < 64 * 1024 / 4; ++i) {
+        const quint32 word = bytes.generate();
+        noise.write(reinterpret_cast<const char*>(&word), sizeof word);
+    }
+    noise.close();
+    const QString movie = home.filePath(QStringLiteral("demo.mov"));
+    writeSharedSampleVideo(movie);
+    QFile notes(home.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a folder\n");
+    notes.close();
+    for (const char* name : {"screen.mp4", "demo.mov", "demo.mp4", "notes.txt"}) foreign.allowName(QString::fromLatin1(name));
+    for (const char* name : {"screen", "demo", "notes"}) foreign.allowUserContent(QString::fromLatin1(name));
+    // The file dialogs show the home folder's path and what it holds as they are.
+    foreign.allowUserContent(home.path());
+    for (const QString& entry : QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) foreign.allowUserContent(entry);
+
+    SyntheticInput input(rig.display());
+    const auto elementIn = [](const AtspiReader& window, const AtspiReader::Match& match) {
+        std::optional<AtspiReader::Element> found;
+        pollUntil(
+            [&] {
+                for (const AtspiReader::Element& element : window.elements())
+                    if (match(element)) return bool(found = element);
+                return false;
+            },
+            20000);
+        return found;
+    };
+    // A path typed into the file dialog's name field, as a user types it. The first Return may
+    // only close the list of completions the field opened, so it is pressed until the dialog goes.
+    const auto typeIntoDialog = [&](const QString& title, const QString& path) {
+        const AtspiReader dialog(pid, [title](const AtspiReader::Element& e) { return e.name == title; });
+        // The name field, clicked as a user clicks it before typing.
+        const auto isField = [](const AtspiReader::Element& e) { return e.role == QStringLiteral("text"); };
+        const auto field = elementIn(dialog, isField);
+        ASSERT_TRUE(field) << "the dialog “" << title.toStdString() << "” has no name field";
+        input.moveTo(field->rect.center());
+        input.click();
+        ASSERT_TRUE(elementIn(dialog, [&](const AtspiReader::Element& e) {
+            return isField(e) && e.states.contains(QStringLiteral("focused"));
+        })) << "the name field of “" << title.toStdString() << "” never took the keyboard";
+        check(title == text("QFileDialog", "Save As") ? QStringLiteral("dialog-save") : QStringLiteral("dialog-import"),
+              [](const AtspiReader::Element& e) { return e.role == QStringLiteral("text"); }, dialog);
+        input.keys({XK_Control_L, XK_a});
+        input.type(path);
+        for (int press = 0; press < 3 && app.waitForWindow(title, 0); ++press) {
+            input.keys({XK_Return});
+            pollUntil([&] { return !app.waitForWindow(title, 0); }, 5000);
+        }
+        ASSERT_FALSE(app.waitForWindow(title, 0)) << "the dialog “" << title.toStdString() << "” stayed open";
+    };
+    // The Hub's Import video › Import video file… (the menu's first item), then a file picked in
+    // the dialog.
+    const auto importThrough = [&](const QString& path) {
+        const auto importButton = elementIn(hub, button(text("vistrel::HubView", "Import video")));
+        ASSERT_TRUE(importButton) << "no Import video button";
+        const X11Windows screen(rig.display());
+        input.moveTo(importButton->rect.center());
+        input.click();
+        ASSERT_TRUE(pollUntil([&] { return !screen.popups().empty(); }, 20000)) << "the Import video button opened no menu";
+        input.keys({XK_Down});
+        input.keys({XK_Return});
+        const QString title = text("vistrel::HubDialogs", "Import video file");
+        ASSERT_TRUE(app.waitForWindow(title, 20000)) << "no import dialog";
+        typeIntoDialog(title, path);
+    };
+    // What a message must be: the sentence of our own translation around what it names.
+    const auto framed = [](const QString& sentence, const QString& shown) {
+        for (const QString& part : sentence.split(QStringLiteral("%1")))
+            if (!shown.contains(part.trimmed())) return false;
+        return true;
+    };
+
+    // A damaged video: the Hub says it can't import the user's own file, and makes no project.
+    importThrough(damaged);
+    if (HasFatalFailure()) return;
+    const QString importFailed = text("vistrel::LibraryActions", "Couldn't import: %1");
+    const auto toldImport = [&](const AtspiReader::Element& e) {
+        return e.name.contains(QStringLiteral("screen.mp4")) && framed(importFailed, e.name);
+    };
+    check(QStringLiteral("hub-bad-import"), toldImport, hub);
+    if (const auto told = elementIn(hub, toldImport)) {
+        EXPECT_FALSE(told->name.contains(QStringLiteral("screen.mov"))) << told->name.toStdString();
+        EXPECT_FALSE(told->name.contains(u'/')) << "names a path: " << told->name.toStdString();
+    }
+    EXPECT_TRUE(ProjectStore::listProjectsOrEmpty(home.filePath(QStringLiteral("Projects"))).empty())
+        << "the damaged video left a project";
+
+    // A real video opens in the Studio; its export into "notes.txt/demo.mp4" fails, and the
+    // Studio says why in the language.
+    importThrough(movie);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(app.waitForWindow(QStringLiteral("demo"), 60000)) << "the imported video never opened in the Studio";
+    const AtspiReader studio(pid, [](const AtspiReader::Element& e) { return e.name == QStringLiteral("demo"); });
+    const QString exportButton = text("vistrel::ExportSplitButton", "Export");
+    check(QStringLiteral("studio"), button(exportButton), studio);
+    ASSERT_TRUE(studio.perform(button(exportButton), QStringLiteral("Press")));
+    const QString sheetTitle = text("vistrel::ExportSheet", "Export");
+    const AtspiReader sheet(pid, [&](const AtspiReader::Element& e) { return e.name == sheetTitle && e.role == QStringLiteral("dialog"); });
+    const QString start = text("vistrel::ExportSheet", "Export…");
+    check(QStringLiteral("export-sheet"), button(start), sheet);
+    ASSERT_TRUE(sheet.perform(button(start), QStringLiteral("Press")));
+    const QString saveTitle = text("QFileDialog", "Save As");
+    ASSERT_TRUE(app.waitForWindow(saveTitle, 20000)) << "the export asked for no file name";
+    typeIntoDialog(saveTitle, home.filePath(QStringLiteral("notes.txt/demo.mp4")));
+    if (HasFatalFailure()) return;
+    // The export's own sentence for a folder that isn't there, in the language.
+    const QString noFolder = text("ExportError", "The folder “%1” doesn't exist.").arg(home.filePath(QStringLiteral("notes.txt")));
+    check(QStringLiteral("studio-export-failed"), [&](const AtspiReader::Element& e) { return e.name == noFolder; }, studio);
+    EXPECT_EQ(notes.size(), 13) << "the failed export touched the file it took for a folder";
     app.quit();
 }
 
