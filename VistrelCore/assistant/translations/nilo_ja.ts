@@ -2321,7 +2321,7 @@
     </message>
     <message>
         <source>Tip: name it before you create</source>
-        <translation>ヒント: 作成する前に名前を付けましょう</translation>
+        <translation>ヒント：作成する前に名前を付けましょう</translation>
     </message>
     <message>
         <source>Names can be changed later</source>
@@ -2493,31 +2493,31 @@ Pro 65%</source>
     </message>
     <message>
         <source>done: %1</source>
-        <translation>完了: %1</translation>
+        <translation>完了：%1</translation>
     </message>
     <message>
         <source>no change: %1</source>
-        <translation>変更なし: %1</translation>
+        <translation>変更なし：%1</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation>失敗: %1</translation>
+        <translation>失敗：%1</translation>
     </message>
     <message>
         <source>Plan:</source>
-        <translation>プラン:</translation>
+        <translation>プラン：</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>注意: %1</translation>
+        <translation>注意：%1</translation>
     </message>
     <message>
         <source>Changes:</source>
-        <translation>変更点:</translation>
+        <translation>変更点：</translation>
     </message>
     <message>
         <source>Format: %1</source>
-        <translation>形式: %1</translation>
+        <translation>形式：%1</translation>
     </message>
     <message>
         <source>Cut %1–%2 of the recording</source>
@@ -2525,19 +2525,19 @@ Pro 65%</source>
     </message>
     <message>
         <source>Zooms added: %1</source>
-        <translation>追加したズーム: %1</translation>
+        <translation>追加したズーム：%1</translation>
     </message>
     <message>
         <source>Zooms removed: %1</source>
-        <translation>削除したズーム: %1</translation>
+        <translation>削除したズーム：%1</translation>
     </message>
     <message>
         <source>Zooms changed: %1</source>
-        <translation>変更したズーム: %1</translation>
+        <translation>変更したズーム：%1</translation>
     </message>
     <message>
         <source>Length: %1 → %2</source>
-        <translation>長さ: %1 → %2</translation>
+        <translation>長さ：%1 → %2</translation>
     </message>
     <message>
         <source>Nothing changes.</source>
@@ -2546,12 +2546,12 @@ Pro 65%</source>
     <message numerus="yes">
         <source>%n steps need the Vistrel app: open the project there to finish them.</source>
         <translation>
-            <numerusform>%n 個の手順には Vistrel アプリが必要です: アプリでプロジェクトを開いて仕上げてください。</numerusform>
+            <numerusform>%n 個の手順には Vistrel アプリが必要です：アプリでプロジェクトを開いて仕上げてください。</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing to apply: the plan changes nothing.</source>
-        <translation>適用するものがありません: このプランでは何も変わりません。</translation>
+        <translation>適用するものがありません：このプランでは何も変わりません。</translation>
     </message>
     <message>
         <source>Applied. The previous project is kept as %1.</source>
