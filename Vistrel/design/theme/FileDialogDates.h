@@ -14,6 +14,8 @@ public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A moment as the column writes it, to size the column by.
+    static QString sample();
 
 private:
     // Each moment is written once: the view asks again at every paint.

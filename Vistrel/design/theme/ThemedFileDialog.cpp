@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QSettings>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace vistrel {
 
@@ -13,9 +17,22 @@ ThemedFileDialog::ThemedFileDialog(QWidget* parent, const QString& title) : QFil
     setProxyModel(new FileDialogDates(this));
     // Never the folder the application happened to be started from.
     setDirectory(QDir::homePath());
-    // Qt's own first size leaves the size, kind and date columns cut to a few letters, and
-    // the longer words of Japanese and Chinese too.
+    // Qt's own first layout cuts the size, kind and date columns and the places beside them to
+    // a few letters, Japanese and Chinese words sooner than English ones: room for what they
+    // hold, the name column taking the rest. Columns the user has sized Qt keeps for the next
+    // dialog, and they stay as they are.
     resize(sizeHint().expandedTo(QSize(900, 560)));
+    const bool sized = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).contains(QStringLiteral("FileDialog/treeViewHeader"));
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView")); details && !sized) {
+        const QFontMetrics metrics(details->font());
+        const int padding = metrics.height() * 2;
+        QHeaderView* header = details->header();
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("000.00 KiB")) + padding);
+        header->resizeSection(2, metrics.horizontalAdvance(u'\u6587') * 8 + padding);
+        header->resizeSection(3, metrics.horizontalAdvance(FileDialogDates::sample()) + padding);
+    }
+    if (auto* split = findChild<QSplitter*>(QStringLiteral("splitter")); split && !sized) split->setSizes({180, width() - 180});
     // The parent's context: the same scope when it follows the user's options, else its theme;
     // without one, the options of windows outside the Hub, as the application's palette has.
     const ThemeContext* context = parent ? ThemeContext::find(parent) : nullptr;
