@@ -237,9 +237,20 @@ TEST_P(TourLanguagesRigTest, EveryStepAnswersAtOnceInTheLanguage) {
         const X11Windows screen(rig.display());
         input.moveTo(importButton->rect.center());
         input.click();
-        ASSERT_TRUE(pollUntil([&] { return !screen.popups().empty(); }, 20000)) << "the Import video button opened no menu";
-        input.keys({XK_Down});
-        input.keys({XK_Return});
+        // The menu opens under the button (the desktop keeps other pop-ups of its own); its
+        // first item is its top half.
+        const QPoint under = importButton->rect.bottomLeft() + QPoint(0, 1);
+        std::optional<QRect> menu;
+        ASSERT_TRUE(pollUntil(
+            [&] {
+                for (const QRect& popup : screen.popups())
+                    if ((popup.topLeft() - under).manhattanLength() <= 8 && popup.height() > 20) return bool(menu = popup);
+                return false;
+            },
+            20000))
+            << "the Import video button opened no menu";
+        input.moveTo(QPoint(menu->center().x(), menu->top() + menu->height() / 4));
+        input.click();
         const QString title = text("vistrel::HubDialogs", "Import video file");
         ASSERT_TRUE(app.waitForWindow(title, 20000)) << "no import dialog";
         typeIntoDialog(title, path);
