@@ -1,7 +1,7 @@
 #include "bench/reference/PaintOutGrabberBefore.h"
 
 #include "Vistrel/capture/RecordingClock.h"
-#include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/GrabPacer.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
@@ -51,7 +51,7 @@ private:
     void run() {
         using namespace std::chrono;
         const auto interval = duration_cast<FrameClock::duration>(duration<double>(1.0 / request_.frameRate));
-        FramePacer pacer(interval, FrameClock::now(), callbacks_.video, callbacks_.held);
+        GrabPacer pacer(interval, FrameClock::now(), callbacks_.video, callbacks_.held);
         std::unique_lock lock(mutex_);
         while (!stopping_) {
             lock.unlock();

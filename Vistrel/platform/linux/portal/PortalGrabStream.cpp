@@ -1,7 +1,7 @@
 #include "Vistrel/platform/linux/portal/PortalGrabStream.h"
 
 #include "Vistrel/capture/RecordingClock.h"
-#include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/GrabPacer.h"
 #include "Vistrel/platform/linux/portal/OwnWindowsGone.h"
 #include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
@@ -101,7 +101,7 @@ struct PortalGrabStream::State {
         using Clock = FrameClock;
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1, request.frameRate)));
-        FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
+        GrabPacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
         const auto waitStarted = std::chrono::steady_clock::now();
         bool opened = false;
         std::unique_lock lock(mutex);

@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
-#include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/GrabPacer.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
@@ -401,7 +401,7 @@ struct XcbGrabStream::State {
         using namespace std::chrono;
         const auto interval = duration_cast<Clock::duration>(duration<double>(
             request.use == ScreenGrabber::Request::Use::still ? kStillRetrySeconds : 1.0 / std::max(1, request.frameRate)));
-        FramePacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
+        GrabPacer pacer(interval, Clock::now(), callbacks.video, callbacks.held);
         std::unique_lock lock(mutex);
         while (!stopping) {
             lock.unlock();

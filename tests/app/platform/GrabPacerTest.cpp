@@ -1,4 +1,4 @@
-#include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/GrabPacer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::vector<Handed> run(const std::vector<Grab>& grabs, bool holds = true) {
         };
     };
     const FrameClock::time_point start{};
-    FramePacer pacer(10ms, start, note(false), holds ? FramePacer::HandOn(note(true)) : FramePacer::HandOn());
+    GrabPacer pacer(10ms, start, note(false), holds ? GrabPacer::HandOn(note(true)) : GrabPacer::HandOn());
     for (const Grab& grab : grabs) {
         const FrameClock::time_point begun = pacer.due();
         const QImage picture = grab.picture ? QImage(2, 2, QImage::Format_RGB32) : QImage();
@@ -39,7 +39,7 @@ std::vector<Handed> run(const std::vector<Grab>& grabs, bool holds = true) {
     return handed;
 }
 
-TEST(FramePacerTest, EveryTickOfTheTakeHoldsAFrameHoweverLateTheGrabs) {
+TEST(GrabPacerTest, EveryTickOfTheTakeHoldsAFrameHoweverLateTheGrabs) {
     // One grab runs three and a half ticks long, one exactly two: the ticks they run over are
     // missed, and the picture before each stands for them.
     const std::vector<Grab> grabs = {{2ms}, {2ms}, {35ms}, {3ms}, {20ms}, {1ms}, {1ms}};
@@ -60,7 +60,7 @@ TEST(FramePacerTest, EveryTickOfTheTakeHoldsAFrameHoweverLateTheGrabs) {
     EXPECT_EQ(run(grabs, false).size(), grabs.size());
 }
 
-TEST(FramePacerTest, TicksBeforeTheFirstPictureAndEmptyTicksHandNothingOn) {
+TEST(GrabPacerTest, TicksBeforeTheFirstPictureAndEmptyTicksHandNothingOn) {
     // Nothing for the first two ticks (the grab waits for our windows to go), one of them late,
     // then pictures; an empty tick once pictures came is only that tick.
     const std::vector<Handed> handed = run({{1ms, false}, {25ms, false}, {1ms}, {1ms, false}, {1ms}});

@@ -17,13 +17,13 @@
 
 namespace vistrel {
 
-class FramePacer {
+class GrabPacer {
 public:
     // A picture with its host time (CLOCK_MONOTONIC).
     using HandOn = std::function<void(const QImage&, SampleTime hostTime)>;
 
     // `held` none: missed ticks are left out.
-    FramePacer(FrameClock::duration interval, FrameClock::time_point first, HandOn grabbed, HandOn held);
+    GrabPacer(FrameClock::duration interval, FrameClock::time_point first, HandOn grabbed, HandOn held);
 
     // The tick to serve next.
     FrameClock::time_point due() const { return due_; }

@@ -1,19 +1,19 @@
-#include "Vistrel/platform/linux/FramePacer.h"
+#include "Vistrel/platform/linux/GrabPacer.h"
 
 namespace vistrel {
 
 namespace {
 
-void handOn(const FramePacer::HandOn& to, const QImage& picture, double host) {
+void handOn(const GrabPacer::HandOn& to, const QImage& picture, double host) {
     if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000)) to(picture, *stamp);
 }
 
 } // namespace
 
-FramePacer::FramePacer(FrameClock::duration interval, FrameClock::time_point first, HandOn grabbed, HandOn held)
+GrabPacer::GrabPacer(FrameClock::duration interval, FrameClock::time_point first, HandOn grabbed, HandOn held)
     : interval_(interval), due_(first), grabbed_(std::move(grabbed)), held_(std::move(held)) {}
 
-void FramePacer::serve(const QImage& picture, double host, FrameClock::time_point now) {
+void GrabPacer::serve(const QImage& picture, double host, FrameClock::time_point now) {
     if (!picture.isNull()) {
         // Evenly between the last picture and this one, so every stamp is later than the last.
         for (long long repeat = 1; held_ && repeat <= missed_; ++repeat)
