@@ -284,7 +284,14 @@ protected:
             return false;
         };
         ASSERT_NO_FATAL_FAILURE(click(dropdown));
-        const std::optional<AtspiReader::Element> item = waitForElement(processID, QStringLiteral("menu item"), entry);
+        std::optional<AtspiReader::Element> item = waitForElement(processID, QStringLiteral("menu item"), entry, 15000);
+        if (!item) {
+            // A browser this busy may focus the box and open no list: a user clicks it again,
+            // and the guide says so.
+            clickedAgain.push_back(QStringLiteral("Click **%1**").arg(dropdown->name));
+            ASSERT_NO_FATAL_FAILURE(click(dropdown));
+            item = waitForElement(processID, QStringLiteral("menu item"), entry);
+        }
         ASSERT_TRUE(item) << "the list shows no " << entry.toStdString();
         const QPoint at = item->rect.center();
         ASSERT_TRUE(pollUntil([&] { return openedAt(at); }, 10000)) << "no list opened under " << entry.toStdString();
@@ -292,6 +299,8 @@ protected:
         ASSERT_TRUE(pollUntil([&] { return !openedAt(at); }, 10000)) << "the list stayed open";
     }
 
+    // The drop-downs clicked a second time in this take, as steps of its guide.
+    std::vector<QString> clickedAgain;
     DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true, .windowManager = true}};
     QTemporaryDir home;
     // A full launch, as a user starts the app: its hot keys are live (a testing launch has none).
@@ -554,7 +563,10 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
             steps.push_back(step.title);
             listed += "  " + step.title.toStdString() + "\n";
         }
-        const TakeCount count = counted(steps, expected);
+        std::vector<QString> wanted = expected;
+        wanted.insert(wanted.end(), clickedAgain.begin(), clickedAgain.end());
+        clickedAgain.clear();
+        const TakeCount count = counted(steps, wanted);
         table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
                      .arg(run).arg(count.steps).arg(count.right).arg(count.wrong).arg(count.unnamed).arg(count.partial)
                      .arg(load, 0, 'f', 1).toStdString();
@@ -565,7 +577,7 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
         allSteps += count.steps;
         allRight += count.right;
         allWrong += count.wrong;
-        allExpected += int(expected.size());
+        allExpected += int(wanted.size());
         browser.stop();
     }
     std::printf("%s", table.c_str());
