@@ -20,12 +20,13 @@ constexpr double kEdge = 0.02;
 constexpr double kNearTextLines = 1.0;
 
 // A box's edge read as a bar or a bracket against a word ("|send").
+bool isMark(QChar c) { return QStringView(u"|[](){}").contains(c); }
+
 QString trimmedOfMarks(const QString& word) {
-    static const QString kMarks = QStringLiteral("|[](){}");
     qsizetype from = 0, to = word.size();
-    while (from < to && kMarks.contains(word[from]))
+    while (from < to && isMark(word[from]))
         ++from;
-    while (to > from && kMarks.contains(word[to - 1]))
+    while (to > from && isMark(word[to - 1]))
         --to;
     return word.mid(from, to - from);
 }
@@ -94,22 +95,29 @@ std::optional<QString> textAt(const QImage& frame, NPoint point, const std::opti
     const double widthPerHeight = double(crop.height()) / crop.width();
     if (!bounds && away(words[under]) > kNearTextLines * height * widthPerHeight) return std::nullopt;
     const double gap = kWordGapLines * height * widthPerHeight;
-    std::size_t first = under, last = under;
-    const auto whole = [&](const TextRecognizer::Word& word) {
-        return bounds || (word.box.left() >= kEdge && word.box.right() <= 1 - kEdge);
-    };
-    while (first > 0 && words[first].box.left() - words[first - 1].box.right() <= gap && whole(words[first - 1]))
-        --first;
-    while (last + 1 < words.size() && words[last + 1].box.left() - words[last].box.right() <= gap && whole(words[last + 1]))
-        ++last;
-    // Marks read off a check box or an icon beside the text ("|", "[") are no part of its name.
+    // Marks read off a check box, an icon or a button's edge ("|", "[") are no part of its name,
+    // and a button's edge ends its text: the edges between two buttons side by side, read as
+    // marks, would otherwise bridge the gap between their labels.
     const auto hasLetterOrDigit = [](const QString& word) {
         return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
     };
     if (!hasLetterOrDigit(words[under].text)) return std::nullopt;
+    const auto whole = [&](const TextRecognizer::Word& word) {
+        return bounds || (word.box.left() >= kEdge && word.box.right() <= 1 - kEdge);
+    };
+    // Whether `next`, across the gap from `left` to `right`, is more of the same text.
+    const auto joins = [&](const TextRecognizer::Word& left, const TextRecognizer::Word& right,
+                           const TextRecognizer::Word& next) {
+        return right.box.left() - left.box.right() <= gap && whole(next) && hasLetterOrDigit(next.text) &&
+               !(left.text.isEmpty() || isMark(left.text.back())) && !(right.text.isEmpty() || isMark(right.text.front()));
+    };
+    std::size_t first = under, last = under;
+    while (first > 0 && joins(words[first - 1], words[first], words[first - 1]))
+        --first;
+    while (last + 1 < words.size() && joins(words[last], words[last + 1], words[last + 1]))
+        ++last;
     QStringList parts;
-    for (std::size_t w = first; w <= last; ++w)
-        if (hasLetterOrDigit(words[w].text)) parts << trimmedOfMarks(words[w].text);
+    for (std::size_t w = first; w <= last; ++w) parts << trimmedOfMarks(words[w].text);
     const QString text = OutsideText::clean(parts.join(u' '), {OutsideText::Lines::one, kMostCharacters + 1});
     // A mark or two read off an icon, or a whole sentence, is no control's name.
     const auto letters = std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });

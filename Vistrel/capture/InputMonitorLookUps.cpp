@@ -136,6 +136,17 @@ bool InputMonitor::State::entryNamedAsItsBox(std::size_t index, const std::optio
            opener->label->trimmed() == element->label->trimmed();
 }
 
+bool InputMonitor::State::boxUnderClosedList(std::size_t index, const std::optional<ElementLocator::Element>& element,
+                                             double behind) const {
+    static const QStringList kBoxes = {QStringLiteral("AXPopUpButton"), QStringLiteral("AXComboBox")};
+    if (behind <= InputMonitor::kPressReadSeconds || index == 0 || index >= clicks.size() || !namesAControl(element) ||
+        !kBoxes.contains(element->role.value_or(QString())))
+        return false;
+    const std::optional<ElementLocator::Element>& opener = clicks[index - 1].element;
+    if (!opener || !kBoxes.contains(opener->role.value_or(QString()))) return false;
+    return !(opener->label == element->label && opener->frame == element->frame);
+}
+
 void InputMonitor::State::keepUntilItsBoxIsRead(const LookUp& press, const std::optional<ElementLocator::Element>& element) {
     if (press.index > 0 && press.index < clicks.size() && !clicks[press.index - 1].element && element &&
         element->role == QLatin1String("AXMenuItem") && namesAControl(element))
@@ -237,6 +248,7 @@ void InputMonitor::State::readRests() {
             if (stopped) return;
             reading = restToRead();
             reading->stage = RestReading::Stage::reading;
+            reading->begun = RecordingClock::hostTime();
             ++reading->attempts;
             read = reading->lookUp;
         }
@@ -272,7 +284,7 @@ std::shared_ptr<RestReading> InputMonitor::State::restEndedBy(double host, QPoin
 
 void InputMonitor::State::nameClickFromRest(const RestReading& reading) {
     if (reading.click && reading.stage == RestReading::Stage::read && namesAControl(reading.element) &&
-        !clicks[*reading.click].element) {
+        !clicks[*reading.click].element && reading.begun <= clicks[*reading.click].host) {
         const std::optional<ElementLocator::Element> box = boxUnderEntry(*reading.click, reading.element);
         if (box)
             qCDebug(inputLookUpLog, "press %zu: the rest read %s, which no press had opened; its drop-down %s",
@@ -300,7 +312,7 @@ bool InputMonitor::State::pointerLeft(const LookUp& press) const {
     return !stopped && press.app != 0 && pointerApp != 0 && pointerApp != press.app;
 }
 
-std::optional<ElementLocator::Element> InputMonitor::State::pressedElement(const LookUp& press, bool& later) {
+std::optional<ElementLocator::Element> InputMonitor::State::pressedElement(const LookUp& press, bool& later, bool& atRest) {
     double behind = 0;
     bool mayGiveWay = false;
     {
@@ -309,9 +321,14 @@ std::optional<ElementLocator::Element> InputMonitor::State::pressedElement(const
             lookUpsChanged.wait(lock, [&] { return press.rest->stage != RestReading::Stage::reading; });
         behind = RecordingClock::hostTime() - clicks[press.index].host;
         if (press.rest && press.rest->stage == RestReading::Stage::read && namesAControl(press.rest->element)) {
-            qCDebug(inputLookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index,
-                    press.point.x(), press.point.y(), behind, qUtf8Printable(described(press.rest->element)));
-            return press.rest->element;
+            if (press.rest->begun <= clicks[press.index].host) {
+                qCDebug(inputLookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, the rest's %s", press.index,
+                        press.point.x(), press.point.y(), behind, qUtf8Printable(described(press.rest->element)));
+                atRest = true;
+                return press.rest->element;
+            }
+            qCDebug(inputLookUpLog, "press %zu: the rest's %s was read %.3f s after the press", press.index,
+                    qUtf8Printable(described(press.rest->element)), press.rest->begun - clicks[press.index].host);
         }
         // A read now would come after the press's effect, and hold the bus from the reads
         // still in time: the control read in its window before names it.
@@ -400,7 +417,9 @@ void InputMonitor::State::runLookUps() {
                 std::this_thread::sleep_for(
                     std::chrono::duration<double>(std::max(0.0, next.notBefore - RecordingClock::hostTime())));
             bool later = false;
-            std::optional<ElementLocator::Element> element = pressedElement(next, later);
+            bool atRest = false;
+            const double began = RecordingClock::hostTime();
+            std::optional<ElementLocator::Element> element = pressedElement(next, later, atRest);
             const bool lateJoined = joinedLate(next, element, later);
             std::lock_guard lock(mutex);
             if (!later && entryNamedAsItsBox(next.index, element)) {
@@ -422,6 +441,16 @@ void InputMonitor::State::runLookUps() {
                     element = std::move(control);
                 }
             }
+            // Nothing of the moment of the press is known then: it stays unnamed (the picture
+            // may name it), never named after what its list covered.
+            bool closedList = false;
+            if (!later && !atRest && next.index < clicks.size() &&
+                boxUnderClosedList(next.index, element, began - clicks[next.index].host)) {
+                qCDebug(inputLookUpLog, "press %zu: read %s after the list it chose from closed", next.index,
+                        qUtf8Printable(described(element)));
+                element.reset();
+                closedList = true;
+            }
             // A read that found nothing keeps what an earlier one found (the page a browser
             // named, which says whether it names anything on its pages at all).
             if (!later && next.index < clicks.size() && (element || !clicks[next.index].element)) {
@@ -431,7 +460,7 @@ void InputMonitor::State::runLookUps() {
             }
             // What names no control is tried again: nothing, or the page or the window around
             // the point, which a browser answers until it can tell what lies there.
-            const bool again = !namesAControl(element) && next.attempt < kLookUpAttempts;
+            const bool again = !closedList && !namesAControl(element) && next.attempt < kLookUpAttempts;
             // It is read once more while the take runs, before the presses after it take what
             // it pressed away (close the dialog): an answer around the point came from an
             // application that could not tell yet (a page still being read, a group whose

@@ -31,6 +31,9 @@ struct RestReading {
     // Begun on the sampler's thread as the rest was noted; none until then.
     ElementLocator::LookUp lookUp;
     int attempts = 0;
+    // When the last attempt began: one begun after the press that ended the rest read the
+    // screen after it (the rests' thread fell behind), and names nothing of it.
+    double begun = 0;
     std::optional<ElementLocator::Element> element;
     // The click whose press ended the rest.
     std::optional<std::size_t> click;
@@ -134,6 +137,12 @@ struct InputMonitor::State {
     // that the press before it opened the list from: the box read again (its list could not be
     // read in time), not the entry chosen. It names no entry, and the press is read again.
     bool entryNamedAsItsBox(std::size_t index, const std::optional<ElementLocator::Element>& element) const;
+    // Whether `element`, found for the press `index` by a look-up begun `behind` seconds after it
+    // and not read at its rest, is a drop-down other than the one the press before opened: the
+    // press went to that one's open list, which closed with it, and a read after that finds what
+    // the list covered.
+    bool boxUnderClosedList(std::size_t index, const std::optional<ElementLocator::Element>& element,
+                            double behind) const;
     // The drop-down read before at the press `index`, where that press was read as an entry of a
     // list no press before it can have opened (the press before it was on no drop-down or menu,
     // or in another application's window): GTK draws a combo box's list over the box as the
@@ -255,7 +264,8 @@ struct InputMonitor::State {
     // would only hold the bus from the rests still to come. Without one, a look-up begun later
     // than kPressReadSeconds after the press may read the press's effect: it reads once the bus
     // is free (`later`), after the rests, each worth more than it.
-    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later);
+    // `atRest` says the element is the rest's, read before the press.
+    std::optional<ElementLocator::Element> pressedElement(const LookUp& press, bool& later, bool& atRest);
 
     // The newest look-up fallen behind that may read at `host`, and the earliest time one may
     // when none can yet. Newest first: what it pressed is the likeliest still there, and an older

@@ -767,11 +767,13 @@ TEST_F(MonitorFixture, APressNamesWhatLayUnderItBeforeItsEffect) {
             return locator.restsBegun > c.restMisses && (c.restStillReading || locator.restsReadHere > c.restMisses);
         })) << c.name << ": the rest was never read";
         // The press's effect reaches the tree before its own look-up can read, however soon that
-        // begins. The press is a minute behind, or stamped a minute ahead so that however slowly
-        // this machine starts its look-up it counts as in time.
+        // begins. The press, after the rest's read began, is handed over well behind, or stamped
+        // a minute ahead so that however slowly this machine starts its look-up it counts as in
+        // time.
         locator.set(locator.closed, true);
-        const double now = RecordingClock::hostTime();
-        looking.recordClick({c.inTime ? now + 60 : now - 60, c.pressed, MouseButton::left, 1});
+        const double pressed = RecordingClock::hostTime();
+        if (!c.inTime) std::this_thread::sleep_for(std::chrono::duration<double>(3 * InputMonitor::kPressReadSeconds));
+        looking.recordClick({c.inTime ? pressed + 60 : pressed, c.pressed, MouseButton::left, 1});
         locator.set(locator.holdRests, false);
         looking.stop();
         const InputLog log = looking.snapshot(clock, QRectF(0, 0, 1920, 1080));
@@ -814,6 +816,61 @@ bool waitForElement(const InputMonitor& monitor, std::size_t index) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+}
+
+// A page's drop-down and another below it, as the tree is once the first one's list, which
+// covered the second, has closed.
+struct CoveringListLocator : ElementLocator {
+    static constexpr QPointF kOpener{400, 350}, kEntry{300, 420};
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF point) override {
+        std::lock_guard lock(mutex);
+        ++reads[point == kEntry];
+        if (point == kOpener) return Element{QStringLiteral("AXPopUpButton"), std::nullopt, QStringLiteral("Data region"),
+                                             QStringLiteral("Chromium"), QRectF(260, 335, 300, 30)};
+        return Element{QStringLiteral("AXPopUpButton"), std::nullopt, QStringLiteral("Plan"), QStringLiteral("Chromium"),
+                       QRectF(260, 405, 300, 30)};
+    }
+    std::optional<QRectF> typingSpot() override { return std::nullopt; }
+    int readsAt(QPointF point) {
+        std::lock_guard lock(mutex);
+        return reads[point == kEntry];
+    }
+    std::mutex mutex;
+    int reads[2] = {0, 0};
+};
+
+// A press on an entry of a list, handed over late with its own time, whose rest was read only
+// after it, once the list had closed: neither that read nor a look-up after it names the
+// drop-down the list covered.
+TEST_F(MonitorFixture, APressOnAnOpenListReadOnlyAfterItClosedIsNeverNamedByWhatTheListCovered) {
+    CoveringListLocator locator;
+    FakeInputEventSource pointer;
+    InputMonitor looking(package.path(), pointer, &locator);
+    pointer.setPointer(CoveringListLocator::kOpener);
+    looking.start();
+    const auto readAt = [&](QPointF point, int count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (locator.readsAt(point) < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return locator.readsAt(point) >= count;
+    };
+    ASSERT_TRUE(readAt(CoveringListLocator::kOpener, 1)) << "the rest at the drop-down was never read";
+    looking.recordClick({RecordingClock::hostTime(), CoveringListLocator::kOpener, MouseButton::left, 1});
+    ASSERT_TRUE(waitForElement(looking, 0));
+    // The entry is pressed as the pointer gets there; the list closes with the press.
+    const double pressed = RecordingClock::hostTime();
+    pointer.setPointer(CoveringListLocator::kEntry);
+    ASSERT_TRUE(readAt(CoveringListLocator::kEntry, 1)) << "the rest at the entry was never read";
+    std::this_thread::sleep_for(std::chrono::duration<double>(3 * InputMonitor::kPressReadSeconds));
+    looking.recordClick({pressed, CoveringListLocator::kEntry, MouseButton::left, 1});
+    looking.stop();
+    const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+    ASSERT_EQ(clicks.size(), 2u);
+    ASSERT_TRUE(clicks[0].element);
+    EXPECT_EQ(clicks[0].element->label, QStringLiteral("Data region"));
+    EXPECT_FALSE(clicks[1].element && clicks[1].element->label == QStringLiteral("Plan"))
+        << "named after the drop-down its list covered";
 }
 
 // While one press's look-up is held up by a stalled application, the pointer's next rest is

@@ -1,5 +1,7 @@
 #include "Render/vision/PressText.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -59,6 +61,23 @@ TEST(PressText, TheTextOfTheControlUnderThePressNamesIt) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PressText::textAt(frame, c.point, c.bounds, *recognizer), c.text) << c.point.x << ", " << c.point.y;
+}
+
+// A page's dialog as a take showed it (Chromium, 1920x1080): the buttons' edges, read as marks
+// between their labels, never join the two into one name.
+TEST(PressText, AButtonsEdgesEndItsText) {
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
+    ASSERT_TRUE(recognizer) << "Tesseract with English data is needed";
+    const QImage part(testpaths::fixtures(u"/guides/page-dialog-buttons.png"));
+    ASSERT_FALSE(part.isNull());
+    QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(QColor(0xe6, 0xe6, 0xe6));
+    QPainter(&frame).drawImage(300, 400, part);
+    const auto on = [](double x, double y) { return NPoint{x / 1920, y / 1080}; };
+    EXPECT_EQ(PressText::textAt(frame, on(567, 502), std::nullopt, *recognizer), QStringLiteral("Save"));
+    // Read poorly, its neighbour's label may name nothing; never both.
+    const std::optional<QString> cancel = PressText::textAt(frame, on(493, 502), std::nullopt, *recognizer);
+    EXPECT_TRUE(!cancel || *cancel == QStringLiteral("Cancel")) << cancel->toStdString();
 }
 
 // Only presses the desktop named nothing for are read, and what is read is marked as such; a

@@ -1,10 +1,13 @@
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
 
 #include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/platform/linux/x11/XcbPressRecord.h"
 
 #include <QSize>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -23,6 +26,22 @@ namespace {
 constexpr std::uint32_t kWheelUp = 4;
 constexpr std::uint32_t kWheelDown = 5;
 constexpr std::uint32_t kWheelRight = 7;
+// How long a press waits for the server's copy of it (sent at the server's next write).
+constexpr std::chrono::milliseconds kCopyWait{250};
+// A stamp further from the host clock than this is not on it (a server on another machine).
+constexpr std::int64_t kLatestStampMilliseconds = 10'000;
+constexpr std::int64_t kClockSlackMilliseconds = 50;
+
+// The server stamps its events with CLOCK_MONOTONIC in milliseconds, wrapping at 2^32: the clock
+// of our host times. An event read late is placed when it happened; a stamp that cannot be on
+// this clock gives the time it is read.
+double hostTimeOf(xcb_timestamp_t stamp) {
+    const double now = RecordingClock::hostTime();
+    const auto nowMilliseconds = std::uint32_t(std::uint64_t(now * 1000.0));
+    const std::int64_t ago = std::int32_t(nowMilliseconds - stamp);
+    if (ago < -kClockSlackMilliseconds || ago > kLatestStampMilliseconds) return now;
+    return now - double(std::max<std::int64_t>(ago, 0)) / 1000.0;
+}
 
 // Left, middle and right are X buttons 1, 2 and 3; 4 to 7 are wheel steps, not presses.
 std::optional<MouseButton> mouseButton(std::uint32_t button) {
@@ -82,8 +101,10 @@ struct XcbInputSource::State {
 
     KeyNames::Modifiers modifiers;
     std::optional<ButtonPress> lastPress;
+    XcbPressRecord record;
 
     void release() {
+        record.stop();
         if (symbols) xcb_key_symbols_free(symbols);
         symbols = nullptr;
         if (events) xcb_disconnect(events);
@@ -161,22 +182,31 @@ struct XcbInputSource::State {
 
     // Wheel buttons 4 to 7 (up, down, left, right). A touchpad's smooth scrolling arrives here too,
     // as the steps the server emulates for it.
-    void scrolled(std::uint32_t detail) {
+    void scrolled(std::uint32_t detail, xcb_timestamp_t stamp) {
         if (!callbacks.scrolled) return;
-        InputEventSource::ScrollStep step{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()),
-                                          0, 0};
+        InputEventSource::ScrollStep step{hostTimeOf(stamp), pressPoint(detail, stamp), 0, 0};
         (detail <= kWheelDown ? step.dy : step.dx) = detail % 2 == 0 ? -1 : 1;
         callbacks.scrolled(step);
     }
 
-    void buttonPressed(std::uint32_t detail) {
-        if (detail >= kWheelUp && detail <= kWheelRight) return scrolled(detail);
+    // Where the pointer was as the button went down: the server's copy of the press, else where
+    // it is now.
+    QPointF pressPoint(std::uint32_t detail, xcb_timestamp_t stamp) {
+        if (const std::optional<XcbPressRecord::Press> copy = record.take(stamp, std::uint8_t(detail), kCopyWait))
+            return copy->point;
+        return queryPointer(events, screen).value_or(QPointF());
+    }
+
+    void buttonPressed(std::uint32_t detail, xcb_timestamp_t stamp) {
+        if (detail >= kWheelUp && detail <= kWheelRight) return scrolled(detail, stamp);
         const std::optional<MouseButton> button = mouseButton(detail);
-        if (!button || !callbacks.buttonPressed) return;
+        if (!button || !callbacks.buttonPressed) {
+            record.take(stamp, std::uint8_t(detail), std::chrono::milliseconds(0));
+            return;
+        }
         // The modifiers as the raw key events before this press left them: the server's state
         // when the press is read may already be later (the key let go meanwhile).
-        ButtonPress press{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()), *button, 1,
-                          modifiers};
+        ButtonPress press{hostTimeOf(stamp), pressPoint(detail, stamp), *button, 1, modifiers};
         if (lastPress && lastPress->button == press.button && press.host - lastPress->host < kMultiClickSeconds &&
             std::hypot(press.point.x() - lastPress->point.x(), press.point.y() - lastPress->point.y()) <= kMultiClickDistance)
             press.clickCount = lastPress->clickCount + 1;
@@ -184,7 +214,7 @@ struct XcbInputSource::State {
         callbacks.buttonPressed(press);
     }
 
-    void keyChanged(std::uint32_t keycode, bool pressed) {
+    void keyChanged(std::uint32_t keycode, bool pressed, xcb_timestamp_t stamp) {
         const std::uint32_t keysym = xcb_key_symbols_get_keysym(symbols, xcb_keycode_t(keycode), 0);
         switch (keysym) {
         case 0xffe1: // Shift_L, Shift_R
@@ -209,7 +239,7 @@ struct XcbInputSource::State {
             break;
         }
         if (!pressed || KeyNames::isModifier(keysym) || !callbacks.keyPressed) return;
-        callbacks.keyPressed({RecordingClock::hostTime(), keysym, modifiers});
+        callbacks.keyPressed({hostTimeOf(stamp), keysym, modifiers});
     }
 
     void handle(xcb_generic_event_t* event) {
@@ -218,9 +248,9 @@ struct XcbInputSource::State {
             auto* generic = reinterpret_cast<xcb_ge_generic_event_t*>(event);
             if (generic->extension != inputOpcode) return;
             auto* raw = reinterpret_cast<xcb_input_raw_button_press_event_t*>(event);
-            if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) buttonPressed(raw->detail);
-            else if (generic->event_type == XCB_INPUT_RAW_KEY_PRESS) keyChanged(raw->detail, true);
-            else if (generic->event_type == XCB_INPUT_RAW_KEY_RELEASE) keyChanged(raw->detail, false);
+            if (generic->event_type == XCB_INPUT_RAW_BUTTON_PRESS) buttonPressed(raw->detail, raw->time);
+            else if (generic->event_type == XCB_INPUT_RAW_KEY_PRESS) keyChanged(raw->detail, true, raw->time);
+            else if (generic->event_type == XCB_INPUT_RAW_KEY_RELEASE) keyChanged(raw->detail, false, raw->time);
         } else if (type == XCB_MAPPING_NOTIFY) {
             xcb_refresh_keyboard_mapping(symbols, reinterpret_cast<xcb_mapping_notify_event_t*>(event));
         } else if (hasFixes && type == fixesFirstEvent + XCB_XFIXES_CURSOR_NOTIFY) {
@@ -258,6 +288,9 @@ InputEventSource::Coverage XcbInputSource::start(Callbacks callbacks) {
     state_->events = connect(state_->display, &state_->screen);
     if (!state_->events) return Coverage::unavailable;
     state_->symbols = xcb_key_symbols_alloc(state_->events);
+    // Before the raw events, so the first press has its copy. Without it, presses are placed
+    // where the pointer is when they are read.
+    state_->record.start(state_->display);
     if (!state_->selectRawEvents()) {
         state_->release();
         return Coverage::unavailable;

@@ -2,8 +2,10 @@
 
 // Input of an X11 display: XInput2 raw button and key events (seen whichever window has the
 // focus, without grabbing anything) on a connection and thread of its own, the pointer through
-// QueryPointer, and cursor pictures through XFixes. X reports no click count: a press of the same
-// button within 400 ms and 4 pixels of the one before counts one more.
+// QueryPointer, and cursor pictures through XFixes. Each event is timed by the server's stamp and
+// each press placed by the server's copy of it (XcbPressRecord), so one read late on a busy
+// desktop keeps when and where it happened. X reports no click count: a press of the same button
+// within 400 ms and 4 pixels of the one before counts one more.
 
 #include "Vistrel/platform/InputEventSource.h"
 
