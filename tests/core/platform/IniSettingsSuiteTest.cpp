@@ -126,9 +126,11 @@ TEST(IniSettingsSuite, TextsSetTogetherReplaceTheFileOnce) {
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
 
-    const std::vector<std::pair<QString, QString>> texts = {{QStringLiteral("rec.fps"), QStringLiteral("60")},
-                                                            {QStringLiteral("rec.mic"), QStringLiteral("Built-in")},
-                                                            {QStringLiteral("rec.countdown"), QStringLiteral("3")}};
+    const std::vector<std::pair<QString, QString>> texts = {
+        {QStringLiteral("rec.fps"), QStringLiteral("60")},
+        {QStringLiteral("rec.mic"), QStringLiteral("Built-in")},
+        {QStringLiteral("rec.countdown"), QStringLiteral("3")},
+    };
     ASSERT_TRUE(suite.setTexts(texts));
     EXPECT_EQ(filesCreated(watch), 1);
     IniSettingsSuite reopened(file);
