@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         const double kept = double(package->diskSize());
         const bench::BytesWritten written = app.writtenSinceTake();
         const double perMinute = 60.0 / seconds / 1e6;
-        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx to files (%.1f MB handed to "
-                    "write(), the display's socket too)\n",
+        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx to files "
+                    "(%.1f MB handed to write(), the display's socket too)\n",
                     take, double(written.stored) * perMinute, kept * perMinute,
                     kept > 0 ? double(written.stored) / kept : 0.0, double(written.handed) * perMinute);
         QThread::msleep(std::max<qint64>(0, kSettleMs - sincePicture.elapsed()));

@@ -129,7 +129,8 @@ TEST(TakePictureReader, ALogChangedDuringTheScanOrAReaderGoneWritesNothing) {
 TEST(TakePictureReader, AReadThatFindsNothingNewLeavesTheSavedLogUnwritten) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openQuietTake(fixture);
-    const QByteArray logFile = QFile::encodeName(QDir(fixture.folder).filePath(model->document().project().media.inputLog));
+    const QByteArray logFile =
+        QFile::encodeName(QDir(fixture.folder).filePath(model->document().project().media.inputLog));
     struct stat before {};
     ASSERT_EQ(::stat(logFile.constData(), &before), 0);
 

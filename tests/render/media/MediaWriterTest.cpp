@@ -436,7 +436,8 @@ TEST_F(MediaWriterFiles, TheEncoderRunsAsManyFrameThreadsAsTheCoresItMayUse) {
     QFile file(path("two-cores.mp4"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString options = QString::fromLatin1(file.readAll());
-    const QRegularExpressionMatch threads = QRegularExpression(QStringLiteral(" threads=(\\d+) ")).match(options);
+    const QRegularExpressionMatch threads =
+        QRegularExpression(QStringLiteral(" threads=(\\d+) ")).match(options);
     ASSERT_TRUE(threads.hasMatch()) << "x264 wrote no settings";
     EXPECT_EQ(threads.captured(1), QStringLiteral("2"));
     EXPECT_TRUE(options.contains(QStringLiteral(" lookahead_threads=1 ")));
