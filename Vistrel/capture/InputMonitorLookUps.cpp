@@ -89,11 +89,20 @@ std::optional<QString> InputMonitor::State::keyChoice(const LookUp& key) {
             return namesAControl(chosen) ? std::optional(chosen->label->trimmed()) : std::nullopt;
         };
         if (key.beforeChoice) {
+            const double begun = RecordingClock::hostTime();
             const std::optional<QString> shown = labelOf(key.element());
-            qCDebug(inputLookUpLog, "key %zu: the drop-down showed %s before the choice", key.index,
-                    qUtf8Printable(shown.value_or(QStringLiteral("nothing"))));
             std::lock_guard lock(mutex);
-            shownBeforeChoice.insert_or_assign(key.opener, shown);
+            // Read only once a later key had gone down, the box may show the choice already:
+            // nothing is known of what it showed before.
+            const bool late = key.index < keys.size() &&
+                              std::any_of(keys.begin() + std::ptrdiff_t(key.index) + 1, keys.end(),
+                                          [&](const RawKey& later) { return later.host < begun; });
+            qCDebug(inputLookUpLog, "key %zu: the drop-down showed %s before the choice%s", key.index,
+                    qUtf8Printable(shown.value_or(QStringLiteral("nothing"))), late ? " (read after a later key)" : "");
+            if (late)
+                shownBeforeChoice.erase(key.opener);
+            else
+                shownBeforeChoice.insert_or_assign(key.opener, shown);
             return std::nullopt;
         }
         // Moved to another entry, the box still showing what it showed before is not updated yet.

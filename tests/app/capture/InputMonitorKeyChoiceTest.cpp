@@ -2,6 +2,7 @@
 // keeps the entry the drop-down shows once its list has closed, as a click on it would be named.
 
 #include "Vistrel/capture/InputMonitor.h"
+#include "Vistrel/capture/RecordingClock.h"
 
 #include "Vistrel/platform/testing/FakeInputEventSource.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace vistrel {
@@ -39,6 +41,9 @@ struct ListLocator : ElementLocator {
     // What the box shows at each read, the last one from then on.
     LookUp chosenAt(QPointF point) override {
         return [this, point] {
+            // A busy desktop's first read, held until the test lets it go.
+            while (holdFirstRead && reads == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const QString label = shown[std::min<std::size_t>(reads++, shown.size() - 1)];
             return point == QPointF(300, 200) ? std::optional(Element{QStringLiteral("AXMenuItem"), std::nullopt, label,
                                                                        QStringLiteral("Acme"), std::nullopt})
@@ -46,6 +51,7 @@ struct ListLocator : ElementLocator {
         };
     }
     std::atomic<bool> open = true;
+    std::atomic<bool> holdFirstRead = false;
     std::atomic<int> reads = 0;
     std::vector<QString> shown = {QStringLiteral("Free"), QStringLiteral("Enterprise")};
 };
@@ -101,19 +107,41 @@ TEST(InputMonitorKeyChoice, TheChoiceIsInTheLogOnceTwoReadsAgree) {
     EXPECT_EQ(log.keys[0].choice, QStringLiteral("Enterprise"));
     EXPECT_GE(locator.reads.load(), 2);
 
+    // Stamped ahead, the keys go down after the box is first read, however slowly that runs.
+    const double ahead = RecordingClock::hostTime() + 60;
     for (const std::vector<QString>& shown : {std::vector<QString>{QStringLiteral("Free")}, std::vector<QString>{QString()}}) {
         QTemporaryDir otherPackage;
         ListLocator stale;
         stale.shown = shown;
         InputMonitor unread(otherPackage.path(), source, &stale);
         unread.start();
-        unread.recordClick({1, {300, 200}, MouseButton::left, 1});
-        unread.recordKey({2, kDown, {}});
-        unread.recordKey({3, kReturn, {}});
+        unread.recordClick({ahead, {300, 200}, MouseButton::left, 1});
+        unread.recordKey({ahead + 1, kDown, {}});
+        unread.recordKey({ahead + 2, kReturn, {}});
         unread.stop();
         ASSERT_EQ(unread.keys().size(), 2u);
         EXPECT_FALSE(unread.keys()[1].choice) << shown.front().toStdString();
     }
+}
+
+// On a busy desktop the box may first be read only after the choice was made, and show it
+// already: that read says nothing of before, and the choice is kept.
+TEST(InputMonitorKeyChoice, ABoxFirstReadAfterTheChoiceKeepsIt) {
+    QTemporaryDir package;
+    FakeInputEventSource source;
+    ListLocator locator;
+    locator.shown = {QStringLiteral("Enterprise")};
+    locator.holdFirstRead = true;
+    InputMonitor monitor(package.path(), source, &locator);
+    monitor.start();
+    const double pressed = RecordingClock::hostTime();
+    monitor.recordClick({pressed, {300, 200}, MouseButton::left, 1});
+    monitor.recordKey({pressed, kDown, {}});
+    monitor.recordKey({pressed, kReturn, {}});
+    locator.holdFirstRead = false;
+    monitor.stop();
+    ASSERT_EQ(monitor.keys().size(), 2u);
+    EXPECT_EQ(monitor.keys()[1].choice, QStringLiteral("Enterprise"));
 }
 
 } // namespace
