@@ -18,14 +18,14 @@ constexpr int kReadingThreads = 4;
 
 // `log` with the presses the desktop named nothing for named from the picture, where it can be
 // read; as it is where it cannot.
-InputLog namedFromPicture(const QString& screen, InputLog log) {
+InputLog namedFromPicture(const QString& screen, InputLog log, const std::vector<TimeRange>& unseen) {
     if (std::all_of(log.clicks.begin(), log.clicks.end(), [](const ClickEvent& click) { return PressText::named(click); }))
         return log;
     const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
     if (!recognizer) return log;
     try {
         ScreenFrameReader frames(screen);
-        return PressText::nameFromPicture(log, [&](double seconds) { return frames(seconds); }, *recognizer);
+        return PressText::nameFromPicture(log, [&](double seconds) { return frames(seconds); }, *recognizer, unseen);
     } catch (const MediaError&) {
         return log;
     }
@@ -68,12 +68,13 @@ InputLog readScreenChanges(const QString& screen, InputLog log, std::stop_token 
 }
 
 void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
-                       ScreenReading reading) {
+                       ScreenReading reading, const std::vector<TimeRange>& unseen) {
     // What the picture shows of the typing and the clicks goes into the log before the zooms
     // are planned from it; a screen file that can't be read leaves the log as recorded (and
     // fails the measuring below).
     const QString screen = package.fileURL(project.media.screen);
-    const InputLog read = namedFromPicture(screen, reading == ScreenReading::now ? readScreenChanges(screen, log) : log);
+    const InputLog read =
+        namedFromPicture(screen, reading == ScreenReading::now ? readScreenChanges(screen, log) : log, unseen);
     RecordingFinalizer::finalize(package, project, read, stop, measureScreenRecording);
 }
 

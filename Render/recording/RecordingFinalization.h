@@ -21,8 +21,9 @@ enum class ScreenReading { now, later };
 
 // RecordingFinalizer::finalize with the screen file measured by measureScreenRecording, the log
 // read by readScreenChanges first unless that is for `later`, and the presses the desktop could
-// not name named from the picture (PressText).
+// not name named from the picture (PressText) where the screen was seen at the press: `unseen`
+// are the stretches no picture was grabbed in.
 void finalizeRecording(const ProjectPackage& package, Project& project, const InputLog& log, StopMethod stop,
-                       ScreenReading reading = ScreenReading::now);
+                       ScreenReading reading = ScreenReading::now, const std::vector<TimeRange>& unseen = {});
 
 } // namespace vistrel

@@ -125,10 +125,18 @@ std::optional<QString> textAt(const QImage& frame, NPoint point, const std::opti
     return text;
 }
 
-InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer) {
+InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer,
+                         const std::vector<TimeRange>& unseen) {
     for (ClickEvent& click : log.clicks) {
         if (named(click)) continue;
-        const std::optional<QImage> frame = frames(std::max(0.0, click.t - kBeforePressSeconds));
+        const double seen = std::max(0.0, click.t - kBeforePressSeconds);
+        // The video shows there what the screen showed as the stretch began, maybe before a
+        // list opened or closed: nothing of the moment of the press is known.
+        if (std::any_of(unseen.begin(), unseen.end(), [&](const TimeRange& stretch) {
+                return stretch.start <= seen && seen < stretch.end && seen - stretch.start > kStalestPictureSeconds;
+            }))
+            continue;
+        const std::optional<QImage> frame = frames(seen);
         if (!frame) continue;
         // An unnamed control read at the press gives its bounds; a page or a group around the
         // point gives none.

@@ -9,11 +9,13 @@
 
 #include "Render/platform/TextRecognizer.h"
 #include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/TimeRange.h"
 
 #include <QImage>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vistrel::PressText {
 
@@ -38,8 +40,13 @@ bool named(const ClickEvent& click);
 std::optional<QString> textAt(const QImage& frame, NPoint point, const std::optional<NRect>& bounds,
                               TextRecognizer& recognizer);
 
-// `log` with each press that names no control named from the frame `frames` gives at its time.
+// `log` with each press that names no control named from the frame `frames` gives at its time,
+// unless the picture there was grabbed longer than kStalestPictureSeconds before: `unseen` are
+// the stretches no picture was grabbed in (the take fell behind), over which the video holds the
+// picture before them.
 using FrameAt = std::function<std::optional<QImage>(double seconds)>;
-InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer);
+inline constexpr double kStalestPictureSeconds = 0.15;
+InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer,
+                         const std::vector<TimeRange>& unseen = {});
 
 } // namespace vistrel::PressText

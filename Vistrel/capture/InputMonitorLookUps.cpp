@@ -66,6 +66,18 @@ std::optional<ElementLocator::Element> InputMonitor::State::rememberedControl(st
     return smallest;
 }
 
+bool InputMonitor::State::mayBeOnOpenList(std::size_t index) const {
+    if (index == 0 || index >= clicks.size()) return false;
+    static const QStringList kOpeners = {QStringLiteral("AXPopUpButton"), QStringLiteral("AXComboBox"),
+                                         QStringLiteral("AXMenuButton")};
+    const RawClick& before = clicks[index - 1];
+    const std::optional<ElementLocator::Element> opener = before.element ? before.element : rememberedControl(index - 1, false);
+    if (!opener || !kOpeners.contains(opener->role.value_or(QString()))) return false;
+    return std::none_of(keys.begin(), keys.end(), [&](const RawKey& key) {
+        return key.host > before.host && key.host < clicks[index].host;
+    });
+}
+
 std::optional<ElementLocator::Element> InputMonitor::State::boxUnderEntry(
     std::size_t index, const std::optional<ElementLocator::Element>& element) const {
         if (!element || element->role != QLatin1String("AXMenuItem") || index >= clicks.size() || !clicks[index].window)
@@ -342,7 +354,8 @@ std::optional<ElementLocator::Element> InputMonitor::State::pressedElement(const
         // A read now would come after the press's effect, and hold the bus from the reads
         // still in time: the control read in its window before names it.
         if (behind > kPressReadSeconds || press.fellBehind) {
-            if (std::optional<ElementLocator::Element> control = rememberedControl(press.index, press.onPopup)) {
+            if (std::optional<ElementLocator::Element> control =
+                    rememberedControl(press.index, press.onPopup || mayBeOnOpenList(press.index))) {
                 qCDebug(inputLookUpLog, "press %zu at (%.0f, %.0f): %.3f s behind, its window's %s", press.index,
                         press.point.x(), press.point.y(), behind, qUtf8Printable(described(control)));
                 return control;
@@ -444,7 +457,8 @@ void InputMonitor::State::runLookUps() {
                 }
             }
             if (!later && !namesAControl(element)) {
-                if (std::optional<ElementLocator::Element> control = rememberedControl(next.index, next.onPopup)) {
+                if (std::optional<ElementLocator::Element> control =
+                        rememberedControl(next.index, next.onPopup || mayBeOnOpenList(next.index))) {
                     qCDebug(inputLookUpLog, "press %zu: read %s, its window's control read before: %s", next.index,
                             qUtf8Printable(described(element)), qUtf8Printable(described(control)));
                     element = std::move(control);

@@ -133,6 +133,10 @@ struct InputMonitor::State {
     // The smallest control read earlier in the window on top at the click whose frame holds its
     // point; none on a pop-up (an open list) over the window, whose controls it did not press.
     std::optional<ElementLocator::Element> rememberedControl(std::size_t index, bool onPopup) const;
+    // Whether the press `index` may have gone to the open list of a drop-down the press before
+    // it opened (no key went down between them to close it): the window's controls read before
+    // hold none of the list, only what it covered.
+    bool mayBeOnOpenList(std::size_t index) const;
     // Whether `element`, read for the press `index`, is an entry of a list named as the drop-down
     // that the press before it opened the list from: the box read again (its list could not be
     // read in time), not the entry chosen. It names no entry, and the press is read again.

@@ -121,7 +121,15 @@ void ScreenCapture::start() {
     // A held picture is written like any other but counts for no grabbed frame: a take that
     // misses ticks still says it could not keep up.
     callbacks.held = [this](const QImage& image, SampleTime time) {
-        if (const std::optional<SampleTime> recorded = clock_.retime(time)) writer_.appendVideo(image, *recorded);
+        const std::optional<SampleTime> recorded = clock_.retime(time);
+        if (!recorded) return;
+        writer_.appendVideo(image, *recorded);
+        const std::lock_guard lock(unseenMutex_);
+        // From the picture held, until the next one grabbed.
+        if (lastGrabbed_ && (unseen_.empty() || unseen_.back().start != *lastGrabbed_))
+            unseen_.push_back(TimeRange(*lastGrabbed_, recorded->seconds()));
+        else if (!unseen_.empty())
+            unseen_.back().end = std::max(unseen_.back().end, recorded->seconds());
     };
     callbacks.failed = [this](const QString& reason) { emit error(reason); };
     callbacks.moved = [this](QPoint topLeft, SampleTime time) { windowMoved(topLeft, time); };
@@ -152,7 +160,18 @@ void ScreenCapture::receiveFrame(const QImage& image, SampleTime hostTime) {
     const bool wasStarted = clock_.hasStarted();
     clock_.startIfNeeded(hostTime.seconds());
     if (!wasStarted && onFirstFrame) onFirstFrame();
-    if (const std::optional<SampleTime> time = clock_.retime(hostTime)) writer_.appendVideo(image, *time);
+    if (const std::optional<SampleTime> time = clock_.retime(hostTime)) {
+        writer_.appendVideo(image, *time);
+        const std::lock_guard lock(unseenMutex_);
+        if (!unseen_.empty() && lastGrabbed_ && unseen_.back().start == *lastGrabbed_)
+            unseen_.back().end = time->seconds();
+        lastGrabbed_ = time->seconds();
+    }
+}
+
+std::vector<TimeRange> ScreenCapture::unseen() const {
+    const std::lock_guard lock(unseenMutex_);
+    return unseen_;
 }
 
 CaptureAreas ScreenCapture::captureAreas() const {

@@ -49,6 +49,7 @@ public:
     std::optional<QString> documentTitle() const override { return documentTitle_; }
     std::int64_t framesReceived() const override { return framesReceived_; }
     std::int64_t audioBuffersReceived() const override { return audioBuffersReceived_; }
+    std::vector<TimeRange> unseen() const override;
     QSize pixelSize() const { return pixelSize_; }
 
     // Called once, on the frame thread, when the first complete frame has started the clock.
@@ -75,6 +76,10 @@ private:
     // Written on the frame thread while the window moves, read on the main thread.
     mutable std::mutex areasMutex_;
     CaptureAreas areas_;
+    // Written on the frame thread, read once it has stopped.
+    mutable std::mutex unseenMutex_;
+    std::vector<TimeRange> unseen_;
+    std::optional<double> lastGrabbed_; // recording seconds of the last picture grabbed
     QSize pixelSize_;
     double scale_ = 2;
     QString targetDescription_ = QStringLiteral("Display");

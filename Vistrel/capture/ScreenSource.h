@@ -10,6 +10,7 @@
 #include "Vistrel/capture/CaptureAreas.h"
 #include "Vistrel/capture/CaptureOptions.h"
 #include "Vistrel/capture/SampleTime.h"
+#include "VistrelCore/project/TimeRange.h"
 
 #include <QObject>
 #include <QRect>
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
@@ -52,6 +54,10 @@ public:
     virtual std::optional<QString> documentTitle() const { return std::nullopt; }
     virtual std::int64_t framesReceived() const = 0;
     virtual std::int64_t audioBuffersReceived() const = 0;
+    // The stretches of the take's time (recording seconds) that no picture was grabbed in: the
+    // video holds the picture before them there, which may no longer be what the screen showed.
+    // Asked once the capture has stopped.
+    virtual std::vector<TimeRange> unseen() const { return {}; }
 
 protected:
     // Hands the screen's sound to the writer on recording time; dropped before the clock starts

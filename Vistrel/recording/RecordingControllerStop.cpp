@@ -144,14 +144,17 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         ProjectPackage package;
         Project project;
         InputLog log;
+        std::vector<TimeRange> unseen;
         std::exception_ptr failure;
     };
-    auto finalizing = std::make_shared<Finalizing>(Finalizing{*package_, std::move(project), std::move(log), nullptr});
+    auto finalizing = std::make_shared<Finalizing>(
+        Finalizing{*package_, std::move(project), std::move(log), screen_->unseen(), nullptr});
     const ScreenReading reading = finishOverride ? ScreenReading::now : ScreenReading::later;
     runOffMainThread(
         [finalizing, via, reading] {
             try {
-                finalizeRecording(finalizing->package, finalizing->project, finalizing->log, via, reading);
+                finalizeRecording(finalizing->package, finalizing->project, finalizing->log, via, reading,
+                                  finalizing->unseen);
             } catch (const std::exception&) {
                 finalizing->failure = std::current_exception();
             }

@@ -13,6 +13,10 @@ void FakeScreenGrabStream::push(const QImage& image, SampleTime hostTime) {
     if (running_ && callbacks_.video) callbacks_.video(image, hostTime);
 }
 
+void FakeScreenGrabStream::pushHeld(const QImage& image, SampleTime hostTime) {
+    if (running_ && callbacks_.held) callbacks_.held(image, hostTime);
+}
+
 void FakeScreenGrabStream::fail(const QString& reason) {
     running_ = false;
     if (callbacks_.failed) callbacks_.failed(reason);

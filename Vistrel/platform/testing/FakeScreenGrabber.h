@@ -24,6 +24,8 @@ public:
 
     // Calls the frame callback on the caller's thread, as the grab thread would.
     void push(const QImage& image, SampleTime hostTime);
+    // Hands the last picture on again for a tick the grab missed.
+    void pushHeld(const QImage& image, SampleTime hostTime);
     void fail(const QString& reason);
 
 private:

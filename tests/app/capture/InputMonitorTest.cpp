@@ -1287,6 +1287,8 @@ TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest)
         bool scrolled;
         QString label;
         bool listOpenAtRest = false;
+        // A press just before it, on the drop-down.
+        bool afterTheDropDown = false;
     } cases[] = {
         {"a field", {200, 110}, BusyFormLocator::kForm, false, false, QStringLiteral("Full name")},
         {"a button", {200, 310}, BusyFormLocator::kForm, false, false, QStringLiteral("Create user")},
@@ -1301,6 +1303,8 @@ TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest)
          QStringLiteral("Role")},
         {"an entry of the list rested on, closed before the press was noted", BusyFormLocator::kRestAt,
          BusyFormLocator::kForm, false, false, QString(), true},
+        {"just after the drop-down, on its list perhaps, over the field", {200, 110}, BusyFormLocator::kForm, false,
+         false, QString(), false, true},
     };
     for (const auto& c : cases) {
         BusyFormLocator locator;
@@ -1319,11 +1323,14 @@ TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest)
         }
         if (c.scrolled) looking.recordScroll({RecordingClock::hostTime(), BusyFormLocator::kRestAt, 0, -120});
         // Stamped a minute behind: a read of its own would come after the press's effect.
+        if (c.afterTheDropDown)
+            looking.recordClick({RecordingClock::hostTime() - 61, BusyFormLocator::kRestAt, MouseButton::left, 1});
         looking.recordClick({RecordingClock::hostTime() - 60, c.pressed, MouseButton::left, 1});
         looking.stop();
         const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
-        ASSERT_EQ(clicks.size(), 1u) << c.name;
-        EXPECT_EQ((clicks[0].element ? clicks[0].element->label.value_or(QString()) : QString()).toStdString(),
+        ASSERT_EQ(clicks.size(), c.afterTheDropDown ? 2u : 1u) << c.name;
+        const InputMonitor::RawClick& press = clicks.back();
+        EXPECT_EQ((press.element ? press.element->label.value_or(QString()) : QString()).toStdString(),
                   c.label.toStdString())
             << c.name;
         std::lock_guard lock(locator.mutex);

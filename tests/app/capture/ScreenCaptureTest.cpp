@@ -177,6 +177,32 @@ TEST_F(ScreenCaptureTest, TheFirstFrameStartsTheClockAndFramesReachTheWriter) {
     EXPECT_EQ(writer.counts().videoAppended, 3);
 }
 
+// The ticks a busy grab missed hold the picture before them: the stretch from that picture to
+// the next one grabbed is the take's unseen time.
+TEST_F(ScreenCaptureTest, TicksMissedMakeTheTakesUnseenStretches) {
+    const QSize size = capture.configure(optionsFor(CaptureTarget::area(kMain.id, QRectF(0, 0, 64, 48))));
+    writer.configureVideo(size.width(), size.height(), RecordingWriter::VideoCodec::h264, 30);
+    capture.start();
+    QImage frame(size, QImage::Format_RGB32);
+    frame.fill(Qt::darkCyan);
+    const auto at = [](double seconds) { return *SampleTime::fromSeconds(1000 + seconds, 1'000'000'000); };
+    grabber.lastOpened->push(frame, at(0));
+    grabber.lastOpened->push(frame, at(0.1));
+    for (int tick = 1; tick <= 10; ++tick) grabber.lastOpened->pushHeld(frame, at(0.1 + tick * 0.1));
+    grabber.lastOpened->push(frame, at(1.2));
+    grabber.lastOpened->pushHeld(frame, at(1.25));
+    grabber.lastOpened->push(frame, at(1.3));
+    grabber.lastOpened->push(frame, at(1.4));
+    capture.stop();
+    writer.finish(std::nullopt, 10);
+    const std::vector<TimeRange> unseen = capture.unseen();
+    ASSERT_EQ(unseen.size(), 2u);
+    EXPECT_NEAR(unseen[0].start, 0.1, 1e-6);
+    EXPECT_NEAR(unseen[0].end, 1.2, 1e-6);
+    EXPECT_NEAR(unseen[1].start, 1.2, 1e-6);
+    EXPECT_NEAR(unseen[1].end, 1.3, 1e-6);
+}
+
 TEST_F(ScreenCaptureTest, SystemSoundIsRecordedOnlyAfterTheFirstFrame) {
     FakeCaptureDevices devices;
     ScreenCapture withSound(grabber, writer, clock, &devices);

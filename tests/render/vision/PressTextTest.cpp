@@ -80,6 +80,29 @@ TEST(PressText, AButtonsEdgesEndItsText) {
     EXPECT_TRUE(!cancel || *cancel == QStringLiteral("Cancel")) << cancel->toStdString();
 }
 
+// A press where the take fell behind is read from no picture: the video holds there one grabbed
+// before the press, maybe before a list opened over the point.
+TEST(PressText, APressWhereNoPictureWasGrabbedIsNotRead) {
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
+    ASSERT_TRUE(recognizer) << "Tesseract with English data is needed";
+    InputLog log;
+    log.clicks = {click(1, at(508, 278)), click(3, at(508, 278)), click(5.1, at(508, 278))};
+    const QImage frame = dialogFrame();
+    std::vector<double> asked;
+    const InputLog read = PressText::nameFromPicture(
+        log,
+        [&](double seconds) -> std::optional<QImage> {
+            asked.push_back(seconds);
+            return frame;
+        },
+        *recognizer, {TimeRange(0.5, 2), TimeRange(2.9, 3.1), TimeRange(5, 6)});
+    EXPECT_FALSE(read.clicks[0].element) << "a picture held from 0.46 s before";
+    ASSERT_TRUE(read.clicks[1].element) << "a tick or two missed";
+    EXPECT_EQ(read.clicks[1].element->label, QStringLiteral("Save"));
+    ASSERT_TRUE(read.clicks[2].element) << "grabbed 0.06 s before the press";
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 // Only presses the desktop named nothing for are read, and what is read is marked as such; a
 // page around the point gives no bounds, and its role goes with it.
 TEST(PressText, OnlyUnnamedPressesAreNamedFromThePicture) {

@@ -41,6 +41,10 @@ QString connectionLostText() { return XcbGrabStream::tr("The connection to the d
 struct Tick {
     QImage image;
     std::optional<QString> failure;
+    // When the screen showed the picture: the server copied it before its reply came in here.
+    // A thread held up before it asked (a busy desktop) would otherwise stamp later content
+    // with the earlier time it began at.
+    std::optional<double> shown;
 };
 
 } // namespace
@@ -210,6 +214,7 @@ struct XcbGrabStream::State {
         QImage& image = pool.vacant(request.rect.size());
         if (!reader->readInto(connection->root(), request.rect, image))
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
+        const double shown = RecordingClock::hostTime();
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
         const QRegion desktop = excluded.desktop.intersected(request.rect);
@@ -224,7 +229,7 @@ struct XcbGrabStream::State {
         if (const QRegion hidden = others.subtracted(had); !hidden.isEmpty())
             paintOut(image, hidden.translated(-request.rect.topLeft()));
         if (!desktop.isEmpty()) paintBackground(image, desktop);
-        return {image, {}};
+        return {image, {}, shown};
     }
 
     // Where `region` (root coordinates) shows windows left out, what the windows beneath show
@@ -364,10 +369,11 @@ struct XcbGrabStream::State {
         const int border = geometry->border_width;
         const QImage content = reader->read(pixmap, QRect(QPoint(border, border), size));
         if (content.isNull()) return {};
+        const double shown = RecordingClock::hostTime();
         QImage& image = pool.vacant(request.outputSize);
         fit(content, image);
         if (position) paintPopups(image, QRect(QPoint(position->dst_x, position->dst_y), size));
-        return {image, {}};
+        return {image, {}, shown};
     }
 
     // The window's menus and open lists where the screen shows them over it, scaled as `fit`
@@ -419,7 +425,7 @@ struct XcbGrabStream::State {
                 return;
             }
             if (!tick.image.isNull()) previous = tick.image;
-            pacer.serve(tick.image, host, Clock::now());
+            pacer.serve(tick.image, tick.shown.value_or(host), Clock::now());
             lock.lock();
             wake.wait_until(lock, pacer.due(), [&] { return stopping; });
         }
