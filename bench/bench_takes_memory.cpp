@@ -5,9 +5,10 @@
 // close (read once the process has stopped giving memory back) stays near the one after the first. Each take also says how long its Stop took to show
 // its Studio, and to show the take's first picture on its stage, read from the screen (what the
 // user waits for; VISTREL_BENCH_PICTURES names a folder that gets each such grab, to look at),
-// and what the application wrote from the take's start to its Studio settled, against what the
-// take's package keeps. Last, the sample project's Studio (its 12 s recording with the sample's zooms,
-// captions and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
+// and what the application wrote to files from the take's start until the work after it has ended
+// (its voice levelled, its picture read), against what the take's package keeps. Last, the
+// sample project's Studio (its 12 s recording with the sample's zooms, captions and look) opened
+// and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 //
@@ -128,13 +129,24 @@ int main(int argc, char** argv) {
         std::printf("  stop → its Studio shows    %3d   %8.2f s\n", take, app.lastStopSeconds());
         std::printf("  stop → its stage's picture %3d   %8.2f s (load %.1f)\n", take, app.lastPictureSeconds(),
                     bench::loadAverage());
-        QThread::msleep(kSettleMs);
         // What the take and the work after it (the voice levelled, the picture read) wrote
-        // against what its package keeps, per recorded minute.
+        // against what its package keeps, per recorded minute, read once that work has ended.
+        QElapsedTimer sincePicture;
+        sincePicture.start();
+        if (!app.waitForAfterTakeWork(*package, 600000)) {
+            std::fprintf(stderr, "the work after take %d never ended\n", take);
+            return 1;
+        }
+        std::printf("  its after-take work ended  %3d   %8.2f s after its picture\n", take,
+                    double(sincePicture.elapsed()) / 1000);
         const double kept = double(package->diskSize());
-        const double written = double(app.writtenSinceTake());
-        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx\n", take,
-                    written / 1e6 * 60 / seconds, kept / 1e6 * 60 / seconds, kept > 0 ? written / kept : 0.0);
+        const bench::BytesWritten written = app.writtenSinceTake();
+        const double perMinute = 60.0 / seconds / 1e6;
+        std::printf("  written / kept per minute  %3d   %8.1f MB / %.1f MB = %.3fx to files "
+                    "(%.1f MB handed to write(), the display's socket too)\n",
+                    take, double(written.stored) * perMinute, kept * perMinute,
+                    kept > 0 ? double(written.stored) / kept : 0.0, double(written.handed) * perMinute);
+        QThread::msleep(std::max<qint64>(0, kSettleMs - sincePicture.elapsed()));
         print("Studio open", take, bench::processMemory(app.pid()), app.pid());
         if (!app.closeStudio(*package)) return 1;
         QThread::msleep(kSettleMs);

@@ -23,7 +23,7 @@ void TakePictureReader::read(const QString& packagePath) {
     const int id = nextId_++;
     running_.emplace(id, std::jthread([this, id, packagePath, scan = scan_](std::stop_token stop) {
         // The Studio that has just opened comes first on a machine with few cores.
-        lowerThisThread(10);
+        lowerThisThread(kAfterTakeNiceness);
         const ProjectPackage package(packagePath);
         std::optional<InputLog> scanned;
         std::optional<InputLog> read;
@@ -31,12 +31,14 @@ void TakePictureReader::read(const QString& packagePath) {
             const Project project = package.load();
             scanned = package.readInputLog(project);
             read = scan(package, project, *scanned, stop);
-            // The log is written only while it is still the one scanned: a take joined on
-            // meanwhile has times of its own.
-            if (read && !stop.stop_requested() && package.readInputLog(project) == *scanned)
-                package.saveInputLog(*read, project);
-            else
+            // The log is written only while it is still the one scanned (a take joined on
+            // meanwhile has times of its own), and only when the read found something: a quiet
+            // screen's log is not written again as it was.
+            if (read && !stop.stop_requested() && package.readInputLog(project) == *scanned) {
+                if (*read != *scanned) package.saveInputLog(*read, project);
+            } else {
                 read.reset();
+            }
         } catch (const std::exception&) {
             read.reset();
         }

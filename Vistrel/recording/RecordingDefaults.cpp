@@ -69,15 +69,18 @@ RecordingDefaults RecordingDefaults::read(const SettingsSuite& settings, std::ui
 }
 
 void RecordingDefaults::write(SettingsSuite& settings, const CaptureOptions& options, int countdownSeconds) {
-    settings.setText(QStringLiteral("rec.fps"), QString::number(options.frameRate));
-    settings.setText(QStringLiteral("rec.systemAudio"), booleanText(options.systemAudio));
-    settings.setText(QStringLiteral("rec.hideDesktopIcons"), booleanText(options.hideDesktopIcons));
-    settings.setText(QStringLiteral("rec.hideNotifications"), booleanText(options.hideNotifications));
-    settings.setText(QStringLiteral("rec.mic"), options.microphoneID.value_or(QString()));
-    settings.setText(QStringLiteral("rec.useMic"), booleanText(options.microphoneID.has_value()));
-    settings.setText(QStringLiteral("rec.camera"), options.cameraID.value_or(QString()));
-    settings.setText(QStringLiteral("rec.h264"), booleanText(options.codec == RecordingWriter::VideoCodec::h264));
-    settings.setText(QStringLiteral("rec.countdown"), QString::number(countdownSeconds));
+    // At once: a take's first start would otherwise write the settings file nine times over.
+    settings.setTexts({
+        {QStringLiteral("rec.fps"), QString::number(options.frameRate)},
+        {QStringLiteral("rec.systemAudio"), booleanText(options.systemAudio)},
+        {QStringLiteral("rec.hideDesktopIcons"), booleanText(options.hideDesktopIcons)},
+        {QStringLiteral("rec.hideNotifications"), booleanText(options.hideNotifications)},
+        {QStringLiteral("rec.mic"), options.microphoneID.value_or(QString())},
+        {QStringLiteral("rec.useMic"), booleanText(options.microphoneID.has_value())},
+        {QStringLiteral("rec.camera"), options.cameraID.value_or(QString())},
+        {QStringLiteral("rec.h264"), booleanText(options.codec == RecordingWriter::VideoCodec::h264)},
+        {QStringLiteral("rec.countdown"), QString::number(countdownSeconds)},
+    });
 }
 
 } // namespace vistrel

@@ -36,6 +36,9 @@ public:
     bool isOpen() const override { return suite_->isOpen(); }
     std::optional<QString> text(const QString& key) const override { return suite_->text(key); }
     bool setText(const QString& key, const QString& value) override { return told(suite_->setText(key, value)); }
+    bool setTexts(const std::vector<std::pair<QString, QString>>& values) override {
+        return told(suite_->setTexts(values));
+    }
     std::optional<QByteArray> data(const QString& key) const override { return suite_->data(key); }
     bool setData(const QString& key, const QByteArray& value) override { return told(suite_->setData(key, value)); }
     bool remove(const QString& key) override { return told(suite_->remove(key)); }

@@ -6,6 +6,10 @@
 // back with privileges, so only threads of the work's own are lowered, never a pool's.
 namespace vistrel {
 
+// The niceness of the work after a take (its voice levelled, its picture read): below the Studio
+// opening on it, above the library's organising (19). A benchmark waits for the threads at it to end.
+constexpr int kAfterTakeNiceness = 10;
+
 void lowerThisThread(int niceness);
 
 } // namespace vistrel

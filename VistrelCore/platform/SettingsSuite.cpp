@@ -14,6 +14,13 @@ bool SettingsSuite::flag(const QString& key) const {
                       stored->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
 }
 
+bool SettingsSuite::setTexts(const std::vector<std::pair<QString, QString>>& values) {
+    bool written = true;
+    for (const auto& [key, value] : values)
+        written = setText(key, value) && written;
+    return written;
+}
+
 namespace {
 
 struct InstalledSuite {

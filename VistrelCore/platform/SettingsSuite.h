@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vistrel {
 
@@ -24,6 +26,10 @@ public:
 
     // Stores `value` under `key` and writes it through; false when that failed.
     virtual bool setText(const QString& key, const QString& value) = 0;
+
+    // Stores each text under its key; a suite kept in a file writes them through at once, all or
+    // none. False when a write failed.
+    virtual bool setTexts(const std::vector<std::pair<QString, QString>>& values);
 
     // The bytes stored under `key`; absent when there are none or the value is not data.
     virtual std::optional<QByteArray> data(const QString& key) const = 0;

@@ -10,13 +10,29 @@
 
 namespace vistrel::bench {
 
-// Bytes this process has handed to write() and its kin ("wchar" of /proc/self/io); -1 unknown.
+// What a process has written, from /proc/<pid>/io; -1 unknown. `handed` is every byte given to
+// write() and its kin ("wchar"), to sockets and pipes too: a desktop application's requests to
+// its display server are most of it on a quiet screen. `stored` is what went toward storage
+// ("write_bytes": the file pages it dirtied, each once until written out), files only.
+struct BytesWritten {
+    qint64 handed = -1;
+    qint64 stored = -1;
+};
+
+inline BytesWritten bytesWritten(const QString& pid = QStringLiteral("self")) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    BytesWritten written;
+    if (!io.open(QIODevice::ReadOnly)) return written;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:")) written.handed = line.mid(6).trimmed().toLongLong();
+        if (line.startsWith("write_bytes:")) written.stored = line.mid(12).trimmed().toLongLong();
+    }
+    return written;
+}
+
+// Bytes this process has handed to write() and its kin; -1 unknown.
 inline qint64 bytesHandedToTheKernel() {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
-    return -1;
+    return bytesWritten().handed;
 }
 
 // User and system time of this process, in seconds.

@@ -6,7 +6,9 @@
 // started and stopped over its desktop actions, and what the kernel says the process holds and
 // has spent.
 
+#include "bench/support/ProcessFigures.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/support/BackgroundPriority.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
 #include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -50,13 +52,17 @@ struct ProcessMemory {
     int threads = 0;
 };
 
-// Bytes a process has handed to write() and its kin ("wchar" of /proc/<pid>/io); -1 unread.
-inline qint64 bytesWritten(qint64 pid) {
-    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
-    if (!io.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
-    return -1;
+// Whether a thread of process `pid` runs at niceness `nice`.
+inline bool hasThreadAtNiceness(qint64 pid, int nice) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        // The 19th field, the 17th after the command's closing parenthesis.
+        if (text.mid(text.lastIndexOf(')') + 2).split(' ').value(16).toInt() == nice) return true;
+    }
+    return false;
 }
 
 inline ProcessMemory processMemory(qint64 pid) {
@@ -140,7 +146,7 @@ public:
         if (!pattern_)
             pattern_ = std::make_unique<PatternWindow>(rig_.display(),
                                                        PatternWindow::Options{.frame = kPatternFrame, .plain = kGreen});
-        writtenBeforeTake_ = bytesWritten(pid());
+        writtenBeforeTake_ = bytesWritten(QString::number(pid()));
         if (!action(QStringLiteral("StartRecording")).contains("Recording started"))
             return complain("StartRecording was refused"), std::nullopt;
         if (!screen_.waitFor(QStringLiteral("Recording controls"), 180000))
@@ -197,8 +203,27 @@ public:
         return ready;
     }
 
+    // Waits for the work after the take of `package` to end: its voice levelled (its saved
+    // project says so) and no thread of the application left at the after-take niceness (the
+    // levelling's, the picture read's). False if it has not ended within `milliseconds`.
+    bool waitForAfterTakeWork(const ProjectPackage& package, int milliseconds) const {
+        return waitUntil(
+            [&] {
+                try {
+                    if (package.load().media.enhancePending.value_or(false)) return false;
+                } catch (const std::exception&) {
+                    return false; // being saved
+                }
+                return !hasThreadAtNiceness(pid(), kAfterTakeNiceness);
+            },
+            milliseconds, 200);
+    }
+
     // What the application has written since just before the last take started.
-    qint64 writtenSinceTake() const { return bytesWritten(pid()) - writtenBeforeTake_; }
+    BytesWritten writtenSinceTake() const {
+        const BytesWritten now = bytesWritten(QString::number(pid()));
+        return {now.handed - writtenBeforeTake_.handed, now.stored - writtenBeforeTake_.stored};
+    }
 
     // From the last take's StopRecording to its Studio's window on the screen (looked for every
     // 0.1 s), in seconds.
@@ -283,7 +308,7 @@ private:
     std::unique_ptr<PatternWindow> pattern_;
     double lastStopSeconds_ = 0;
     double lastPictureSeconds_ = 0;
-    qint64 writtenBeforeTake_ = 0;
+    BytesWritten writtenBeforeTake_;
     int pictures_ = 0;
 };
 

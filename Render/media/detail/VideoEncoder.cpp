@@ -7,9 +7,10 @@
 #include "VistrelCore/support/FileFailureText.h"
 
 
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace vistrel::media_detail {
 
@@ -26,8 +27,11 @@ constexpr double kFrameThreadBytesPerPixel = 12;
 constexpr double kFrameThreadBudgetBytes = 160.0 * 1024 * 1024;
 constexpr int kFewestFrameThreads = 4;
 
+// The cores this process may run on: QThread reads its affinity (taskset, a container's cpuset),
+// where std::thread::hardware_concurrency counts the machine's, and x264 on two cores of fifteen
+// was given frame and look-ahead threads for fifteen.
 int cores() {
-    return std::max(1, int(std::thread::hardware_concurrency()));
+    return std::max(1, QThread::idealThreadCount());
 }
 
 int frameThreads(int width, int height) {

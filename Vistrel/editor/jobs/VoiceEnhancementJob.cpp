@@ -44,7 +44,7 @@ JobCommit VoiceEnhancementJob::operator()(const JobControl& control) const {
         // first pictures): on a lowered thread of its own, as a pool's thread can't be raised back.
         std::exception_ptr failure;
         std::thread([&] {
-            lowerThisThread(10);
+            lowerThisThread(kAfterTakeNiceness);
             try {
                 enhance();
             } catch (...) {

@@ -6,7 +6,11 @@
 
 #include "VistrelCore/engine/ZoomEngine.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,30 @@ TEST(TakePictureReader, ALogChangedDuringTheScanOrAReaderGoneWritesNothing) {
         reader.reset();
     }
     EXPECT_EQ(package.readInputLog(project), before);
+}
+
+// A quiet screen's read finds nothing the log does not hold already: the saved log is left as it
+// was (not written again through the atomic writer, which would give it a new inode), and the
+// read still reaches the open Studio.
+TEST(TakePictureReader, AReadThatFindsNothingNewLeavesTheSavedLogUnwritten) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = openQuietTake(fixture);
+    const QByteArray logFile =
+        QFile::encodeName(QDir(fixture.folder).filePath(model->document().project().media.inputLog));
+    struct stat before {};
+    ASSERT_EQ(::stat(logFile.constData(), &before), 0);
+
+    TakePictureReader reader([](const ProjectPackage&, const Project&, const InputLog& log, std::stop_token) {
+        return std::optional(log);
+    });
+    QSignalSpy finished(&reader, &TakePictureReader::finished);
+    reader.read(fixture.folder);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(finished.at(0).at(1).toBool());
+    struct stat after {};
+    ASSERT_EQ(::stat(logFile.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the log was written again";
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 std::vector<ZoomSegment> withoutIds(std::vector<ZoomSegment> zooms) {

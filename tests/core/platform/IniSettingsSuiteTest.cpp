@@ -9,6 +9,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+
 using namespace vistrel;
 
 TEST(IniSettingsSuite, DataSurvivesIntoAnotherInstance) {
@@ -88,6 +92,54 @@ TEST(IniSettingsSuite, WhatEitherWriterWritesTheOtherReads) {
             EXPECT_EQ(QFileInfo(byUs).permissions() & 0x0077, 0) << "readable by its owner only";
         }
     }
+}
+
+namespace {
+
+// How many files were created in the folder `watch` reads since it was added: each write of the
+// settings file makes a new copy beside it first, under a name of its own (so inotify never
+// merges two of these events, as it may two replacements of the same name).
+int filesCreated(int watch) {
+    alignas(inotify_event) char buffer[16384];
+    int count = 0;
+    for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_CREATE) ++count;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// Texts set together are written through at once: one new copy of the file for all of them, none
+// when none of them changes.
+TEST(IniSettingsSuite, TextsSetTogetherReplaceTheFileOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("vistrel.ini"));
+    IniSettingsSuite suite(file);
+    ASSERT_TRUE(suite.setText(QStringLiteral("rec.fps"), QStringLiteral("30")));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE), 0);
+
+    const std::vector<std::pair<QString, QString>> texts = {
+        {QStringLiteral("rec.fps"), QStringLiteral("60")},
+        {QStringLiteral("rec.mic"), QStringLiteral("Built-in")},
+        {QStringLiteral("rec.countdown"), QStringLiteral("3")},
+    };
+    ASSERT_TRUE(suite.setTexts(texts));
+    EXPECT_EQ(filesCreated(watch), 1);
+    IniSettingsSuite reopened(file);
+    for (const auto& [key, value] : texts)
+        EXPECT_EQ(reopened.text(key), value) << key.toStdString();
+
+    ASSERT_TRUE(suite.setTexts(texts));
+    EXPECT_EQ(filesCreated(watch), 0) << "nothing changed, nothing written";
+    ::close(watch);
 }
 
 TEST(IniSettingsSuite, AWriteThatDoesNotFitLeavesTheFileWholeAndSaysSo) {

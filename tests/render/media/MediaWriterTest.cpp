@@ -10,13 +10,17 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cmath>
 #include <future>
 #include <numbers>
+#include <thread>
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -407,4 +411,34 @@ TEST_F(MediaWriterFiles, PicturesOnReusedBuffersOutliveTheirMaker) {
         writer.finish();
     }
     EXPECT_TRUE(decoded("pictures.mp4", {"-f", "rawvideo"}) == decoded("drawings.mp4", {"-f", "rawvideo"}));
+}
+
+// An encoder started on a process held to two of the machine's cores (taskset, a container's
+// cpuset) gives x264 threads for those two, as the settings it writes into the stream say.
+TEST_F(MediaWriterFiles, TheEncoderRunsAsManyFrameThreadsAsTheCoresItMayUse) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &two), ++taken;
+    if (CPU_COUNT(&two) < 2) GTEST_SKIP() << "this process may run on one core only";
+    MediaWriter::Settings settings;
+    settings.video = MediaWriter::VideoSettings{.width = 320, .height = 240};
+    // On a thread of its own, so only that thread is held to the two cores.
+    std::thread([&] {
+        ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+        MediaWriter writer(path("two-cores.mp4"), settings);
+        for (int i = 0; i < 10; ++i) writer.writeVideoFrame(picture(320, 240, i), ticks(i * 200));
+        writer.finish();
+    }).join();
+    QFile file(path("two-cores.mp4"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString options = QString::fromLatin1(file.readAll());
+    const QRegularExpressionMatch threads =
+        QRegularExpression(QStringLiteral(" threads=(\\d+) ")).match(options);
+    ASSERT_TRUE(threads.hasMatch()) << "x264 wrote no settings";
+    EXPECT_EQ(threads.captured(1), QStringLiteral("2"));
+    EXPECT_TRUE(options.contains(QStringLiteral(" lookahead_threads=1 ")));
 }

@@ -94,6 +94,14 @@ std::optional<QByteArray> IniSettingsSuite::data(const QString& key) const {
 
 bool IniSettingsSuite::setText(const QString& key, const QString& value) { return write(key, value); }
 
+bool IniSettingsSuite::setTexts(const std::vector<std::pair<QString, QString>>& values) {
+    std::vector<std::pair<QString, QVariant>> variants;
+    variants.reserve(values.size());
+    for (const auto& [key, value] : values)
+        variants.emplace_back(key, value);
+    return write(variants);
+}
+
 bool IniSettingsSuite::setData(const QString& key, const QByteArray& value) { return write(key, value); }
 
 bool IniSettingsSuite::remove(const QString& key) { return write(key, QVariant()); }
@@ -106,16 +114,22 @@ bool IniSettingsSuite::copy(const QString& from, const QString& to) {
 }
 
 bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
+    return write({{key, value}});
+}
+
+bool IniSettingsSuite::write(const std::vector<std::pair<QString, QVariant>>& values) {
     if (!open_) return false;
     const std::lock_guard lock(mutex_);
     if (!ensurePrivateFile()) return false;
     const FolderLock folder(QFileInfo(filePath_).absolutePath());
     if (!refresh()) return false;
     IniText::Values changed = values_;
-    if (value.isValid())
-        changed.insert(key, value);
-    else
-        changed.remove(key);
+    for (const auto& [key, value] : values) {
+        if (value.isValid())
+            changed.insert(key, value);
+        else
+            changed.remove(key);
+    }
     if (changed == values_) return true; // stored already: nothing to write, even on a full disk
     try {
         FileOperations::writeFileAtomically(filePath_, IniText::compose(changed));

@@ -22,6 +22,7 @@ public:
     bool isOpen() const override;
     std::optional<QString> text(const QString& key) const override;
     bool setText(const QString& key, const QString& value) override;
+    bool setTexts(const std::vector<std::pair<QString, QString>>& values) override;
     std::optional<QByteArray> data(const QString& key) const override;
     bool setData(const QString& key, const QByteArray& value) override;
     bool remove(const QString& key) override;
@@ -43,6 +44,8 @@ private:
     QVariant freshValue(const QString& key) const;
     // Stores `value` under `key`, or removes the key for an invalid value, and writes it through.
     bool write(const QString& key, const QVariant& value);
+    // Stores each value under its key (an invalid one removes it) and writes them through at once.
+    bool write(const std::vector<std::pair<QString, QVariant>>& values);
     bool ensurePrivateFile() const;
 
     QString filePath_;
