@@ -224,19 +224,28 @@ TakeCount counted(const std::vector<QString>& steps, const std::vector<QString>&
         }
     }
     static const QRegularExpression named(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
-    static const QRegularExpression opener(QStringLiteral("^Click \\*\\*([^*]+)\\*\\*$"));
+    static const QRegularExpression clicked(QStringLiteral("^Click \\*\\*([^*]+)\\*\\*$"));
+    // "Click **Data region**" and "Click **Asia**" (read from the picture) are the two presses of
+    // "Choose **Asia** from **Data region**", each named for what it pressed, only not as one.
+    std::vector<QString> partlyMet;
     for (const QString& step : rest) {
         if (!named.match(step).hasMatch()) {
             ++count.unnamed;
             continue;
         }
-        const QRegularExpressionMatch box = opener.match(step);
-        const auto choice = !box.hasMatch() ? left.end() : std::find_if(left.begin(), left.end(), [&](const QString& e) {
-            return e.startsWith(QStringLiteral("Choose **")) && e.endsWith(QStringLiteral(" from **") + box.captured(1) + QStringLiteral("**"));
-        });
+        const QRegularExpressionMatch press = clicked.match(step);
+        const auto ofChoice = [&](const QString& e) {
+            const QString what = QStringLiteral("**") + press.captured(1) + QStringLiteral("**");
+            return e.startsWith(QStringLiteral("Choose ")) &&
+                   (e.endsWith(QStringLiteral(" from ") + what) || e.startsWith(QStringLiteral("Choose ") + what + u' '));
+        };
+        const auto choice = !press.hasMatch() ? left.end() : std::find_if(left.begin(), left.end(), ofChoice);
         if (choice != left.end()) {
             ++count.partial;
+            partlyMet.push_back(*choice);
             left.erase(choice);
+        } else if (press.hasMatch() && std::any_of(partlyMet.begin(), partlyMet.end(), ofChoice)) {
+            ++count.partial;
         } else {
             ++count.wrong;
         }
