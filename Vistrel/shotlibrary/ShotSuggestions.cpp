@@ -14,6 +14,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 #include <memory>
 #include <variant>
@@ -71,7 +72,11 @@ void ShotSuggestions::update() {
 }
 
 void ShotSuggestions::loadProjects() {
-    if (loadingProjects_) return;
+    // Asked again while a listing runs: that one may have missed a project made since it began.
+    if (loadingProjects_) {
+        projectsAskedAgain_ = true;
+        return;
+    }
     loadingProjects_ = true;
     runInBackground<std::vector<GuideProject>>(
         this, [folder = projectsFolder_()] { return GuideProjects::recent(folder); },
@@ -80,6 +85,7 @@ void ShotSuggestions::loadProjects() {
             projects_ = std::move(projects);
             emit changed();
             scan();
+            if (std::exchange(projectsAskedAgain_, false)) loadProjects();
         });
 }
 

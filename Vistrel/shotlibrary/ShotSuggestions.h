@@ -112,6 +112,7 @@ private:
     std::function<QString()> projectsFolder_;
     std::vector<GuideProject> projects_;
     bool loadingProjects_ = false;
+    bool projectsAskedAgain_ = false;
     bool scanning_ = false;
     // Pictures that could not be read in this process, by shot id and cache key.
     QSet<QString> unreadable_;

@@ -208,8 +208,9 @@ TEST(ShotSuggestionsTest, MarkedUpShotsWithStepsBuildAGuideInTheChosenProject) {
     fixture.makeProject({.name = QStringLiteral("Older")});
     const QString demo = fixture.makeProject({.name = QStringLiteral("Demo")});
     suggestions.update();
-    ASSERT_TRUE(waitUntil([&] { return bool(fixture.offered(ShotSuggestions::Kind::guide)); }));
-    ASSERT_EQ(suggestions.projects().size(), 2u);
+    // The library is listed off the main thread: the offer may come with the first project found.
+    ASSERT_TRUE(waitUntil(
+        [&] { return fixture.offered(ShotSuggestions::Kind::guide) && suggestions.projects().size() == 2; }));
     EXPECT_EQ(suggestions.projects().front().name, QStringLiteral("Demo")) << "the newest first";
     ShotSuggestions::Suggestion guide = *fixture.offered(ShotSuggestions::Kind::guide);
     EXPECT_EQ(guide.title, QStringLiteral("Build a guide"));
