@@ -14,8 +14,8 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <utility>
 #include <exception>
+#include <utility>
 #include <memory>
 #include <variant>
 
