@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <variant>
 
 namespace vistrel {
