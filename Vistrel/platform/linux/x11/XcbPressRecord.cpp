@@ -71,6 +71,7 @@ void XcbPressRecord::stop() {
         xcb_flush(control_);
     }
     context_ = 0;
+    roundTrip_.reset();
     if (data_) xcb_disconnect(data_);
     data_ = nullptr;
     if (control_) xcb_disconnect(control_);
@@ -100,6 +101,15 @@ void XcbPressRecord::drain() {
     while (copies_.size() > kKeptCopies) copies_.pop_front();
 }
 
+void XcbPressRecord::takeRoundTrip() {
+    if (!roundTrip_ || !control_) return;
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(control_, *roundTrip_, &reply, &error)) roundTrip_.reset();
+    std::free(reply);
+    std::free(error);
+}
+
 std::optional<XcbPressRecord::Press> XcbPressRecord::find(std::uint32_t time, std::uint8_t button) {
     const auto match = std::find_if(copies_.begin(), copies_.end(), [&](const Press& press) {
         return press.time == time && press.button == button;
@@ -115,18 +125,24 @@ std::optional<XcbPressRecord::Press> XcbPressRecord::take(std::uint32_t time, st
     if (!data_) return std::nullopt;
     drain();
     if (std::optional<Press> press = find(time, button)) return press;
-    // The server sends its copies when it next writes to any client: a round trip makes it.
-    std::free(xcb_get_input_focus_reply(control_, xcb_get_input_focus(control_), nullptr));
+    // The server sends its copies when it next writes to any client: a request with a reply
+    // makes it. Its reply is not waited for (a server grabbed by another client answers late);
+    // it is taken whenever it has come.
+    if (!roundTrip_) {
+        roundTrip_ = xcb_get_input_focus(control_).sequence;
+        xcb_flush(control_);
+    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     pollfd descriptor{xcb_get_file_descriptor(data_), POLLIN, 0};
     for (;;) {
+        takeRoundTrip();
         drain();
         if (std::optional<Press> press = find(time, button)) return press;
         if (xcb_connection_has_error(data_)) return std::nullopt;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
-        poll(&descriptor, 1, int(left.count()));
+        poll(&descriptor, 1, int(std::min<long long>(left.count(), 20)));
     }
 }
 

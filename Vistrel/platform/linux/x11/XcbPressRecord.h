@@ -44,12 +44,15 @@ public:
 
 private:
     void drain();
+    void takeRoundTrip();
     std::optional<Press> find(std::uint32_t time, std::uint8_t button);
 
     xcb_connection_t* control_ = nullptr;
     xcb_connection_t* data_ = nullptr;
     std::uint32_t context_ = 0;
     unsigned int sequence_ = 0;
+    // The request sent to make the server send its copies, until its reply is taken.
+    std::optional<unsigned int> roundTrip_;
     std::deque<Press> copies_;
 };
 
