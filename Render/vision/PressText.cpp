@@ -127,8 +127,21 @@ std::optional<QString> textAt(const QImage& frame, NPoint point, const std::opti
 
 InputLog nameFromPicture(InputLog log, const FrameAt& frames, TextRecognizer& recognizer,
                          const std::vector<TimeRange>& unseen) {
-    for (ClickEvent& click : log.clicks) {
+    static const QStringList kOpeners = {QStringLiteral("AXPopUpButton"), QStringLiteral("AXComboBox"),
+                                         QStringLiteral("AXMenuButton")};
+    for (std::size_t index = 0; index < log.clicks.size(); ++index) {
+        ClickEvent& click = log.clicks[index];
         if (named(click)) continue;
+        // Just after a press that opened a drop-down, with no key between to close its list, the
+        // press may be on that list, which a busy application had not drawn yet: the picture
+        // shows what it covers.
+        if (index > 0) {
+            const ClickEvent& before = log.clicks[index - 1];
+            if (before.element && kOpeners.contains(before.element->role.value_or(QString())) &&
+                std::none_of(log.keys.begin(), log.keys.end(),
+                             [&](const KeyEvent& key) { return key.t > before.t && key.t < click.t; }))
+                continue;
+        }
         const double seen = std::max(0.0, click.t - kBeforePressSeconds);
         // The video shows there what the screen showed as the stretch began, maybe before a
         // list opened or closed: nothing of the moment of the press is known.

@@ -103,6 +103,29 @@ TEST(PressText, APressWhereNoPictureWasGrabbedIsNotRead) {
     EXPECT_EQ(asked.size(), 2u);
 }
 
+// A press just after one on a drop-down may be on its list, drawn late or not at all: it is not
+// read from the picture, unless a key went down between them (the list closed by the keyboard).
+TEST(PressText, APressJustAfterADropDownsIsNotRead) {
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
+    ASSERT_TRUE(recognizer) << "Tesseract with English data is needed";
+    UIElementInfo dropDown;
+    dropDown.role = QStringLiteral("AXPopUpButton");
+    dropDown.label = QStringLiteral("Data region");
+    const QImage frame = dialogFrame();
+    const auto read = [&](InputLog log) {
+        return PressText::nameFromPicture(log, [&](double) -> std::optional<QImage> { return frame; }, *recognizer);
+    };
+    InputLog log;
+    log.clicks = {click(1, at(100, 100), dropDown), click(2, at(508, 278))};
+    EXPECT_FALSE(read(log).clicks[1].element);
+    KeyEvent escape;
+    escape.t = 1.5;
+    log.keys = {escape};
+    const InputLog closed = read(log);
+    ASSERT_TRUE(closed.clicks[1].element);
+    EXPECT_EQ(closed.clicks[1].element->label, QStringLiteral("Save"));
+}
+
 // Only presses the desktop named nothing for are read, and what is read is marked as such; a
 // page around the point gives no bounds, and its role goes with it.
 TEST(PressText, OnlyUnnamedPressesAreNamedFromThePicture) {
