@@ -47,8 +47,15 @@ const QImage& Compositor::blankScreen() const {
     return blankScreen_;
 }
 
-ComposedFrame Compositor::compose(const SourceFrames& frames) const {
+ComposedFrame Compositor::compose(const SourceFrames& frames, const EncoderPictureMaker* pictures) const {
     const OutputFrameRenderer& renderer = *video_.instruction.renderer;
+    if (pictures && frames.screen && !frames.camera)
+        if (const std::optional<PlanarSource> planes = frames.screen->encoderPlanes()) {
+            EncoderPicture picture = pictures->draw([&](const PlanarPicture& out) {
+                return renderer.renderPlanar(*planes, frames.time.seconds(), out);
+            });
+            if (!picture.isNull()) return {frames.index, frames.time, QImage(), video_.colorTags, std::move(picture)};
+        }
     const int reduction = frames.screen && screenPictures_ == ScreenPictures::asDrawn
                               ? renderer.screenReduction(frames.screen->size(), frames.time.seconds())
                               : 1;
@@ -74,11 +81,12 @@ std::vector<MediaTime> Compositor::screenKeyFrames() {
     return reader_.keyFrames(video_.instruction.screenTrackID);
 }
 
-void Compositor::start(FrameTimes outputTimes, FinishingStep finish) {
+void Compositor::start(FrameTimes outputTimes, FinishingStep finish, const EncoderPictureMaker* pictures) {
     const std::lock_guard control(controlMutex_);
     std::unique_lock lock(stateMutex_);
     stopLocked(lock);
     finish_ = std::move(finish);
+    pictures_ = pictures;
     requested_ = outputTimes.size();
     nextToReturn_ = 0;
     feeder_ = std::thread(&Compositor::feed, this, generation_, std::move(outputTimes));
@@ -161,7 +169,7 @@ void Compositor::render(std::int64_t generation, const SourceFrames& frames) {
     std::exception_ptr error;
     if (current) {
         try {
-            ComposedFrame frame = compose(frames);
+            ComposedFrame frame = compose(frames, pictures_);
             if (finish_) finish_(frame);
             composed = std::move(frame);
         } catch (...) {

@@ -76,8 +76,11 @@ public:
     // frame then fails like one that could not be drawn.
     using FinishingStep = std::function<void(ComposedFrame&)>;
 
-    // Starts drawing the frames at `outputTimes`, cancelling a request still running.
-    void start(FrameTimes outputTimes, FinishingStep finish = {});
+    // Starts drawing the frames at `outputTimes`, cancelling a request still running. With
+    // `pictures`, a frame the renderer can draw straight into a video stream's picture
+    // (OutputFrameRenderer::renderPlanar) comes as that picture with no image; the finishing
+    // step still sees it. `pictures` outlives the request.
+    void start(FrameTimes outputTimes, FinishingStep finish = {}, const EncoderPictureMaker* pictures = nullptr);
     // The next frame of the request, in order; blocks until it is drawn. Nothing once every
     // frame was returned or after a cancel. Throws the error of a frame that failed
     // (CompositorError, MediaError); the request ends there.
@@ -115,7 +118,8 @@ private:
 
     SourceFrames fetch(std::int64_t index, MediaTime time);
     const QImage& blankScreen() const;
-    ComposedFrame compose(const SourceFrames& frames) const;
+    // With `pictures`, drawn straight into one of its pictures where the renderer can.
+    ComposedFrame compose(const SourceFrames& frames, const EncoderPictureMaker* pictures = nullptr) const;
     void feed(std::int64_t generation, FrameTimes times);
     void render(std::int64_t generation, const SourceFrames& frames);
     // Returns `frame` from next(), with stateMutex_ held.
@@ -131,6 +135,7 @@ private:
     QThreadPool* pool_;
     int maxInFlight_;
     FinishingStep finish_; // the current request's; set while no request runs
+    const EncoderPictureMaker* pictures_ = nullptr; // likewise
 
     std::mutex readerMutex_; // guards reader_ and personMasks_: the feeder or renderFrame()
     SourceFrameReader reader_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Render/frame/CameraPicture.h"
+#include "Render/frame/PlanarPicture.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
 
@@ -22,6 +23,15 @@ public:
     // `screen` is never null; `camera` is null when the frame has no camera picture. The result
     // is a premultiplied ARGB32 image of the canvas size the renderer was made for.
     virtual QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const = 0;
+    // The frame without a camera picture drawn straight into a video stream's picture `out` (the
+    // canvas's size) from the screen's decoded planes, where the frame allows it; false leaves
+    // `out` untouched and the frame to render().
+    virtual bool renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const {
+        Q_UNUSED(screen);
+        Q_UNUSED(outputSeconds);
+        Q_UNUSED(out);
+        return false;
+    }
     // Whether the renderer draws the person of the camera picture apart from their background,
     // so the compositor should hand it a person mask with each camera picture.
     virtual bool needsPersonMasks() const { return false; }

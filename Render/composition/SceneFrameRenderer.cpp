@@ -12,6 +12,10 @@ QImage SceneFrameRenderer::render(const QImage& screen, const CameraPicture* cam
     return renderer_.renderFrame(screen, camera ? std::optional<CameraPicture>(*camera) : std::nullopt, outputSeconds);
 }
 
+bool SceneFrameRenderer::renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const {
+    return renderer_.renderPlanar(screen, outputSeconds, out);
+}
+
 bool SceneFrameRenderer::needsPersonMasks() const {
     // Look segments change the background, padding, device frame and camera shape only, so the
     // project's own look says whether any frame has a background effect.

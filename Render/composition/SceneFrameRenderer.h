@@ -11,6 +11,7 @@ class SceneFrameRenderer : public OutputFrameRenderer {
 public:
     SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
     QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const override;
+    bool renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const override;
     bool needsPersonMasks() const override;
     int screenReduction(QSize screen, double outputSeconds) const override;
     bool drawsAlike(double outputSeconds, double otherOutputSeconds) const override;

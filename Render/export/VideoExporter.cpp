@@ -170,10 +170,15 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     QThreadPool drawing;
     drawing.setMaxThreadCount(drawingThreads(plan.size.toSize()));
     Compositor compositor(built.composition, built.videoComposition, &drawing);
-    compositor.start(times, [&pictures](ComposedFrame& frame) {
-        frame.picture = pictures.make(frame.image);
-        frame.image = QImage();
-    });
+    // Frames of the stage, the screen and small overlays are drawn straight into the encoder's
+    // pictures; the others are drawn in RGB and converted.
+    compositor.start(
+        times,
+        [&pictures](ComposedFrame& frame) {
+            if (frame.picture.isNull()) frame.picture = pictures.make(frame.image);
+            frame.image = QImage();
+        },
+        &pictures);
     std::stop_callback cancelRendering(stop, [&compositor] { compositor.cancelAll(); });
 
     auto lastReport = std::chrono::steady_clock::now();

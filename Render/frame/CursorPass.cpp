@@ -49,19 +49,23 @@ FrameDescription::Cursor FrameRenderer::cursorState(double t) const {
     return state;
 }
 
-void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) const {
+QRectF FrameRenderer::PlacedCursor::area() const {
+    return smearAt ? QRectF(QPointF(*smearAt), QSizeF(image.size())) : placement.mapRect(QRectF(image.rect()));
+}
+
+std::optional<FrameRenderer::PlacedCursor> FrameRenderer::placeCursor(const ScreenLayer& layer) const {
     const RenderScene& scene = *scene_;
     const Look& look = scene.project().look();
     const CursorStyle& style = look.cursor;
     const FrameDescription::Cursor state = cursorState(layer.seconds);
-    if (!state.position) return;
+    if (!state.position) return std::nullopt;
     const QPointF pos = canvasPoint(*state.position, layer.zoomedScreen); // y up
 
     const auto& shapes = scene.cursorImages();
     const auto shape = shapes.constFind(state.shapeID);
     const auto picture = CursorPicture::choose(style, shape == shapes.constEnd() ? nullptr : &*shape,
                                                layer.pointScale, state.press);
-    if (!picture) return;
+    if (!picture) return std::nullopt;
 
     const CanvasSpace space{double(canvas_.height())};
     const QPointF tip = space.toImage(pos);
@@ -76,14 +80,7 @@ void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) cons
         movement = pos - canvasPoint(*state.before, layer.zoomedScreen);
         distance = std::hypot(movement.x(), movement.y());
     }
-    painter.save();
-    painter.setOpacity(state.opacity);
-    if (!(distance > kLeastBlurDistance)) {
-        painter.setTransform(placement, true);
-        painter.drawImage(QPointF(0, 0), picture->image);
-        painter.restore();
-        return;
-    }
+    if (!(distance > kLeastBlurDistance)) return PlacedCursor{picture->image, placement, state.opacity, std::nullopt};
 
     // The placed picture with room for the smear on every side, blurred over a clear ground so
     // the smear fades out to the true transparency at its edges. The smear reaches no further
@@ -93,10 +90,7 @@ void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) cons
     const QRect area =
         placement.mapRect(QRectF(picture->image.rect())).adjusted(-room, -room, room, room).toAlignedRect();
     QImage smear(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (smear.isNull()) {
-        painter.restore();
-        return;
-    }
+    if (smear.isNull()) return std::nullopt;
     smear.fill(Qt::transparent);
     {
         QPainter art(&smear);
@@ -107,8 +101,23 @@ void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) cons
     // Image y runs downwards.
     smear = imageops::motionBlur(smear, std::atan2(-movement.y(), movement.x()), radius,
                                  imageops::EdgeMode::Transparent);
-    painter.drawImage(area.topLeft(), smear);
+    return PlacedCursor{smear, {}, state.opacity, area.topLeft()};
+}
+
+void FrameRenderer::PlacedCursor::draw(QPainter& painter) const {
+    painter.save();
+    painter.setOpacity(opacity);
+    if (smearAt) {
+        painter.drawImage(*smearAt, image);
+    } else {
+        painter.setTransform(placement, true);
+        painter.drawImage(QPointF(0, 0), image);
+    }
     painter.restore();
+}
+
+void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) const {
+    if (const std::optional<PlacedCursor> cursor = placeCursor(layer)) cursor->draw(painter);
 }
 
 } // namespace vistrel

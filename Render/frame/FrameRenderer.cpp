@@ -94,6 +94,26 @@ QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<Came
     return frame;
 }
 
+bool FrameRenderer::renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const {
+    // Follows renderScene for a frame of one look and one layout, with no card over it.
+    if (QSize(out.width, out.height) != canvas_ || canvas_.width() % 2 || canvas_.height() % 2) return false;
+    const double seconds = scene_->timeMap().sourceTime(outputSeconds);
+    if (scene_->looks(seconds) || scene_->fullScreenCardCover(outputSeconds) > 0 ||
+        scene_->joinFade(seconds) > kVisibleJoinFade || !scene_->cards(outputSeconds).empty())
+        return false;
+    const RenderScene::LayoutState layout = scene_->layout(seconds);
+    if (!(layout.progress >= 1 || layout.from == layout.to)) return false;
+    const CameraLayout::Geometry look = geometry(layout.to);
+    if (look.screenRegion != QRectF(QPointF(0, 0), QSizeF(canvas_))) return false;
+    if (!drawPlanarLook(screen, look, seconds, out)) return false;
+    for (const OverlayArt& art : overlayArts(outputSeconds, seconds))
+        blendDrawing(out, QRectF(art.topLeft, QSizeF(art.image.size())), [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            art.draw(painter);
+        });
+    return true;
+}
+
 int FrameRenderer::screenReduction(QSize screen, double outputSeconds) const {
     const double seconds = scene_->timeMap().sourceTime(outputSeconds);
     const auto looks = scene_->looks(seconds);

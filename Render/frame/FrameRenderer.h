@@ -17,6 +17,7 @@
 #include "Render/frame/CameraPicture.h"
 #include "Render/frame/CanvasSpace.h"
 #include "Render/frame/FrameDescription.h"
+#include "Render/frame/PlanarPicture.h"
 #include "Render/frame/RenderScene.h"
 #include "VistrelCore/look/Perspective.h"
 #include "VistrelCore/look/Tilt.h"
@@ -26,8 +27,11 @@
 #include <QSize>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -58,6 +62,11 @@ public:
     // The frame at `outputSeconds` from the screen picture (the capture, or black when the
     // recording has no frame there) and the camera picture when the build has one.
     QImage renderFrame(const QImage& screen, const std::optional<CameraPicture>& camera, double outputSeconds) const;
+    // The same frame without a camera picture drawn straight into `out` (the canvas's size) from
+    // the screen's decoded planes (PlanarPicture.h), where the frame is the still stage, the
+    // screen and small overlays only; false, with `out` untouched, where it needs the RGB drawing
+    // (effects across the frame, transitions, tilts, masks, annotations, cards).
+    bool renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const;
     // The power of two by which the screen picture of `outputSeconds`, `screen` pixels large,
     // may arrive reduced and still draw from its own pixels: the drawing would average it down
     // that far itself. The least of every look and layout the frame mixes.
@@ -86,6 +95,7 @@ public:
     // ---- Privacy masks, shadow and camera bubble ---------------------------------------------
     // The screen picture with the privacy masks and privacy props active at `seconds` applied.
     static QImage applyPrivacyMasks(const QImage& screen, const RenderScene& scene, double seconds);
+    static bool hasPrivacyMasks(const RenderScene& scene, double seconds);
     // The shadow of a rounded rectangle (y up) in the look's shadow style, canvas-sized; null for `none`.
     static QImage roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
                                     QSize canvas);
@@ -147,18 +157,54 @@ private:
     void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
     bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;
     QRect visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const;
+    // The camera's blurs at a frame: none where it moves or zooms too little to show.
+    struct CameraBlur {
+        std::optional<std::pair<QPointF, double>> zoom; // centre (image coordinates) and amount
+        std::optional<std::pair<double, double>> motion; // angle and radius
+    };
+    CameraBlur cameraBlur(const LookFrame& look) const;
     void applyMotionBlur(QImage& frame, const LookFrame& look) const;
+    bool drawPlanarLook(const PlanarSource& screen, const CameraLayout::Geometry& geometry, double seconds,
+                        const PlanarPicture& out) const;
+    // Blends what `draw` paints (canvas image coordinates, within `area`) over `out`.
+    void blendDrawing(const PlanarPicture& out, const QRectF& area, const std::function<void(QPainter&)>& draw) const;
 
     // Passes drawn on the screen layer, in canvas image coordinates.
     void drawDeviceFrame(QPainter& painter, const LookFrame& look) const;
     void drawAnnotations(QPainter& painter, const ScreenLayer& layer) const;
     // One prop annotation visible at the layer's time; its own animation sets its opacity.
     void drawProp(QPainter& painter, const Annotation& annotation, const ScreenLayer& layer) const;
+    // A picture drawn scaled into a rectangle of the canvas (image coordinates) at an opacity.
+    struct PlacedArt {
+        QImage image;
+        QRectF target;
+        double opacity = 1;
+    };
+    std::vector<PlacedArt> clickMarks(const ScreenLayer& layer) const;
     void drawClickEffects(QPainter& painter, const ScreenLayer& layer) const;
+    // The cursor as a frame shows it: its picture placed, or its smear at `smearAt`.
+    struct PlacedCursor {
+        QImage image;
+        QTransform placement;
+        double opacity = 1;
+        std::optional<QPoint> smearAt;
+        QRectF area() const;
+        void draw(QPainter& painter) const;
+    };
+    std::optional<PlacedCursor> placeCursor(const ScreenLayer& layer) const;
     void drawCursor(QPainter& painter, const ScreenLayer& layer) const;
     FrameDescription::Cursor cursorState(double seconds) const;
     // Captions, key overlay, brand logo and cards over the finished frame.
     void renderOverlays(QImage& frame, double outputSeconds, double seconds) const;
+    // The overlays but the cards, in drawing order: each picture at its top left corner (image
+    // coordinates, its own size) and opacity.
+    struct OverlayArt {
+        QImage image;
+        QPointF topLeft;
+        double opacity = 1;
+        void draw(QPainter& painter) const;
+    };
+    std::vector<OverlayArt> overlayArts(double outputSeconds, double seconds) const;
     std::optional<CaptionArtwork::Request> captionRequest(double outputSeconds) const;
     std::optional<FrameDescription::KeyOverlay> keyOverlay(double seconds) const;
 

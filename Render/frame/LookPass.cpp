@@ -127,6 +127,29 @@ QImage blankCanvas(QSize canvas) {
     return image;
 }
 
+// Whether the screen drawn onto `rect` (image coordinates) covers every pixel of the canvas in
+// full, as drawScaledPicture rounds its coverage, though its edges or rounded corners may stop a
+// fraction of a pixel short of the whole pixels beneath it.
+bool coversWhole(const QRectF& rect, const RoundedTarget& target, QSize canvas) {
+    constexpr double kRoundedAway = 0.5 / 255; // of a pixel: a coverage that rounds to full
+    if (!(rect.left() <= kRoundedAway && rect.top() <= kRoundedAway && rect.right() >= canvas.width() - kRoundedAway &&
+          rect.bottom() >= canvas.height() - kRoundedAway))
+        return false;
+    const double radius = std::clamp(target.radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    if (radius <= 0) return true;
+    // Of a corner's band, the canvas's corner pixel lies farthest from the corner's centre.
+    const auto cornerCovered = [&](bool atLeft, bool atTop) {
+        const QPointF centre(atLeft ? rect.left() + radius : rect.right() - radius,
+                             atTop ? rect.top() + radius : rect.bottom() - radius);
+        const QPointF pixel(atLeft ? 0.5 : canvas.width() - 0.5, atTop ? 0.5 : canvas.height() - 0.5);
+        const bool inBand = (atLeft ? pixel.x() < centre.x() : pixel.x() > centre.x()) &&
+                            (atTop ? pixel.y() < centre.y() : pixel.y() > centre.y());
+        return !inBand || std::hypot(pixel.x() - centre.x(), pixel.y() - centre.y()) <= radius - 0.5;
+    };
+    return (!target.roundTop || (cornerCovered(true, true) && cornerCovered(false, true))) &&
+           (!target.roundBottom || (cornerCovered(true, false) && cornerCovered(false, false)));
+}
+
 QRectF grown(const QRectF& rect, double dx, double dy) {
     return rect.adjusted(-dx, -dy, dx, dy);
 }
@@ -407,8 +430,8 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
     return true;
 }
 
-void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
-    if (!f.look->motionBlur) return;
+FrameRenderer::CameraBlur FrameRenderer::cameraBlur(const LookFrame& f) const {
+    if (!f.look->motionBlur) return {};
     const CameraView before =
         cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
     const QRectF previous = before.transform.mapRect(f.content);
@@ -417,15 +440,88 @@ void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
     const double distance = std::hypot(movement.x(), movement.y());
     const double zoomChange = std::abs(current.width() / std::max(previous.width(), 1.0) - 1);
     const CanvasSpace space{double(canvas_.height())};
-    if (zoomChange > kLeastZoomChange) {
-        const QPointF centre = space.toImage(current.center() - movement);
-        imageops::zoomBlurInPlace(frame, centre, std::min(zoomChange * 120, kMaxZoomBlurAmount));
+    CameraBlur blur;
+    if (zoomChange > kLeastZoomChange)
+        blur.zoom = {space.toImage(current.center() - movement), std::min(zoomChange * 120, kMaxZoomBlurAmount)};
+    // The smear runs along the movement; image y runs downwards.
+    if (distance > kLeastMovement)
+        blur.motion = {std::atan2(-movement.y(), movement.x()), std::min(distance * 0.25, kMaxMotionBlurRadius)};
+    return blur;
+}
+
+void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
+    const CameraBlur blur = cameraBlur(f);
+    if (blur.zoom) imageops::zoomBlurInPlace(frame, blur.zoom->first, blur.zoom->second);
+    if (blur.motion) imageops::motionBlurInPlace(frame, blur.motion->first, blur.motion->second);
+}
+
+bool FrameRenderer::drawPlanarLook(const PlanarSource& screen, const CameraLayout::Geometry& geometry,
+                                   double seconds, const PlanarPicture& out) const {
+    if (screenTilt(seconds, geometry, 1)) return false;
+    const QSize screenSize(screen.width, screen.height);
+    const LookFrame f = prepareLook(screenSize, 1, geometry, seconds);
+    if (f.device != DeviceFrame::none || f.crop.intersected(QRect(QPoint(0, 0), screenSize)).isEmpty()) return false;
+    // A zoom's blur reaches across the frame from its centre; the motion blur is the same
+    // everywhere and blurs the planes as it blurs the RGB frame.
+    const CameraBlur blur = cameraBlur(f);
+    if (blur.zoom) return false;
+    if (hasPrivacyMasks(*scene_, seconds)) return false;
+    const auto& annotations = scene_->project().timeline.annotations;
+    if (std::any_of(annotations.begin(), annotations.end(),
+                    [&](const Annotation& a) { return a.range.start <= seconds && seconds < a.range.end; }))
+        return false;
+    if (scaledPictureReduction(f.crop, screenSize, f.screen.rect) != 1) return false;
+
+    // As drawFlat draws it: the stage where the opaque screen leaves it in view, the screen over it.
+    const Look& look = *f.look;
+    const CanvasSpace space{double(canvas_.height())};
+    const QRectF zoomed = space.toImage(f.zoomed);
+    const QRegion beneath = QRegion(QRect(QPoint(0, 0), canvas_)) - opaqueInterior(zoomed, f.maskRadius);
+    if (!beneath.isEmpty() && !coversWhole(zoomed, f.screen, canvas_)) {
+        // A zoomed background is drawn anew for every frame of a zoom.
+        if (f.view.zoom > 1) return false;
+        const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
+        const QImage stage = castsShadow ? shadowedStage(f) : f.background;
+        const QImage planar = ImageCache::frames().obtain(QStringLiteral("planar|%1").arg(stage.cacheKey()),
+                                                          [&] { return planarImage(stage); });
+        if (planar.isNull()) return false;
+        copyPlanes(planesOf(planar), out);
     }
-    if (distance > kLeastMovement) {
-        // The smear runs along the movement; image y runs downwards.
-        imageops::motionBlurInPlace(frame, std::atan2(-movement.y(), movement.x()),
-                                    std::min(distance * 0.25, kMaxMotionBlurRadius));
+    drawScaledPlanes(out, screen, f.crop, f.screen);
+
+    const ScreenLayer layer = f.layer(std::nullopt, scene_->project().capture.scale);
+    for (const PlacedArt& mark : clickMarks(layer))
+        blendDrawing(out, mark.target, [&](QPainter& painter) {
+            painter.setOpacity(mark.opacity);
+            painter.drawImage(mark.target, mark.image);
+        });
+    if (blur.motion) motionBlurPlanes(out, blur.motion->first, blur.motion->second);
+    if (const std::optional<PlacedCursor> cursor = placeCursor(layer))
+        blendDrawing(out, cursor->area(), [&](QPainter& painter) { cursor->draw(painter); });
+    return true;
+}
+
+void FrameRenderer::blendDrawing(const PlanarPicture& out, const QRectF& area,
+                                 const std::function<void(QPainter&)>& draw) const {
+    // Whole chroma samples, with a pixel of room for the smoothing at the edges.
+    QRect box = area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(0, 0), canvas_));
+    if (box.isEmpty()) return;
+    const int left = box.left() & ~1, top = box.top() & ~1;
+    const int right = std::min((box.right() + 2) & ~1, canvas_.width() & ~1);
+    const int bottom = std::min((box.bottom() + 2) & ~1, canvas_.height() & ~1);
+    if (right <= left || bottom <= top) return;
+    box = QRect(left, top, right - left, bottom - top);
+    QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(-box.topLeft());
+        draw(painter);
     }
+    blendLayer(out, layer, box.topLeft());
 }
 
 void FrameRenderer::drawDeviceFrame(QPainter& painter, const LookFrame& f) const {

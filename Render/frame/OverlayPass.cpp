@@ -37,14 +37,6 @@ QImage logoAtSize(const QImage& logo, QSize size) {
     });
 }
 
-void drawUp(QImage& frame, const QImage& image, QPointF originUp, double alpha) {
-    if (!(alpha > 0)) return;
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (alpha < kVisible) painter.setOpacity(alpha);
-    painter.drawImage(QPointF(originUp.x(), frame.height() - originUp.y() - image.height()), image);
-}
-
 // The word being spoken at `t`: the last one that has started.
 std::optional<QString> spokenWord(const CaptionLine& line, double t) {
     std::optional<QString> word;
@@ -148,7 +140,7 @@ std::optional<FrameDescription::KeyOverlay> FrameRenderer::keyOverlay(double sec
     return FrameDescription::KeyOverlay{chordLabel(*key->shortcut), alpha};
 }
 
-void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double seconds) const {
+std::vector<FrameRenderer::OverlayArt> FrameRenderer::overlayArts(double outputSeconds, double seconds) const {
     const double t = outputSeconds;
     const double w = canvas_.width();
     const double h = canvas_.height();
@@ -158,6 +150,11 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
     const std::vector<CardSpan> spans = scene_->cards(t);
     const bool fullScreenCard =
         std::any_of(spans.begin(), spans.end(), [](const CardSpan& span) { return span.fullScreen; });
+    std::vector<OverlayArt> arts;
+    // Placed by their bottom left corner, y up.
+    const auto up = [&](const QImage& image, QPointF originUp, double alpha) {
+        if (alpha > 0) arts.push_back({image, QPointF(originUp.x(), h - originUp.y() - image.height()), alpha});
+    };
 
     const CaptionSettings& captions = project.captions;
     if (const auto request = fullScreenCard ? std::nullopt : captionRequest(t)) {
@@ -165,7 +162,7 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
             const double y = captions.position == CaptionSettings::Position::bottom
                                  ? kCaptionEdgeShare * h
                                  : h - kCaptionEdgeShare * h - image->height();
-            drawUp(frame, *image, {(w - image->width()) / 2, y}, 1);
+            up(*image, {(w - image->width()) / 2, y}, 1);
         }
     }
 
@@ -178,7 +175,7 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
         pill.background = colors.background;
         pill.weight = kKeyWeight;
         if (const auto image = Artwork::shared().pill(pill))
-            drawUp(frame, *image, {(w - image->width()) / 2, keyOverlayY(image->height(), h)}, key->alpha);
+            up(*image, {(w - image->width()) / 2, keyOverlayY(image->height(), h)}, key->alpha);
     }
 
     if (const auto& logo = scene_->logoImage();
@@ -188,17 +185,29 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
         if (alpha > kInvisible && place.width() >= 1 && place.height() >= 1) {
             const QSize size(std::max(1, int(std::lround(place.width()))),
                              std::max(1, int(std::lround(place.height()))));
-            QPainter painter(&frame);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (alpha < kVisible) painter.setOpacity(alpha);
-            painter.drawImage(QPointF(place.x(), h - place.y() - place.height()), logoAtSize(*logo, size));
+            arts.push_back({logoAtSize(*logo, size), QPointF(place.x(), h - place.y() - place.height()), alpha});
         }
     }
+    return arts;
+}
 
+void FrameRenderer::OverlayArt::draw(QPainter& painter) const {
+    if (opacity < kVisible) painter.setOpacity(opacity);
+    painter.drawImage(topLeft, image);
+}
+
+void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double seconds) const {
+    for (const OverlayArt& art : overlayArts(outputSeconds, seconds)) {
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        art.draw(painter);
+    }
+
+    const std::vector<CardSpan> spans = scene_->cards(outputSeconds);
     if (spans.empty()) return;
     const CardRenderer::Context context = CardRenderer::Context::of(*scene_, canvas_);
     for (const CardSpan& span : spans)
-        CardRenderer::composite(span, frame, context, t);
+        CardRenderer::composite(span, frame, context, outputSeconds);
 }
 
 } // namespace vistrel

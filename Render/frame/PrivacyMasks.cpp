@@ -83,6 +83,10 @@ QImage patch(const QImage& input, const MaskEntry& entry, const QRect& full, con
 
 } // namespace
 
+bool FrameRenderer::hasPrivacyMasks(const RenderScene& scene, double seconds) {
+    return !activeMasks(scene.project(), seconds).empty();
+}
+
 QImage FrameRenderer::applyPrivacyMasks(const QImage& screen, const RenderScene& scene, double seconds) {
     const std::vector<MaskEntry> entries = activeMasks(scene.project(), seconds);
     if (entries.empty() || screen.isNull()) return screen;

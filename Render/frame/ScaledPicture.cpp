@@ -18,26 +18,8 @@
 #include <vector>
 
 namespace vistrel {
-namespace {
+namespace scaled_picture_detail {
 
-using imageops::detail::mixBytes;
-using imageops::detail::multiplyPixel;
-using imageops::detail::sourceOver;
-
-const uint8_t* bytesOf(const uint32_t* pixels) {
-    return reinterpret_cast<const uint8_t*>(pixels);
-}
-
-// For each destination pixel along one axis: the two source pixels it reads and the weight of
-// the second, in 256ths. Samples beyond the crop hold its border pixels.
-struct Taps {
-    std::vector<int> first;
-    std::vector<int> second;
-    std::vector<uint32_t> weight;
-};
-
-// `sampleStart` is where the target's start edge falls in the source (pixel edges at integers),
-// `scale` source pixels per destination pixel; samples are clamped to [clampStart, clampEnd).
 Taps taps(int destinationStart, int count, double targetStart, double scale, double sampleStart,
           int clampStart, int clampEnd) {
     Taps t;
@@ -56,6 +38,45 @@ Taps taps(int destinationStart, int count, double targetStart, double scale, dou
         t.weight[i] = weight == 256 ? 0 : weight;
     }
     return t;
+}
+
+uint32_t coverage(double p, double lo, double hi) {
+    return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
+}
+
+void rowCoverage(const QRectF& inFrame, const RoundedTarget& target, double radius, int y, int left,
+                 const uint32_t* columnCover, uint32_t* cover, std::size_t count) {
+    const uint32_t rowCover = coverage(y, inFrame.top(), inFrame.bottom());
+    for (std::size_t i = 0; i < count; ++i)
+        cover[i] = columnCover[i] * rowCover / 255;
+    const double centreY = y + 0.5;
+    const bool topBand = target.roundTop && centreY < inFrame.top() + radius;
+    const bool bottomBand = target.roundBottom && centreY > inFrame.bottom() - radius;
+    if ((topBand || bottomBand) && radius > 0) {
+        const double dy = centreY - (topBand ? inFrame.top() + radius : inFrame.bottom() - radius);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double centreX = left + double(i) + 0.5;
+            const bool nearLeft = centreX < inFrame.left() + radius;
+            if (!nearLeft && !(centreX > inFrame.right() - radius)) continue;
+            const double dx = centreX - (nearLeft ? inFrame.left() + radius : inFrame.right() - radius);
+            const double inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
+            cover[i] = std::min(cover[i], uint32_t(std::lround(inside * 255)));
+        }
+    }
+}
+
+} // namespace scaled_picture_detail
+
+namespace {
+
+using namespace scaled_picture_detail;
+
+using imageops::detail::mixBytes;
+using imageops::detail::multiplyPixel;
+using imageops::detail::sourceOver;
+
+const uint8_t* bytesOf(const uint32_t* pixels) {
+    return reinterpret_cast<const uint8_t*>(pixels);
 }
 
 // Bilinear sampling reads two source pixels per destination pixel, so a picture reduced further
@@ -131,11 +152,6 @@ QString interiorKey(const QImage& picture, QPoint frameOrigin, QSize frameSize, 
                        keyNumber(target.radius),
                        QString::number(int(target.roundTop) * 2 + int(target.roundBottom))}
         .join(u'|');
-}
-
-// Share 0...255 of the pixel [p, p + 1] that lies in [lo, hi].
-uint32_t coverage(double p, double lo, double hi) {
-    return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
 }
 
 // Source rows resampled to the destination columns; the last two asked for are kept.
@@ -317,19 +333,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         }
 
         // Rows at the rectangle's top and bottom edges and beside its rounded corners.
-        for (std::size_t i = 0; i < width; ++i)
-            cover[i] = columnCover[i] * rowCover / 255;
-        if ((topBand || bottomBand) && radius > 0) {
-            const double dy = centreY - (topBand ? top + radius : bottom - radius);
-            for (std::size_t i = 0; i < width; ++i) {
-                const double centreX = touched.left() + double(i) + 0.5;
-                const bool nearLeft = centreX < left + radius;
-                if (!nearLeft && !(centreX > right - radius)) continue;
-                const double dx = centreX - (nearLeft ? left + radius : right - radius);
-                const double inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
-                cover[i] = std::min(cover[i], uint32_t(std::lround(inside * 255)));
-            }
-        }
+        rowCoverage(inFrame, target, radius, y, touched.left(), columnCover.data(), cover.data(), width);
         composite(out, sample, cover.data(), 0, width, opaque);
     }
     if (!storing.isNull()) Interiors::shared().insert(key, storing);

@@ -12,6 +12,9 @@
 #include <QRectF>
 #include <QSize>
 
+#include <cstdint>
+#include <vector>
+
 namespace vistrel {
 
 struct RoundedTarget {
@@ -33,5 +36,32 @@ int scaledPictureReduction(const QRect& crop, QSize pictureSize, const QRectF& t
 // lies at `frameOrigin` of the canvas. Nothing is drawn for an empty crop or target.
 void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture, const QRect& crop,
                        const RoundedTarget& target);
+
+// The sampling and coverage drawScaledPicture works out, for the drawings that follow it.
+namespace scaled_picture_detail {
+
+// For each destination pixel along one axis: the two source pixels it reads and the weight of
+// the second, in 256ths. Samples beyond the crop hold its border pixels.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> second;
+    std::vector<uint32_t> weight;
+};
+
+// `sampleStart` is where the target's start edge falls in the source (pixel edges at integers),
+// `scale` source pixels per destination pixel; samples are clamped to [clampStart, clampEnd).
+Taps taps(int destinationStart, int count, double targetStart, double scale, double sampleStart,
+          int clampStart, int clampEnd);
+
+// Share 0...255 of the pixel [p, p + 1] that lies in [lo, hi].
+uint32_t coverage(double p, double lo, double hi);
+
+// The coverage of the `count` pixels of row `y` from column `left` by the rounded rectangle
+// `inFrame` (frame coordinates; corners as `target` rounds them, `radius` already capped),
+// given each column's coverage.
+void rowCoverage(const QRectF& inFrame, const RoundedTarget& target, double radius, int y, int left,
+                 const uint32_t* columnCover, uint32_t* cover, std::size_t count);
+
+} // namespace scaled_picture_detail
 
 } // namespace vistrel

@@ -40,17 +40,42 @@ EncoderPictureMaker::EncoderPictureMaker(const MediaWriter::VideoSettings& setti
     state_->flags = yuvScalerFlags(settings.conversion);
 }
 
-EncoderPicture EncoderPictureMaker::make(const QImage& image) const {
-    if (image.isNull()) return {};
-    static const QString noPath = QStringLiteral("a picture");
-    FramePtr frame = state_->buffers.take(noPath);
-    std::unique_ptr<YuvConversion> conversion = state_->take();
-    conversion->convert(image, *frame, noPath);
-    state_->giveBack(std::move(conversion));
-    return EncoderPicture(std::shared_ptr<const AVFrame>(frame.release(), [](const AVFrame* done) {
+namespace {
+
+const QString& noPath() {
+    static const QString path = QStringLiteral("a picture");
+    return path;
+}
+
+std::shared_ptr<const AVFrame> shared(FramePtr frame) {
+    return std::shared_ptr<const AVFrame>(frame.release(), [](const AVFrame* done) {
         AVFrame* owned = const_cast<AVFrame*>(done);
         av_frame_free(&owned);
-    }));
+    });
+}
+
+} // namespace
+
+EncoderPicture EncoderPictureMaker::make(const QImage& image) const {
+    if (image.isNull()) return {};
+    FramePtr frame = state_->buffers.take(noPath());
+    std::unique_ptr<YuvConversion> conversion = state_->take();
+    conversion->convert(image, *frame, noPath());
+    state_->giveBack(std::move(conversion));
+    return EncoderPicture(shared(std::move(frame)));
+}
+
+EncoderPicture EncoderPictureMaker::draw(const std::function<bool(const PlanarPicture&)>& draw) const {
+    FramePtr frame = state_->buffers.take(noPath());
+    PlanarPicture planes;
+    for (int plane = 0; plane < 3; ++plane) {
+        planes.data[plane] = frame->data[plane];
+        planes.stride[plane] = frame->linesize[plane];
+    }
+    planes.width = frame->width;
+    planes.height = frame->height;
+    if (!draw(planes)) return {};
+    return EncoderPicture(shared(std::move(frame)));
 }
 
 } // namespace vistrel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Render/frame/PlanarPicture.h"
 #include "Render/media/MediaWriter.h"
 
 #include <QImage>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 struct AVFrame;
@@ -39,6 +41,8 @@ public:
     // Any image format (see MediaWriter::writeVideoFrame); scaled to the stream's size where it
     // differs. Throws MediaError.
     EncoderPicture make(const QImage& image) const;
+    // A picture `draw` writes itself, every pixel of it; null where it draws nothing (false).
+    EncoderPicture draw(const std::function<bool(const PlanarPicture&)>& draw) const;
 
 private:
     struct State;

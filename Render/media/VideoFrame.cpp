@@ -35,6 +35,18 @@ QImage VideoFrame::image(int reduction) const {
     return image;
 }
 
+std::optional<PlanarSource> VideoFrame::encoderPlanes() const {
+    if (!media_detail::isEncoderLayout(*frame_)) return std::nullopt;
+    PlanarSource planes;
+    for (int plane = 0; plane < 3; ++plane) {
+        planes.data[plane] = frame_->data[plane];
+        planes.stride[plane] = frame_->linesize[plane];
+    }
+    planes.width = frame_->width;
+    planes.height = frame_->height;
+    return planes;
+}
+
 bool VideoFrame::hasPixelsOf(const AVFrame& other) const {
     const AVFrame& own = *frame_;
     if (own.format != other.format || own.width != other.width || own.height != other.height ||

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Render/frame/PlanarPicture.h"
 #include "Render/media/MediaTime.h"
 
 #include <QImage>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     // by its device pixel ratio (1 / reduction): a preview drawn small never makes the whole one.
     // Each size is converted once.
     QImage image(int reduction = 1) const;
+    // The decoded planes where they are already in the encoder's layout (8-bit 4:2:0, BT.709 in
+    // limited range, as image() reads them); valid while the frame lives.
+    std::optional<PlanarSource> encoderPlanes() const;
     // Whether the two answer the same images: `other` was made as having this frame's pixels,
     // or the other way round.
     bool sharesImagesWith(const VideoFrame& other) const { return images_ == other.images_; }

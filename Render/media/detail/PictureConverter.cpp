@@ -58,6 +58,12 @@ struct ThreadScaler {
 
 } // namespace
 
+bool isEncoderLayout(const AVFrame& frame) {
+    const SourceFormat source = normalisedFormat(frame);
+    return source.format == AV_PIX_FMT_YUV420P && !source.fullRange && matrixOf(frame) == SWS_CS_ITU709 &&
+           frame.width > 0 && frame.height > 0;
+}
+
 QImage convertPicture(const AVFrame& frame, int reduction) {
     thread_local ThreadScaler scaler;
     const SourceFormat source = normalisedFormat(frame);

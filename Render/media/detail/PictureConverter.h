@@ -15,4 +15,8 @@ namespace vistrel::media_detail {
 // memory runs out.
 QImage convertPicture(const AVFrame& frame, int reduction = 1);
 
+// Whether the picture is 8-bit 4:2:0 read with the BT.709 matrix in limited range, as the
+// encoder's pictures are.
+bool isEncoderLayout(const AVFrame& frame);
+
 } // namespace vistrel::media_detail

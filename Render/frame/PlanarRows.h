@@ -1,0 +1,23 @@
+#pragma once
+
+// The plain row loops of drawing into planes (PlanarPicture.cpp), kept in a file of their own
+// so the compiler vectorises them for AVX2 too (VectorClones.h).
+
+#include <cstdint>
+
+namespace vistrel::planar_rows {
+
+// out[x] = the four rows' bytes at x, the first in the lowest byte.
+void pack(const uint8_t* row0, const uint8_t* row1, const uint8_t* row2, const uint8_t* row3, uint32_t* out,
+          int width);
+// The other way round; a null row is left out.
+void unpack(const uint32_t* in, uint8_t* row0, uint8_t* row1, uint8_t* row2, uint8_t* row3, int width);
+
+// out = own + beneath (out) let through by alpha (the top byte of `layer`) around `offset`:
+// own + (255 - alpha) * (out - offset) / 255, rounded, clamped to a byte.
+void blendThrough(uint8_t* out, const uint8_t* own, const uint32_t* alpha, int shift, int offset, int width);
+
+// The mean alpha of each two by two block of the two rows, `count` blocks.
+void meanAlpha(const uint32_t* top, const uint32_t* bottom, uint32_t* mean, int count);
+
+} // namespace vistrel::planar_rows
