@@ -158,6 +158,62 @@ void blendRow(uint8_t* out, const uint8_t* sample, const uint32_t* cover, std::s
     }
 }
 
+#ifdef VISTREL_AVX2_KERNELS
+// Eight pixels a step. Within each 128-bit lane the shuffle puts the four pixels' bytes of each
+// row together, and the permute joins the two lanes' halves of every row: a row's eight bytes a
+// quarter of the register. Packing runs the same two steps backwards.
+VISTREL_AVX2 int packAvx2(const uint8_t* const in[4], uint32_t* out, int width) {
+    const __m256i rowsToPixels = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1,
+                                                  5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i halvesToLanes = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        long long q[4];
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(&q[k], in[k] + x, 8);
+        const __m256i rows = _mm256_setr_epi64x(q[0], q[1], q[2], q[3]);
+        const __m256i lanes = _mm256_permutevar8x32_epi32(rows, halvesToLanes);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_shuffle_epi8(lanes, rowsToPixels));
+    }
+    return x;
+}
+
+VISTREL_AVX2 int unpackAvx2(const uint32_t* in, uint8_t* const out[4], int width) {
+    const __m256i pixelsToRows = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1,
+                                                  5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    const __m256i lanesToHalves = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        const __m256i rows = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(pixels, pixelsToRows), lanesToHalves);
+        alignas(32) uint8_t bytes[32];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bytes), rows);
+        for (int k = 0; k < 4; ++k)
+            if (out[k]) std::memcpy(out[k] + x, bytes + 8 * k, 8);
+    }
+    return x;
+}
+#endif
+
+void packRows(const uint8_t* row0, const uint8_t* row1, const uint8_t* row2, const uint8_t* row3, uint32_t* out,
+              int width) {
+    const uint8_t* const in[4] = {row0, row1, row2, row3};
+    int done = 0;
+#ifdef VISTREL_AVX2_KERNELS
+    if (imageops::detail::processorHasAvx2()) done = packAvx2(in, out, width);
+#endif
+    planar_rows::pack(row0 + done, row1 + done, row2 + done, row3 + done, out + done, width - done);
+}
+
+void unpackRow(const uint32_t* in, uint8_t* const out[4], int width) {
+    int done = 0;
+#ifdef VISTREL_AVX2_KERNELS
+    if (imageops::detail::processorHasAvx2()) done = unpackAvx2(in, out, width);
+#endif
+    const auto from = [&](int k) { return out[k] ? out[k] + done : nullptr; };
+    planar_rows::unpack(in + done, from(0), from(1), from(2), from(3), width - done);
+}
+
 // Rows `first` ... first + count - 1 of a plane.
 struct Band {
     uint8_t* plane = nullptr;
@@ -183,15 +239,14 @@ void blurBands(const std::array<Band, 4>& bands, int width, double angleRadians,
         return band.plane + std::ptrdiff_t(std::clamp(band.first + y, 0, band.planeHeight - 1)) * band.stride;
     };
     for (int y = 0; y < packed.height(); ++y)
-        planar_rows::pack(rowOf(bands[0], y - margin), rowOf(bands[1], y - margin), rowOf(bands[2], y - margin),
-                          rowOf(bands[3], y - margin), reinterpret_cast<uint32_t*>(packed.scanLine(y)), width);
+        packRows(rowOf(bands[0], y - margin), rowOf(bands[1], y - margin), rowOf(bands[2], y - margin),
+                 rowOf(bands[3], y - margin), reinterpret_cast<uint32_t*>(packed.scanLine(y)), width);
     imageops::motionBlurInPlace(packed, angleRadians, radius);
     for (int y = 0; y < rows; ++y) {
         uint8_t* out[4];
         for (std::size_t k = 0; k < 4; ++k)
             out[k] = y < bands[k].count ? bands[k].plane + std::ptrdiff_t(bands[k].first + y) * bands[k].stride : nullptr;
-        planar_rows::unpack(reinterpret_cast<const uint32_t*>(packed.constScanLine(margin + y)), out[0], out[1], out[2],
-                            out[3], width);
+        unpackRow(reinterpret_cast<const uint32_t*>(packed.constScanLine(margin + y)), out, width);
     }
 }
 
