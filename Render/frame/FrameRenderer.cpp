@@ -1,6 +1,7 @@
 #include "Render/frame/FrameRenderer.h"
 
 #include "Render/frame/FrameMemory.h"
+#include "Render/frame/ImageCache.h"
 #include "Render/imageops/Blend.h"
 #include "Render/imageops/ImageLimits.h"
 
@@ -106,11 +107,21 @@ bool FrameRenderer::renderPlanar(const PlanarSource& screen, double outputSecond
     const CameraLayout::Geometry look = geometry(layout.to);
     if (look.screenRegion != QRectF(QPointF(0, 0), QSizeF(canvas_))) return false;
     if (!drawPlanarLook(screen, look, seconds, out)) return false;
-    for (const OverlayArt& art : overlayArts(outputSeconds, seconds))
-        blendDrawing(out, QRectF(art.topLeft, QSizeF(art.image.size())), [&](QPainter& painter) {
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            art.draw(painter);
-        });
+    // Captions, keys and the logo stay where they are over many frames: each is converted once.
+    for (const OverlayArt& art : overlayArts(outputSeconds, seconds)) {
+        const QString key = QStringLiteral("overlay|%1|%2|%3|%4|%5x%6")
+                                .arg(art.image.cacheKey())
+                                .arg(keyNumber(art.topLeft.x()), keyNumber(art.topLeft.y()), keyNumber(art.opacity))
+                                .arg(canvas_.width())
+                                .arg(canvas_.height());
+        blendDrawing(
+            out, QRectF(art.topLeft, QSizeF(art.image.size())),
+            [&](QPainter& painter) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                art.draw(painter);
+            },
+            key);
+    }
     return true;
 }
 

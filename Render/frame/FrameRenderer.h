@@ -166,8 +166,10 @@ private:
     void applyMotionBlur(QImage& frame, const LookFrame& look) const;
     bool drawPlanarLook(const PlanarSource& screen, const CameraLayout::Geometry& geometry, double seconds,
                         const PlanarPicture& out) const;
-    // Blends what `draw` paints (canvas image coordinates, within `area`) over `out`.
-    void blendDrawing(const PlanarPicture& out, const QRectF& area, const std::function<void(QPainter&)>& draw) const;
+    // Blends what `draw` paints (canvas image coordinates, within `area`) over `out`; with a
+    // `key` naming every input of the drawing, its conversion is kept for the frames after.
+    void blendDrawing(const PlanarPicture& out, const QRectF& area, const std::function<void(QPainter&)>& draw,
+                      const QString& key = {}) const;
 
     // Passes drawn on the screen layer, in canvas image coordinates.
     void drawDeviceFrame(QPainter& painter, const LookFrame& look) const;

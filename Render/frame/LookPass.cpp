@@ -502,7 +502,7 @@ bool FrameRenderer::drawPlanarLook(const PlanarSource& screen, const CameraLayou
 }
 
 void FrameRenderer::blendDrawing(const PlanarPicture& out, const QRectF& area,
-                                 const std::function<void(QPainter&)>& draw) const {
+                                 const std::function<void(QPainter&)>& draw, const QString& key) const {
     // Whole chroma samples, with a pixel of room for the smoothing at the edges.
     QRect box = area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(0, 0), canvas_));
     if (box.isEmpty()) return;
@@ -511,17 +511,21 @@ void FrameRenderer::blendDrawing(const PlanarPicture& out, const QRectF& area,
     const int bottom = std::min((box.bottom() + 2) & ~1, canvas_.height() & ~1);
     if (right <= left || bottom <= top) return;
     box = QRect(left, top, right - left, bottom - top);
-    QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return;
-    layer.fill(Qt::transparent);
-    {
-        QPainter painter(&layer);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(-box.topLeft());
-        draw(painter);
-    }
-    blendLayer(out, layer, box.topLeft());
+    const auto convert = [&] {
+        QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (layer.isNull()) return QImage();
+        layer.fill(Qt::transparent);
+        {
+            QPainter painter(&layer);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.translate(-box.topLeft());
+            draw(painter);
+        }
+        return planarLayer(layer);
+    };
+    const QImage converted = key.isEmpty() ? convert() : ImageCache::frames().obtain(key, convert);
+    blendPlanarLayer(out, converted, box.topLeft());
 }
 
 void FrameRenderer::drawDeviceFrame(QPainter& painter, const LookFrame& f) const {

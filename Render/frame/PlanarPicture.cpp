@@ -440,34 +440,58 @@ void drawScaledPlanes(const PlanarPicture& frame, const PlanarSource& picture, c
     }
 }
 
-void blendLayer(const PlanarPicture& frame, const QImage& layer, QPoint at) {
-    if (layer.isNull() || layer.format() != QImage::Format_ARGB32_Premultiplied) return;
+QImage planarLayer(const QImage& layer) {
+    if (layer.isNull() || layer.format() != QImage::Format_ARGB32_Premultiplied || layer.width() % 2 ||
+        layer.height() % 2)
+        return {};
     const int width = layer.width(), height = layer.height();
-    if (width % 2 || height % 2 || at.x() % 2 || at.y() % 2 || at.x() < 0 || at.y() < 0 ||
-        at.x() + width > frame.width || at.y() + height > frame.height)
-        return;
-    // The layer's own colour converted (a clear pixel is luma 16, chroma 128), then the frame
-    // beneath it added as far as the layer lets it through.
-    std::vector<uint8_t> luma(std::size_t(width) * height), cb(std::size_t(width / 2) * (height / 2)),
-        cr(cb.size());
-    uint8_t* const planes[3] = {luma.data(), cb.data(), cr.data()};
-    const int strides[3] = {width, width / 2, width / 2};
+    QImage converted(width, 3 * height, QImage::Format_Grayscale8);
+    if (converted.isNull()) return {};
+    const int stride = int(converted.bytesPerLine());
+    uint8_t* const luma = converted.bits();
+    uint8_t* const alpha = luma + std::ptrdiff_t(height) * stride;
+    uint8_t* const chroma = alpha + std::ptrdiff_t(height) * stride;
+    uint8_t* const mean = chroma + std::ptrdiff_t(height / 2) * stride;
+    // The layer's own colour (a clear pixel is luma 16, chroma 128) and what it lets through.
+    uint8_t* const planes[3] = {luma, chroma, chroma + width / 2};
+    const int strides[3] = {stride, stride, stride};
     media_detail::rgb32ToYuv420(layer.constBits(), layer.bytesPerLine(), width, height, planes, strides);
-    std::vector<uint32_t> mean(std::size_t(width / 2));
     for (int y = 0; y < height; y += 2) {
         const auto* top = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
         const auto* bottom = reinterpret_cast<const uint32_t*>(layer.constScanLine(y + 1));
-        for (int k = 0; k < 2; ++k)
-            planar_rows::blendThrough(frame.data[0] + std::ptrdiff_t(at.y() + y + k) * frame.stride[0] + at.x(),
-                                      luma.data() + std::size_t(y + k) * width, k ? bottom : top, 24, 16, width);
-        planar_rows::meanAlpha(top, bottom, mean.data(), width / 2);
-        const std::size_t c = std::size_t(y / 2) * (width / 2);
-        const std::ptrdiff_t row = (at.y() + y) / 2;
-        planar_rows::blendThrough(frame.data[1] + row * frame.stride[1] + at.x() / 2, cb.data() + c, mean.data(), 24,
-                                  128, width / 2);
-        planar_rows::blendThrough(frame.data[2] + row * frame.stride[2] + at.x() / 2, cr.data() + c, mean.data(), 24,
-                                  128, width / 2);
+        planar_rows::alphaOf(top, alpha + std::ptrdiff_t(y) * stride, width);
+        planar_rows::alphaOf(bottom, alpha + std::ptrdiff_t(y + 1) * stride, width);
+        planar_rows::meanAlpha(top, bottom, mean + std::ptrdiff_t(y / 2) * stride, width / 2);
     }
+    return converted;
+}
+
+void blendPlanarLayer(const PlanarPicture& frame, const QImage& converted, QPoint at) {
+    if (converted.isNull() || converted.format() != QImage::Format_Grayscale8) return;
+    const int width = converted.width(), height = converted.height() / 3;
+    if (width % 2 || height % 2 || at.x() % 2 || at.y() % 2 || at.x() < 0 || at.y() < 0 ||
+        at.x() + width > frame.width || at.y() + height > frame.height)
+        return;
+    const int stride = int(converted.bytesPerLine());
+    const uint8_t* const luma = converted.constBits();
+    const uint8_t* const alpha = luma + std::ptrdiff_t(height) * stride;
+    const uint8_t* const chroma = alpha + std::ptrdiff_t(height) * stride;
+    const uint8_t* const mean = chroma + std::ptrdiff_t(height / 2) * stride;
+    for (int y = 0; y < height; ++y)
+        planar_rows::blendThrough(frame.data[0] + std::ptrdiff_t(at.y() + y) * frame.stride[0] + at.x(),
+                                  luma + std::ptrdiff_t(y) * stride, alpha + std::ptrdiff_t(y) * stride, 16, width);
+    for (int y = 0; y < height / 2; ++y) {
+        const std::ptrdiff_t row = at.y() / 2 + y;
+        const uint8_t* own = chroma + std::ptrdiff_t(y) * stride;
+        const uint8_t* through = mean + std::ptrdiff_t(y) * stride;
+        planar_rows::blendThrough(frame.data[1] + row * frame.stride[1] + at.x() / 2, own, through, 128, width / 2);
+        planar_rows::blendThrough(frame.data[2] + row * frame.stride[2] + at.x() / 2, own + width / 2, through, 128,
+                                  width / 2);
+    }
+}
+
+void blendLayer(const PlanarPicture& frame, const QImage& layer, QPoint at) {
+    blendPlanarLayer(frame, planarLayer(layer), at);
 }
 
 } // namespace vistrel

@@ -55,5 +55,9 @@ void motionBlurPlanes(const PlanarPicture& frame, double angleRadians, double ra
 // Blends `layer` (premultiplied ARGB32, even size) over the planes at `at` (even), as the layer
 // drawn over the RGB frame and converted would be. The layer lies inside the frame.
 void blendLayer(const PlanarPicture& frame, const QImage& layer, QPoint at);
+// The same in two steps, for a layer blended into many frames: the layer converted (its planes
+// and alpha, one Grayscale8 image; null for a layer blendLayer would not take), then blended.
+QImage planarLayer(const QImage& layer);
+void blendPlanarLayer(const PlanarPicture& frame, const QImage& converted, QPoint at);
 
 } // namespace vistrel

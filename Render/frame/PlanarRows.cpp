@@ -28,10 +28,10 @@ void unpack(const uint32_t* in, uint8_t* row0, uint8_t* row1, uint8_t* row2, uin
 }
 
 VISTREL_VECTOR_CLONES
-void blendThrough(uint8_t* __restrict out, const uint8_t* __restrict own, const uint32_t* __restrict alpha,
-                  int shift, int offset, int width) {
+void blendThrough(uint8_t* __restrict out, const uint8_t* __restrict own, const uint8_t* __restrict alpha,
+                  int offset, int width) {
     for (int x = 0; x < width; ++x) {
-        const int through = int(255 - ((alpha[x] >> shift) & 0xff)) * (int(out[x]) - offset) + 128;
+        const int through = int(255 - alpha[x]) * (int(out[x]) - offset) + 128;
         // through / 255 rounded: exact for a clear layer, which lets the frame through unchanged.
         const int value = int(own[x]) + ((through + (through >> 8)) >> 8);
         out[x] = uint8_t(value < 0 ? 0 : value > 255 ? 255 : value);
@@ -39,12 +39,18 @@ void blendThrough(uint8_t* __restrict out, const uint8_t* __restrict own, const 
 }
 
 VISTREL_VECTOR_CLONES
-void meanAlpha(const uint32_t* __restrict top, const uint32_t* __restrict bottom, uint32_t* __restrict mean,
+VISTREL_VECTOR_CLONES
+void alphaOf(const uint32_t* __restrict pixels, uint8_t* __restrict alpha, int width) {
+    for (int x = 0; x < width; ++x)
+        alpha[x] = uint8_t(pixels[x] >> 24);
+}
+
+VISTREL_VECTOR_CLONES
+void meanAlpha(const uint32_t* __restrict top, const uint32_t* __restrict bottom, uint8_t* __restrict mean,
                int count) {
     for (int i = 0; i < count; ++i)
-        mean[i] = ((top[2 * i] >> 24) + (top[2 * i + 1] >> 24) + (bottom[2 * i] >> 24) + (bottom[2 * i + 1] >> 24) +
-                   2) / 4
-                  << 24;
+        mean[i] = uint8_t(
+            ((top[2 * i] >> 24) + (top[2 * i + 1] >> 24) + (bottom[2 * i] >> 24) + (bottom[2 * i + 1] >> 24) + 2) / 4);
 }
 
 } // namespace vistrel::planar_rows

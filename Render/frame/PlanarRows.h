@@ -13,11 +13,13 @@ void pack(const uint8_t* row0, const uint8_t* row1, const uint8_t* row2, const u
 // The other way round; a null row is left out.
 void unpack(const uint32_t* in, uint8_t* row0, uint8_t* row1, uint8_t* row2, uint8_t* row3, int width);
 
-// out = own + beneath (out) let through by alpha (the top byte of `layer`) around `offset`:
+// out = own + beneath (out) let through by `alpha` around `offset`:
 // own + (255 - alpha) * (out - offset) / 255, rounded, clamped to a byte.
-void blendThrough(uint8_t* out, const uint8_t* own, const uint32_t* alpha, int shift, int offset, int width);
+void blendThrough(uint8_t* out, const uint8_t* own, const uint8_t* alpha, int offset, int width);
 
+// The alpha of each pixel of premultiplied ARGB32 pixels.
+void alphaOf(const uint32_t* pixels, uint8_t* alpha, int width);
 // The mean alpha of each two by two block of the two rows, `count` blocks.
-void meanAlpha(const uint32_t* top, const uint32_t* bottom, uint32_t* mean, int count);
+void meanAlpha(const uint32_t* top, const uint32_t* bottom, uint8_t* mean, int count);
 
 } // namespace vistrel::planar_rows
