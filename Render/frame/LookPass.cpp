@@ -461,10 +461,7 @@ bool FrameRenderer::drawPlanarLook(const PlanarSource& screen, const CameraLayou
     const QSize screenSize(screen.width, screen.height);
     const LookFrame f = prepareLook(screenSize, 1, geometry, seconds);
     if (f.device != DeviceFrame::none || f.crop.intersected(QRect(QPoint(0, 0), screenSize)).isEmpty()) return false;
-    // A zoom's blur reaches across the frame from its centre; the motion blur is the same
-    // everywhere and blurs the planes as it blurs the RGB frame.
     const CameraBlur blur = cameraBlur(f);
-    if (blur.zoom) return false;
     if (hasPrivacyMasks(*scene_, seconds)) return false;
     const auto& annotations = scene_->project().timeline.annotations;
     if (std::any_of(annotations.begin(), annotations.end(),
@@ -477,10 +474,24 @@ bool FrameRenderer::drawPlanarLook(const PlanarSource& screen, const CameraLayou
     const CanvasSpace space{double(canvas_.height())};
     const QRectF zoomed = space.toImage(f.zoomed);
     const QRegion beneath = QRegion(QRect(QPoint(0, 0), canvas_)) - opaqueInterior(zoomed, f.maskRadius);
-    if (!beneath.isEmpty() && !coversWhole(zoomed, f.screen, canvas_)) {
-        // A zoomed background is drawn anew for every frame of a zoom.
-        if (f.view.zoom > 1) return false;
-        const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
+    const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
+    if (!beneath.isEmpty() && !coversWhole(zoomed, f.screen, canvas_) && f.view.zoom > 1) {
+        // A zoom shows a background of its own in every frame, as much as the screen leaves in
+        // view: drawn there in RGB (to whole chroma blocks) and converted there only.
+        QRegion blocks;
+        for (const QRect& r : beneath)
+            blocks += QRect(QPoint(r.left() & ~1, r.top() & ~1), QPoint(r.right() | 1, r.bottom() | 1));
+        blocks &= QRect(QPoint(0, 0), canvas_);
+        QImage rgb = frameCanvas(canvas_);
+        if (rgb.isNull()) return false;
+        clearRegion(rgb, blocks);
+        drawZoomedBackground(rgb, blocks, look, f.view);
+        if (castsShadow)
+            for (const QRect& area : blocks)
+                drawRoundedRectShadow(rgb, area, look, f.chrome, f.shadowRadius, f.view.zoom);
+        for (const QRect& area : blocks)
+            convertInto(rgb, area, out);
+    } else if (!beneath.isEmpty() && !coversWhole(zoomed, f.screen, canvas_)) {
         const QImage stage = castsShadow ? shadowedStage(f) : f.background;
         const QImage planar = ImageCache::frames().obtain(QStringLiteral("planar|%1").arg(stage.cacheKey()),
                                                           [&] { return planarImage(stage); });
@@ -495,6 +506,7 @@ bool FrameRenderer::drawPlanarLook(const PlanarSource& screen, const CameraLayou
             painter.setOpacity(mark.opacity);
             painter.drawImage(mark.target, mark.image);
         });
+    if (blur.zoom) zoomBlurPlanes(out, blur.zoom->first, blur.zoom->second);
     if (blur.motion) motionBlurPlanes(out, blur.motion->first, blur.motion->second);
     if (const std::optional<PlacedCursor> cursor = placeCursor(layer))
         blendDrawing(out, cursor->area(), [&](QPainter& painter) { cursor->draw(painter); });

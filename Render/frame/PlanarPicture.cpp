@@ -275,6 +275,32 @@ void motionBlurPlanes(const PlanarPicture& frame, double angleRadians, double ra
     blurBands(chroma, (frame.width + 1) / 2, angleRadians, radius / 2);
 }
 
+void zoomBlurPlanes(const PlanarPicture& frame, QPointF centre, double amount) {
+    if (!frame.data[0] || !(amount > 0)) return;
+    // The blur's lines run through one centre, so the planes go through it together: every pixel
+    // its luma and its block's chroma, the chroma then averaged back over each block.
+    QImage packed(frame.width, frame.height, QImage::Format_ARGB32_Premultiplied);
+    if (packed.isNull()) return;
+    std::vector<uint8_t> cb(std::size_t(frame.width)), cr(std::size_t(frame.width));
+    for (int y = 0; y < frame.height; ++y) {
+        planar_rows::spread(frame.data[1] + std::ptrdiff_t(y / 2) * frame.stride[1], cb.data(), frame.width);
+        planar_rows::spread(frame.data[2] + std::ptrdiff_t(y / 2) * frame.stride[2], cr.data(), frame.width);
+        const uint8_t* luma = frame.data[0] + std::ptrdiff_t(y) * frame.stride[0];
+        packRows(luma, cb.data(), cr.data(), luma, reinterpret_cast<uint32_t*>(packed.scanLine(y)), frame.width);
+    }
+    imageops::zoomBlurInPlace(packed, centre, amount);
+    for (int y = 0; y + 1 < frame.height; y += 2) {
+        const auto* top = reinterpret_cast<const uint32_t*>(packed.constScanLine(y));
+        const auto* bottom = reinterpret_cast<const uint32_t*>(packed.constScanLine(y + 1));
+        uint8_t* const lumaTop[4] = {frame.data[0] + std::ptrdiff_t(y) * frame.stride[0], nullptr, nullptr, nullptr};
+        uint8_t* const lumaBottom[4] = {lumaTop[0] + frame.stride[0], nullptr, nullptr, nullptr};
+        unpackRow(top, lumaTop, frame.width);
+        unpackRow(bottom, lumaBottom, frame.width);
+        planar_rows::blockMeans(top, bottom, 8, frame.data[1] + std::ptrdiff_t(y / 2) * frame.stride[1], frame.width / 2);
+        planar_rows::blockMeans(top, bottom, 16, frame.data[2] + std::ptrdiff_t(y / 2) * frame.stride[2], frame.width / 2);
+    }
+}
+
 QImage planarImage(const QImage& rgb) {
     if (rgb.isNull() || rgb.width() % 2 || rgb.height() % 2) return {};
     const QImage source = rgb.format() == QImage::Format_ARGB32_Premultiplied || rgb.format() == QImage::Format_RGB32 ||
@@ -303,6 +329,16 @@ PlanarSource planesOf(const QImage& planar) {
     p.width = planar.width();
     p.height = height;
     return p;
+}
+
+void convertInto(const QImage& rgb, const QRect& area, const PlanarPicture& to) {
+    const QRect r = area.intersected(QRect(0, 0, std::min(rgb.width(), to.width), std::min(rgb.height(), to.height)));
+    if (r.isEmpty() || r.left() % 2 || r.top() % 2 || r.width() % 2 || r.height() % 2) return;
+    uint8_t* const planes[3] = {to.data[0] + std::ptrdiff_t(r.top()) * to.stride[0] + r.left(),
+                                to.data[1] + std::ptrdiff_t(r.top() / 2) * to.stride[1] + r.left() / 2,
+                                to.data[2] + std::ptrdiff_t(r.top() / 2) * to.stride[2] + r.left() / 2};
+    media_detail::rgb32ToYuv420(rgb.constScanLine(r.top()) + std::ptrdiff_t(r.left()) * 4, rgb.bytesPerLine(), r.width(),
+                                r.height(), planes, to.stride);
 }
 
 void copyPlanes(const PlanarSource& from, const PlanarPicture& to) {

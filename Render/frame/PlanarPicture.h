@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <cstdint>
@@ -38,6 +39,9 @@ struct PlanarSource {
 QImage planarImage(const QImage& rgb);
 PlanarSource planesOf(const QImage& planar);
 
+// Converts the part `area` (even bounds) of an RGB picture into the same place of `to`.
+void convertInto(const QImage& rgb, const QRect& area, const PlanarPicture& to);
+
 // Copies every plane of `from` into `to`, of the same size.
 void copyPlanes(const PlanarSource& from, const PlanarPicture& to);
 
@@ -51,6 +55,9 @@ void drawScaledPlanes(const PlanarPicture& frame, const PlanarSource& picture, c
 // The camera's motion blur (imageops::motionBlur) of the planes: luma at the radius, chroma at
 // half of it on its half-size planes.
 void motionBlurPlanes(const PlanarPicture& frame, double angleRadians, double radius);
+
+// The camera's zoom blur (imageops::zoomBlur) of the planes, its centre in pixels of the luma.
+void zoomBlurPlanes(const PlanarPicture& frame, QPointF centre, double amount);
 
 // Blends `layer` (premultiplied ARGB32, even size) over the planes at `at` (even), as the layer
 // drawn over the RGB frame and converted would be. The layer lies inside the frame.

@@ -46,6 +46,21 @@ void alphaOf(const uint32_t* __restrict pixels, uint8_t* __restrict alpha, int w
 }
 
 VISTREL_VECTOR_CLONES
+void spread(const uint8_t* __restrict row, uint8_t* __restrict out, int width) {
+    for (int x = 0; x < width; ++x)
+        out[x] = row[x / 2];
+}
+
+VISTREL_VECTOR_CLONES
+void blockMeans(const uint32_t* __restrict top, const uint32_t* __restrict bottom, int shift, uint8_t* __restrict mean,
+                int count) {
+    for (int i = 0; i < count; ++i)
+        mean[i] = uint8_t((((top[2 * i] >> shift) & 0xff) + ((top[2 * i + 1] >> shift) & 0xff) +
+                           ((bottom[2 * i] >> shift) & 0xff) + ((bottom[2 * i + 1] >> shift) & 0xff) + 2) /
+                          4);
+}
+
+VISTREL_VECTOR_CLONES
 void meanAlpha(const uint32_t* __restrict top, const uint32_t* __restrict bottom, uint8_t* __restrict mean,
                int count) {
     for (int i = 0; i < count; ++i)

@@ -22,4 +22,9 @@ void alphaOf(const uint32_t* pixels, uint8_t* alpha, int width);
 // The mean alpha of each two by two block of the two rows, `count` blocks.
 void meanAlpha(const uint32_t* top, const uint32_t* bottom, uint8_t* mean, int count);
 
+// out[x] = row[x / 2] for `width` outputs: a chroma row spread to the pixels of its blocks.
+void spread(const uint8_t* row, uint8_t* out, int width);
+// The mean of byte `shift / 8` of each two by two block of the two rows, `count` blocks.
+void blockMeans(const uint32_t* top, const uint32_t* bottom, int shift, uint8_t* mean, int count);
+
 } // namespace vistrel::planar_rows

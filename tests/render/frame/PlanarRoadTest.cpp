@@ -134,6 +134,8 @@ TEST(PlanarRoad, DrawsTheRgbFrameToWithinAFewCodes) {
     Project zoomed = fixtureProject();
     zoomed.timeline.zooms = {ZoomSegment({2, 4}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual),
                              ZoomSegment({4, 6}, 2, ZoomSegment::Focus::fixed({0.7, 0.6}), ZoomSegment::Source::manual)};
+    Project zooming = fixtureProject();
+    zooming.timeline.zooms = {ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual)};
     Project overlaid = fixtureProject();
     addCaptions(overlaid, {QStringLiteral("open"), QStringLiteral("the"), QStringLiteral("settings")});
     struct Case {
@@ -145,6 +147,8 @@ TEST(PlanarRoad, DrawsTheRgbFrameToWithinAFewCodes) {
     const Case cases[] = {
         {"the padded screen on its shadowed stage", fixtureProject(), InputLog::empty, 0.5},
         {"a zoom that fills the canvas", zoomed, InputLog::empty, 3.5},
+        {"a zoom showing the background it scales", zooming, InputLog::empty, 2.03},
+        {"a zoom's blur", withMotionBlur(zooming), InputLog::empty, 2.2},
         {"the cursor, a click mark and a caption", overlaid, movingPointer(), 1.6},
         {"a panning camera's motion blur", withMotionBlur(zoomed), InputLog::empty, 0},
     };
@@ -177,8 +181,6 @@ TEST(PlanarRoad, DrawsTheRgbFrameToWithinAFewCodes) {
 TEST(PlanarRoad, LeavesToTheRgbDrawingTheFramesThatNeedIt) {
     Project masked = fixtureProject();
     masked.timeline.masks.push_back(PrivacyMask({0, 10}, {0.6, 0.6, 0.2, 0.2}, PrivacyMask::Style::solid));
-    Project zooming = fixtureProject();
-    zooming.timeline.zooms = {ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual)};
     struct Case {
         const char* name;
         Project project;
@@ -187,8 +189,6 @@ TEST(PlanarRoad, LeavesToTheRgbDrawingTheFramesThatNeedIt) {
     const Case cases[] = {
         {"a tilted screen", tiltedProject(), 0.5},
         {"a privacy mask", masked, 0.5},
-        {"a zoom's blur", withMotionBlur(zooming), 2.2},
-        {"a zoom showing the background it scales", zooming, 2.03},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
