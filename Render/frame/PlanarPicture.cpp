@@ -43,25 +43,51 @@ void mixColumnsPortable(const uint8_t* row, const Taps& t, uint8_t* out, int beg
 #ifdef VISTREL_AVX2_KERNELS
 // ((256 - w) * a + w * b + 128) / 256 is a + (d * w + 128) >> 8 for d = b - a, which mulhrs
 // makes from w * 128 as (d * w * 128 + 2^14) >> 15: the portable form's result exactly.
+VISTREL_AVX2 inline void mixGroupAvx2(const uint8_t* row, const PlaneTaps& taps, int g, uint8_t* out) {
+    const int begin = g * kGroup;
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + taps.groupStart[std::size_t(g)]));
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.firstPlace.data() + g * kGroupReach));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.secondPlace.data() + g * kGroupReach));
+    const __m128i a = _mm_cvtepu8_epi16(_mm_shuffle_epi8(bytes, first));
+    const __m128i b = _mm_cvtepu8_epi16(_mm_shuffle_epi8(bytes, second));
+    const __m128i weight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.laneWeights.data() + begin));
+    const __m128i mixed = _mm_add_epi16(a, _mm_mulhrs_epi16(_mm_sub_epi16(b, a), weight));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + begin), _mm_packus_epi16(mixed, mixed));
+}
+
+// Two groups a step, one in each 128-bit lane.
 VISTREL_AVX2 void mixGroupsAvx2(const uint8_t* row, const PlaneTaps& taps, uint8_t* out) {
     const int groups = int(taps.groupStart.size());
-    for (int g = 0; g < groups; ++g) {
-        const int start = taps.groupStart[std::size_t(g)];
-        const int begin = g * kGroup;
-        if (start < 0) {
-            mixColumnsPortable(row, taps.columns, out, begin, begin + kGroup);
+    const __m256i zero = _mm256_setzero_si256();
+    int g = 0;
+    for (; g + 1 < groups; g += 2) {
+        const int start = taps.groupStart[std::size_t(g)], next = taps.groupStart[std::size_t(g) + 1];
+        if (start < 0 || next < 0) {
+            for (int h = g; h < g + 2; ++h)
+                if (taps.groupStart[std::size_t(h)] < 0)
+                    mixColumnsPortable(row, taps.columns, out, h * kGroup, (h + 1) * kGroup);
+                else
+                    mixGroupAvx2(row, taps, h, out);
             continue;
         }
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + start));
-        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.firstPlace.data() + g * kGroupReach));
-        const __m128i second =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.secondPlace.data() + g * kGroupReach));
-        const __m128i a = _mm_cvtepu8_epi16(_mm_shuffle_epi8(bytes, first));
-        const __m128i b = _mm_cvtepu8_epi16(_mm_shuffle_epi8(bytes, second));
-        const __m128i weight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.laneWeights.data() + begin));
-        const __m128i mixed = _mm_add_epi16(a, _mm_mulhrs_epi16(_mm_sub_epi16(b, a), weight));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + begin), _mm_packus_epi16(mixed, mixed));
+        const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + next),
+                                                  reinterpret_cast<const __m128i*>(row + start));
+        const __m256i first =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.firstPlace.data() + g * kGroupReach));
+        const __m256i second =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.secondPlace.data() + g * kGroupReach));
+        const __m256i a = _mm256_unpacklo_epi8(_mm256_shuffle_epi8(bytes, first), zero);
+        const __m256i b = _mm256_unpacklo_epi8(_mm256_shuffle_epi8(bytes, second), zero);
+        const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.laneWeights.data() + g * kGroup));
+        const __m256i mixed = _mm256_add_epi16(a, _mm256_mulhrs_epi16(_mm256_sub_epi16(b, a), weight));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + g * kGroup), _mm256_castsi256_si128(packed));
     }
+    for (; g < groups; ++g)
+        if (taps.groupStart[std::size_t(g)] < 0)
+            mixColumnsPortable(row, taps.columns, out, g * kGroup, (g + 1) * kGroup);
+        else
+            mixGroupAvx2(row, taps, g, out);
 }
 #endif
 

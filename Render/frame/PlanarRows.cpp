@@ -39,7 +39,6 @@ void blendThrough(uint8_t* __restrict out, const uint8_t* __restrict own, const 
 }
 
 VISTREL_VECTOR_CLONES
-VISTREL_VECTOR_CLONES
 void alphaOf(const uint32_t* __restrict pixels, uint8_t* __restrict alpha, int width) {
     for (int x = 0; x < width; ++x)
         alpha[x] = uint8_t(pixels[x] >> 24);
@@ -47,8 +46,11 @@ void alphaOf(const uint32_t* __restrict pixels, uint8_t* __restrict alpha, int w
 
 VISTREL_VECTOR_CLONES
 void spread(const uint8_t* __restrict row, uint8_t* __restrict out, int width) {
-    for (int x = 0; x < width; ++x)
-        out[x] = row[x / 2];
+    for (int i = 0; i < width / 2; ++i) {
+        out[2 * i] = row[i];
+        out[2 * i + 1] = row[i];
+    }
+    if (width % 2) out[width - 1] = row[width / 2];
 }
 
 VISTREL_VECTOR_CLONES
