@@ -28,7 +28,7 @@ namespace vistrel {
 struct ComposedFrame {
     std::int64_t index = 0; // its place in the request
     MediaTime time;         // output time
-    QImage image;           // the render size, premultiplied ARGB32
+    QImage image;           // the render size, premultiplied ARGB32; null for a frame drawn as its picture
     VideoColorTags colorTags;
     EncoderPicture picture; // what a request's finishing step made of the image, if it did
 };
