@@ -64,8 +64,9 @@ public:
     QImage renderFrame(const QImage& screen, const std::optional<CameraPicture>& camera, double outputSeconds) const;
     // The same frame without a camera picture drawn straight into `out` (the canvas's size) from
     // the screen's decoded planes (PlanarPicture.h), where the frame is the still stage, the
-    // screen and small overlays only; false, with `out` untouched, where it needs the RGB drawing
-    // (effects across the frame, transitions, tilts, masks, annotations, cards).
+    // screen (zoomed and blurred as the camera moves) and small overlays only; false, with `out`
+    // untouched, where it needs the RGB drawing (transitions, tilts, device frames, masks,
+    // annotations, cards).
     bool renderPlanar(const PlanarSource& screen, double outputSeconds, const PlanarPicture& out) const;
     // The power of two by which the screen picture of `outputSeconds`, `screen` pixels large,
     // may arrive reduced and still draw from its own pixels: the drawing would average it down

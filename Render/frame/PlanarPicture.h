@@ -1,9 +1,10 @@
 #pragma once
 
 // Drawing straight into a video stream's own pictures (8-bit 4:2:0, BT.709 in limited range),
-// for the frames of an export that need no effect across the whole picture: the still parts come
-// converted once, the screen is resampled plane by plane from its decoded planes, and the small
-// overlays are drawn in RGB in boxes of their own and blended in. Compositing is linear and the
+// for the frames of an export made of the stage, the screen and small overlays: the still parts
+// come converted once, the screen is resampled plane by plane from its decoded planes, the
+// camera's blurs run over the planes, and the small overlays are drawn in RGB in boxes of their
+// own and blended in. Compositing is linear and the
 // colour conversion affine, so a picture drawn here is the RGB drawing converted, to within a
 // few codes of rounding (and the RGB drawing's clamp of colours outside its gamut).
 
