@@ -98,6 +98,11 @@ int main(int argc, char* argv[]) {
     if (SingleInstance::forward(messages)) return 0;
 
     readFontConfigurationEarly();
+    // The main loop is Qt's own, not GLib's: libatspi puts each application's bus on GLib's
+    // default context, where only the look-ups' lock may handle it (AtspiSession), never the
+    // main thread beside them. A desktop theme's native dialogs would need GLib's loop, so the
+    // app's dialogs are its own.
+    qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     markLaunchStage("application");
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.

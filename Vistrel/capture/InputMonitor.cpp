@@ -141,18 +141,28 @@ void InputMonitor::stop(LookUps lookUps) {
 }
 
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
-    // Now, before the application answers the press: it may open a menu over the point.
+    // Now, before the application answers the press: it may open a menu over the point. A press
+    // handed on late (a busy desktop) finds the screen as the press left it, a dialog it closed
+    // gone and another window there: the window the pointer rested in before it stands for it.
+    const bool late = press.handedAfter > kLatePressSeconds;
     ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::optional<WindowStack::Window> window =
-        state_->locator ? state_->locator->topWindowAt(press.point) : std::nullopt;
+        state_->locator && !late ? state_->locator->topWindowAt(press.point) : std::nullopt;
     bool onPopup = state_->locator && window && state_->locator->popupAt(press.point);
+    if (late) element = nullptr;
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
-        if (const std::optional<State::Rest>& rest = state_->rest; rest && rest->popup) {
+        if (const std::optional<State::Rest>& rest = state_->rest) {
             const QPointF delta = rest->point - press.point;
-            if (std::hypot(delta.x(), delta.y()) <= kRestDistance) onPopup = *rest->popup;
+            const bool here = std::hypot(delta.x(), delta.y()) <= kRestDistance;
+            if (here && rest->popup) onPopup = *rest->popup;
+            if (here && late && rest->window && rest->windowRead <= press.host) window = rest->window;
         }
+        if (late)
+            qCDebug(inputLookUpLog, "press at (%.0f, %.0f) handed on %.3f s after it: %s", press.point.x(),
+                    press.point.y(), press.handedAfter,
+                    window ? "the window rested in before it stands for it" : "nothing of its window is known");
         ++state_->sourceClicks;
         if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
         for (std::size_t i = 0; i < state_->clicks.size(); ++i) {
@@ -180,6 +190,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         State::LookUp lookUp{State::LookUp::Kind::clickElement, index, press.point, std::move(element)};
         lookUp.app = app;
         lookUp.onPopup = onPopup;
+        lookUp.screenAfter = late;
         lookUp.rest = state_->restEndedBy(press.host, press.point);
         if (lookUp.rest) {
             lookUp.rest->click = index;

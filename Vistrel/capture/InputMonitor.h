@@ -104,6 +104,9 @@ public:
     // press's effect (a list opened over the point, a dialog closed), and it waits for the bus to
     // be free of the rests.
     static constexpr double kPressReadSeconds = 0.1;
+    // A press handed on later than this after it happened finds its effect on the screen (its
+    // dialog closed, another window there): the window on top then is not the one it pressed.
+    static constexpr double kLatePressSeconds = 0.25;
     // A browser answers the first question at a new point with its page or its window, and the
     // next with what lies there: the press's look-up asks again this long after such an answer.
     static constexpr double kPageAnswerRepeatSeconds = 0.075;

@@ -236,7 +236,11 @@ void InputMonitor::State::noteRest(double host, QPointF point) {
     const bool popup = locator->popupAt(point);
     {
         std::lock_guard lock(mutex);
-        if (rest && rest->reading == reading) rest->popup = popup;
+        if (rest && rest->reading == reading) {
+            rest->popup = popup;
+            rest->window = window;
+            rest->windowRead = RecordingClock::hostTime();
+        }
         // The controls of the window it rests in are read once, after this rest's read.
         readControlsOf(window, point, clicks.size());
         // Look-ups of the application the pointer left give way.
@@ -350,6 +354,16 @@ std::optional<ElementLocator::Element> InputMonitor::State::pressedElement(const
             }
             qCDebug(inputLookUpLog, "press %zu: the rest's %s was read %.3f s after the press", press.index,
                     qUtf8Printable(described(press.rest->element)), press.rest->begun - clicks[press.index].host);
+        }
+        // Handed on after its effect, it is named by what was read before it, or not at all.
+        if (press.screenAfter) {
+            std::optional<ElementLocator::Element> control =
+                rememberedControl(press.index, press.onPopup || mayBeOnOpenList(press.index));
+            qCDebug(inputLookUpLog, "press %zu at (%.0f, %.0f): handed on late, %s%s", press.index, press.point.x(),
+                    press.point.y(), control ? "its window's " : "nothing read before it",
+                    control ? qUtf8Printable(described(control)) : "");
+            atRest = true;
+            return control;
         }
         // A read now would come after the press's effect, and hold the bus from the reads
         // still in time: the control read in its window before names it.

@@ -83,6 +83,9 @@ struct InputMonitor::State {
         bool onPopup = false;
         // Its application was on the accessibility bus when the press was first read.
         bool listedAtPress = true;
+        // Handed on long after it happened: the screen then was the press's effect, and names
+        // nothing of it. Only what was read there before it may.
+        bool screenAfter = false;
         // A keyChoice look-up: the click that opened the list, whether it reads what the
         // drop-down showed before the choice (at the first key moving through its list), and
         // how many entries the keys moved down (less up) where that is all they did, else 0.
@@ -108,6 +111,9 @@ struct InputMonitor::State {
         // that finds one come or gone since went where the pointer rested (it opened the list
         // over its box, or chose from the list, which closed before the press could be noted).
         std::optional<bool> popup;
+        // The application window on top there, and when that read of the window stack ended.
+        std::optional<WindowStack::Window> window;
+        double windowRead = 0;
     };
     std::optional<Rest> rest;
     // The named controls of the windows the pointer rested or pressed in, read once for each

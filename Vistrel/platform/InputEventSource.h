@@ -29,6 +29,9 @@ public:
         int clickCount = 1;
         // The modifier keys held as the button went down, where the source can tell.
         KeyNames::Modifiers modifiers;
+        // How long after the press the source could hand it on (a busy desktop); 0 where it
+        // cannot tell.
+        double handedAfter = 0;
     };
     // One wheel step (or a touchpad's scroll of about one step's length).
     struct ScrollStep {

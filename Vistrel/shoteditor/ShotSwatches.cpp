@@ -103,7 +103,8 @@ ShotSwatches::ShotSwatches(ShotEditorModel& model, Qt::Orientation axis, QWidget
     well_->setAccessibleName(tr("Custom colour"));
     well_->setObjectName(QStringLiteral("shot.color.custom"));
     connect(well_, &QAbstractButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(toQColor(current_), this, tr("Custom colour"));
+        const QColor chosen = QColorDialog::getColor(toQColor(current_), this, tr("Custom colour"),
+                                                    QColorDialog::DontUseNativeDialog);
         if (!chosen.isValid()) return;
         const QColor srgb = chosen.toRgb();
         model_.setColor(RGBAColor{srgb.redF(), srgb.greenF(), srgb.blueF(), 1});

@@ -22,6 +22,8 @@ public:
     void SetUp() override {
         if (QCoreApplication::instance()) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The app's own main loop (see its main()).
+        qputenv("QT_NO_GLIB", "1");
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};

@@ -7,9 +7,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace vistrel {
 namespace {
@@ -165,8 +168,28 @@ std::optional<ProjectPackage> LaunchedApp::recordTake(const std::function<void()
         return std::nullopt;
     }
     std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 120000, known);
-    if (!take) ADD_FAILURE() << "the take never became ready";
+    if (!take) {
+        ADD_FAILURE() << "the take never became ready";
+        printThreads();
+    }
     return take;
+}
+
+void LaunchedApp::printThreads() {
+    if (process_.waitForFinished(1000)) {
+        std::fprintf(stderr, "the app had ended: %s %d\n",
+                     process_.exitStatus() == QProcess::CrashExit ? "killed by signal" : "exit code",
+                     process_.exitCode());
+        return;
+    }
+    if (process_.state() != QProcess::Running || QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty())
+        return;
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {"-p", QString::number(process_.processId()), "-batch", "-nx", "-ex",
+                                      "thread apply all bt 40"});
+    if (!gdb.waitForFinished(120000)) gdb.kill();
+    std::fprintf(stderr, "the app's threads:\n%s\n", gdb.readAll().constData());
 }
 
 } // namespace vistrel

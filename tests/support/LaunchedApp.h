@@ -70,6 +70,9 @@ public:
     // the take's first frame is captured, the hot key stops it; the package once it is ready, or
     // none with the failure reported. Takes recorded before are passed over.
     std::optional<ProjectPackage> recordTake(const std::function<void()>& during);
+    // Prints how the app ended, or where each of its threads is (with gdb, where there is one):
+    // what a test that found the app stuck says of it.
+    void printThreads();
 
 private:
     const DesktopRig& rig_;

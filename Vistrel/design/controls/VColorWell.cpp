@@ -59,6 +59,8 @@ void VColorWell::openDialog() {
     if (!dialog_) {
         dialog_ = new QColorDialog(this);
         dialog_->setOption(QColorDialog::ShowAlphaChannel);
+        // A desktop theme's own dialog needs GLib's main loop, which the app does not run.
+        dialog_->setOption(QColorDialog::DontUseNativeDialog);
         dialog_->setWindowTitle(text());
         connect(dialog_, &QColorDialog::currentColorChanged, this, [this](const QColor& chosen) {
             if (showing_ || !dialog_->isVisible()) return;

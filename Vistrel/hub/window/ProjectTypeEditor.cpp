@@ -372,7 +372,8 @@ void ProjectTypeEditor::refresh() {
 }
 
 void ProjectTypeEditor::pickColor(int index) {
-    const QColor picked = QColorDialog::getColor(ProjectTypeEditing::color(type_, index), this, tr("Card colour"));
+    const QColor picked = QColorDialog::getColor(ProjectTypeEditing::color(type_, index), this, tr("Card colour"),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!picked.isValid()) return;
     ProjectTypeEditing::setColor(type_, picked, index);
     refresh();

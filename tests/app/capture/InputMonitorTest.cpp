@@ -1340,6 +1340,55 @@ TEST_F(MonitorFixture, APressReadLateIsNamedByTheControlsOfItsWindowReadAtARest)
     }
 }
 
+// A press handed on long after it happened (a busy desktop) finds the screen as it left it: the
+// window on top then (a file chooser its OK opened) names nothing of it, and nothing there is
+// read. The window the pointer rested in before the press stands for it, its controls read there
+// naming it; with no rest there, or one whose window was read only after the press, it stays
+// unnamed.
+TEST_F(MonitorFixture, APressHandedOnLateIsNamedOnlyByWhatLayThereBeforeIt) {
+    const WindowStack::Window chooser{400, QRect(0, 0, 1200, 900), 9, false, QStringLiteral("Select a file")};
+    const struct {
+        const char* name;
+        QPointF pressed;
+        double pressedAgo;
+        double handedAfter;
+        QString label;
+        std::optional<WindowStack::Window> window;
+    } cases[] = {
+        {"handed on at once", BusyFormLocator::kRestAt, 0, 0.01, QString(), chooser},
+        {"late, where the pointer rested", BusyFormLocator::kRestAt, 0, 2, QStringLiteral("Role"), BusyFormLocator::kForm},
+        {"late, away from the rest", {200, 110}, 0, 2, QString(), std::nullopt},
+        {"late, the rest's window read after it", BusyFormLocator::kRestAt, 30, 30, QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        BusyFormLocator locator;
+        FakeInputEventSource pointer;
+        InputMonitor looking(package.path(), pointer, &locator);
+        pointer.setPointer(BusyFormLocator::kRestAt);
+        looking.start();
+        ASSERT_TRUE(locator.waitForControls()) << c.name << ": the window's controls were never read at the rest";
+        pointer.setPointer(std::nullopt);
+        {
+            std::lock_guard lock(locator.mutex);
+            locator.window = chooser;
+        }
+        InputEventSource::ButtonPress press{RecordingClock::hostTime() - c.pressedAgo, c.pressed, MouseButton::left, 1};
+        press.handedAfter = c.handedAfter;
+        looking.recordClick(press);
+        looking.stop();
+        const std::vector<InputMonitor::RawClick> clicks = looking.clicks();
+        ASSERT_EQ(clicks.size(), 1u) << c.name;
+        EXPECT_EQ((clicks[0].element ? clicks[0].element->label.value_or(QString()) : QString()).toStdString(),
+                  c.label.toStdString())
+            << c.name;
+        EXPECT_EQ(clicks[0].window ? clicks[0].window->pid : 0, c.window ? c.window->pid : 0) << c.name;
+        std::lock_guard lock(locator.mutex);
+        if (c.handedAfter > InputMonitor::kLatePressSeconds) {
+            EXPECT_EQ(locator.pressReads, 0) << c.name << ": the screen after the press was read";
+        }
+    }
+}
+
 // Every press answers once the test lets it; the first `misses` answers are nothing, as a busy
 // application's time-outs are.
 struct HeldLocator : ElementLocator {

@@ -24,6 +24,13 @@ void append(QStringList& texts, gchar* value) {
 class AtspiNode final : public AccessibleTree::Node {
 public:
     explicit AtspiNode(Ref<AtspiAccessible> element) : element_(std::move(element)) {}
+    // Its last reference lets libatspi's own objects go: under the lock, as every call.
+    ~AtspiNode() override {
+        std::lock_guard lock(AtspiSession::mutex());
+        element_ = Ref<AtspiAccessible>();
+    }
+    AtspiNode(const AtspiNode&) = delete;
+    AtspiNode& operator=(const AtspiNode&) = delete;
 
     QStringList texts() override {
         std::lock_guard lock(AtspiSession::mutex());

@@ -5,7 +5,10 @@
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <thread>
 
 namespace vistrel::AtspiSession {
 
@@ -49,6 +52,43 @@ DBusMessage* callStatus(DBusMessage* call) {
     dbus_connection_close(bus);
     dbus_connection_unref(bus);
     return reply;
+}
+
+// The main context libatspi's buses are handled in, once it is set up; iterated under the lock.
+std::atomic<GMainContext*> ownContext = nullptr;
+// Marks an application's bus already moved to that context.
+dbus_int32_t movedSlot = -1;
+// A bus that brings more than this at once gets the rest at the next turn of the lock.
+constexpr int kMostDispatches = 256;
+// How often the bus's messages are let through while no look-up takes the lock.
+constexpr std::chrono::seconds kIdleTurn{1};
+
+// libatspi hands the bus it opens to each application the process's default context: that
+// bus is moved to ours before it can be handled there. Called under the lock.
+void moveApplicationBuses(GMainContext* context) {
+    AtspiAccessible* desktop = atspi_get_desktop(0);
+    if (!desktop) return;
+    for (guint i = 0; desktop->children && i < desktop->children->len; ++i) {
+        auto* application = static_cast<AtspiAccessible*>(g_ptr_array_index(desktop->children, i));
+        DBusConnection* bus = application && application->parent.app ? application->parent.app->bus : nullptr;
+        if (!bus || dbus_connection_get_data(bus, movedSlot)) continue;
+        atspi_dbus_connection_setup_with_g_main(bus, context);
+        dbus_connection_set_data(bus, movedSlot, &movedSlot, nullptr);
+    }
+    g_object_unref(desktop);
+}
+
+// Without look-ups the buses' messages would pile up unread: they are let through now and then.
+void turnWhileIdle(std::stop_token stop) {
+    std::mutex waiting;
+    std::condition_variable_any wake;
+    for (;;) {
+        {
+            std::unique_lock lock(waiting);
+            if (wake.wait_for(lock, stop, kIdleTurn, [] { return false; }), stop.stop_requested()) return;
+        }
+        if (mutex().try_lock()) mutex().unlock();
+    }
 }
 
 DBusMessage* propertiesCall(const char* method) {
@@ -109,14 +149,44 @@ bool ready() {
     static bool ready = false;
     std::call_once(once, [] {
         // libatspi and GObject open on first use (cmake/LazyLibraries.cmake).
-        ready = libraryProblemsFor(LibraryUse::accessibility).empty() && atspi_init() >= 0;
-        if (ready) atspi_set_timeout(kTimeoutMs, kTimeoutMs);
+        ready = libraryProblemsFor(LibraryUse::accessibility).empty() && atspi_init() >= 0 &&
+                dbus_connection_allocate_data_slot(&movedSlot);
+        if (!ready) return;
+        atspi_set_timeout(kTimeoutMs, kTimeoutMs);
+        GMainContext* context = g_main_context_new();
+        atspi_set_main_context(context);
+        ownContext = context;
+        static std::jthread idle(turnWhileIdle);
     });
     return ready;
 }
 
-std::timed_mutex& mutex() {
-    static std::timed_mutex lock;
+void Lock::lock() {
+    mutex_.lock();
+    handleMessages();
+}
+
+bool Lock::try_lock() {
+    if (!mutex_.try_lock()) return false;
+    handleMessages();
+    return true;
+}
+
+void Lock::unlock() {
+    handleMessages();
+    mutex_.unlock();
+}
+
+void Lock::handleMessages() {
+    GMainContext* context = ownContext;
+    if (!context) return;
+    for (int turn = 0; turn < kMostDispatches && g_main_context_iteration(context, FALSE); ++turn) {
+    }
+    moveApplicationBuses(context);
+}
+
+Lock& mutex() {
+    static Lock lock;
     return lock;
 }
 

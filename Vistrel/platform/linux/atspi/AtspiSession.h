@@ -6,6 +6,7 @@
 
 #include <glib-object.h>
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -25,7 +26,29 @@ std::optional<bool> status(const char* property);
 // Sets it; false when the accessibility bus is not running or refuses.
 bool setStatus(const char* property, bool value);
 // Held around every libatspi call; timed, for callers whose answer is worth nothing late.
-std::timed_mutex& mutex();
+//
+// libatspi handles what its buses bring (an application gone, an element removed, its cache)
+// from a GLib main context. Turned by another thread (a GLib main loop), that would free objects
+// beside a look-up using them. So its buses get a context of their own, turned only by the holder
+// of this lock as it takes and lets it go (and once a second while no one takes it). The bus
+// libatspi opens to each application it puts on GLib's default context, which the app's main
+// loop leaves alone: it is moved to ours at the same turns.
+class Lock {
+public:
+    void lock();
+    void unlock();
+    bool try_lock();
+    template <typename Rep, typename Period> bool try_lock_for(const std::chrono::duration<Rep, Period>& wait) {
+        if (!mutex_.try_lock_for(wait)) return false;
+        handleMessages();
+        return true;
+    }
+
+private:
+    void handleMessages();
+    std::timed_mutex mutex_;
+};
+Lock& mutex();
 
 // Owns one reference of a GObject.
 template <typename T> struct Ref {

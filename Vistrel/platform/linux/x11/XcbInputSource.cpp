@@ -207,6 +207,7 @@ struct XcbInputSource::State {
         // The modifiers as the raw key events before this press left them: the server's state
         // when the press is read may already be later (the key let go meanwhile).
         ButtonPress press{hostTimeOf(stamp), pressPoint(detail, stamp), *button, 1, modifiers};
+        press.handedAfter = std::max(0.0, RecordingClock::hostTime() - press.host);
         if (lastPress && lastPress->button == press.button && press.host - lastPress->host < kMultiClickSeconds &&
             std::hypot(press.point.x() - lastPress->point.x(), press.point.y() - lastPress->point.y()) <= kMultiClickDistance)
             press.clickCount = lastPress->clickCount + 1;
