@@ -21,12 +21,15 @@ constexpr double kNearTextLines = 1.0;
 
 // A box's edge read as a bar or a bracket against a word ("|send").
 bool isMark(QChar c) { return QStringView(u"|[](){}").contains(c); }
+// A radio button, check box or icon against a word, read as a symbol ("©Professional",
+// "@)Professional"): no part of the word at its ends.
+bool isShapeAtEdge(QChar c) { return isMark(c) || c == u'@' || c.category() == QChar::Symbol_Other; }
 
 QString trimmedOfMarks(const QString& word) {
     qsizetype from = 0, to = word.size();
-    while (from < to && isMark(word[from]))
+    while (from < to && isShapeAtEdge(word[from]))
         ++from;
-    while (to > from && isMark(word[to - 1]))
+    while (to > from && isShapeAtEdge(word[to - 1]))
         --to;
     return word.mid(from, to - from);
 }

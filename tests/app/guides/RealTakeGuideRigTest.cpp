@@ -539,8 +539,15 @@ TEST_F(RealTakeGuideRigTest, TakesUnderLoadNameOnlyWhatWasPressed) {
             ASSERT_NO_FATAL_FAILURE(click(control("check box", "Send welcome email")));
             ASSERT_NO_FATAL_FAILURE(click(control("radio button", "Professional")));
             for (const char* closing : {"Cancel", "Save"}) {
+                const QImage page = windows.grabScreen();
                 ASSERT_NO_FATAL_FAILURE(click(control("push button", "Review details")));
-                ASSERT_NO_FATAL_FAILURE(click(control("push button", closing)));
+                const std::optional<AtspiReader::Element> button = control("push button", closing);
+                ASSERT_TRUE(button) << "the page's dialog never opened";
+                // A user presses what the screen shows: a busy browser lists its dialog's
+                // buttons as showing well before it draws them.
+                ASSERT_TRUE(pollUntil([&] { return windows.grab(button->rect) != page.copy(button->rect); }, 30000))
+                    << "the page's dialog was never drawn";
+                ASSERT_NO_FATAL_FAILURE(click(button));
                 ASSERT_TRUE(pollUntil([&] { return !waitForElement(chromium, QStringLiteral("push button"),
                                                                   QString::fromUtf8(closing), 100); }, 20000))
                     << "the page's dialog stayed open";

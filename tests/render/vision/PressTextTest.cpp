@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,34 @@ TEST(PressText, AButtonsEdgesEndItsText) {
     // Read poorly, its neighbour's label may name nothing; never both.
     const std::optional<QString> cancel = PressText::textAt(frame, on(493, 502), std::nullopt, *recognizer);
     EXPECT_TRUE(!cancel || *cancel == QStringLiteral("Cancel")) << cancel->toStdString();
+}
+
+// A radio button drawn against its label, read as a symbol or two ("©Professional",
+// "@)Professional"), is no part of the label's name.
+TEST(PressText, ARadioButtonAgainstItsLabelIsNoPartOfItsName) {
+    const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
+    ASSERT_TRUE(recognizer) << "Tesseract with English data is needed";
+    // As they were read: "©Professional" and "@)Professional".
+    for (const auto& [size, pen] : {std::pair{12.0, 2.0}, std::pair{20.0, 1.0}}) {
+        QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, pen));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(416 - size, 310 - size / 2, size, size));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(416 - size * 0.75, 310 - size / 4, size / 2, size / 2));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(416, 290, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Professional"));
+        painter.end();
+        EXPECT_EQ(PressText::textAt(frame, at(470, 310), std::nullopt, *recognizer), QStringLiteral("Professional"))
+            << "a radio button " << size << " px large";
+    }
 }
 
 // A press where the take fell behind is read from no picture: the video holds there one grabbed
