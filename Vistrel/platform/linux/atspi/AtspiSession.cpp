@@ -156,6 +156,8 @@ bool ready() {
         GMainContext* context = g_main_context_new();
         atspi_set_main_context(context);
         ownContext = context;
+        // The lock is made first, so that it outlives the thread that takes it.
+        mutex();
         static std::jthread idle(turnWhileIdle);
     });
     return ready;
