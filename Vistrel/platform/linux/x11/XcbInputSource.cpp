@@ -37,10 +37,11 @@ constexpr std::int64_t kClockSlackMilliseconds = 50;
 // this clock gives the time it is read.
 double hostTimeOf(xcb_timestamp_t stamp) {
     const double now = RecordingClock::hostTime();
-    const auto nowMilliseconds = std::uint32_t(std::uint64_t(now * 1000.0));
-    const std::int64_t ago = std::int32_t(nowMilliseconds - stamp);
+    const auto nowMilliseconds = std::int64_t(now * 1000.0);
+    const std::int64_t ago = std::int32_t(std::uint32_t(nowMilliseconds) - stamp);
     if (ago < -kClockSlackMilliseconds || ago > kLatestStampMilliseconds) return now;
-    return now - double(std::max<std::int64_t>(ago, 0)) / 1000.0;
+    // The stamp's own millisecond, whenever it is read: events read apart keep their order.
+    return double(nowMilliseconds - std::max<std::int64_t>(ago, 0)) / 1000.0;
 }
 
 // Left, middle and right are X buttons 1, 2 and 3; 4 to 7 are wheel steps, not presses.
