@@ -23,10 +23,11 @@
 //              clicks made, the default look and cursor); x264 alone takes the recording at the
 //              clip's size and rate. --take=PACKAGE exports a take recorded before instead.
 // Beside each export the limits it can come to are measured on the same cores: x264 alone on the
-// export's own frames (decoded by another process and piped raw, encoded with the settings x264
-// wrote into the export: preset, quality, key-frame interval, threads), since zooms and a moving
-// pointer cost x264 more than a still recording; and that with the recording decoded at the same
-// time, as an export decodes while it encodes. Against each, the export's wall and CPU are printed
+// export's own frames (the very pictures its encoder was handed, drawn again and kept without
+// loss, decoded by another process and piped raw, encoded with the settings x264 wrote into the
+// export: preset, quality, key-frame interval, threads), since zooms and a moving pointer cost
+// x264 more than a still recording; and that with the recording decoded at the same time, with
+// the export's decoding threads, as an export decodes while it encodes. Against each, the export's wall and CPU are printed
 // side by side, per round and as medians with the cores and the load (run it under taskset to
 // see how it scales with the cores).
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
@@ -41,6 +42,8 @@
 //                     [--recording=PATH] [--peer=SCRIPT] [--height=1080|2160] [--seconds=N] [--rounds=N]
 //                     [--take-seconds=N] [--take=PACKAGE]
 
+#include "Render/composition/SourceFrameReader.h"
+#include "Render/export/ExportFrames.h"
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
 #include "Render/media/MediaWriter.h"
@@ -74,6 +77,10 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 using namespace vistrel;
 
@@ -186,32 +193,59 @@ bool placeRecording(const QString& recording, const QString& folder) {
     return ::link(QFile::encodeName(recording).constData(), QFile::encodeName(media).constData()) == 0 || QFile::copy(recording, media);
 }
 
-int exportStill(const QString& recording, const QString& output) {
+// The pictures the export hands its encoder, drawn by the export's own drawing, written raw
+// (4:2:0, rows without padding) to `path` in order.
+int writeExportFrames(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
+                      const QString& path) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
+    Exporter::ExportFrames frames(project, package, settings, std::nullopt);
+    frames.startDrawing();
+    while (const std::optional<ComposedFrame> frame = frames.next()) {
+        const AVFrame& picture = *frame->picture.frame();
+        for (int plane = 0; plane < 3; ++plane) {
+            const int width = plane == 0 ? picture.width : picture.width / 2;
+            const int height = plane == 0 ? picture.height : picture.height / 2;
+            for (int y = 0; y < height; ++y)
+                if (out.write(reinterpret_cast<const char*>(picture.data[plane] + qsizetype(y) * picture.linesize[plane]),
+                              width) != width)
+                    return 1;
+        }
+    }
+    return 0;
+}
+
+// What a child does with its scenario's project: exports it to `output`, or with --frames=PATH
+// writes the pictures that export would encode to PATH instead.
+int deliver(const Project& project, const ProjectPackage& package, const QString& output, const QStringList& arguments) {
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height, kRate);
+    if (const QString frames = argument(arguments, QStringLiteral("frames")); !frames.isEmpty())
+        return writeExportFrames(project, package, settings, frames);
+    ExportProgress progress;
+    Exporter::exportProject(project, package, settings, output, progress);
+    return 0;
+}
+
+int exportStill(const QString& recording, const QString& output, const QStringList& arguments) {
     QTemporaryDir folder;
     if (!placeRecording(recording, folder.path())) return 1;
     const ProjectPackage package(folder.path());
     const SampleProject::Contents take = bench::repeatedSample(clip.seconds);
     package.saveInputLog(take.log, take.project);
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height, kRate);
-    ExportProgress progress;
-    Exporter::exportProject(take.project, package, settings, output, progress);
-    return 0;
+    return deliver(take.project, package, output, arguments);
 }
 
 // The desktop take's project as the recorder left it, exported whole.
-int exportTake(const QString& packageFolder, const QString& output) {
+int exportTake(const QString& packageFolder, const QString& output, const QStringList& arguments) {
     const ProjectPackage package(packageFolder);
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height, kRate);
-    ExportProgress progress;
-    Exporter::exportProject(package.load(), package, settings, output, progress);
-    return 0;
+    return deliver(package.load(), package, output, arguments);
 }
 
 int exportStyled(const QString& recording, const QString& scenario, const QStringList& arguments) {
     QTemporaryDir folder;
     const QString output = outputPath(arguments, folder);
-    if (scenario == QLatin1String("still")) return exportStill(recording, output);
-    if (scenario == QLatin1String("take")) return exportTake(argument(arguments, QStringLiteral("package")), output);
+    if (scenario == QLatin1String("still")) return exportStill(recording, output, arguments);
+    if (scenario == QLatin1String("take")) return exportTake(argument(arguments, QStringLiteral("package")), output, arguments);
     if (!placeRecording(recording, folder.path())) return 1;
     const ProjectPackage package(folder.path());
     Project project = fixtureProject();
@@ -220,11 +254,7 @@ int exportStyled(const QString& recording, const QString& scenario, const QStrin
         project = realisticProject(log);
         package.saveInputLog(log, project);
     }
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height,
-                                  kRate);
-    ExportProgress progress;
-    Exporter::exportProject(project, package, settings, output, progress);
-    return 0;
+    return deliver(project, package, output, arguments);
 }
 
 // Decoding and encoding alone, with the exporter's encoder settings.
@@ -266,9 +296,12 @@ std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QSt
 }
 
 // Decoding alone: ffmpeg reading the recording (scaled to the clip's size and rate, as x264 alone
-// takes it, for the still and take scenarios') and throwing the pictures away.
+// takes it, for the still and take scenarios') and throwing the pictures away, with as many frame
+// threads as the export's decoder: its own count, one more than the cores, cost a sixth more
+// processor time on 15 cores.
 std::optional<bench::ChildRun> runDecodeAlone(const QString& recording, double seconds, bool scaled) {
-    QStringList arguments = {"-v", "error", "-nostdin", "-i", recording, "-t", QString::number(seconds)};
+    QStringList arguments = {"-v", "error", "-nostdin", "-threads", QString::number(SourceFrameReader::kDefaultDecoderThreads),
+                             "-i", recording, "-t", QString::number(seconds)};
     if (scaled)
         arguments << "-vf" << QStringLiteral("scale=%1:%2,fps=%3").arg(clip.width()).arg(clip.height).arg(kRate);
     arguments << "-an" << "-f" << "null" << "-";
@@ -296,17 +329,54 @@ QStringList x264SettingsOf(const QString& path) {
     return {"-preset", "veryfast", "-crf", crf, "-threads", threads, "-x264-params", parameters};
 }
 
-// x264 alone on our own rendered frames: the export decoded by another process and piped raw
-// through a named pipe into ffmpeg encoding them with the export's own x264 settings; only the
-// encoding process is measured. Nothing when the settings cannot be read or either process fails.
-std::optional<bench::ChildRun> runX264OnOwnFrames(const QString& output, const QString& folder) {
+// A scenario's recording: how long x264 alone and the decoding read of it, and whether they
+// bring it to the clip's size and rate first; for the take, its package.
+struct Source {
+    QString recording;
+    double seconds = 0;
+    bool conformed = false;
+    QString package;
+};
+
+// The pictures a scenario's export hands its encoder, kept without loss in `kept`: drawn again by
+// a child with the export's own drawing (--frames) and piped raw into x264 at quantiser 0, which
+// keeps 8-bit 4:2:0 exactly. Decoding the export instead gives x264 a second generation of them,
+// which it codes cheaper (3 % less processor time, a file 13 % smaller, on the realistic clip).
+// Not measured. False when a process fails.
+bool keepOwnFrames(const QString& name, const Source& from, const QString& kept, const QString& folder,
+                   const QStringList& clipArguments) {
+    const QString pipe = QDir(folder).filePath(QStringLiteral("drawn.yuv"));
+    QFile::remove(pipe);
+    if (mkfifo(pipe.toLocal8Bit().constData(), 0600) != 0) return false;
+    QProcess encoder;
+    encoder.start(QStringLiteral("ffmpeg"),
+                  {"-v", "error", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+                   QStringLiteral("%1x%2").arg(clip.width()).arg(clip.height), "-r", QString::number(kRate), "-i", pipe,
+                   "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", kept});
+    const std::optional<bench::ChildRun> drawn = bench::runChildProcess(
+        QCoreApplication::applicationFilePath(),
+        QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + from.recording,
+                    QStringLiteral("--package=") + from.package, QStringLiteral("--frames=") + pipe} +
+            clipArguments);
+    // An encoder still waiting for a writer that never came would wait for ever.
+    if (!drawn) encoder.kill();
+    const bool coded = encoder.waitForFinished(-1) && encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    QFile::remove(pipe);
+    return drawn && coded;
+}
+
+// x264 alone on our own rendered frames: the pictures the export encoded (`kept`, see
+// keepOwnFrames) decoded by another process and piped raw through a named pipe into ffmpeg
+// encoding them with the export's own x264 settings, read from `output`; only the encoding
+// process is measured. Nothing when the settings cannot be read or either process fails.
+std::optional<bench::ChildRun> runX264OnOwnFrames(const QString& output, const QString& kept, const QString& folder) {
     const QStringList settings = x264SettingsOf(output);
     if (settings.isEmpty()) return std::nullopt;
     const QString pipe = QDir(folder).filePath(QStringLiteral("frames.yuv"));
     QFile::remove(pipe);
     if (mkfifo(pipe.toLocal8Bit().constData(), 0600) != 0) return std::nullopt;
     QProcess decoder;
-    decoder.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-i", output, "-an", "-f", "rawvideo", "-pix_fmt",
+    decoder.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-i", kept, "-an", "-f", "rawvideo", "-pix_fmt",
                                              "yuv420p", pipe});
     const QStringList arguments = QStringList{"-v", "error", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
                                               QStringLiteral("%1x%2").arg(clip.width()).arg(clip.height), "-r",
@@ -319,23 +389,14 @@ std::optional<bench::ChildRun> runX264OnOwnFrames(const QString& output, const Q
     return decoded ? encoded : std::nullopt;
 }
 
-// A scenario's recording: how long x264 alone and the decoding read of it, and whether they
-// bring it to the clip's size and rate first; for the take, its package.
-struct Source {
-    QString recording;
-    double seconds = 0;
-    bool conformed = false;
-    QString package;
-};
-
 // Decoding the recording and x264 alone on our own frames at once, on the same cores, as an
 // export decodes and encodes at once: the wall until both have ended, and both CPU times.
 std::optional<bench::ChildRun> runDecodeAndX264OnOwnFrames(const Source& from, const QString& output,
-                                                           const QString& folder) {
+                                                           const QString& kept, const QString& folder) {
     const auto start = std::chrono::steady_clock::now();
     std::optional<bench::ChildRun> decode;
     std::thread decoding([&] { decode = runDecodeAlone(from.recording, from.seconds, from.conformed); });
-    const std::optional<bench::ChildRun> own = runX264OnOwnFrames(output, folder);
+    const std::optional<bench::ChildRun> own = runX264OnOwnFrames(output, kept, folder);
     decoding.join();
     if (!decode || !own) return std::nullopt;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -536,8 +597,13 @@ int main(int argc, char** argv) {
             }
             // The limit an export can come to, on the same cores: x264 alone on the frames the
             // look made, and that with the recording decoded at the same time.
-            const auto own = runX264OnOwnFrames(output, folder.path());
-            const auto both = runDecodeAndX264OnOwnFrames(from, output, folder.path());
+            const QString kept = QDir(folder.path()).filePath(QStringLiteral("own-frames.mkv"));
+            std::optional<bench::ChildRun> own, both;
+            if (keepOwnFrames(name, from, kept, folder.path(), clipArguments)) {
+                own = runX264OnOwnFrames(output, kept, folder.path());
+                both = runDecodeAndX264OnOwnFrames(from, output, kept, folder.path());
+            }
+            QFile::remove(kept);
             if (own && both) {
                 std::printf("  x264 alone on this export's own frames piped raw: %.1f s, %.1f CPU s (%.2fx its CPU on the "
                             "recording); %s: %.2fx its wall, %.2fx its CPU\n",
