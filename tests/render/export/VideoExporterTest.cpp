@@ -2,6 +2,7 @@
 #include "Render/export/VideoExporter.h"
 
 #include "Render/export/ExportError.h"
+#include "Render/export/ExportFrames.h"
 #include "Render/media/AudioDecoder.h"
 #include "Render/media/MediaError.h"
 #include "VistrelCore/support/CancellationError.h"
@@ -208,6 +209,26 @@ TEST_F(VideoExporterTest, ASpanWritesOnlyItsFramesAndTheirSoundFromTheStartOfThe
     ExportProgress progress;
     EXPECT_THROW(Exporter::exportVideo(fixture.project, fixture.package, small(), destination(QStringLiteral("none.mp4")),
                                        progress, {}, Exporter::ExportSpan{120, 10}),
+                 ExportError);
+}
+
+// What the benchmarks hand x264 alone: the pictures the export encodes, drawn the same way.
+TEST_F(VideoExporterTest, TheExportsFramesComeInOrderFromTheSpansStartAtTheStreamsSize) {
+    Exporter::ExportFrames frames(fixture.project, fixture.package, small(), Exporter::ExportSpan{30, 12});
+    EXPECT_EQ(frames.count(), 12);
+    EXPECT_FALSE(frames.next()) << "nothing before drawing starts";
+    frames.cancel();
+    frames.startDrawing();
+    std::vector<MediaTime> times;
+    while (const std::optional<ComposedFrame> frame = frames.next()) {
+        EXPECT_EQ(frame->picture.size(), QSize(frames.video().width, frames.video().height));
+        times.push_back(frame->time - frames.fileStart());
+    }
+    ASSERT_EQ(times.size(), 12u);
+    EXPECT_EQ(times.front(), MediaTime());
+    EXPECT_NEAR((times.back() - times.front()).seconds(), 11 / 30.0, 0.001);
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()) && std::adjacent_find(times.begin(), times.end()) == times.end());
+    EXPECT_THROW(Exporter::ExportFrames(fixture.project, fixture.package, small(), Exporter::ExportSpan{120, 10}),
                  ExportError);
 }
 
