@@ -100,8 +100,7 @@ void RecordingController::finishStop(StopMethod via, StopResult result) {
     if (!micProblem_ && mic_)
         micProblem_ = TakeLog::microphoneVerdict(result.micFile.has_value(), mic_->buffersReceived(), mic_->deviceName());
     if (!cameraProblem_ && camera_) cameraProblem_ = TakeLog::cameraVerdict(result.cameraFile.has_value());
-    if (package_) TakeLog::write(package_->url, diagnostics_);
-    reportFigures(result);
+    reportFigures(result); // the log is written once, with how the take stopped, by finishTake
     finishTake(via, result);
 }
 
@@ -112,6 +111,7 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         flush_->closed = true;
     }
     if (!package_ || !project_ || !clock_ || !screen_) {
+        if (package_) TakeLog::write(package_->url, diagnostics_);
         releaseTake(false);
         endAtIdle(true);
         return;

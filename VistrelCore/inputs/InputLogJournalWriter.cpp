@@ -56,7 +56,6 @@ void InputLogJournalWriter::append(const InputLogJournal::Entries& entries) {
             break;
         }
     }
-    if (error == 0 && ::fdatasync(descriptor_) != 0) error = errno;
     if (error != 0) {
         // What did get written ends in a cut-off line: the next append writes over it.
         ::ftruncate(descriptor_, off_t(written_));
