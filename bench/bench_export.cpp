@@ -43,7 +43,7 @@
 //                     [--take-seconds=N] [--take=PACKAGE]
 
 #include "Render/composition/SourceFrameReader.h"
-#include "Render/export/ExportFrames.h"
+#include "Render/export/MovieFrames.h"
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
 #include "Render/media/MediaWriter.h"
@@ -199,7 +199,7 @@ int writeExportFrames(const Project& project, const ProjectPackage& package, con
                       const QString& path) {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
-    Exporter::ExportFrames frames(project, package, settings, std::nullopt);
+    Exporter::MovieFrames frames(project, package, settings, std::nullopt);
     frames.startDrawing();
     while (const std::optional<ComposedFrame> frame = frames.next()) {
         const AVFrame& picture = *frame->picture.frame();

@@ -4,7 +4,7 @@
 #include "Render/audio/TruePeakLimiter.h"
 #include "Render/composition/AudioMixBuild.h"
 #include "Render/composition/CompositionBuilder.h"
-#include "Render/export/ExportFrames.h"
+#include "Render/export/MovieFrames.h"
 #include "VistrelCore/support/CancellationError.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ MediaWriter::Metadata movieMetadata(const Project& project) {
 std::vector<QString> exportVideo(const Project& project, const ProjectPackage& package,
                                  const ExportSettings& settings, const QString& path,
                                  ExportProgress& progress, std::stop_token stop, std::optional<ExportSpan> span) {
-    ExportFrames frames(project, package, settings, span);
+    MovieFrames frames(project, package, settings, span);
     throwIfStopped(stop);
     BuiltComposition& built = frames.built();
     const std::optional<AudioMix> mix = CompositionBuilder::buildAudioMix(built, project);

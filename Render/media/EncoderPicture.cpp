@@ -1,5 +1,6 @@
 #include "Render/media/EncoderPicture.h"
 
+#include "Render/media/detail/PictureConverter.h"
 #include "Render/media/detail/YuvConversion.h"
 
 #include <mutex>
@@ -67,14 +68,7 @@ EncoderPicture EncoderPictureMaker::make(const QImage& image) const {
 
 EncoderPicture EncoderPictureMaker::draw(const std::function<bool(const PlanarPicture&)>& draw) const {
     FramePtr frame = state_->buffers.take(noPath());
-    PlanarPicture planes;
-    for (int plane = 0; plane < 3; ++plane) {
-        planes.data[plane] = frame->data[plane];
-        planes.stride[plane] = frame->linesize[plane];
-    }
-    planes.width = frame->width;
-    planes.height = frame->height;
-    if (!draw(planes)) return {};
+    if (!draw(media_detail::planesOfFrame<PlanarPicture>(*frame))) return {};
     return EncoderPicture(shared(std::move(frame)));
 }
 

@@ -37,14 +37,7 @@ QImage VideoFrame::image(int reduction) const {
 
 std::optional<PlanarSource> VideoFrame::encoderPlanes() const {
     if (!media_detail::isEncoderLayout(*frame_)) return std::nullopt;
-    PlanarSource planes;
-    for (int plane = 0; plane < 3; ++plane) {
-        planes.data[plane] = frame_->data[plane];
-        planes.stride[plane] = frame_->linesize[plane];
-    }
-    planes.width = frame_->width;
-    planes.height = frame_->height;
-    return planes;
+    return media_detail::planesOfFrame<PlanarSource>(*frame_);
 }
 
 bool VideoFrame::hasPixelsOf(const AVFrame& other) const {

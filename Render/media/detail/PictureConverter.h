@@ -19,4 +19,18 @@ QImage convertPicture(const AVFrame& frame, int reduction = 1);
 // encoder's pictures are.
 bool isEncoderLayout(const AVFrame& frame);
 
+// The three planes of an 8-bit 4:2:0 picture, as the planar drawing reads them (PlanarSource) or
+// draws into them (PlanarPicture).
+template <class Planes>
+Planes planesOfFrame(const AVFrame& frame) {
+    Planes planes;
+    for (int plane = 0; plane < 3; ++plane) {
+        planes.data[plane] = frame.data[plane];
+        planes.stride[plane] = frame.linesize[plane];
+    }
+    planes.width = frame.width;
+    planes.height = frame.height;
+    return planes;
+}
+
 } // namespace vistrel::media_detail

@@ -2,7 +2,7 @@
 #include "Render/export/VideoExporter.h"
 
 #include "Render/export/ExportError.h"
-#include "Render/export/ExportFrames.h"
+#include "Render/export/MovieFrames.h"
 #include "Render/media/AudioDecoder.h"
 #include "Render/media/MediaError.h"
 #include "VistrelCore/support/CancellationError.h"
@@ -214,7 +214,7 @@ TEST_F(VideoExporterTest, ASpanWritesOnlyItsFramesAndTheirSoundFromTheStartOfThe
 
 // What the benchmarks hand x264 alone: the pictures the export encodes, drawn the same way.
 TEST_F(VideoExporterTest, TheExportsFramesComeInOrderFromTheSpansStartAtTheStreamsSize) {
-    Exporter::ExportFrames frames(fixture.project, fixture.package, small(), Exporter::ExportSpan{30, 12});
+    Exporter::MovieFrames frames(fixture.project, fixture.package, small(), Exporter::ExportSpan{30, 12});
     EXPECT_EQ(frames.count(), 12);
     EXPECT_FALSE(frames.next()) << "nothing before drawing starts";
     frames.cancel();
@@ -228,7 +228,7 @@ TEST_F(VideoExporterTest, TheExportsFramesComeInOrderFromTheSpansStartAtTheStrea
     EXPECT_EQ(times.front(), MediaTime());
     EXPECT_NEAR((times.back() - times.front()).seconds(), 11 / 30.0, 0.001);
     EXPECT_TRUE(std::is_sorted(times.begin(), times.end()) && std::adjacent_find(times.begin(), times.end()) == times.end());
-    EXPECT_THROW(Exporter::ExportFrames(fixture.project, fixture.package, small(), Exporter::ExportSpan{120, 10}),
+    EXPECT_THROW(Exporter::MovieFrames(fixture.project, fixture.package, small(), Exporter::ExportSpan{120, 10}),
                  ExportError);
 }
 

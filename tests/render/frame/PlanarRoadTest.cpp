@@ -64,21 +64,25 @@ const Screen& screen() {
     return made;
 }
 
+// The planes of a planar image (as planesOf lays them out), to draw into.
+PlanarPicture writablePlanesOf(QImage& image) {
+    image.bits(); // its own pixels, before their addresses are taken
+    const PlanarSource p = planesOf(image);
+    PlanarPicture out;
+    for (int k = 0; k < 3; ++k) {
+        out.data[k] = const_cast<uint8_t*>(p.data[k]);
+        out.stride[k] = p.stride[k];
+    }
+    out.width = p.width;
+    out.height = p.height;
+    return out;
+}
+
 // A canvas-sized planar picture filled with `value`, to see what a drawing leaves untouched.
 struct Out {
     QImage image = QImage(kCanvas.width(), kCanvas.height() * 3 / 2, QImage::Format_Grayscale8);
     explicit Out(uint8_t value = 7) { image.fill(value); }
-    PlanarPicture planes() {
-        const PlanarSource p = planesOf(image);
-        PlanarPicture out;
-        for (int k = 0; k < 3; ++k) {
-            out.data[k] = const_cast<uint8_t*>(p.data[k]);
-            out.stride[k] = p.stride[k];
-        }
-        out.width = p.width;
-        out.height = p.height;
-        return out;
-    }
+    PlanarPicture planes() { return writablePlanesOf(image); }
 };
 
 // The largest difference of luma and of chroma between two planar pictures.
@@ -218,15 +222,7 @@ TEST(PlanarRoad, BlendsALayerAsTheRgbFrameConvertedWouldShowIt) {
     const QImage expected = planarImage(drawn);
 
     QImage planes = planarImage(base);
-    const PlanarSource p = planesOf(planes);
-    PlanarPicture out;
-    for (int k = 0; k < 3; ++k) {
-        out.data[k] = const_cast<uint8_t*>(p.data[k]);
-        out.stride[k] = p.stride[k];
-    }
-    out.width = p.width;
-    out.height = p.height;
-    blendLayer(out, layer, QPoint(10, 14));
+    blendLayer(writablePlanesOf(planes), layer, QPoint(10, 14));
     int luma = 0, chroma = 0;
     for (int y = 0; y < planes.height(); ++y)
         for (int x = 0; x < planes.width(); ++x) {

@@ -21,15 +21,15 @@
 
 namespace vistrel::Exporter {
 
-class ExportFrames {
+class MovieFrames {
 public:
     // Builds the composition; draws nothing until startDrawing(). Throws ExportError (the edit, or the
     // part of it `span` covers, holds no frame), VistrelError (missing screen recording) and
     // MediaError.
-    ExportFrames(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
+    MovieFrames(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
                  const std::optional<ExportSpan>& span);
-    ExportFrames(const ExportFrames&) = delete;
-    ExportFrames& operator=(const ExportFrames&) = delete;
+    MovieFrames(const MovieFrames&) = delete;
+    MovieFrames& operator=(const MovieFrames&) = delete;
 
     const VideoPlan& plan() const { return plan_; }
     // The audio mix adds its music lane to the composition before drawing starts.

@@ -1,4 +1,4 @@
-#include "Render/export/ExportFrames.h"
+#include "Render/export/MovieFrames.h"
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/SceneFrameRenderer.h"
@@ -73,7 +73,7 @@ BuiltComposition buildAt(const Project& project, const ProjectPackage& package, 
 
 } // namespace
 
-ExportFrames::ExportFrames(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
+MovieFrames::MovieFrames(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
                            const std::optional<ExportSpan>& span)
     : plan_(planVideo(project, settings)), built_(buildAt(project, package, plan_, videoFrameRate(settings))),
       video_(streamOf(plan_, videoFrameRate(settings))), pictures_(video_) {
@@ -84,7 +84,7 @@ ExportFrames::ExportFrames(const Project& project, const ProjectPackage& package
     drawing_.setMaxThreadCount(drawingThreads(plan_.size.toSize()));
 }
 
-void ExportFrames::startDrawing() {
+void MovieFrames::startDrawing() {
     compositor_.emplace(built_.composition, built_.videoComposition, &drawing_);
     // Frames of the stage, the screen and small overlays are drawn straight into the encoder's
     // pictures; the others are drawn in RGB and converted. A frame waiting for the encoder keeps
@@ -98,11 +98,11 @@ void ExportFrames::startDrawing() {
         &pictures_);
 }
 
-std::optional<ComposedFrame> ExportFrames::next() {
+std::optional<ComposedFrame> MovieFrames::next() {
     return compositor_ ? compositor_->next() : std::nullopt;
 }
 
-void ExportFrames::cancel() {
+void MovieFrames::cancel() {
     if (compositor_) compositor_->cancelAll();
 }
 
