@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     QThread::msleep(kSettleMs);
 
     std::printf("memory over %d takes of %d s (load %.1f)\n", takes, seconds, bench::loadAverage());
+    if (bench::ext4KeepsAJournal(app.projects()) == false)
+        std::printf("  (the takes' disk is an ext4 without a journal: its own blocks count as the app's writes)\n");
     std::printf("  %-26s %3s   %12s   %12s   %7s\n", "", "take", "resident", "anonymous", "threads");
     const bench::ProcessMemory launched = bench::processMemory(app.pid());
     print("after launch (Hub)", 0, launched, app.pid());

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace vistrel::bench {
 
@@ -28,6 +32,22 @@ inline BytesWritten bytesWritten(const QString& pid = QStringLiteral("self")) {
         if (line.startsWith("write_bytes:")) written.stored = line.mid(12).trimmed().toLongLong();
     }
     return written;
+}
+
+// Whether the ext4 file system `path` is on keeps a journal; none when it is no ext4. Without
+// one, the kernel counts the file system's own blocks (inodes, bitmaps, folders) that a writer
+// dirties to the writer's "write_bytes": a few for every file made, renamed or synced, and more
+// the more often other programs on the disk have them written out.
+inline std::optional<bool> ext4KeepsAJournal(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    QFile uevent(QStringLiteral("/sys/dev/block/%1:%2/uevent").arg(major(status.st_dev)).arg(minor(status.st_dev)));
+    if (!uevent.open(QIODevice::ReadOnly)) return std::nullopt;
+    QString device;
+    for (const QByteArray& line : uevent.readAll().split('\n'))
+        if (line.startsWith("DEVNAME=")) device = QString::fromUtf8(line.mid(8));
+    if (device.isEmpty() || !QFile::exists(QStringLiteral("/proc/fs/ext4/") + device)) return std::nullopt;
+    return QFile::exists(QStringLiteral("/proc/fs/jbd2/%1-8").arg(device));
 }
 
 // Bytes this process has handed to write() and its kin; -1 unknown.
