@@ -120,11 +120,40 @@ std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const
 
 void ProjectThumbnails::request(const LibraryItemRef& item, QObject* context,
                                 std::function<void(const QImage&)> done) {
-    runInBackground<std::optional<QImage>>(
-        context, [this, item, side = shownPixelSize()] { return thumbnail(item->project, item->package, side); },
-        [done = std::move(done)](std::optional<QImage> image) {
-            if (image) done(*image);
-        });
+    whenFinished<std::optional<QImage>>(context, pictureFor(item, shownPixelSize()),
+                                        [done = std::move(done)](std::optional<QImage> image) {
+                                            if (image) done(*image);
+                                        });
+}
+
+QFuture<std::optional<QImage>> ProjectThumbnails::pictureFor(const LibraryItemRef& item, int shownPixelSize) {
+    const QString key = item->package.url;
+    const QDateTime modified = item->project.modifiedAt;
+    const auto isFor = [modified, shownPixelSize](const Pending& pending) {
+        return pending.modified == modified && pending.shownPixelSize == shownPixelSize;
+    };
+    // Held until the render is listed: the render takes the lock to strike itself off.
+    std::lock_guard guard(lock_);
+    const auto pending = pending_.constFind(key);
+    if (pending != pending_.cend() && isFor(*pending)) return pending->picture;
+    auto render = [this, item, key, isFor, shownPixelSize] {
+        std::optional<QImage> image = thumbnail(item->project, item->package, shownPixelSize);
+        std::lock_guard guard(lock_);
+        if (const auto mine = pending_.constFind(key); mine != pending_.cend() && isFor(*mine)) pending_.erase(mine);
+        return image;
+    };
+    QFuture<std::optional<QImage>> picture;
+    if (pending == pending_.cend()) {
+        picture = startInBackground<std::optional<QImage>>(render);
+    } else {
+        // A save that lands while the last one's picture is still being made (a take is saved at
+        // its end and again once its voice is levelled) waits for that picture, which its file
+        // then usually stands for, rather than drawing the same frame beside it.
+        QFuture<std::optional<QImage>> last = pending->picture;
+        picture = last.then(QtFuture::Launch::Async, [render](std::optional<QImage>) { return render(); });
+    }
+    pending_.insert(key, Pending{modified, shownPixelSize, picture});
+    return picture;
 }
 
 std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, const QDateTime& notOlderThan,

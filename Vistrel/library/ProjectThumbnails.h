@@ -6,6 +6,8 @@
 
 #include <QCache>
 #include <QDateTime>
+#include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -50,7 +52,9 @@ public:
     // kShownPixelSize in the pixels of the densest screen. User-interface thread.
     static int shownPixelSize();
     // thumbnail() on the thread pool; `done` runs on `context`'s thread with a picture, and not
-    // at all when none could be made or `context` went first.
+    // at all when none could be made or `context` went first. Requests for one project and save
+    // share one render: a new take's card on the home page, the projects page and the tray all
+    // ask for it at once.
     void request(const LibraryItemRef& item, QObject* context, std::function<void(const QImage&)> done);
 
     // The key of a shot's picture: the package folder's clean path, "#" and the render key.
@@ -75,13 +79,22 @@ public:
 private:
     ProjectThumbnails();
     void store(const QString& packagePath, const QImage& image, const QDateTime& modified);
+    // The render of the item's picture, shared with the requests already waiting for it.
+    QFuture<std::optional<QImage>> pictureFor(const LibraryItemRef& item, int shownPixelSize);
 
     struct Entry {
         QImage image;
         QDateTime modified;
     };
+    // A render on its way, by package path.
+    struct Pending {
+        QDateTime modified;
+        int shownPixelSize = 0;
+        QFuture<std::optional<QImage>> picture;
+    };
     mutable std::mutex lock_;
     QCache<QString, Entry> cache_;
+    QHash<QString, Pending> pending_;
     QCache<QString, QImage> shotCache_;
 };
 

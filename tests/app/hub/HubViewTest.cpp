@@ -35,6 +35,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,33 @@ TEST(HubViewTest, CardPicturesAreHeldAtTheSizeTheyDrawAndOnlyForTheLastProjects)
     }
     EXPECT_FALSE(thumbnails.cached(packages.front().url, packages.front().load().modifiedAt)) << "the oldest";
     EXPECT_TRUE(thumbnails.cached(packages.back().url, packages.back().load().modifiedAt)) << "the newest";
+}
+
+// A new take's card is asked for on the home page, the projects page and in the tray at once:
+// they share one picture made once, not one made for each. A save meanwhile waits its turn.
+TEST(HubViewTest, ConcurrentRequestsForOneProjectShareOneRender) {
+    HubWindowFixture fixture;
+    const ProjectPackage package(fixture.makeProject(
+        {.name = QStringLiteral("Take"), .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))}));
+    auto item = std::make_shared<LibraryItem>(LibraryItem{package, package.load()});
+    auto saved = std::make_shared<LibraryItem>(*item);
+    saved->project.modifiedAt = saved->project.modifiedAt.addSecs(-1);
+
+    // The pool is kept busy until every request is in, so none is answered from the cache.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i) pool.start([&release] { release.acquire(); });
+    QObject context;
+    std::vector<QImage> pictures;
+    const auto keep = [&pictures](const QImage& image) { pictures.push_back(image); };
+    for (int i = 0; i < 3; ++i) ProjectThumbnails::shared().request(item, &context, keep);
+    ProjectThumbnails::shared().request(saved, &context, keep);
+    release.release(pool.maxThreadCount());
+    ASSERT_TRUE(waitUntil([&pictures] { return pictures.size() == 4; }));
+    EXPECT_FALSE(pictures[0].isNull());
+    EXPECT_EQ(pictures[1].cacheKey(), pictures[0].cacheKey());
+    EXPECT_EQ(pictures[2].cacheKey(), pictures[0].cacheKey());
+    EXPECT_FALSE(pictures[3].isNull()) << "the later save's picture";
 }
 
 TEST(HubViewTest, SearchAndTagNarrowTheGridAndHideBrokenCards) {
