@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
 
 #include <QLocale>
 
@@ -84,14 +85,37 @@ struct FaceTable {
     }
 };
 
+// Qt blends the text of fonts that ask for it (CFF outlines: Inter, the CJK faces) through a
+// gamma table it makes, with no lock, the first time such text is drawn. Two drawing threads
+// whose first text comes at once both make it, and one frees the other's (a double free that
+// aborted exports). So each face draws a little text once, before any drawer has a font from here.
+void drawEachFaceOnce(const FaceTable& table) {
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    prepareForText(image);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    for (const QStringList& families : table.lists) {
+        painter.setFont(font(families, 12));
+        // A Latin letter and an ideograph, so a CJK face that only stands behind the others draws too.
+        painter.drawText(QPointF(1, 20), QStringLiteral("A\u5B57"));
+    }
+}
+
 // One table per CJK region, made when the application's language first asks for it.
 const FaceTable& table() {
     static std::mutex mutex;
     static std::map<QString, std::unique_ptr<const FaceTable>> tables;
+    static bool drawn = false;
     const QString region = cjkRegion(QLocale());
     const std::lock_guard lock(mutex);
     std::unique_ptr<const FaceTable>& made = tables[region];
     if (!made) made = std::make_unique<const FaceTable>(region);
+    if (!drawn) {
+        drawEachFaceOnce(*made);
+        drawn = true;
+    }
     return *made;
 }
 
