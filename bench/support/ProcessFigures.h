@@ -38,9 +38,14 @@ inline BytesWritten bytesWritten(const QString& pid = QStringLiteral("self")) {
 // one, the kernel counts the file system's own blocks (inodes, bitmaps, folders) that a writer
 // dirties to the writer's "write_bytes": a few for every file made, renamed or synced, and more
 // the more often other programs on the disk have them written out.
-inline std::optional<bool> ext4KeepsAJournal(const QString& path) {
+// A folder yet to be made is asked of the nearest one that is there.
+inline std::optional<bool> ext4KeepsAJournal(QString path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    while (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        if (slash <= 0) return std::nullopt;
+        path.truncate(slash);
+    }
     QFile uevent(QStringLiteral("/sys/dev/block/%1:%2/uevent").arg(major(status.st_dev)).arg(minor(status.st_dev)));
     if (!uevent.open(QIODevice::ReadOnly)) return std::nullopt;
     QString device;
