@@ -2,13 +2,14 @@
 // memory once the Hub has settled after launch, once each take's Studio shows and has settled,
 // and once that Studio is closed, on the test rig's private desktop (1920 × 1080, with sound).
 // A closed Studio and a finished take should give their memory back: the figure after the last
-// close (read once the process has stopped giving memory back) stays near the one after the first. Each take also says how long its Stop took to show
-// its Studio, and to show the take's first picture on its stage, read from the screen (what the
-// user waits for; VISTREL_BENCH_PICTURES names a folder that gets each such grab, to look at),
-// and what the application wrote to files from the take's start until the work after it has ended
-// (its voice levelled, its picture read), against what the take's package keeps. Last, the
-// sample project's Studio (its 12 s recording with the sample's zooms, captions and look) opened
-// and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
+// close (read once the process has stopped giving memory back) stays near the one after the
+// first. Each take also says how long its Stop took to show its Studio, and to show the take's
+// first picture on its stage, read from the screen (what the user waits for;
+// VISTREL_BENCH_PICTURES names a folder that gets each such grab, and one of the Hub after each
+// close, to look at), and what the application wrote to files from the take's start until the
+// work after it has ended (its voice levelled, its picture read), against what the take's package
+// keeps. Last, the sample project's Studio (its 12 s recording with the sample's zooms, captions
+// and look) opened and closed the same way (first, with VISTREL_BENCH_SAMPLE_FIRST set).
 //
 //     build/bench/bench_takes_memory [takes] [seconds per take]
 //
@@ -154,6 +155,9 @@ int main(int argc, char** argv) {
         QThread::msleep(kSettleMs);
         const bench::ProcessMemory after = settledMemory(app.pid());
         print("Studio closed", take, after, app.pid());
+        // And the Hub the user is back on, with the take's card.
+        if (const QString folder = qEnvironmentVariable("VISTREL_BENCH_PICTURES"); !folder.isEmpty())
+            app.screen().grabScreen().save(QDir(folder).filePath(QStringLiteral("hub-after-take-%1.png").arg(take)));
         closed.push_back(after);
     }
     // The resident figure also counts the libraries' pages, which the kernel drops and reads again
